@@ -1,0 +1,65 @@
+#include "interpretation/HtmlText.h"
+
+namespace selvanta {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+QString BrToLf(const QString& s)
+{
+    QString r = s;
+    return r.replace(QStringLiteral("<br>"), kCrLf, Qt::CaseInsensitive);
+}
+
+QString LfToBr(const QString& s)
+{
+    QString r = s;
+    r.replace(kCrLf, QStringLiteral("<br>"));
+    return r.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+}
+
+QString TagToText(const QString& s)
+{
+    const qsizetype blank = s.indexOf(QLatin1Char(' '));
+    const QString name = (blank < 0 ? s : s.left(blank)).toLower();
+    if (name == QLatin1String("br") || name == QLatin1String("p") || name == QLatin1String("/tr"))
+        return kCrLf;
+    if (name == QLatin1String("/td"))
+        return QStringLiteral("\t");
+    return {};
+}
+
+// One pass over the text: tag texts hold no "<", so converting each tag in
+// turn gives what converting the first remaining "<" again and again gives.
+// The whole text is kept, however long.
+QString HtmlToText(const QString& s)
+{
+    QString text = s;
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
+
+    QString out;
+    out.reserve(text.size());
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('<'), pos);
+        if (open < 0) {
+            out += QStringView(text).mid(pos);
+            break;
+        }
+        out += QStringView(text).mid(pos, open - pos);
+        const qsizetype close = text.indexOf(QLatin1Char('>'), open + 1);
+        if (close < 0) {
+            // Unclosed tag: its inside runs to the text's last character, which is lost.
+            const qsizetype insideLen = text.size() - open - 2;
+            if (insideLen > 0)
+                out += TagToText(text.mid(open + 1, insideLen));
+            break;
+        }
+        out += TagToText(text.mid(open + 1, close - open - 1));
+        pos = close + 1;
+    }
+    return out;
+}
+
+}  // namespace selvanta
