@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace selvanta {
+
+enum ReplaceFlag : unsigned {
+    rfReplaceAll = 1u << 0,
+    rfIgnoreCase = 1u << 1,
+};
+
+// Replaces OldPattern by NewPattern scanning left to right, the first match
+// only unless rfReplaceAll; rfIgnoreCase compares in upper case. An empty
+// OldPattern replaces nothing.
+QString StringReplace(const QString& S, const QString& OldPattern, const QString& NewPattern, unsigned Flags);
+
+// Line feeds become "<br>", carriage returns go.
+QString NL2BR(const QString& S);
+// "<br>" in any letter case becomes a carriage return and line feed.
+QString BR2NL(const QString& S);
+
+}  // namespace selvanta
