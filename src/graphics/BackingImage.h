@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+class QPainter;
+
+namespace selvanta {
+
+class Element;
+struct Viewport;
+
+// The screen replays into an image and blits it: flood fills need pixels a
+// widget does not give. Sizes are in device-independent pixels; the image
+// carries the screen's device pixel ratio.
+class BackingImage {
+public:
+    // Clears to white at the given size and replays the drawing onto it.
+    void replay(Element& root, const Viewport& vp, QSize size, qreal devicePixelRatio);
+    // Draws the last replay at the painter's origin.
+    void paint(QPainter& painter) const;
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+}  // namespace selvanta
