@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <firebird/Interface.h>
+
+namespace selvanta::fb {
+
+// The client library's master interface, fetched once.
+Firebird::IMaster* master();
+Firebird::IUtil* util();
+
+// Formats a Firebird status vector as the engine's own message text.
+QString statusText(const Firebird::IStatus* status);
+
+// Runs f with a throwing status wrapper; a Firebird error leaves as DatabaseError,
+// since FbException is not a std::exception and the command guard would miss it.
+template <class F>
+auto call(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()));
+
+[[noreturn]] void raiseFromFirebird(const Firebird::FbException& e);
+
+template <class F>
+auto call(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()))
+{
+    Firebird::ThrowStatusWrapper status(master()->getStatus());
+    struct Dispose {
+        Firebird::ThrowStatusWrapper& s;
+        ~Dispose() { s.dispose(); }
+    } dispose{status};
+    try {
+        return f(status);
+    } catch (const Firebird::FbException& e) {
+        raiseFromFirebird(e);
+    }
+}
+
+}  // namespace selvanta::fb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace selvanta {
+
+// The three statements that create a chart table, its key generator and its
+// insert trigger; "$$$" stands for the table name in any letter case.
+QStringList chartTableStatementTemplates();
+QStringList chartTableStatements(const QString& table);
+
+// Chart-table names go unquoted into DDL and into generator and trigger names
+// ("TRIG" + name must fit 31 characters): trimmed, upper case, ^[A-Z][A-Z0-9_]{0,26}$.
+// Returns the normalised name, or an empty string when the name is refused.
+QString normalizedChartTableName(const QString& name);
+
+}  // namespace selvanta
