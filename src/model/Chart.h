@@ -96,8 +96,8 @@ public:
     void AssignParms(const tParms& P);
     void AssignToParms(tParms& P) const;
 
-private:
-    tPlanet& existingPlanet(int32_t N) const;
+    // The object numbered N; RangeError when the chart lacks it.
+    tPlanet& RequirePlanet(int32_t N) const;
 };
 
 }  // namespace selvanta

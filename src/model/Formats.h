@@ -26,9 +26,10 @@ struct Formats {
     static Formats fromSystem();
     static Formats fromLocale(const QLocale& locale);
 
-    // Qt patterns: "MM/dd/yyyy" into "mm/dd/yyyy" (the separator becomes "/"),
-    // "HH:mm" into "hh:nn", "h:mm AP" into "h:nn am/pm".
-    static QString dateFormatFromQt(const QString& qtPattern, QChar separator);
+    // Qt patterns: "dd.MM.yy" into "dd/mm/yy" (separators become "/"; the
+    // first one is stored in *separator when that is still null), "HH:mm"
+    // into "hh:nn", "h:mm AP" into "h:nn am/pm"; the zone is dropped.
+    static QString dateFormatFromQt(const QString& qtPattern, QChar* separator = nullptr);
     static QString timeFormatFromQt(const QString& qtPattern);
 
     // The program's notation into Qt patterns, literals quoted; the date

@@ -75,9 +75,6 @@ public:
     // House 1..12 the object lies in, -1 when none (or the chart has no houses).
     int32_t GetInHouse() const;
 
-    // Copies every field but OWNER (used when a chart is filled from rows).
-    void CopyFields(const tPlanet& from);
-
 private:
     double rawLong() const;
     double term(int32_t num) const;

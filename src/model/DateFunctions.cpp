@@ -1,0 +1,125 @@
+#include "model/DateFunctions.h"
+
+#include "model/Clock.h"
+#include "model/Error.h"
+#include "model/Formats.h"
+#include "model/Numeric.h"
+
+namespace selvanta {
+
+namespace {
+
+QString twoDigits(int v)
+{
+    return QString::number(v).rightJustified(2, QLatin1Char('0'));
+}
+
+[[noreturn]] void invalidTime(const QString& S)
+{
+    throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(S));
+}
+
+}  // namespace
+
+QDate toQDate(const TDT& DT)
+{
+    // The calendar check is the proleptic Gregorian one: 1900-02-29, valid
+    // for the date fields' own arithmetic, is refused here.
+    const QDate d(DT.YEAR, DT.MONTH, DT.DAY);
+    if (!d.isValid() || DT.YEAR == 0)
+        throw ConvertError("Invalid argument to date encode");
+    return d;
+}
+
+QTime toQTime(const TDT& DT)
+{
+    const QTime t(DT.HOUR, DT.MIN, 0);
+    if (!t.isValid())
+        throw ConvertError("Invalid argument to time encode");
+    return t;
+}
+
+QString DToC(const TDT& DT)
+{
+    const Formats& f = Formats::current();
+    return f.locale.toString(toQDate(DT), f.qtDatePattern(f.shortDateFormat));
+}
+
+QString DToC(const TDT& DT, int32_t Format)
+{
+    const QString day = twoDigits(DT.DAY);
+    const QString month = twoDigits(DT.MONTH);
+    const QString year = QString::number(DT.YEAR);
+    const QChar sep = QLatin1Char('/');
+    switch (Format) {
+    case 1:
+        return day + sep + month + sep + year;
+    case 2:
+        return year + sep + month + sep + day;
+    default:
+        return month + sep + day + sep + year;
+    }
+}
+
+QString TimeToString(const QTime& Time)
+{
+    // am/pm print in lower case whatever the locale: use the C locale.
+    return QLocale::c().toString(Time, Formats::qtTimePattern(Formats::current().shortTimeFormat));
+}
+
+QString TToC(const TDT& DT)
+{
+    return TimeToString(toQTime(DT));
+}
+
+double StrToTime(const QString& S)
+{
+    QString s = S.trimmed().toLower();
+    int half = 0;  // 0 none, 1 am, 2 pm
+    for (const auto& [text, which] : {std::pair{QStringLiteral("am"), 1}, std::pair{QStringLiteral("pm"), 2},
+                                      std::pair{QStringLiteral("a"), 1}, std::pair{QStringLiteral("p"), 2}}) {
+        if (s.endsWith(text)) {
+            half = which;
+            s.chop(text.size());
+            s = s.trimmed();
+            break;
+        }
+    }
+    const QStringList parts = s.split(QLatin1Char(':'));
+    if (parts.size() < 1 || parts.size() > 3)
+        invalidTime(S);
+    int values[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString part = parts[i].trimmed();
+        if (part.isEmpty() || part.size() > 4)
+            invalidTime(S);
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                invalidTime(S);
+        values[i] = part.toInt();
+    }
+    int hour = values[0];
+    if (half != 0) {
+        if (hour < 1 || hour > 12)
+            invalidTime(S);
+        hour = hour % 12 + (half == 2 ? 12 : 0);
+    }
+    if (hour > 23 || values[1] > 59 || values[2] > 59)
+        invalidTime(S);
+    return (hour * 3600.0 + values[1] * 60.0 + values[2]) / 86400.0;
+}
+
+TDT TodayTDT()
+{
+    const QDate d = Clock::current().now().date();
+    return TDT::fromFields(d.year(), d.month(), d.day(), 0, 0);
+}
+
+TDT NowTDT()
+{
+    const QDateTime now = Clock::current().now();
+    return TDT::fromFields(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                           now.time().minute());
+}
+
+}  // namespace selvanta
