@@ -1,5 +1,7 @@
 #include "interpretation/HtmlText.h"
 
+#include "model/TextFunctions.h"
+
 namespace selvanta {
 
 namespace {
@@ -8,8 +10,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString BrToLf(const QString& s)
 {
-    QString r = s;
-    return r.replace(QStringLiteral("<br>"), kCrLf, Qt::CaseInsensitive);
+    return BR2NL(s);
 }
 
 QString LfToBr(const QString& s)
