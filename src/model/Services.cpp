@@ -1,52 +1,60 @@
 #include "model/ChartOptions.h"
+#include "model/Clock.h"
 #include "model/PlanetNames.h"
 #include "model/PlanetSource.h"
+#include "model/ServiceSlot.h"
 
-// The process-wide services the records reach, installed at start-up
-// (options, language texts, data module) or by tests.
+// The services the records reach, installed at start-up (options, language
+// texts, data module) or by tests.
 namespace selvanta {
-
-namespace {
-PlanetSource* installedSource = nullptr;
-PlanetNames* installedNames = nullptr;
-const ChartOptions* installedOptions = nullptr;
-}  // namespace
 
 PlanetSource* PlanetSource::current()
 {
-    return installedSource;
+    return ServiceSlot<PlanetSource>::get();
 }
 
 PlanetSource* PlanetSource::install(PlanetSource* source)
 {
-    PlanetSource* previous = installedSource;
-    installedSource = source;
-    return previous;
+    return ServiceSlot<PlanetSource>::exchange(source);
 }
 
 PlanetNames* PlanetNames::current()
 {
-    return installedNames;
+    return ServiceSlot<PlanetNames>::get();
 }
 
 PlanetNames* PlanetNames::install(PlanetNames* names)
 {
-    PlanetNames* previous = installedNames;
-    installedNames = names;
-    return previous;
+    return ServiceSlot<PlanetNames>::exchange(names);
 }
 
 const ChartOptions& ChartOptions::current()
 {
     static const FixedChartOptions defaults;
-    return installedOptions ? *installedOptions : defaults;
+    const ChartOptions* installed = ServiceSlot<const ChartOptions>::get();
+    return installed ? *installed : defaults;
 }
 
 const ChartOptions* ChartOptions::install(const ChartOptions* options)
 {
-    const ChartOptions* previous = installedOptions;
-    installedOptions = options;
-    return previous;
+    return ServiceSlot<const ChartOptions>::exchange(options);
+}
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+const Clock& Clock::current()
+{
+    static const SystemClock systemClock;
+    const Clock* installed = ServiceSlot<const Clock>::get();
+    return installed ? *installed : systemClock;
+}
+
+const Clock* Clock::install(const Clock* clock)
+{
+    return ServiceSlot<const Clock>::exchange(clock);
 }
 
 }  // namespace selvanta
