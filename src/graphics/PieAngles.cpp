@@ -26,11 +26,13 @@ PieAngles pieAngles(const DeviceBox& box, IntPoint radial1, IntPoint radial2)
     const double cy = (double(box.y1) + box.y2) / 2;
     const double a = std::abs(double(box.x2) - box.x1) / 2;
     const double b = std::abs(double(box.y2) - box.y1) / 2;
-    const double t1 = parametricDeg(radial1, cx, cy, a, b);
+    double t1 = parametricDeg(radial1, cx, cy, a, b);
     const double t2 = parametricDeg(radial2, cx, cy, a, b);
     double span = std::fmod(t2 - t1, 360.0);
     if (span <= 0)
         span += 360.0;
+    if (t1 < 0)
+        t1 += 360.0;
     return {roundEven(t1 * 16), roundEven(span * 16)};
 }
 

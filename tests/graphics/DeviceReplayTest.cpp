@@ -1,0 +1,104 @@
+#include "TestElements.h"
+
+#include "graphics/BackingImage.h"
+#include "graphics/PrinterReplay.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+namespace {
+
+const QRgb red = qRgb(255, 0, 0);
+
+// A framed square filled red through a border fill, with a label.
+std::shared_ptr<ScriptedDrawing> filledSquarePage()
+{
+    auto page = std::make_shared<ScriptedDrawing>("page");
+    page->record = [](RecordElement& r) {
+        r.setColor(0x0000FF);
+        r.rectangle(2000, 2000, 8000, 8000);
+        r.floodFill(5000, 5000, 0x0000FF, FillStyle::Border);
+        r.setFontStyle("DejaVu Sans", 0, 0, 800);
+        r.lazTextStyle(TextAlign::Center, TextLayout::Bottom);
+        r.outTextXY(5000, 1500, "Title");
+    };
+    page->recordGraph();
+    return page;
+}
+
+class PageWidget : public QWidget {
+public:
+    explicit PageWidget(Element& root) : root_(root) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        backing_.replay(root_, {0, 0, width() / 10, height() / 10, 100, 100}, size(), devicePixelRatioF());
+        QPainter painter(this);
+        backing_.paint(painter);
+    }
+
+private:
+    Element& root_;
+    BackingImage backing_;
+};
+
+}  // namespace
+
+TEST(DeviceReplay, WidgetShowsTheBackingImage)
+{
+    auto page = filledSquarePage();
+    PageWidget widget(*page);
+    widget.resize(300, 200);
+    const QImage shot = widget.grab().toImage();
+    EXPECT_EQ(shot.pixel(150, 100), red);
+    EXPECT_EQ(shot.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+TEST(DeviceReplay, FillSeedsFollowTheDevicePixelRatio)
+{
+    auto page = filledSquarePage();
+    BackingImage backing;
+    backing.replay(*page, {0, 0, 30, 20, 100, 100}, QSize(300, 200), 2.0);
+    ASSERT_EQ(backing.image().size(), QSize(600, 400));
+    EXPECT_EQ(backing.image().pixel(300, 200), red);
+    EXPECT_EQ(backing.image().pixel(250, 150), red);
+    EXPECT_EQ(backing.image().pixel(100, 100), qRgb(255, 255, 255));
+}
+
+TEST(DeviceReplay, PrintsToPdf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Row { const char* name; bool fills; };
+    for (const Row& row : {Row{"with a border fill", true}, Row{"plain", false}}) {
+        SCOPED_TRACE(row.name);
+        auto page = filledSquarePage();
+        if (!row.fills)
+            page->record = [](RecordElement& r) { r.line(0, 0, 10000, 10000); };
+        page->recordGraph();
+        EXPECT_EQ(hasFloodFill(*page), row.fills);
+        const QString file = dir.filePath(QString("%1.pdf").arg(row.fills));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QSizeF(60, 60), QPageSize::Millimeter));
+        preparePrinter(printer);
+        EXPECT_EQ(printer.resolution(), 600);
+        const int w = printer.width(), h = printer.height();
+        printDrawing(printer, *page, {500, 500, w / 10, h / 10, 90, 90}, 0, false);
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(4) == "%PDF");
+        EXPECT_GT(pdf.size(), 500);
+        EXPECT_GT(page->absPos.x, 0) << "positions of the print replay";
+    }
+}
