@@ -1,0 +1,191 @@
+#pragma once
+
+#include "model/ChartOptions.h"
+#include "storage/OptionItem.h"
+
+#include <QLocale>
+#include <QMargins>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+namespace selvanta {
+
+struct Formats;
+class IniFile;
+
+// Display type of a text window; selects its section list.
+enum TOptionDisplayType {
+    DTNATAL = 0,
+    DTCOMPAREDAY = 1,
+    DTCOMPARE2 = 2,
+    DTTRANSITS = 3,
+    DTRETURN = 4,
+    DTPROGRESSION = 5,
+    DTMIDPOINTS = 6,
+};
+
+// The font of text windows and graphics as the options keep it; the windows
+// turn it into a real font.
+struct OptionFont {
+    QString name = QStringLiteral("Serif");
+    int32_t size = 12;
+    int32_t charSet = 0;  // 0..255
+
+    bool operator==(const OptionFont&) const = default;
+};
+
+// The file names of the four databases below the document root.
+struct DatabaseFiles {
+    QString astro;
+    QString charts;
+    QString analysis;
+    QString language;
+};
+
+// All user settings. The base keeps them in memory only; TPCOptions keeps
+// them in the configuration file. Objects are made by a factory, because
+// construction calls virtual operations.
+class TOptions : public ChartOptions {
+public:
+    static std::unique_ptr<TOptions> Create(Formats& formats);
+    ~TOptions() override = default;
+
+    TOptions(const TOptions&) = delete;
+    TOptions& operator=(const TOptions&) = delete;
+
+    // Settings without accessors of their own; the configuration file keys
+    // are those of TPCOptions::ReadIniFile.
+    int32_t COUNTRY = 0;
+    int32_t STATE = 0;
+    bool SHOWDEGREE = false;
+    bool SHOWSYMBOL = true;
+    bool TOOLBAR = false;
+    bool SIDEMENU = false;
+    bool FORMATBAR = false;
+    bool GRAPHICBAR = false;
+    int32_t ASPECTTYPES = 3;
+    int32_t DEFAULTGRAPHIC = 0;
+    int32_t STARTGRAPHIC = 1;
+    int32_t HOUSEORB = 0;
+    int32_t ZODIAC = 0;
+    int32_t HOUSETYPE = 0;
+    int32_t PRINTLINEFACTOR = 0;
+    int32_t LASTCHART = 0;
+    bool HEADER = false;
+    bool HOUSECENTERED = false;
+    QString FOOTER;
+    QString BIRTHPLACE;
+    double LONG = 0.0;  // degrees.minutes, west positive
+    double LAT = 0.0;   // degrees.minutes, north positive
+    double ZOOM = 0.0;
+    int32_t DISPLAY = 0;
+    QMargins MARGINS;  // hundredths of a millimetre
+    int32_t FMEASUREUNIT = 1;  // 0 inches, 1 centimetres; written by the language dialog
+
+    // Default interpretation-section variant of analysis module I.
+    virtual int32_t GetAnalysisSection(int32_t I);
+    virtual void SetAnalysisSection(int32_t I, int32_t F);
+    virtual QString GetAnalysisTable();
+    virtual void SetAnalysisTable(const QString& S);
+    virtual QString GetDBCharts();
+    virtual void SetDBCharts(const QString& S);
+    virtual QString GetDocumentRoot();
+    virtual void SetDocumentRoot(const QString& S);
+    virtual void SetFont(const OptionFont& font);
+    virtual OptionFont GetFont();
+    virtual void SetMargins(const QMargins& margins);
+    virtual int32_t GetDateFormat();
+    // 0, 1, 2 also set the process-wide short date format; other numbers are only stored.
+    virtual void SetDateFormat(int32_t F);
+    virtual QChar GetDateSep();
+    virtual void SetDateSep(QChar F);
+    virtual int32_t GetTimeFormat();
+    virtual void SetTimeFormat(int32_t F);
+    virtual int32_t GetMeasureUnit();
+    virtual int32_t GetLanguage();
+    virtual void SetLanguage(int32_t L);
+    virtual void ReadIniFile(const QString& F);
+    virtual void WriteIniFile();
+
+    int32_t AspectTypes() const override { return ASPECTTYPES; }
+    int32_t HouseOrb() const override { return HOUSEORB; }
+    bool HouseCentered() const override { return HOUSECENTERED; }
+
+protected:
+    explicit TOptions(Formats& formats);
+    // The second construction step: the virtual calls of construction.
+    virtual void build();
+
+    Formats& m_formats;  // the process-wide formats
+    int32_t FDATEFORMAT = 1;
+    int32_t FTIMEFORMAT = 1;
+    int32_t FLANGUAGE = -1;
+    OptionFont FFONT;
+
+private:
+    QString m_analysisTable = QStringLiteral("analysis");
+    QString m_dbCharts;
+    QString m_documentRoot;
+};
+
+// The options of the program (MainOptions): settings kept in "astro.cfg"
+// in the document root.
+class TPCOptions : public TOptions {
+public:
+    // DocRoot ends with "/". The locale stands for the system's on a first start.
+    static std::unique_ptr<TPCOptions> Create(const QString& DocRoot, Formats& formats,
+                                              const QLocale& systemLocale);
+    // Writes the file when Free() has not (a failure is only logged here).
+    ~TPCOptions() override;
+    // Writes the configuration file at shut-down; raises on failure.
+    void Free();
+
+    int32_t PRINTCH = 0;
+    bool BW = false;
+
+    const QString& INIFILENAME() const { return m_iniFileName; }
+    const DatabaseFiles& databaseFiles() const { return m_databaseFiles; }
+
+    QString GetBirthPlace() const { return BIRTHPLACE; }
+    QStringList GetDisplayContent(TOptionDisplayType D);
+    void SetDisplayContent(TOptionDisplayType D, const QStringList& S);
+
+    int32_t GetAnalysisSection(int32_t I) override;
+    void SetAnalysisSection(int32_t I, int32_t F) override;
+    QString GetAnalysisTable() override;
+    void SetAnalysisTable(const QString& S) override;
+    // The configured chart table in upper case; a name that breaks the
+    // table-name rule gives "CHARTS".
+    QString GetDBCharts() override;
+    // Refuses a name that breaks the table-name rule (SelvantaError).
+    void SetDBCharts(const QString& S) override;
+    void SetFont(const OptionFont& font) override;
+    OptionFont GetFont() override;
+    void SetMargins(const QMargins& margins) override;
+    void ReadIniFile(const QString& F) override;
+    void WriteIniFile() override;
+    // Deletes the configuration file and reads the defaults back.
+    void resetConfiguration();
+    virtual void GetDefaults();
+
+    // Telephone code of a language, English (1) for one the program has no code for.
+    static int32_t languageCode(QLocale::Language language);
+
+protected:
+    TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& systemLocale);
+    void build() override;
+
+private:
+    void forgetStaleLastChart(const QString& previousTable);
+
+    QString m_docRoot;
+    QString m_iniFileName;
+    QLocale m_systemLocale;
+    DatabaseFiles m_databaseFiles;
+    bool m_freed = false;
+};
+
+}  // namespace selvanta

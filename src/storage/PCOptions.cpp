@@ -1,0 +1,373 @@
+#include "Options.h"
+
+#include "model/Error.h"
+#include "model/Formats.h"
+#include "storage/ChartTableSql.h"
+#include "storage/IniFile.h"
+
+#include <QFile>
+#include <QtDebug>
+
+#include <array>
+
+namespace selvanta {
+
+namespace {
+
+const QString kParameters = QStringLiteral("Parameters");
+const QString kFont = QStringLiteral("Font");
+const QString kDisplay = QStringLiteral("Display");
+const QString kAnalysisSection = QStringLiteral("AnalysisSection");
+const QString kChartTable = QStringLiteral("ChartTable");
+const QString kLastChart = QStringLiteral("LastChart");
+const QString kDefaultChartTable = QStringLiteral("CHARTS");
+
+struct DisplayKey {
+    const char* key;
+    const char* sections;
+};
+
+// Indexed by TOptionDisplayType.
+constexpr std::array<DisplayKey, 7> kDisplayKeys{{
+    {"natal", "header,table"},
+    {"compareday", "name,aspects,analysis"},
+    {"compare2", "name,aspects,analysis"},
+    {"transits", "name,aspects,analysis"},
+    {"return", "header,planets"},
+    {"progression", "header,planets"},
+    {"midpoints", "header,planets"},
+}};
+
+const DisplayKey& displayKey(TOptionDisplayType D)
+{
+    const auto i = static_cast<size_t>(D);
+    if (i >= kDisplayKeys.size())
+        throw RangeError(QStringLiteral("Display type %1 out of range").arg(int(D)));
+    return kDisplayKeys[i];
+}
+
+double readReal(const IniFile& ini, const QString& key, double def)
+{
+    return ini.readReal(kParameters, key).value_or(def);
+}
+
+// A name for the chart table, or CHARTS when the text breaks the table-name rule.
+QString chartTableOrDefault(const QString& text)
+{
+    const QString name = normalizedChartTableName(text);
+    return name.isEmpty() ? kDefaultChartTable : name;
+}
+
+}  // namespace
+
+std::unique_ptr<TPCOptions> TPCOptions::Create(const QString& DocRoot, Formats& formats,
+                                               const QLocale& systemLocale)
+{
+    std::unique_ptr<TPCOptions> options(new TPCOptions(DocRoot, formats, systemLocale));
+    options->build();
+    return options;
+}
+
+TPCOptions::TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& systemLocale)
+    : TOptions(formats)
+    , m_docRoot(DocRoot)
+    , m_iniFileName(DocRoot + QStringLiteral("astro.cfg"))
+    , m_systemLocale(systemLocale)
+{
+}
+
+void TPCOptions::build()
+{
+    // The table that "LastChart" belongs to, before construction resets it.
+    const QString previousTable = chartTableOrDefault(
+        IniFile(m_iniFileName).readString(kParameters, kChartTable, kDefaultChartTable));
+    TOptions::build();
+    forgetStaleLastChart(previousTable);
+    SetDocumentRoot(m_docRoot);
+    const QString folder = m_docRoot + QStringLiteral("dbfiles-2.5/");
+    m_databaseFiles = {folder + QStringLiteral("astro.adb"), folder + QStringLiteral("charts.adb"),
+                       folder + QStringLiteral("analysis.adb"),
+                       folder + QStringLiteral("language.adb")};
+    GetDefaults();
+}
+
+// Every start opens CHARTS, so a row number kept from another table would
+// open somebody else's chart: drop it, in the file too.
+void TPCOptions::forgetStaleLastChart(const QString& previousTable)
+{
+    if (previousTable == kDefaultChartTable || LASTCHART == 0)
+        return;
+    LASTCHART = 0;
+    IniFile ini(m_iniFileName);
+    ini.writeInteger(kParameters, kLastChart, 0);
+    ini.save();
+}
+
+TPCOptions::~TPCOptions()
+{
+    if (m_freed)
+        return;
+    try {
+        WriteIniFile();
+    } catch (const std::exception& e) {
+        qWarning() << e.what();
+    }
+}
+
+void TPCOptions::Free()
+{
+    WriteIniFile();
+    m_freed = true;
+}
+
+void TPCOptions::ReadIniFile(const QString&)
+{
+    const IniFile ini(m_iniFileName);
+    auto integer = [&ini](const char* key, int32_t def) {
+        return ini.readInteger(kParameters, QLatin1String(key), def);
+    };
+    auto boolean = [&ini](const char* key, bool def) {
+        return ini.readBool(kParameters, QLatin1String(key), def);
+    };
+    SetLanguage(integer("Language", -1));
+    FMEASUREUNIT = integer("MeasureUnit", 1);
+    SetTimeFormat(integer("TimeFormat", -1));
+    SetDateFormat(integer("DateFormat", -1));
+    const QString sep = ini.readString(kParameters, QStringLiteral("DateSep"), QStringLiteral("/"));
+    SetDateSep(sep.isEmpty() ? QChar(u'/') : sep.at(0));
+    COUNTRY = integer("Country", 0);
+    STATE = integer("State", 0);
+    SHOWDEGREE = boolean("ShowDegree", false);
+    SHOWSYMBOL = boolean("ShowSymbol", true);
+    TOOLBAR = boolean("Toolbar", true);
+    SIDEMENU = boolean("SideMenu", true);
+    FORMATBAR = boolean("Formatbar", true);
+    GRAPHICBAR = boolean("Graphicbar", true);
+    ASPECTTYPES = integer("AspectTypes", 3);
+    DEFAULTGRAPHIC = integer("DefaultGraphic", 11);
+    STARTGRAPHIC = integer("StartGraphic", 0);
+    HOUSEORB = integer("HouseOrb", 0);
+    ZODIAC = integer("Zodiac", 0);
+    HOUSETYPE = integer("HouseType", 0);
+    PRINTLINEFACTOR = integer("PrintLineFactor", 0);
+    PRINTCH = integer("PrintCh", 0);
+    LASTCHART = integer("LastChart", 0);
+    BW = boolean("bw", false);
+    HEADER = boolean("Header", true);
+    HOUSECENTERED = boolean("HouseCentered", false);
+    FOOTER = ini.readString(kParameters, QStringLiteral("Footer"),
+                            QStringLiteral("Printed with Selvanta"));
+    BIRTHPLACE = ini.readString(kParameters, QStringLiteral("Birthplace"), QString());
+    LONG = readReal(ini, QStringLiteral("Longitude"), 0.0);
+    LAT = readReal(ini, QStringLiteral("Latitude"), 0.0);
+    ZOOM = readReal(ini, QStringLiteral("Zoom"), 1.0);
+    DISPLAY = integer("Display", 0);
+    MARGINS = QMargins(integer("LeftMargin", 1500), integer("TopMargin", 1500),
+                       integer("RightMargin", 1500), integer("BottomMargin", 1500));
+}
+
+void TPCOptions::WriteIniFile()
+{
+    IniFile ini(m_iniFileName);
+    auto integer = [&ini](const char* key, int32_t v) {
+        ini.writeInteger(kParameters, QLatin1String(key), v);
+    };
+    auto boolean = [&ini](const char* key, bool v) {
+        ini.writeBool(kParameters, QLatin1String(key), v);
+    };
+    integer("Language", GetLanguage());
+    integer("MeasureUnit", FMEASUREUNIT);
+    integer("TimeFormat", GetTimeFormat());
+    integer("DateFormat", GetDateFormat());
+    ini.writeString(kParameters, QStringLiteral("DateSep"), QString(GetDateSep()));
+    integer("Country", COUNTRY);
+    integer("State", STATE);
+    boolean("ShowDegree", SHOWDEGREE);
+    boolean("ShowSymbol", SHOWSYMBOL);
+    boolean("Toolbar", TOOLBAR);
+    boolean("SideMenu", SIDEMENU);
+    boolean("Formatbar", FORMATBAR);
+    boolean("Graphicbar", GRAPHICBAR);
+    integer("AspectTypes", ASPECTTYPES);
+    integer("DefaultGraphic", DEFAULTGRAPHIC);
+    integer("StartGraphic", STARTGRAPHIC);
+    integer("HouseOrb", HOUSEORB);
+    integer("Zodiac", ZODIAC);
+    integer("HouseType", HOUSETYPE);
+    integer("PrintLineFactor", PRINTLINEFACTOR);
+    integer("PrintCh", PRINTCH);
+    integer("LastChart", LASTCHART);
+    boolean("bw", BW);
+    boolean("Header", HEADER);
+    boolean("HouseCentered", HOUSECENTERED);
+    ini.writeString(kParameters, QStringLiteral("Footer"), FOOTER);
+    ini.writeString(kParameters, QStringLiteral("Birthplace"), BIRTHPLACE);
+    ini.writeReal(kParameters, QStringLiteral("Longitude"), LONG);
+    ini.writeReal(kParameters, QStringLiteral("Latitude"), LAT);
+    ini.writeReal(kParameters, QStringLiteral("Zoom"), ZOOM);
+    integer("Display", DISPLAY);
+    ini.save();
+}
+
+void TPCOptions::resetConfiguration()
+{
+    QFile::remove(m_iniFileName);
+    ReadIniFile(QStringLiteral("global"));
+}
+
+int32_t TPCOptions::GetAnalysisSection(int32_t I)
+{
+    const int32_t v =
+        IniFile(m_iniFileName).readInteger(kAnalysisSection, QString::number(I), -1);
+    return v == -1 ? TOptions::GetAnalysisSection(I) : v;
+}
+
+void TPCOptions::SetAnalysisSection(int32_t I, int32_t F)
+{
+    IniFile ini(m_iniFileName);
+    ini.writeInteger(kAnalysisSection, QString::number(I), F);
+    ini.save();
+}
+
+QString TPCOptions::GetAnalysisTable()
+{
+    return IniFile(m_iniFileName)
+        .readString(kParameters, QStringLiteral("AnalysisTable"), QStringLiteral("analysis"));
+}
+
+void TPCOptions::SetAnalysisTable(const QString& S)
+{
+    IniFile ini(m_iniFileName);
+    ini.writeString(kParameters, QStringLiteral("AnalysisTable"), S);
+    ini.save();
+}
+
+QString TPCOptions::GetDBCharts()
+{
+    const QString stored =
+        IniFile(m_iniFileName).readString(kParameters, kChartTable, QStringLiteral("charts"));
+    return chartTableOrDefault(stored);
+}
+
+void TPCOptions::SetDBCharts(const QString& S)
+{
+    if (normalizedChartTableName(S).isEmpty())
+        throw SelvantaError(QStringLiteral("\"%1\" is not a valid chart table name: use a letter "
+                                           "followed by at most 26 letters, digits or underscores.")
+                                .arg(S));
+    IniFile ini(m_iniFileName);
+    ini.writeString(kParameters, kChartTable, S.trimmed());
+    ini.save();
+}
+
+OptionFont TPCOptions::GetFont()
+{
+    const IniFile ini(m_iniFileName);
+    const OptionFont def;
+    FFONT.name = ini.readString(kFont, QStringLiteral("Name"), def.name);
+    FFONT.size = ini.readInteger(kFont, QStringLiteral("Size"), def.size);
+    const int32_t charSet = ini.readInteger(kFont, QStringLiteral("CharSet"), def.charSet);
+    FFONT.charSet = (charSet >= 0 && charSet <= 255) ? charSet : def.charSet;
+    return FFONT;
+}
+
+void TPCOptions::SetFont(const OptionFont& font)
+{
+    FFONT = font;
+    IniFile ini(m_iniFileName);
+    ini.writeString(kFont, QStringLiteral("Name"), font.name);
+    ini.writeInteger(kFont, QStringLiteral("Size"), font.size);
+    ini.writeInteger(kFont, QStringLiteral("CharSet"), font.charSet);
+    ini.save();
+}
+
+void TPCOptions::SetMargins(const QMargins& margins)
+{
+    MARGINS = margins;
+    IniFile ini(m_iniFileName);
+    ini.writeInteger(kParameters, QStringLiteral("LeftMargin"), margins.left());
+    ini.writeInteger(kParameters, QStringLiteral("RightMargin"), margins.right());
+    ini.writeInteger(kParameters, QStringLiteral("TopMargin"), margins.top());
+    ini.writeInteger(kParameters, QStringLiteral("BottomMargin"), margins.bottom());
+    ini.save();
+}
+
+QStringList TPCOptions::GetDisplayContent(TOptionDisplayType D)
+{
+    const DisplayKey& k = displayKey(D);
+    const QString text = IniFile(m_iniFileName)
+                             .readString(kDisplay, QLatin1String(k.key), QLatin1String(k.sections));
+    QStringList list = text.split(u',', Qt::SkipEmptyParts);
+    for (auto& s : list)
+        s = s.trimmed();
+    return list;
+}
+
+void TPCOptions::SetDisplayContent(TOptionDisplayType D, const QStringList& S)
+{
+    IniFile ini(m_iniFileName);
+    ini.writeString(kDisplay, QLatin1String(displayKey(D).key), S.join(u','));
+    ini.save();
+}
+
+int32_t TPCOptions::languageCode(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::Bulgarian: return 359;
+    case QLocale::Chinese: return 86;
+    case QLocale::Czech: return 42;
+    case QLocale::Danish: return 45;
+    case QLocale::German: return 49;
+    case QLocale::Greek: return 30;
+    case QLocale::English: return 1;
+    case QLocale::Spanish: return 34;
+    case QLocale::Finnish: return 358;
+    case QLocale::French: return 33;
+    case QLocale::Hungarian: return 36;
+    case QLocale::Icelandic: return 354;
+    case QLocale::Italian: return 39;
+    case QLocale::Japanese: return 81;
+    case QLocale::Korean: return 82;
+    case QLocale::Dutch: return 31;
+    case QLocale::NorwegianBokmal:
+    case QLocale::NorwegianNynorsk: return 47;
+    case QLocale::Polish: return 48;
+    case QLocale::Portuguese: return 351;
+    case QLocale::Romanian: return 40;
+    case QLocale::Russian: return 7;
+    case QLocale::Swedish: return 46;
+    case QLocale::Turkish: return 90;
+    case QLocale::Slovenian: return 386;
+    default: return 1;  // no texts of its own: everything comes from English anyway
+    }
+}
+
+void TPCOptions::GetDefaults()
+{
+    if (GetLanguage() < 0)
+        SetLanguage(languageCode(m_systemLocale.language()));
+    if (GetDateFormat() < 0) {
+        const QString key =
+            Formats::dateFormatFromQt(m_systemLocale.dateFormat(QLocale::ShortFormat)).toLower();
+        if (key == u"mm/dd/yy")
+            FDATEFORMAT = 0;
+        else if (key == u"dd/mm/yy" || key == u"dd/mm/yyyy")
+            FDATEFORMAT = 1;
+        else if (key == u"yy/mm/dd" || key == u"yyyy/mm/dd")
+            FDATEFORMAT = 2;
+        else if (GetLanguage() == 1)
+            FDATEFORMAT = 0;
+        else
+            SetDateFormat(1);
+    }
+    if (GetTimeFormat() < 0) {
+        const QString key =
+            Formats::timeFormatFromQt(m_systemLocale.timeFormat(QLocale::ShortFormat)).toLower();
+        if (key == u"hh:nn")
+            FTIMEFORMAT = 0;
+        else
+            SetTimeFormat(1);
+    }
+}
+
+}  // namespace selvanta

@@ -1,0 +1,7 @@
+# Tests of the options, the configuration file and the language texts.
+# Included by tests/storage/CMakeLists.txt.
+selvanta_test(options_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/IniFileTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OptionsTest.cpp
+  LIBS selvanta_storage)
