@@ -1,0 +1,114 @@
+#include "model/Error.h"
+#include "model/TDT.h"
+
+#include <gtest/gtest.h>
+
+using namespace selvanta;
+
+namespace {
+std::string show(const TDT& d)
+{
+    return std::to_string(d.YEAR) + "-" + std::to_string(d.MONTH) + "-" + std::to_string(d.DAY) + " "
+           + std::to_string(d.HOUR) + ":" + std::to_string(d.MIN);
+}
+
+// Day number in the Julian calendar (which has the same every-fourth-year
+// rule), after the usual civil-to-day-number formula.
+int64_t julianCalendarDayNumber(int64_t y, int64_t m, int64_t d)
+{
+    const int64_t a = (14 - m) / 12;
+    const int64_t yy = y + 4800 - a;
+    const int64_t mm = m + 12 * a - 3;
+    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - 32083;
+}
+}  // namespace
+
+TEST(ReConvertDateTime, CarriesAndBorrows)
+{
+    struct Row { const char* name; TDT in; TDT out; };
+    const Row rows[] = {
+        {"day 0 of March", {2023, 3, 0, 0, 0}, {2023, 2, 28, 0, 0}},
+        {"day 0 of March in a leap year", {2024, 3, 0, 0, 0}, {2024, 2, 29, 0, 0}},
+        {"day 0 of January", {2023, 1, 0, 0, 0}, {2022, 12, 31, 0, 0}},
+        {"hour 24 at the end of January", {2023, 1, 31, 24, 0}, {2023, 2, 1, 0, 0}},
+        {"minute 60 at the end of the year", {2023, 12, 31, 23, 60}, {2024, 1, 1, 0, 0}},
+        {"day 70 of January", {2023, 1, 70, 0, 0}, {2023, 3, 11, 0, 0}},
+        {"month 14, day 31", {2023, 14, 31, 0, 0}, {2024, 3, 2, 0, 0}},
+        {"1900-02-29 is a leap day here", {1900, 2, 29, 0, 0}, {1900, 2, 29, 0, 0}},
+        {"2100-02-29 is a leap day here", {2100, 2, 29, 12, 0}, {2100, 2, 29, 12, 0}},
+        {"month 0", {2023, 0, 15, 0, 0}, {2022, 12, 15, 0, 0}},
+        {"month and day 0", {2023, 0, 0, 0, 0}, {2022, 11, 30, 0, 0}},
+        {"many minutes", {2023, 1, 1, 0, 1500}, {2023, 1, 2, 1, 0}},
+        {"many hours across February", {2023, 2, 28, 48, 0}, {2023, 3, 2, 0, 0}},
+        {"largest day", {2023, 1, 65535, 0, 0}, {2202, 6, 4, 0, 0}},
+        {"valid date unchanged", {1987, 6, 5, 4, 3}, {1987, 6, 5, 4, 3}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TDT d = r.in;
+        ReConvertDateTime(d);
+        EXPECT_EQ(d, r.out) << "got " << show(d);
+    }
+}
+
+TEST(ReConvertDateTime, RaisesWhenTheYearLeavesItsRange)
+{
+    TDT below{0, 0, 1, 0, 0};  // month 0 borrows from year 0
+    EXPECT_THROW(ReConvertDateTime(below), RangeError);
+    TDT above{65535, 12, 31, 23, 60};
+    EXPECT_THROW(ReConvertDateTime(above), RangeError);
+}
+
+TEST(TDT, SignedStepsNeverWrap)
+{
+    struct Row { const char* name; TDT start; int64_t minutes, hours, days, months, years; TDT out; bool raises; };
+    const Row rows[] = {
+        {"minus 5 hours at 2:00", {2023, 5, 1, 2, 0}, 0, -5, 0, 0, 0, {2023, 4, 30, 21, 0}, false},
+        {"minus 1 day on 1 March of a leap year", {2024, 3, 1, 8, 0}, 0, 0, -1, 0, 0, {2024, 2, 29, 8, 0}, false},
+        {"minus 1 day on 1 March 1900", {1900, 3, 1, 0, 0}, 0, 0, -1, 0, 0, {1900, 2, 29, 0, 0}, false},
+        {"minus 1 minute at new year", {2024, 1, 1, 0, 0}, -1, 0, 0, 0, 0, {2023, 12, 31, 23, 59}, false},
+        {"plus 1 month on 31 January", {2023, 1, 31, 0, 0}, 0, 0, 0, 1, 0, {2023, 3, 3, 0, 0}, false},
+        {"minus 13 months", {2023, 1, 15, 0, 0}, 0, 0, 0, -13, 0, {2021, 12, 15, 0, 0}, false},
+        {"minus 1 year from a leap day", {2024, 2, 29, 0, 0}, 0, 0, 0, 0, -1, {2023, 3, 1, 0, 0}, false},
+        {"a million days back: before year 0", {2023, 1, 1, 0, 0}, 0, 0, -1000000, 0, 0, {}, true},
+        {"65535 days on", {2023, 1, 1, 0, 0}, 0, 0, 65534, 0, 0, {2202, 6, 4, 0, 0}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TDT d = r.start;
+        auto step = [&] {
+            d.addMinutes(r.minutes).addHours(r.hours).addDays(r.days).addMonths(r.months).addYears(r.years);
+        };
+        if (r.raises) {
+            EXPECT_THROW(step(), RangeError);
+            EXPECT_EQ(d, r.start);  // a failed step leaves the date alone
+        } else {
+            step();
+            EXPECT_EQ(d, r.out) << "got " << show(d);
+        }
+    }
+    TDT last{65535, 12, 31, 23, 59};
+    EXPECT_THROW(last.addMinutes(1), RangeError);
+    TDT first{0, 1, 1, 0, 0};
+    EXPECT_THROW(first.addMinutes(-1), RangeError);
+    EXPECT_THROW(TDT::fromFields(2023, 1, 1, -1, 0), RangeError);
+    EXPECT_THROW(TDT::fromFields(65536, 1, 1, 0, 0), RangeError);
+}
+
+TEST(TDT, DaySweepMatchesTheDayNumber)
+{
+    // Consecutive days are adjacent and every step agrees with an independent
+    // day count, across 1900, 2000 and 2100.
+    const TDT start{1899, 12, 1, 0, 0};
+    const int64_t base = julianCalendarDayNumber(1899, 12, 1);
+    TDT previous = start;
+    for (int64_t n = 1; n <= 80000; n += 1) {
+        TDT d = start;
+        d.addDays(n);
+        ASSERT_EQ(julianCalendarDayNumber(d.YEAR, d.MONTH, d.DAY) - base, n) << show(d);
+        TDT next = previous;
+        next.addHours(24);
+        ASSERT_EQ(next, d) << show(d);
+        previous = d;
+    }
+}
