@@ -1,5 +1,6 @@
 #include "graphics/FloodFill.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace selvanta {
@@ -20,11 +21,15 @@ std::vector<FillSpan> floodFillImage(QImage& image, int seedX, int seedY, QRgb c
     const QRgb key = color & rgbMask;
     const QRgb paint = fill | 0xFF000000;
     const bool border = mode == FillStyle::Border;
-    auto row = [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
-    // A pixel is filled once: the fill colour may itself be fillable.
-    std::vector<uint8_t> done(size_t(w) * size_t(h), 0);
+    uchar* const bits = image.bits();  // detaches once, not per row
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); };
+    // A pixel is filled once. Only when the fill colour is itself fillable
+    // (white on paper inside a white area) does that need a mask.
+    const bool fillIsFillable = border ? (fill & rgbMask) != key : (fill & rgbMask) == key;
+    std::vector<uint8_t> done(fillIsFillable ? size_t(w) * size_t(h) : 0, 0);
     auto fillable = [&](const QRgb* line, int x, int y) {
-        if (done[size_t(y) * w + x])
+        if (fillIsFillable && done[size_t(y) * w + x])
             return false;
         const bool match = (line[x] & rgbMask) == key;
         return border ? !match : match;
@@ -46,11 +51,10 @@ std::vector<FillSpan> floodFillImage(QImage& image, int seedX, int seedY, QRgb c
         int x2 = s.x;
         while (x2 + 1 < w && fillable(line, x2 + 1, s.y))
             ++x2;
-        uint8_t* mark = done.data() + size_t(s.y) * w;
-        for (int x = x1; x <= x2; ++x) {
+        for (int x = x1; x <= x2; ++x)
             line[x] = paint;
-            mark[x] = 1;
-        }
+        if (fillIsFillable)
+            std::fill(done.begin() + size_t(s.y) * w + x1, done.begin() + size_t(s.y) * w + x2 + 1, 1);
         spans.push_back({s.y, x1, x2});
         for (int ny : {s.y - 1, s.y + 1}) {
             if (ny < 0 || ny >= h)
