@@ -1,10 +1,7 @@
 #include "model/AngleFunctions.h"
 
-#include "model/DateFunctions.h"
-#include "model/Error.h"
 #include "model/Numeric.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace selvanta {
@@ -52,33 +49,6 @@ QString StrLat(double LT)
 QString StrLong(double LG)
 {
     return compactPosition(LG, QLatin1Char('w'), QLatin1Char('e'));
-}
-
-QString formatFixed(double x, int Width, int Decimals)
-{
-    char buf[400];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, Decimals);
-    if (ec != std::errc())
-        throw RangeError("Range check error: number too long to write");
-    return QString::fromLatin1(buf, end - buf).rightJustified(Width, QLatin1Char(' '));
-}
-
-QString LongToTime(const QString& S)
-{
-    bool ok = false;
-    double T = S.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(T))
-        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
-    T = degMinToDecimal(T) / 15.0;  // one hour is 15 degrees
-    T = decimalToDegMin(T);
-    const double whole = std::trunc(T);
-    return formatFixed(whole, 2, 0) + QLatin1Char(':') + formatFixed((T - whole) * 100.0, 2, 0);
-}
-
-QString TimeToLong(const QString& S)
-{
-    const double degrees = StrToTime(S) * 360.0;
-    return formatFixed(decimalToDegMin(degrees), 6, 2);
 }
 
 }  // namespace selvanta

@@ -25,17 +25,4 @@ QString StrLat(double LT);
 // "2e21" for -2.21, "0w00" for 0 (west positive).
 QString StrLong(double LG);
 
-// A longitude text in degrees.minutes into the time difference "hh:mm",
-// both parts right-aligned in two places with blanks: "15.30" gives " 1: 2".
-// ConvertError when S is not a number.
-QString LongToTime(const QString& S);
-
-// A time text into the longitude in degrees.minutes, six places with two
-// decimals: "1:02" gives " 15.30". ConvertError when S is not a time.
-QString TimeToLong(const QString& S);
-
-// Fixed notation with Decimals places, halves to even on the exact binary
-// value, right-aligned with blanks in Width places; independent of locale.
-QString formatFixed(double x, int Width, int Decimals);
-
 }  // namespace selvanta

@@ -1,9 +1,12 @@
 #include "model/DateFunctions.h"
 
+#include "model/AngleFunctions.h"
 #include "model/Clock.h"
 #include "model/Error.h"
 #include "model/Formats.h"
-#include "model/Numeric.h"
+#include "model/NumberText.h"
+
+#include <cmath>
 
 namespace selvanta {
 
@@ -107,6 +110,24 @@ double StrToTime(const QString& S)
     if (hour > 23 || values[1] > 59 || values[2] > 59)
         invalidTime(S);
     return (hour * 3600.0 + values[1] * 60.0 + values[2]) / 86400.0;
+}
+
+QString LongToTime(const QString& S)
+{
+    bool ok = false;
+    double T = S.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(T))
+        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+    T = degMinToDecimal(T) / 15.0;  // one hour is 15 degrees
+    T = decimalToDegMin(T);
+    const double whole = std::trunc(T);
+    return formatFixed(whole, 2, 0) + QLatin1Char(':') + formatFixed((T - whole) * 100.0, 2, 0);
+}
+
+QString TimeToLong(const QString& S)
+{
+    const double degrees = StrToTime(S) * 360.0;
+    return formatFixed(decimalToDegMin(degrees), 6, 2);
 }
 
 TDT TodayTDT()

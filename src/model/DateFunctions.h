@@ -28,10 +28,18 @@ QString TToC(const TDT& DT);
 QDate toQDate(const TDT& DT);
 QTime toQTime(const TDT& DT);
 
-// A time of day read leniently with the process-wide separator: "h:nn",
-// "h:nn:ss", optionally followed by am/pm. Fraction of a day;
-// ConvertError when the text is not a time.
+// A time of day read leniently: "h:nn" or "h:nn:ss", optionally followed by
+// am/pm. Fraction of a day; ConvertError when the text is not a time.
 double StrToTime(const QString& S);
+
+// A longitude text in degrees.minutes into the time difference "hh:mm",
+// both parts right-aligned in two places with blanks: "15.30" gives " 1: 2".
+// ConvertError when S is not a number.
+QString LongToTime(const QString& S);
+
+// A time text into the longitude in degrees.minutes, six places with two
+// decimals: "1:02" gives " 15.30". ConvertError when S is not a time.
+QString TimeToLong(const QString& S);
 
 // Today's date at 0:00 by the installed clock.
 TDT TodayTDT();

@@ -2,6 +2,7 @@
 
 #include "model/Error.h"
 
+#include <charconv>
 #include <limits>
 
 namespace selvanta {
@@ -114,6 +115,15 @@ int32_t HexInt(const QString& S)
         ++k;
     }
     return static_cast<int32_t>(value);
+}
+
+QString formatFixed(double x, int Width, int Decimals)
+{
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, Decimals);
+    if (ec != std::errc())
+        throw RangeError("Range check error: number too long to write");
+    return QString::fromLatin1(buf, end - buf).rightJustified(Width, QLatin1Char(' '));
 }
 
 }  // namespace selvanta

@@ -20,4 +20,8 @@ int32_t StrInt(const QString& S);
 // the signed 32-bit range.
 int32_t HexInt(const QString& S);
 
+// Fixed notation with Decimals places, halves to even on the exact binary
+// value, right-aligned with blanks in Width places; independent of locale.
+QString formatFixed(double x, int Width, int Decimals);
+
 }  // namespace selvanta

@@ -118,3 +118,45 @@ TEST(Formats, PinningRestoresTheFormerFormats)
     }
     EXPECT_EQ(Formats::current().shortDateFormat, before);
 }
+
+TEST(DateText, LongToTime)
+{
+    struct Row { const char* name; const char* in; const char* expected; };
+    const Row rows[] = {
+        {"15 degrees 30 is 1 h 2 min", "15.30", " 1: 2"},
+        {"zero", "0", " 0: 0"},
+        {"half a day", "180", "12: 0"},
+        {"7 degrees 30 is 30 minutes", "7.30", " 0:30"},
+        {"blanks around", " 15 ", " 1: 0"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(LongToTime(QString::fromLatin1(r.in)), QString::fromLatin1(r.expected));
+    }
+    EXPECT_THROW(LongToTime("abc"), ConvertError);
+    EXPECT_THROW(LongToTime(""), ConvertError);
+}
+
+TEST(DateText, TimeToLong)
+{
+    Formats f;
+    f.shortTimeFormat = "hh:nn";
+    ScopedFormats pin(f);
+    struct Row { const char* name; const char* in; const char* expected; };
+    const Row rows[] = {
+        {"1 h 2 min is 15 degrees 30", "1:02", " 15.30"},
+        {"noon", "12:00", "180.00"},
+        {"4 minutes is one degree", "0:04", "  1.00"},
+        {"with seconds", "0:00:20", "  0.05"},
+        {"pm", "6:00 pm", "270.00"},
+        {"12 am is midnight", "12:00 am", "  0.00"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(TimeToLong(QString::fromLatin1(r.in)), QString::fromLatin1(r.expected));
+    }
+    for (const char* bad : {"25:00", "1:60", "x", "", "13:00 pm", "1:-2"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(TimeToLong(QString::fromLatin1(bad)), ConvertError);
+    }
+}

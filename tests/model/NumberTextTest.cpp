@@ -65,3 +65,10 @@ TEST(NumberText, HexInt)
     EXPECT_THROW(HexInt("#100000000"), RangeError);
     EXPECT_THROW(HexInt("$80000000"), RangeError);
 }
+
+TEST(NumberText, FormatFixedRoundsHalvesToEven)
+{
+    EXPECT_EQ(formatFixed(2.5, 2, 0), " 2");
+    EXPECT_EQ(formatFixed(3.5, 1, 0), "4");
+    EXPECT_EQ(formatFixed(0.125, 6, 2), "  0.12");
+}
