@@ -92,16 +92,21 @@ size_t primitiveCount(const Element& e)
     return n;
 }
 
-void BM_ReplayPageOnImage2000(benchmark::State& state)
+// The copy and export replay: the whole page, unzoomed, on a white image.
+void replayOnImage2000(benchmark::State& state, Drawing& page)
 {
-    auto page = wheelPage();
     QImage image = makeReplayImage(QSize(2000, 2000));
     for (auto _ : state) {
         image.fill(Qt::white);
         QtCanvas canvas(image);
-        page->play(canvas, {0, 0, 200, 200, 100, 100}, -1);
+        page.play(canvas, {0, 0, 200, 200, 100, 100}, -1);
     }
-    state.counters["primitives"] = double(primitiveCount(*page));
+    state.counters["primitives"] = double(primitiveCount(page));
+}
+
+void BM_ReplayPageOnImage2000(benchmark::State& state)
+{
+    replayOnImage2000(state, *wheelPage());
 }
 BENCHMARK(BM_ReplayPageOnImage2000)->Unit(benchmark::kMillisecond);
 
@@ -119,13 +124,7 @@ BENCHMARK(BM_ReplayPageOnBacking1920x1080)->Unit(benchmark::kMillisecond);
 
 void BM_EightBorderFills2000(benchmark::State& state)
 {
-    auto page = piePage();
-    QImage image = makeReplayImage(QSize(2000, 2000));
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QtCanvas canvas(image);
-        page->play(canvas, {0, 0, 200, 200, 100, 100}, -1);
-    }
+    replayOnImage2000(state, *piePage());
 }
 BENCHMARK(BM_EightBorderFills2000)->Unit(benchmark::kMillisecond);
 
