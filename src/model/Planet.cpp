@@ -68,7 +68,7 @@ double tPlanet::rawLong() const
 {
     switch (CALCTYPE) {
     case CALC_FIXEDSTAR:
-        return FLONG + kPrecessionPerCentury * OWNER->TIME;
+        return FLONG + kPrecessionPerCentury * OWNER->TIME - SIDEREAL;
     case CALC_HOUSERULER: {
         const tPlanet* cusp = OWNER->GetHouse(NUM - 36);
         if (!cusp)

@@ -60,6 +60,7 @@ public:
     int32_t DIVIDER = 0;
     double VALUE = 0.0;         // recipe constant, degrees
     bool RETRO = false;
+    double SIDEREAL = 0.0;      // fixed star: ayanamsa the calculator subtracts in a sidereal chart
     std::array<uint32_t, 3> FCOLOR{};  // natal, upper, lower; 0x00BBGGRR
 
     void SetLong(double L) { FLONG = L; }
