@@ -1,6 +1,7 @@
 #include "calc/CalcMath.h"
 
 #include "model/Numeric.h"
+#include "model/Planet.h"
 
 #include <cmath>
 
@@ -39,30 +40,7 @@ double Degree_Rad(double degMin)
     return (Int(degMin) + Frac(degMin) * 10.0 / 6.0) * kPi / 180.0;
 }
 
-int32_t Sign_Number(double lonDeg)
-{
-    return static_cast<int32_t>(Fn_U(lonDeg) / 30.0) + 1;
-}
-
-double Degrees_In_Sign(double lonDeg)
-{
-    return Fn_U(lonDeg) - (Sign_Number(lonDeg) - 1) * 30.0;
-}
-
-void Convert_Sign(double lonDeg, int32_t& SIGN, double& ANGLEINSIGN, int32_t DIGITS)
-{
-    SIGN = Sign_Number(lonDeg);
-    ANGLEINSIGN = Convert_To_60(Degrees_In_Sign(lonDeg), DIGITS);
-}
-
-double Fn_U(double angleDeg)
-{
-    double r = std::fmod(angleDeg, 360.0);
-    if (r < 0.0)
-        r += 360.0;
-    // fmod of a tiny negative value plus 360 rounds to 360.
-    return r >= 360.0 ? 0.0 : r;
-}
+double Fn_U(double angleDeg) { return normalizeLongitude(angleDeg); }
 
 double Recenter_0_360(double angleDeg) { return Fn_U(angleDeg); }
 

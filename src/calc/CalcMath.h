@@ -23,12 +23,6 @@ double Convert_Time(double angleRad, int32_t DIGITS);
 // degrees.minutes to radians.
 double Degree_Rad(double degMin);
 
-// Sign 1..12 of a longitude; any angle is first brought into [0, 360), so
-// 360 is Aries, never a 13th sign.
-int32_t Sign_Number(double lonDeg);
-double Degrees_In_Sign(double lonDeg);
-void Convert_Sign(double lonDeg, int32_t& SIGN, double& ANGLEINSIGN, int32_t DIGITS);
-
 // Both bring an angle into [0, 360): a stored longitude is never 360.
 double Recenter_0_360(double angleDeg);
 double Fn_U(double angleDeg);

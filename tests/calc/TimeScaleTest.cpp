@@ -178,24 +178,8 @@ TEST(CalcMath, SexagesimalRounding)
     EXPECT_NEAR(Degree_Rad(5.30), 5.5 * kPi / 180.0, 1e-15);
 }
 
-TEST(CalcMath, SignsAndNormalisation)
+TEST(CalcMath, NormalisationKeepsLongitudesBelow360)
 {
-    struct Row { const char* name; double lon; int sign; double inSign; };
-    const Row rows[] = {
-        {"0", 0.0, 1, 0.0}, {"29.99", 29.99, 1, 29.99}, {"30", 30.0, 2, 0.0},
-        {"359.9", 359.9, 12, 29.9}, {"360 is Aries", 360.0, 1, 0.0}, {"-10", -10.0, 12, 20.0},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(Sign_Number(r.lon), r.sign);
-        EXPECT_NEAR(Degrees_In_Sign(r.lon), r.inSign, 1e-9);
-    }
-    int32_t sign = 0;
-    double in = 0;
-    Convert_Sign(45.5, sign, in, 2);
-    EXPECT_EQ(sign, 2);
-    EXPECT_NEAR(in, 15.30, 1e-12);
-
     EXPECT_EQ(Recenter_0_360(360.0), 0.0);
     EXPECT_EQ(Recenter_0_360(-10.0), 350.0);
     EXPECT_EQ(Recenter_0_360(725.0), 5.0);

@@ -1,0 +1,7 @@
+#include "calc/Calc2.h"
+
+namespace selvanta {
+
+tcalc2 Compute;
+
+}  // namespace selvanta

@@ -1,0 +1,273 @@
+#include "calc/Houses.h"
+
+#include "calc/CalcMath.h"
+
+#include <cmath>
+
+namespace selvanta {
+
+namespace {
+
+constexpr double kCosFixedObliquity = 0.917408;
+constexpr double kSinFixedObliquity = 0.397949;
+constexpr double kSin60 = 0.8660254037844386;
+constexpr int kMaxPlacidusPasses = 200;
+
+double FN_R(double deg) { return degToRad(deg); }
+double FN_D(double rad) { return radToDeg(rad); }
+
+double FNIS(double x)
+{
+    if (x == 1.0)
+        x = 0.0000001;
+    return std::atan(x / std::sqrt(1.0 - x * x));
+}
+
+struct Houses {
+    double TSRD;   // right ascension of the midheaven, radians
+    double LAT;    // latitude, radians
+    double latDm;  // latitude as given, degrees.minutes
+    double OB;     // obliquity, radians
+    HouseCusps out;
+
+    double& cusp(int h) { return out.cusp[h]; }
+
+    void Equal()
+    {
+        for (int h = 2; h <= 12; ++h)
+            cusp(h) = Recenter_0_360(cusp(1) + (h - 1) * 30.0);
+    }
+
+    void fallBackToEqual()
+    {
+        out.houseType = HS_EQUAL;
+        Equal();
+    }
+
+    void opposite(int from, int to)
+    {
+        for (int h = from; h <= to; ++h)
+            cusp(h + 6 > 12 ? h - 6 : h + 6) = Recenter_0_360(cusp(h) + 180.0);
+    }
+
+    // Right ascension to longitude on the ecliptic, the meridian's way.
+    void Meridian()
+    {
+        for (int h = 1; h <= 12; ++h) {
+            const double y = TSRD + FN_R(30.0 * h + 60.0);
+            double c = std::atan(std::sin(y) / (std::cos(y) * std::cos(OB)));
+            if (c < 0.0)
+                c += kPi;
+            if (std::sin(y) < 0.0)
+                c += kPi;
+            cusp(h) = Recenter_0_360(FN_D(c));
+        }
+    }
+
+    void Morinus()
+    {
+        for (int h = 1; h <= 12; ++h) {
+            const double y = TSRD + FN_R(30.0 * h + 60.0);
+            double c = std::atan(std::sin(y) * std::cos(OB) / std::cos(y));
+            if (c < 0.0)
+                c += kPi;
+            if (std::sin(y) * std::cos(OB) < 0.0)
+                c += kPi;
+            cusp(h) = Recenter_0_360(FN_D(c));
+        }
+    }
+
+    void Koch()
+    {
+        const double D = std::asin(std::tan(LAT) * std::tan(OB) * std::sin(TSRD));
+        if (std::isnan(D)) {  // no ascensional difference inside the polar circle
+            fallBackToEqual();
+            return;
+        }
+        for (int h = 1; h <= 12; ++h) {
+            const double X = Fn_U(30.0 * h + 60.0);
+            double k, s;
+            if (X < 180.0) {
+                k = X / 90.0 - 1.0;
+                s = 1.0;
+            } else {
+                k = X / 90.0 - 3.0;
+                s = -1.0;
+            }
+            const double A = FN_R(Fn_U(FN_D(TSRD) + X + FN_D(D) * k));
+            double c = std::atan(std::sin(A) / (std::cos(A) * std::cos(OB) - std::tan(LAT) * s * std::sin(OB)));
+            if (c < 0.0)
+                c += kPi;
+            if (std::sin(A) < 0.0)
+                c += kPi;
+            cusp(h) = Recenter_0_360(FN_D(c));
+        }
+    }
+
+    // Midheaven with the fixed obliquity, and the cusps opposite.
+    void fixedMidheaven()
+    {
+        double mc = FN_D(std::atan(std::tan(TSRD) / kCosFixedObliquity));
+        if (std::cos(TSRD) < 0.0)
+            mc += 180.0;
+        cusp(10) = Recenter_0_360(mc);
+        cusp(4) = Recenter_0_360(cusp(10) + 180.0);
+        opposite(1, 3);
+        opposite(11, 12);
+    }
+
+    void Montroyal()
+    {
+        struct Step { int h; double raOffsetDeg; double k; };
+        const Step steps[] = {{2, 30, kSin60}, {3, 60, 0.5}, {11, -60, 0.5}, {12, -30, kSin60}};
+        for (const auto& st : steps) {
+            const double TX = TSRD + FN_R(st.raOffsetDeg);
+            const double LAD = std::atan(std::tan(LAT) * st.k);
+            cusp(st.h) = Recenter_0_360(FN_D(Ascendant(LAD, TX)));
+        }
+        fixedMidheaven();
+    }
+
+    void Campanus()
+    {
+        struct Step { int h; double k1; double k2; double sign; };
+        const Step steps[] = {{2, kSin60, 0.5, 1}, {3, 0.5, kSin60, 1}, {11, 0.5, kSin60, -1}, {12, kSin60, 0.5, -1}};
+        for (const auto& st : steps) {
+            const double LAD = std::asin(st.k1 * std::sin(LAT));
+            const double TX = TSRD + st.sign * std::asin(st.k2 / std::cos(LAD));
+            cusp(st.h) = Recenter_0_360(FN_D(Ascendant(LAD, TX)));
+        }
+        fixedMidheaven();
+    }
+
+    void Placidus()
+    {
+        if (std::fabs(latDm) > 66.33) {
+            fallBackToEqual();
+            return;
+        }
+        const double A = std::fabs(std::tan(OB) * std::tan(LAT));
+        double TS = TSRD * 12.0 / kPi;
+        if (latDm < 0.0)
+            TS += 12.0;
+        double Y0 = 0.0;
+        for (int h = 2; h <= 6; ++h) {
+            const int D = std::abs(h - 4);
+            const double F = D / 3.0;
+            const int P = h <= 3 ? h + 2 : D;
+            const double C = TS * 15.0 + P * 30.0;
+            double R = 0.0;
+            bool settled = false;
+            // Near the polar limit the iteration can stall or leave the
+            // arcsine's domain: a bounded number of passes, then Equal houses.
+            for (int pass = 0; pass < kMaxPlacidusPasses; ++pass) {
+                R = FnMo(FN_D(Y0) * F + C, 360.0);
+                const double Y = FNIS(A * std::sin(FN_R(R)));
+                const double W = std::fabs(Y - Y0);
+                Y0 = Y;
+                if (W < 0.0001) {
+                    settled = true;
+                    break;
+                }
+            }
+            if (!settled) {
+                fallBackToEqual();
+                return;
+            }
+            const double L = 180.0 - R;
+            double H = std::fabs(L) == 90.0 ? L : FN_D(std::atan(std::tan(FN_R(R)) / std::cos(OB)));
+            if (std::fabs(L) < 90.0)
+                H -= 180.0;
+            if (h > 3)
+                H -= 180.0;
+            if (latDm < 0.0)
+                H -= 180.0;
+            cusp(h) = Fn_U(FnMo(H, 360.0));
+        }
+        opposite(1, 6);
+    }
+
+    void Porphyry()
+    {
+        Placidus();
+        double a = cusp(1) - cusp(10);
+        if (a < 0.0)
+            a += 360.0;
+        cusp(5) = Recenter_0_360(cusp(10) + 180.0 + a / 3.0);
+        cusp(6) = Recenter_0_360(cusp(10) + 180.0 + 2.0 * a / 3.0);
+        double b = Fn_U(cusp(10) + 180.0) - cusp(1);
+        if (b < 0.0)
+            b += 360.0;
+        cusp(2) = Recenter_0_360(cusp(1) + b / 3.0);
+        cusp(3) = Recenter_0_360(cusp(1) + 2.0 * b / 3.0);
+        cusp(4) = Recenter_0_360(cusp(1) + b);
+        opposite(1, 6);
+    }
+
+    double L1670(double P, double OA) const
+    {
+        const double y = std::atan(std::tan(P) / std::cos(OA));
+        double X = std::atan(std::tan(OA) * std::cos(y) / std::cos(y + OB));
+        if (X < 0.0)
+            X += kPi;
+        if (std::sin(OA) < 0.0)
+            X += kPi;
+        return X;
+    }
+
+    void Topocentric()
+    {
+        Placidus();
+        const double LA = LAT;
+        double rad[7];
+        rad[4] = FN_R(cusp(10)) + kPi;
+        const double P1 = std::atan(std::tan(LA) / 3.0);
+        const double P2 = std::atan(2.0 * std::tan(LA) / 3.0);
+        const double step = FN_R(30.0);
+        rad[5] = L1670(P1, TSRD + step) + kPi;
+        rad[6] = L1670(P2, TSRD + 2 * step) + kPi;
+        rad[1] = L1670(LA, TSRD + 3 * step);
+        rad[2] = L1670(P2, TSRD + 4 * step);
+        rad[3] = L1670(P1, TSRD + 5 * step);
+        for (int h = 1; h <= 6; ++h)
+            cusp(h) = Fn_U(FN_D(rad[h]));
+        opposite(1, 6);
+    }
+};
+
+}  // namespace
+
+double Ascendant(double LAD, double TX)
+{
+    const double d = std::sin(TX) * kCosFixedObliquity + std::tan(LAD) * kSinFixedObliquity;
+    // atan(-cos TX / d), plus pi when d > 0, written quadrant-safe so that
+    // d = 0 (the equator at sidereal time 0 or 12 h) gives the east point.
+    return std::atan2(std::cos(TX), -d);
+}
+
+double obliquityOfDate(double T)
+{
+    const double NL = Fn_U(125.0445 - 1934.13618 * T + 0.00208 * T * T);
+    return degToRad((84381.0 - 47.0 * T + 9.0 * std::cos(degToRad(NL))) / 3600.0);
+}
+
+HouseCusps computeHouses(int32_t houseType, double stRad, double latDm, double T)
+{
+    Houses h{stRad, Degree_Rad(latDm), latDm, obliquityOfDate(T), {}};
+    h.out.houseType = houseType;
+    h.cusp(1) = Recenter_0_360(FN_D(Ascendant(h.LAT, h.TSRD)));
+    switch (houseType) {
+    case HS_CAMPANUS: h.Campanus(); break;
+    case HS_REGIOMONTANUS: h.Montroyal(); break;
+    case HS_EQUAL: h.Equal(); break;
+    case HS_KOCH: h.Koch(); break;
+    case HS_MERIDIAN: h.Meridian(); break;
+    case HS_MORINUS: h.Morinus(); break;
+    case HS_PORPHYRY: h.Porphyry(); break;
+    case HS_TOPOCENTRIC: h.Topocentric(); break;
+    default: h.Placidus(); break;
+    }
+    return h.out;
+}
+
+}  // namespace selvanta

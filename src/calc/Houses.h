@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace selvanta {
+
+// House systems by HOUSETYPE code; any other code (255 included) is Placidus.
+enum : int32_t {
+    HS_PLACIDUS = 0,
+    HS_CAMPANUS = 1,
+    HS_REGIOMONTANUS = 2,
+    HS_EQUAL = 3,
+    HS_KOCH = 4,
+    HS_MERIDIAN = 5,
+    HS_MORINUS = 6,
+    HS_PORPHYRY = 7,
+    HS_TOPOCENTRIC = 8,
+};
+
+struct HouseCusps {
+    std::array<double, 13> cusp{};  // [1..12] in degrees, [0, 360)
+    int32_t houseType = 0;          // HS_EQUAL when a system fell back to Equal houses
+};
+
+// Cusps for the sidereal time stRad (right ascension of the midheaven,
+// radians), the latitude latDm (degrees.minutes, north positive) and T
+// (Julian centuries from J2000.0). Placidus above 66 deg 33 min or where its
+// iteration does not settle, and Koch where it has no solution, fall back to
+// Equal houses and report HS_EQUAL.
+HouseCusps computeHouses(int32_t houseType, double stRad, double latDm, double T);
+
+// The Ascendant in radians for the latitude and right ascension of the
+// midheaven (radians), with the fixed obliquity of the house formulae.
+double Ascendant(double LAD, double TX);
+
+// Mean obliquity with its main nutation term, radians.
+double obliquityOfDate(double T);
+
+}  // namespace selvanta
