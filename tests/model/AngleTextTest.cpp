@@ -1,3 +1,5 @@
+#include "ModelPrinters.h"
+
 #include "model/AngleFunctions.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "ChartFixture.h"
+#include "ModelPrinters.h"
 
 #include "model/Error.h"
 #include "model/Parms.h"

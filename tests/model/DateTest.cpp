@@ -1,3 +1,5 @@
+#include "ModelPrinters.h"
+
 #include "model/Error.h"
 #include "model/TDT.h"
 
@@ -6,12 +8,6 @@
 using namespace selvanta;
 
 namespace {
-std::string show(const TDT& d)
-{
-    return std::to_string(d.YEAR) + "-" + std::to_string(d.MONTH) + "-" + std::to_string(d.DAY) + " "
-           + std::to_string(d.HOUR) + ":" + std::to_string(d.MIN);
-}
-
 // Day number in the Julian calendar (which has the same every-fourth-year
 // rule), after the usual civil-to-day-number formula.
 int64_t julianCalendarDayNumber(int64_t y, int64_t m, int64_t d)
@@ -47,7 +43,7 @@ TEST(ReConvertDateTime, CarriesAndBorrows)
         SCOPED_TRACE(r.name);
         TDT d = r.in;
         ReConvertDateTime(d);
-        EXPECT_EQ(d, r.out) << "got " << show(d);
+        EXPECT_EQ(d, r.out);
     }
 }
 
@@ -84,7 +80,7 @@ TEST(TDT, SignedStepsNeverWrap)
             EXPECT_EQ(d, r.start);  // a failed step leaves the date alone
         } else {
             step();
-            EXPECT_EQ(d, r.out) << "got " << show(d);
+            EXPECT_EQ(d, r.out);
         }
     }
     TDT last{65535, 12, 31, 23, 59};
@@ -105,10 +101,10 @@ TEST(TDT, DaySweepMatchesTheDayNumber)
     for (int64_t n = 1; n <= 80000; n += 1) {
         TDT d = start;
         d.addDays(n);
-        ASSERT_EQ(julianCalendarDayNumber(d.YEAR, d.MONTH, d.DAY) - base, n) << show(d);
+        ASSERT_EQ(julianCalendarDayNumber(d.YEAR, d.MONTH, d.DAY) - base, n);
         TDT next = previous;
         next.addHours(24);
-        ASSERT_EQ(next, d) << show(d);
+        ASSERT_EQ(next, d);
         previous = d;
     }
 }

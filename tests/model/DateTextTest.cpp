@@ -1,3 +1,5 @@
+#include "ModelPrinters.h"
+
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Formats.h"

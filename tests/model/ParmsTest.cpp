@@ -1,3 +1,5 @@
+#include "ModelPrinters.h"
+
 #include "model/Clock.h"
 #include "model/Error.h"
 #include "model/Parms.h"

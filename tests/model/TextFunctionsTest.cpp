@@ -1,3 +1,5 @@
+#include "ModelPrinters.h"
+
 #include "model/TextFunctions.h"
 
 #include <gtest/gtest.h>
