@@ -10,7 +10,7 @@
 
 namespace selvanta {
 
-void BackingImage::replay(Element& root, const Viewport& vp, QSize size, qreal devicePixelRatio)
+void BackingImage::replay(tElement& root, const Viewport& vp, QSize size, qreal devicePixelRatio)
 {
     const QSize pixels(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
@@ -21,7 +21,7 @@ void BackingImage::replay(Element& root, const Viewport& vp, QSize size, qreal d
         image_.fill(Qt::white);
     }
     QtCanvas canvas(image_);
-    root.play(canvas, vp, -1);
+    root.Play(canvas, vp, -1);
 }
 
 void BackingImage::paint(QPainter& painter) const

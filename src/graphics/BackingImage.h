@@ -7,7 +7,7 @@ class QPainter;
 
 namespace selvanta {
 
-class Element;
+class tElement;
 struct Viewport;
 
 // The screen replays into an image and blits it: flood fills need pixels a
@@ -16,7 +16,7 @@ struct Viewport;
 class BackingImage {
 public:
     // Clears to white at the given size and replays the drawing onto it.
-    void replay(Element& root, const Viewport& vp, QSize size, qreal devicePixelRatio);
+    void replay(tElement& root, const Viewport& vp, QSize size, qreal devicePixelRatio);
     // Draws the last replay at the painter's origin.
     void paint(QPainter& painter) const;
 

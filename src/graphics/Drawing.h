@@ -6,13 +6,13 @@ namespace selvanta {
 
 // The root of a graphic (every page is one). The page as a whole is never
 // dragged.
-class Drawing : public Element {
+class tDrawing : public tElement {
 public:
-    explicit Drawing(QString name) : Element(nullptr, std::move(name)) {}
+    explicit tDrawing(QString AName) : tElement(nullptr, std::move(AName)) {}
 
-    bool modified = false;
+    bool MODIFIED = false;
 
-    void move(int32_t, int32_t, int32_t, int32_t) override {}
+    void Move(int32_t, int32_t, int32_t, int32_t) override {}
 };
 
 }  // namespace selvanta

@@ -7,145 +7,145 @@
 
 namespace selvanta {
 
-int32_t logToDevice(double x, double ratio, double aspect)
+int32_t LogToDevice(double X, double Ratio, double Aspect)
 {
-    return roundEven(aspect / 100 * x * ratio / 1000);
+    return roundEven(Aspect / 100 * X * Ratio / 1000);
 }
 
-Element::Element(Element* parent, QString name) : name(std::move(name)), parent_(parent) {}
+tElement::tElement(tElement* AParent, QString AName) : PARENT(AParent), NAME(std::move(AName)) {}
 
-Element::~Element()
+tElement::~tElement()
 {
     freeChildren();
 }
 
-void Element::freeChildren()
+void tElement::freeChildren()
 {
     // A child kept alive by an outside reference must not reach its freed parent.
-    for (auto& child : elements_)
-        child->parent_ = nullptr;
-    elements_.clear();
+    for (auto& child : ELEMENTS)
+        child->PARENT = nullptr;
+    ELEMENTS.clear();
 }
 
-void Element::play(Canvas& canvas, const Viewport& vp, int32_t printWidth)
+void tElement::Play(Canvas& canvas, const Viewport& vp, int32_t PrintWidth)
 {
     ReplayArgs args;
     args.vp = vp;
-    args.printWidth = printWidth;
+    args.PrintWidth = PrintWidth;
     replay(canvas, args);
 }
 
-void Element::print(Canvas& canvas, const Viewport& vp, int32_t printWidth, int32_t printChar,
-                    bool bw)
+void tElement::Print(Canvas& canvas, const Viewport& vp, int32_t PrintWidth, int32_t PrintChar,
+                     bool BW)
 {
     ReplayArgs args;
     args.vp = vp;
-    args.printWidth = printWidth;
-    args.printChar = printChar;
-    args.bw = bw;
+    args.PrintWidth = PrintWidth;
+    args.PrintChar = PrintChar;
+    args.BW = BW;
     args.printer = true;
     replay(canvas, args);
 }
 
-void Element::replay(Canvas& canvas, const ReplayArgs& incoming)
+void tElement::replay(Canvas& canvas, const ReplayArgs& incoming)
 {
-    if (!visible)
+    if (!VISIBLE)
         return;
     ReplayArgs args = incoming;
     Viewport& vp = args.vp;
-    vp.ax = checkedInt32(int64_t(vp.ax) + roundEven(center.x * double(vp.xAspect) / 100));
-    vp.ay = checkedInt32(int64_t(vp.ay) + roundEven(center.y * double(vp.yAspect) / 100));
-    absPos = {roundEven(vp.ax * double(vp.xRatio) / 1000), roundEven(vp.ay * double(vp.yRatio) / 1000)};
-    for (const Primitive& p : display_)
+    vp.AX = checkedInt32(int64_t(vp.AX) + roundEven(CENTER.x * double(vp.XAspect) / 100));
+    vp.AY = checkedInt32(int64_t(vp.AY) + roundEven(CENTER.y * double(vp.YAspect) / 100));
+    ABSPOS = {roundEven(vp.AX * double(vp.XRatio) / 1000), roundEven(vp.AY * double(vp.YRatio) / 1000)};
+    for (const Primitive& p : DISPLAY)
         replayPrimitive(p, *this, canvas, args);
-    for (const auto& child : elements_) {
+    for (const auto& child : ELEMENTS) {
         if (args.printer)
-            child->print(canvas, vp, args.printWidth, args.printChar, args.bw);
+            child->Print(canvas, vp, args.PrintWidth, args.PrintChar, args.BW);
         else
-            child->play(canvas, vp, args.printWidth);
+            child->Play(canvas, vp, args.PrintWidth);
     }
 }
 
-QString Element::infoWindow(QString& title)
+QString tElement::InfoWindow(QString& Title)
 {
-    title.clear();
+    Title.clear();
     return {};
 }
 
-QString Element::exInfoWindow(QString& title)
+QString tElement::ExInfoWindow(QString& Title)
 {
-    title.clear();
+    Title.clear();
     return {};
 }
 
-void Element::insertDisplay(Primitive item)
+void tElement::InsertDisplay(Primitive Item)
 {
-    display_.push_back(std::move(item));
+    DISPLAY.push_back(std::move(Item));
 }
 
-void Element::insertElement(std::shared_ptr<Element> item)
+void tElement::InsertElement(std::shared_ptr<tElement> Item)
 {
-    elements_.push_back(std::move(item));
+    ELEMENTS.push_back(std::move(Item));
 }
 
-void Element::move(int32_t x, int32_t y, int32_t xRatio, int32_t yRatio)
+void tElement::Move(int32_t X, int32_t Y, int32_t XRatio, int32_t YRatio)
 {
-    if (!movable)
+    if (!MOVABLE)
         return;
-    const int64_t dx = int64_t(x) - absPos.x;
-    const int64_t dy = int64_t(y) - absPos.y;
+    const int64_t dx = int64_t(X) - ABSPOS.x;
+    const int64_t dy = int64_t(Y) - ABSPOS.y;
     // The plain conversion: the window's ratios without its aspects, so the
     // element travels aspect/100 of the pointer's path.
-    const int32_t shiftX = roundEven(1000.0 * double(dx) / xRatio);
-    const int32_t shiftY = roundEven(1000.0 * double(dy) / yRatio);
-    absPos = {x, y};
-    center.x = checkedInt32(int64_t(center.x) + shiftX);
-    center.y = checkedInt32(int64_t(center.y) + shiftY);
-    recordGraph();
+    const int32_t shiftX = roundEven(1000.0 * double(dx) / XRatio);
+    const int32_t shiftY = roundEven(1000.0 * double(dy) / YRatio);
+    ABSPOS = {X, Y};
+    CENTER.x = checkedInt32(int64_t(CENTER.x) + shiftX);
+    CENTER.y = checkedInt32(int64_t(CENTER.y) + shiftY);
+    RecordGraph();
 }
 
-void Element::setup()
+void tElement::Setup()
 {
-    for (const auto& child : elements_)
-        child->setup();
+    for (const auto& child : ELEMENTS)
+        child->Setup();
 }
 
-void Element::setParents()
+void tElement::SetParents()
 {
-    for (const auto& child : elements_) {
-        child->parent_ = this;
-        child->setParents();
+    for (const auto& child : ELEMENTS) {
+        child->PARENT = this;
+        child->SetParents();
     }
 }
 
-void Element::recordGraph()
+void tElement::RecordGraph()
 {
-    display_.clear();
-    for (const auto& child : elements_)
-        child->recordGraph();
+    DISPLAY.clear();
+    for (const auto& child : ELEMENTS)
+        child->RecordGraph();
 }
 
-Element* Element::pointInRegion(int32_t x, int32_t y)
+tElement* tElement::PointInRegion(int32_t X, int32_t Y)
 {
-    if (!visible)
+    if (!VISIBLE)
         return nullptr;
-    for (const auto& child : elements_) {
-        if (Element* hit = child->pointInRegion(x, y))
+    for (const auto& child : ELEMENTS) {
+        if (tElement* hit = child->PointInRegion(X, Y))
             return hit;
     }
-    const int64_t px = x, py = y;
-    if (absPos.x - int64_t(size) < px && px < absPos.x + int64_t(size)
-        && absPos.y - int64_t(size) < py && py < absPos.y + int64_t(size))
+    const int64_t x = X, y = Y;
+    if (ABSPOS.x - int64_t(SIZE) < x && x < ABSPOS.x + int64_t(SIZE)
+        && ABSPOS.y - int64_t(SIZE) < y && y < ABSPOS.y + int64_t(SIZE))
         return this;
     return nullptr;
 }
 
-void Element::redraw()
+void tElement::Redraw()
 {
     freeChildren();
-    display_.clear();
-    setup();
-    recordGraph();
+    DISPLAY.clear();
+    Setup();
+    RecordGraph();
 }
 
 }  // namespace selvanta

@@ -19,7 +19,7 @@ int32_t diff(int32_t a, int32_t b)
 }
 
 struct Replayer {
-    Element& parent;
+    tElement& parent;
     Canvas& canvas;
     const ReplayArgs& args;
 
@@ -28,8 +28,8 @@ struct Replayer {
     DeviceBox radiusBox(IntPoint centre, int32_t rx, int32_t ry) const
     {
         const IntPoint c = dev(centre);
-        const int32_t dx = logToDevice(rx, args.vp.xRatio, args.vp.xAspect);
-        const int32_t dy = logToDevice(ry, args.vp.yRatio, args.vp.yAspect);
+        const int32_t dx = LogToDevice(rx, args.vp.XRatio, args.vp.XAspect);
+        const int32_t dy = LogToDevice(ry, args.vp.YRatio, args.vp.YAspect);
         return {diff(c.x, dx), diff(c.y, dy), sum(c.x, dx), sum(c.y, dy)};
     }
 
@@ -39,107 +39,107 @@ struct Replayer {
         return {p.x, p.y, q.x, q.y};
     }
 
-    void operator()(const Arc& p) const
+    void operator()(const tArc& p) const
     {
-        canvas.arc(radiusBox(p.point, p.r, p.r), roundEven(p.stAngle), roundEven(p.endAngle));
+        canvas.arc(radiusBox(p.POINT, p.R, p.R), roundEven(p.STANGLE), roundEven(p.ENDANGLE));
     }
-    void operator()(const Circle& p) const { canvas.ellipse(radiusBox(p.point, p.r, p.r)); }
-    void operator()(const Ellipse& p) const { canvas.ellipse(radiusBox(p.point, p.rx, p.ry)); }
-    void operator()(const Line& p) const { canvas.line(dev(p.point), dev(p.point2)); }
-    void operator()(const Pie& p) const
+    void operator()(const tCircle& p) const { canvas.ellipse(radiusBox(p.POINT, p.R, p.R)); }
+    void operator()(const tEllipse& p) const { canvas.ellipse(radiusBox(p.POINT, p.RX, p.RY)); }
+    void operator()(const tLine& p) const { canvas.line(dev(p.POINT), dev(p.POINT2)); }
+    void operator()(const tPie& p) const
     {
-        canvas.pie(cornerBox(p.point1, p.point2), dev(p.radius1), dev(p.radius2));
+        canvas.pie(cornerBox(p.POINT1, p.POINT2), dev(p.RADIUS1), dev(p.RADIUS2));
     }
-    void operator()(const Rectangle& p) const { canvas.rectangle(cornerBox(p.point1, p.point2)); }
+    void operator()(const tRectangle& p) const { canvas.rectangle(cornerBox(p.POINT1, p.POINT2)); }
 
-    void operator()(const TextOut& p) const
+    void operator()(const tTextOut& p) const
     {
-        const IntPoint at = dev(p.point);
-        const TextFlags flags = textFlags(parent.textStyle);
-        DeviceBox r = canvas.measureText(at, flags, p.textString);
+        const IntPoint at = dev(p.POINT);
+        const TextFlags flags = textFlags(parent.TEXTSTYLE);
+        DeviceBox r = canvas.measureText(at, flags, p.TEXTSTRING);
         const int32_t dx = diff(r.x2, r.x1);
         const int32_t dy = diff(r.y2, r.y1);
         int32_t shiftX = 0, shiftY = 0;
-        switch (parent.textStyle.align) {
+        switch (parent.TEXTSTYLE.align) {
         case TextAlign::Left: break;
         case TextAlign::Right: shiftX = dx; break;
         case TextAlign::Center: shiftX = dx / 2; break;
         }
-        switch (parent.textStyle.layout) {
+        switch (parent.TEXTSTYLE.layout) {
         case TextLayout::Top: break;
         case TextLayout::Bottom: shiftY = dy; break;
         case TextLayout::Center: shiftY = dy / 2; break;
         }
         r = {diff(r.x1, shiftX), diff(r.y1, shiftY), diff(r.x2, shiftX), diff(r.y2, shiftY)};
-        canvas.drawText(r, flags, p.textString);
+        canvas.drawText(r, flags, p.TEXTSTRING);
     }
 
-    void operator()(const FloodFill& p) const
+    void operator()(const tFloodFill& p) const
     {
-        const IntPoint seed = dev(p.point);
-        if (p.fillStyle == FillStyle::Surface) {
-            canvas.floodFill(seed, p.color, FillStyle::Surface);
+        const IntPoint seed = dev(p.POINT);
+        if (p.FILLSTYLE == FillStyle::Surface) {
+            canvas.floodFill(seed, p.COLOR, FillStyle::Surface);
             return;
         }
         // Bordered areas are painted in the border colour on screen, white on paper.
         ReplayState& st = canvas.state();
         const StoredColor saved = st.brush.color;
-        st.setBrushColor(args.printer ? storedWhite : p.color);
-        canvas.floodFill(seed, p.color, FillStyle::Border);
+        st.setBrushColor(args.printer ? storedWhite : p.COLOR);
+        canvas.floodFill(seed, p.COLOR, FillStyle::Border);
         st.brush.color = saved;
     }
 
     StoredColor printed(StoredColor color, StoredColor bwColor) const
     {
-        return args.printer && args.bw ? bwColor : color;
+        return args.printer && args.BW ? bwColor : color;
     }
 
-    void operator()(const SetColor& p) const { canvas.state().pen.color = printed(p.color, storedBlack); }
-    void operator()(const SetBkColor& p) const
+    void operator()(const tSetColor& p) const { canvas.state().pen.color = printed(p.COLOR, storedBlack); }
+    void operator()(const tSetBkColor& p) const
     {
-        canvas.state().setBrushColor(printed(p.color, storedWhite));
+        canvas.state().setBrushColor(printed(p.COLOR, storedWhite));
     }
-    void operator()(const SetTextColor& p) const
+    void operator()(const tSetTextColor& p) const
     {
-        canvas.state().font.color = printed(p.color, storedBlack);
+        canvas.state().font.color = printed(p.COLOR, storedBlack);
     }
 
-    void operator()(const SetLineStyle& p) const
+    void operator()(const tSetLineStyle& p) const
     {
         PenState& pen = canvas.state().pen;
         if (args.printer) {
-            pen.style = p.penStyle;
+            pen.style = p.PENSTYLE;
         } else {
-            const bool kept = p.penStyle == PenStyle::Dash || p.penStyle == PenStyle::Dot
-                || p.penStyle == PenStyle::DashDot || p.penStyle == PenStyle::DashDotDot;
-            pen.style = kept ? p.penStyle : PenStyle::Solid;
+            const bool kept = p.PENSTYLE == PenStyle::Dash || p.PENSTYLE == PenStyle::Dot
+                || p.PENSTYLE == PenStyle::DashDot || p.PENSTYLE == PenStyle::DashDotDot;
+            pen.style = kept ? p.PENSTYLE : PenStyle::Solid;
         }
-        pen.width = args.printWidth > 0 ? sum(p.width, args.printWidth) : p.width;
+        pen.width = args.PrintWidth > 0 ? sum(p.WIDTH, args.PrintWidth) : p.WIDTH;
     }
 
-    void operator()(const SetFontStyle& p) const
+    void operator()(const tSetFontStyle& p) const
     {
         ReplayState& st = canvas.state();
         st.brush.style = BrushStyle::Clear;
         // The size follows the device (the ratios), not the zoom (the aspects).
-        int32_t s = roundEven(p.charSize * ((double(args.vp.xRatio) + args.vp.yRatio) * 0.8) / 10000);
-        checkedU8(p.charSet);
-        st.font.name = p.fontName;
-        if (args.printWidth != -1)
+        int32_t s = roundEven(p.CHARSIZE * ((double(args.vp.XRatio) + args.vp.YRatio) * 0.8) / 10000);
+        checkedU8(p.CHARSET);
+        st.font.name = p.FONTNAME;
+        if (args.PrintWidth != -1)
             s /= 4;
-        st.font.size = args.printer ? sum(s, args.printChar) : s;
-        st.font.direction = p.direction;
+        st.font.size = args.printer ? sum(s, args.PrintChar) : s;
+        st.font.direction = p.DIRECTION;
     }
 
-    void operator()(const LazTextStyle& p) const { parent.textStyle = p.textStyle; }
+    void operator()(const tLazTextStyle& p) const { parent.TEXTSTYLE = p.TEXTSTYLE; }
 };
 
 }  // namespace
 
 IntPoint devicePoint(IntPoint p, const Viewport& vp)
 {
-    return {sum(logToDevice(vp.ax, vp.xRatio, 100), logToDevice(p.x, vp.xRatio, vp.xAspect)),
-            sum(logToDevice(vp.ay, vp.yRatio, 100), logToDevice(p.y, vp.yRatio, vp.yAspect))};
+    return {sum(LogToDevice(vp.AX, vp.XRatio, 100), LogToDevice(p.x, vp.XRatio, vp.XAspect)),
+            sum(LogToDevice(vp.AY, vp.YRatio, 100), LogToDevice(p.y, vp.YRatio, vp.YAspect))};
 }
 
 TextFlags textFlags(const TextStyle& style)
@@ -162,7 +162,7 @@ TextFlags textFlags(const TextStyle& style)
     return flags;
 }
 
-void replayPrimitive(const Primitive& primitive, Element& parent, Canvas& canvas,
+void replayPrimitive(const Primitive& primitive, tElement& parent, Canvas& canvas,
                      const ReplayArgs& args)
 {
     std::visit(Replayer{parent, canvas, args}, primitive);

@@ -6,11 +6,11 @@
 namespace selvanta {
 
 class Canvas;
-class Element;
+class tElement;
 
-// Replays one primitive of `parent` onto the canvas. args.vp.ax/ay is the
+// Replays one primitive of `parent` onto the canvas. args.vp.AX/AY is the
 // parent's accumulated origin in logical units.
-void replayPrimitive(const Primitive& primitive, Element& parent, Canvas& canvas,
+void replayPrimitive(const Primitive& primitive, tElement& parent, Canvas& canvas,
                      const ReplayArgs& args);
 
 // The device position of a recorded point: origin and offset rounded apart.

@@ -13,107 +13,107 @@ namespace selvanta {
 // origin of the element whose display list holds them; colours are stored
 // 0x00BBGGRR values. They are plain values: a recording compares as data.
 
-struct Arc {
-    IntPoint point;          // centre
-    double stAngle = 0;      // sixteenths of a degree
-    double endAngle = 0;     // extent in sixteenths of a degree
-    int32_t r = 0;
-    bool operator==(const Arc&) const = default;
+struct tArc {
+    IntPoint POINT;          // centre
+    double STANGLE = 0;      // sixteenths of a degree
+    double ENDANGLE = 0;     // extent in sixteenths of a degree
+    int32_t R = 0;
+    bool operator==(const tArc&) const = default;
 };
 
-struct Circle {
-    IntPoint point;
-    int32_t r = 0;
-    bool operator==(const Circle&) const = default;
+struct tCircle {
+    IntPoint POINT;
+    int32_t R = 0;
+    bool operator==(const tCircle&) const = default;
 };
 
-struct Ellipse {
-    IntPoint point;
-    int32_t rx = 0;
-    int32_t ry = 0;
-    bool operator==(const Ellipse&) const = default;
+struct tEllipse {
+    IntPoint POINT;
+    int32_t RX = 0;
+    int32_t RY = 0;
+    bool operator==(const tEllipse&) const = default;
 };
 
-struct Line {
-    IntPoint point;
-    IntPoint point2;
-    bool operator==(const Line&) const = default;
+struct tLine {
+    IntPoint POINT;
+    IntPoint POINT2;
+    bool operator==(const tLine&) const = default;
 };
 
-struct Pie {
-    IntPoint point1;   // corners of the box
-    IntPoint point2;
-    IntPoint radius1;  // on the start radial
-    IntPoint radius2;  // on the end radial
-    bool operator==(const Pie&) const = default;
+struct tPie {
+    IntPoint POINT1;   // corners of the box
+    IntPoint POINT2;
+    IntPoint RADIUS1;  // on the start radial
+    IntPoint RADIUS2;  // on the end radial
+    bool operator==(const tPie&) const = default;
 };
 
-struct Rectangle {
-    IntPoint point1;
-    IntPoint point2;
-    bool operator==(const Rectangle&) const = default;
+struct tRectangle {
+    IntPoint POINT1;
+    IntPoint POINT2;
+    bool operator==(const tRectangle&) const = default;
 };
 
-struct TextOut {
-    IntPoint point;    // anchor
-    QString textString;
-    bool operator==(const TextOut&) const = default;
+struct tTextOut {
+    IntPoint POINT;    // anchor
+    QString TEXTSTRING;
+    bool operator==(const tTextOut&) const = default;
 };
 
-struct FloodFill {
-    IntPoint point;    // seed
-    StoredColor color = 0;
-    FillStyle fillStyle = FillStyle::Surface;
-    bool operator==(const FloodFill&) const = default;
+struct tFloodFill {
+    IntPoint POINT;    // seed
+    StoredColor COLOR = 0;
+    FillStyle FILLSTYLE = FillStyle::Surface;
+    bool operator==(const tFloodFill&) const = default;
 };
 
-struct SetColor {
-    StoredColor color = 0;
-    bool operator==(const SetColor&) const = default;
+struct tSetColor {
+    StoredColor COLOR = 0;
+    bool operator==(const tSetColor&) const = default;
 };
 
-struct SetBkColor {
-    StoredColor color = 0;
-    bool operator==(const SetBkColor&) const = default;
+struct tSetBkColor {
+    StoredColor COLOR = 0;
+    bool operator==(const tSetBkColor&) const = default;
 };
 
-struct SetTextColor {
-    StoredColor color = 0;
-    bool operator==(const SetTextColor&) const = default;
+struct tSetTextColor {
+    StoredColor COLOR = 0;
+    bool operator==(const tSetTextColor&) const = default;
 };
 
-struct SetLineStyle {
-    PenStyle penStyle = PenStyle::Solid;
-    int32_t width = 1;
-    bool operator==(const SetLineStyle&) const = default;
+struct tSetLineStyle {
+    PenStyle PENSTYLE = PenStyle::Solid;
+    int32_t WIDTH = 1;
+    bool operator==(const tSetLineStyle&) const = default;
 };
 
-struct SetFontStyle {
-    QString fontName;
-    int32_t charSet = 0;     // 0..255, checked at replay
-    int32_t direction = 0;   // tenths of a degree
-    int32_t charSize = 0;    // scaled by the device at replay
-    bool operator==(const SetFontStyle&) const = default;
+struct tSetFontStyle {
+    QString FONTNAME;
+    int32_t CHARSET = 0;     // 0..255, checked at replay
+    int32_t DIRECTION = 0;   // tenths of a degree
+    int32_t CHARSIZE = 0;    // scaled by the device at replay
+    bool operator==(const tSetFontStyle&) const = default;
 };
 
-struct LazTextStyle {
-    TextStyle textStyle;
-    bool operator==(const LazTextStyle&) const = default;
+struct tLazTextStyle {
+    TextStyle TEXTSTYLE;
+    bool operator==(const tLazTextStyle&) const = default;
 
     // The record as the recorder makes it: multi-line, opaque.
-    static LazTextStyle make(TextAlign align, TextLayout layout)
+    static tLazTextStyle make(TextAlign align, TextLayout layout)
     {
-        LazTextStyle p;
-        p.textStyle.align = align;
-        p.textStyle.layout = layout;
-        p.textStyle.singleLine = false;
-        p.textStyle.opaque = true;
+        tLazTextStyle p;
+        p.TEXTSTYLE.align = align;
+        p.TEXTSTYLE.layout = layout;
+        p.TEXTSTYLE.singleLine = false;
+        p.TEXTSTYLE.opaque = true;
         return p;
     }
 };
 
-using Primitive = std::variant<Arc, Circle, Ellipse, Line, Pie, Rectangle, TextOut, FloodFill,
-                               SetColor, SetBkColor, SetTextColor, SetLineStyle, SetFontStyle,
-                               LazTextStyle>;
+using Primitive = std::variant<tArc, tCircle, tEllipse, tLine, tPie, tRectangle, tTextOut, tFloodFill,
+                               tSetColor, tSetBkColor, tSetTextColor, tSetLineStyle, tSetFontStyle,
+                               tLazTextStyle>;
 
 }  // namespace selvanta

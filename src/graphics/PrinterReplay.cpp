@@ -9,13 +9,13 @@
 
 namespace selvanta {
 
-bool hasFloodFill(const Element& root)
+bool hasFloodFill(const tElement& root)
 {
-    for (const Primitive& p : root.display()) {
-        if (std::holds_alternative<FloodFill>(p))
+    for (const Primitive& p : root.DISPLAY) {
+        if (std::holds_alternative<tFloodFill>(p))
             return true;
     }
-    for (const auto& child : root.elements()) {
+    for (const auto& child : root.ELEMENTS) {
         if (hasFloodFill(*child))
             return true;
     }
@@ -27,10 +27,10 @@ void preparePrinter(QPrinter& printer)
     printer.setResolution(600);
 }
 
-void printDrawing(QPrinter& printer, Element& root, const Viewport& vp, int32_t printChar, bool bw)
+void printDrawing(QPrinter& printer, tElement& root, const Viewport& vp, int32_t printChar, bool bw)
 {
     QtCanvas canvas(printer, hasFloodFill(root));
-    root.print(canvas, vp, 0, printChar, bw);
+    root.Print(canvas, vp, 0, printChar, bw);
 }
 
 }  // namespace selvanta

@@ -4,76 +4,76 @@
 
 namespace selvanta {
 
-void RecordElement::arc(int32_t x, int32_t y, double stAngle, double endAngle, int32_t r)
+void tRecordElement::Arc(int32_t X, int32_t Y, double StAngle, double EndAngle, int32_t R)
 {
-    element_.insertDisplay(Arc{{x, y}, stAngle, endAngle, r});
+    ELEMENT.InsertDisplay(tArc{{X, Y}, StAngle, EndAngle, R});
 }
 
-void RecordElement::circle(int32_t x, int32_t y, int32_t r)
+void tRecordElement::Circle(int32_t X, int32_t Y, int32_t R)
 {
-    element_.insertDisplay(Circle{{x, y}, r});
+    ELEMENT.InsertDisplay(tCircle{{X, Y}, R});
 }
 
-void RecordElement::floodFill(int32_t x, int32_t y, StoredColor color, FillStyle fillStyle)
+void tRecordElement::FloodFill(int32_t X, int32_t Y, StoredColor Color, FillStyle Style)
 {
-    element_.insertDisplay(FloodFill{{x, y}, color, fillStyle});
+    ELEMENT.InsertDisplay(tFloodFill{{X, Y}, Color, Style});
 }
 
-void RecordElement::ellipse(int32_t x, int32_t y, int32_t xr, int32_t yr)
+void tRecordElement::Ellipse(int32_t X, int32_t Y, int32_t XR, int32_t YR)
 {
-    element_.insertDisplay(Ellipse{{x, y}, xr, yr});
+    ELEMENT.InsertDisplay(tEllipse{{X, Y}, XR, YR});
 }
 
-void RecordElement::line(int32_t x, int32_t y, int32_t x2, int32_t y2)
+void tRecordElement::Line(int32_t X, int32_t Y, int32_t X2, int32_t Y2)
 {
-    element_.insertDisplay(Line{{x, y}, {x2, y2}});
+    ELEMENT.InsertDisplay(tLine{{X, Y}, {X2, Y2}});
 }
 
-void RecordElement::outTextXY(int32_t x, int32_t y, const QString& textString)
+void tRecordElement::OutTextXY(int32_t X, int32_t Y, const QString& TextString)
 {
-    element_.insertDisplay(TextOut{{x, y}, textString});
+    ELEMENT.InsertDisplay(tTextOut{{X, Y}, TextString});
 }
 
-void RecordElement::setColor(StoredColor color)
+void tRecordElement::SetColor(StoredColor Color)
 {
-    element_.insertDisplay(SetColor{color});
+    ELEMENT.InsertDisplay(tSetColor{Color});
 }
 
-void RecordElement::setBkColor(StoredColor color)
+void tRecordElement::SetBkColor(StoredColor Color)
 {
-    element_.insertDisplay(SetBkColor{color});
+    ELEMENT.InsertDisplay(tSetBkColor{Color});
 }
 
-void RecordElement::setTextColor(StoredColor color)
+void tRecordElement::SetTextColor(StoredColor Color)
 {
-    element_.insertDisplay(SetTextColor{color});
+    ELEMENT.InsertDisplay(tSetTextColor{Color});
 }
 
-void RecordElement::setLineStyle(PenStyle penStyle, int32_t width)
+void tRecordElement::SetLineStyle(PenStyle Style, int32_t Width)
 {
-    element_.insertDisplay(SetLineStyle{penStyle, width});
+    ELEMENT.InsertDisplay(tSetLineStyle{Style, Width});
 }
 
-void RecordElement::setFontStyle(const QString& fontName, int32_t charSet, int32_t direction,
-                                 int32_t charSize)
+void tRecordElement::SetFontStyle(const QString& FontName, int32_t CharSet, int32_t Direction,
+                                  int32_t CharSize)
 {
-    element_.insertDisplay(SetFontStyle{fontName, charSet, direction, charSize});
+    ELEMENT.InsertDisplay(tSetFontStyle{FontName, CharSet, Direction, CharSize});
 }
 
-void RecordElement::lazTextStyle(TextAlign align, TextLayout layout)
+void tRecordElement::LazTextStyle(TextAlign Align, TextLayout VAlign)
 {
-    element_.insertDisplay(LazTextStyle::make(align, layout));
+    ELEMENT.InsertDisplay(tLazTextStyle::make(Align, VAlign));
 }
 
-void RecordElement::pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
-                        int32_t x4, int32_t y4)
+void tRecordElement::Pie(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
+                         int32_t X4, int32_t Y4)
 {
-    element_.insertDisplay(Pie{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}});
+    ELEMENT.InsertDisplay(tPie{{X1, Y1}, {X2, Y2}, {X3, Y3}, {X4, Y4}});
 }
 
-void RecordElement::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void tRecordElement::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
-    element_.insertDisplay(Rectangle{{x1, y1}, {x2, y2}});
+    ELEMENT.InsertDisplay(tRectangle{{X1, Y1}, {X2, Y2}});
 }
 
 }  // namespace selvanta

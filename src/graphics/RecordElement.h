@@ -4,39 +4,36 @@
 
 namespace selvanta {
 
-class Element;
+class tElement;
 
 // The drawing interface elements record through: each call appends the
 // matching primitive to the bound element's display list, unchecked and
 // unconverted. Values that do not fit the device fail at replay.
-class RecordElement {
+class tRecordElement {
 public:
-    explicit RecordElement(Element& element) : element_(element) {}
-    virtual ~RecordElement() = default;
+    explicit tRecordElement(tElement& AElement) : ELEMENT(AElement) {}
+    virtual ~tRecordElement() = default;
 
-    Element& element() const { return element_; }
+    tElement& ELEMENT;  // not owned
 
-    virtual void arc(int32_t x, int32_t y, double stAngle, double endAngle, int32_t r);
-    virtual void circle(int32_t x, int32_t y, int32_t r);
-    virtual void floodFill(int32_t x, int32_t y, StoredColor color, FillStyle fillStyle);
-    virtual void ellipse(int32_t x, int32_t y, int32_t xr, int32_t yr);
-    virtual void line(int32_t x, int32_t y, int32_t x2, int32_t y2);
-    virtual void outTextXY(int32_t x, int32_t y, const QString& textString);
-    virtual void setColor(StoredColor color);
-    virtual void setBkColor(StoredColor color);
-    virtual void setTextColor(StoredColor color);
-    virtual void setLineStyle(PenStyle penStyle, int32_t width);
-    virtual void setFontStyle(const QString& fontName, int32_t charSet, int32_t direction,
-                              int32_t charSize);
-    virtual void lazTextStyle(TextAlign align, TextLayout layout);
+    virtual void Arc(int32_t X, int32_t Y, double StAngle, double EndAngle, int32_t R);
+    virtual void Circle(int32_t X, int32_t Y, int32_t R);
+    virtual void FloodFill(int32_t X, int32_t Y, StoredColor Color, FillStyle Style);
+    virtual void Ellipse(int32_t X, int32_t Y, int32_t XR, int32_t YR);
+    virtual void Line(int32_t X, int32_t Y, int32_t X2, int32_t Y2);
+    virtual void OutTextXY(int32_t X, int32_t Y, const QString& TextString);
+    virtual void SetColor(StoredColor Color);
+    virtual void SetBkColor(StoredColor Color);
+    virtual void SetTextColor(StoredColor Color);
+    virtual void SetLineStyle(PenStyle Style, int32_t Width);
+    virtual void SetFontStyle(const QString& FontName, int32_t CharSet, int32_t Direction,
+                              int32_t CharSize);
+    virtual void LazTextStyle(TextAlign Align, TextLayout VAlign);
 
-    // Box corners (x1, y1), (x2, y2); radials through (x3, y3) and (x4, y4).
-    void pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
-             int32_t y4);
-    void rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-
-private:
-    Element& element_;
+    // Box corners (X1, Y1), (X2, Y2); radials through (X3, Y3) and (X4, Y4).
+    void Pie(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
+             int32_t Y4);
+    void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
 };
 
 }  // namespace selvanta

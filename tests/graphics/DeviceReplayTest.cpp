@@ -22,21 +22,21 @@ const QRgb red = qRgb(255, 0, 0);
 std::shared_ptr<ScriptedDrawing> filledSquarePage()
 {
     auto page = std::make_shared<ScriptedDrawing>("page");
-    page->record = [](RecordElement& r) {
-        r.setColor(0x0000FF);
-        r.rectangle(2000, 2000, 8000, 8000);
-        r.floodFill(5000, 5000, 0x0000FF, FillStyle::Border);
-        r.setFontStyle("DejaVu Sans", 0, 0, 800);
-        r.lazTextStyle(TextAlign::Center, TextLayout::Bottom);
-        r.outTextXY(5000, 1500, "Title");
+    page->record = [](tRecordElement& r) {
+        r.SetColor(0x0000FF);
+        r.Rectangle(2000, 2000, 8000, 8000);
+        r.FloodFill(5000, 5000, 0x0000FF, FillStyle::Border);
+        r.SetFontStyle("DejaVu Sans", 0, 0, 800);
+        r.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
+        r.OutTextXY(5000, 1500, "Title");
     };
-    page->recordGraph();
+    page->RecordGraph();
     return page;
 }
 
 class PageWidget : public QWidget {
 public:
-    explicit PageWidget(Element& root) : root_(root) {}
+    explicit PageWidget(tElement& root) : root_(root) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -47,7 +47,7 @@ protected:
     }
 
 private:
-    Element& root_;
+    tElement& root_;
     BackingImage backing_;
 };
 
@@ -83,8 +83,8 @@ TEST(DeviceReplay, PrintsToPdf)
         SCOPED_TRACE(row.name);
         auto page = filledSquarePage();
         if (!row.fills)
-            page->record = [](RecordElement& r) { r.line(0, 0, 10000, 10000); };
-        page->recordGraph();
+            page->record = [](tRecordElement& r) { r.Line(0, 0, 10000, 10000); };
+        page->RecordGraph();
         EXPECT_EQ(hasFloodFill(*page), row.fills);
         const QString file = dir.filePath(QString("%1.pdf").arg(row.fills));
         QPrinter printer(QPrinter::HighResolution);
@@ -99,6 +99,6 @@ TEST(DeviceReplay, PrintsToPdf)
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_TRUE(pdf.read(4) == "%PDF");
         EXPECT_GT(pdf.size(), 500);
-        EXPECT_GT(page->absPos.x, 0) << "positions of the print replay";
+        EXPECT_GT(page->ABSPOS.x, 0) << "positions of the print replay";
     }
 }

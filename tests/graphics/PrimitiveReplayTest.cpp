@@ -20,17 +20,17 @@ const char* targetName(Target t)
 
 // Replays a one-element page whose element records `record`, at ratios 100 and
 // aspects 100, on the given target. Returns the canvas log.
-QStringList replay(const std::function<void(RecordElement&)>& record, Target target,
+QStringList replay(const std::function<void(tRecordElement&)>& record, Target target,
                    RecordingCanvas& canvas, Viewport vp = {0, 0, 100, 100, 100, 100},
                    int32_t printChar = 0)
 {
     auto page = std::make_shared<ScriptedDrawing>("page");
     page->record = record;
-    page->recordGraph();
+    page->RecordGraph();
     if (target == Target::Screen)
-        page->play(canvas, vp, -1);
+        page->Play(canvas, vp, -1);
     else
-        page->print(canvas, vp, 0, printChar, target == Target::PrintBw);
+        page->Print(canvas, vp, 0, printChar, target == Target::PrintBw);
     return canvas.log();
 }
 
@@ -39,7 +39,7 @@ QStringList replay(const std::function<void(RecordElement&)>& record, Target tar
 TEST(PrimitiveReplay, InitialStateOfEveryReplay)
 {
     RecordingCanvas canvas;
-    const QStringList log = replay([](RecordElement& r) { r.ellipse(0, 0, 100, 100); }, Target::Screen, canvas);
+    const QStringList log = replay([](tRecordElement& r) { r.Ellipse(0, 0, 100, 100); }, Target::Screen, canvas);
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0], "ellipse -10,-10,10,10 pen=000000/solid/1 brush=FFFFFF/solid");
     EXPECT_EQ(canvas.fontText(), "font=/0/0/000000") << "application font, black text";
@@ -56,11 +56,11 @@ TEST(PrimitiveReplay, ColoursOnScreenPaperAndBlackAndWhite)
     for (const Row& row : rows) {
         SCOPED_TRACE(targetName(row.target));
         RecordingCanvas canvas;
-        replay([](RecordElement& r) {
-            r.setColor(0x0000FF);
-            r.setBkColor(0xFF0000);
-            r.setTextColor(0x00FF00);
-            r.rectangle(0, 0, 100, 100);
+        replay([](tRecordElement& r) {
+            r.SetColor(0x0000FF);
+            r.SetBkColor(0xFF0000);
+            r.SetTextColor(0x00FF00);
+            r.Rectangle(0, 0, 100, 100);
         }, row.target, canvas);
         EXPECT_EQ(canvas.log().value(0), QStringLiteral("rectangle 0,0,10,10 %1 %2").arg(row.pen, row.brush));
         EXPECT_TRUE(canvas.fontText().endsWith(row.text)) << canvas.fontText().toStdString();
@@ -81,9 +81,9 @@ TEST(PrimitiveReplay, LineStylesAndWidths)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RecordingCanvas canvas;
-        replay([&](RecordElement& r) {
-            r.setLineStyle(row.style, row.width);
-            r.line(0, 0, 10, 10);
+        replay([&](tRecordElement& r) {
+            r.SetLineStyle(row.style, row.width);
+            r.Line(0, 0, 10, 10);
         }, row.target, canvas);
         EXPECT_EQ(canvas.log().value(0), QStringLiteral("line 0,0 1,1 %1").arg(row.pen));
     }
@@ -103,7 +103,7 @@ TEST(PrimitiveReplay, FontSizeFollowsTheDeviceNotTheZoom)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RecordingCanvas canvas;
-        replay([](RecordElement& r) { r.setFontStyle("DejaVu Sans", 0, 900, 960); }, row.target, canvas,
+        replay([](tRecordElement& r) { r.SetFontStyle("DejaVu Sans", 0, 900, 960); }, row.target, canvas,
                row.vp, row.printChar);
         EXPECT_EQ(canvas.fontText(), QStringLiteral("font=DejaVu Sans/%1/900/000000").arg(row.size));
         EXPECT_EQ(canvas.state().brush.style, BrushStyle::Clear) << "text goes without background";
@@ -115,12 +115,12 @@ TEST(PrimitiveReplay, AssigningABrushColourMakesAClearBrushSolid)
     // A five-ring wheel's bands: a font call clears the brush, the band colour
     // must fill again.
     RecordingCanvas canvas;
-    replay([](RecordElement& r) {
-        r.setFontStyle("DejaVu Sans", 0, 0, 960);
-        r.ellipse(0, 0, 100, 100);
-        r.setColor(0x000000);
-        r.setBkColor(0x00FFFF);
-        r.ellipse(0, 0, 50, 50);
+    replay([](tRecordElement& r) {
+        r.SetFontStyle("DejaVu Sans", 0, 0, 960);
+        r.Ellipse(0, 0, 100, 100);
+        r.SetColor(0x000000);
+        r.SetBkColor(0x00FFFF);
+        r.Ellipse(0, 0, 50, 50);
     }, Target::Screen, canvas);
     ASSERT_EQ(canvas.log().size(), 2);
     EXPECT_TRUE(canvas.log()[0].endsWith("brush=FFFFFF/clear"));
@@ -138,10 +138,10 @@ TEST(PrimitiveReplay, BorderFillIsItsColourOnScreenAndWhiteOnPaper)
     for (const Row& row : rows) {
         SCOPED_TRACE(targetName(row.target));
         RecordingCanvas canvas;
-        replay([](RecordElement& r) {
-            r.setBkColor(0x123456);
-            r.floodFill(50, 50, 0x0000FF, FillStyle::Border);
-            r.floodFill(50, 50, 0x0000FF, FillStyle::Surface);
+        replay([](tRecordElement& r) {
+            r.SetBkColor(0x123456);
+            r.FloodFill(50, 50, 0x0000FF, FillStyle::Border);
+            r.FloodFill(50, 50, 0x0000FF, FillStyle::Surface);
         }, row.target, canvas);
         ASSERT_EQ(canvas.log().size(), 2);
         EXPECT_EQ(canvas.log()[0], row.during);
@@ -165,9 +165,9 @@ TEST(PrimitiveReplay, TextAlignsOnItsMeasuredExtent)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RecordingCanvas canvas(31, 20);
-        replay([&](RecordElement& r) {
-            r.lazTextStyle(row.align, row.layout);
-            r.outTextXY(1000, 1000, "M");
+        replay([&](tRecordElement& r) {
+            r.LazTextStyle(row.align, row.layout);
+            r.OutTextXY(1000, 1000, "M");
         }, Target::Screen, canvas);
         EXPECT_TRUE(canvas.log().value(0).startsWith(QStringLiteral("text %1 ").arg(row.box)))
             << canvas.log().value(0).toStdString();
@@ -177,23 +177,23 @@ TEST(PrimitiveReplay, TextAlignsOnItsMeasuredExtent)
 TEST(PrimitiveReplay, TextStyleStaysWithTheElementAcrossReplays)
 {
     auto page = std::make_shared<ScriptedDrawing>("page");
-    page->record = [](RecordElement& r) {
-        r.outTextXY(1000, 1000, "a\nbb");
-        r.lazTextStyle(TextAlign::Right, TextLayout::Top);
-        r.outTextXY(1000, 1000, "a\nbb");
+    page->record = [](tRecordElement& r) {
+        r.OutTextXY(1000, 1000, "a\nbb");
+        r.LazTextStyle(TextAlign::Right, TextLayout::Top);
+        r.OutTextXY(1000, 1000, "a\nbb");
     };
-    page->recordGraph();
+    page->RecordGraph();
     const TextFlags creation = TextSingleLine | TextNoClip | TextNoPrefix;
     const TextFlags laz = TextNoClip | TextNoPrefix;
     RecordingCanvas canvas;
-    page->play(canvas, {0, 0, 100, 100, 100, 100}, -1);
+    page->Play(canvas, {0, 0, 100, 100, 100, 100}, -1);
     const QStringList expected{
         QStringLiteral("text 100,100,140,120 flags=%1 font=/0/0/000000 \"a\nbb\"").arg(creation),
         QStringLiteral("text 80,100,100,140 flags=%1 font=/0/0/000000 \"a\nbb\"").arg(laz),
     };
     EXPECT_EQ(canvas.log(), expected);
     canvas.clear();
-    page->play(canvas, {0, 0, 100, 100, 100, 100}, -1);
+    page->Play(canvas, {0, 0, 100, 100, 100, 100}, -1);
     EXPECT_EQ(canvas.log().value(0), QStringLiteral("text 80,100,100,140 flags=%1 font=/0/0/000000 \"a\nbb\"").arg(laz))
         << "the first text keeps the style of the previous replay";
 }
@@ -203,15 +203,15 @@ TEST(PrimitiveReplay, StateCarriesAcrossElements)
     auto page = std::make_shared<ScriptedDrawing>("page");
     auto first = addChild(*page, "first");
     auto second = addChild(*page, "second");
-    first->record = [](RecordElement& r) {
-        r.setFontStyle("FreeSerif", 0, 0, 1000);
-        r.setTextColor(0x0000FF);
-        r.outTextXY(0, 0, "x");
+    first->record = [](tRecordElement& r) {
+        r.SetFontStyle("FreeSerif", 0, 0, 1000);
+        r.SetTextColor(0x0000FF);
+        r.OutTextXY(0, 0, "x");
     };
-    second->record = [](RecordElement& r) { r.outTextXY(0, 0, "y"); };
-    page->recordGraph();
+    second->record = [](tRecordElement& r) { r.OutTextXY(0, 0, "y"); };
+    page->RecordGraph();
     RecordingCanvas canvas;
-    page->play(canvas, {0, 0, 100, 100, 100, 100}, -1);
+    page->Play(canvas, {0, 0, 100, 100, 100, 100}, -1);
     ASSERT_EQ(canvas.log().size(), 2);
     EXPECT_TRUE(canvas.log()[1].contains("font=FreeSerif/16/0/0000FF")) << canvas.log()[1].toStdString();
 }
@@ -219,10 +219,10 @@ TEST(PrimitiveReplay, StateCarriesAcrossElements)
 TEST(PrimitiveReplay, ShapesScaleWithEachAxis)
 {
     RecordingCanvas canvas;
-    const QStringList log = replay([](RecordElement& r) {
-        r.circle(0, 0, 1000);
-        r.arc(0, 0, 720.5, 1440.0, 1000);
-        r.pie(-4500, -6000, 4500, 6000, 100, 200, 300, 400);
+    const QStringList log = replay([](tRecordElement& r) {
+        r.Circle(0, 0, 1000);
+        r.Arc(0, 0, 720.5, 1440.0, 1000);
+        r.Pie(-4500, -6000, 4500, 6000, 100, 200, 300, 400);
     }, Target::Screen, canvas, {0, 0, 100, 100, 90, 60});
     ASSERT_EQ(log.size(), 3);
     EXPECT_TRUE(log[0].startsWith("ellipse -90,-60,90,60 ")) << "1.5 times as wide as high";
@@ -233,30 +233,30 @@ TEST(PrimitiveReplay, ShapesScaleWithEachAxis)
 TEST(PrimitiveReplay, OutOfRangeValuesRaise)
 {
     RecordingCanvas canvas;
-    EXPECT_THROW(replay([](RecordElement& r) { r.setFontStyle("x", 256, 0, 10); }, Target::Screen, canvas),
+    EXPECT_THROW(replay([](tRecordElement& r) { r.SetFontStyle("x", 256, 0, 10); }, Target::Screen, canvas),
                  RangeError);
-    EXPECT_THROW(replay([](RecordElement& r) { r.setFontStyle("x", -1, 0, 10); }, Target::Print, canvas),
+    EXPECT_THROW(replay([](tRecordElement& r) { r.SetFontStyle("x", -1, 0, 10); }, Target::Print, canvas),
                  RangeError);
-    EXPECT_THROW(replay([](RecordElement& r) { r.circle(0, 0, 2147483647); }, Target::Screen, canvas,
+    EXPECT_THROW(replay([](tRecordElement& r) { r.Circle(0, 0, 2147483647); }, Target::Screen, canvas,
                         {0, 0, 2000, 2000, 100, 100}),
                  RangeError);
-    Drawing page("page");
-    RecordElement(page).setLineStyle(PenStyle::Solid, 2147483647);
-    EXPECT_NO_THROW(page.print(canvas, {0, 0, 10, 10, 100, 100}, 0, 0, false));
-    EXPECT_THROW(page.print(canvas, {0, 0, 10, 10, 100, 100}, 1, 0, false), RangeError)
+    tDrawing page("page");
+    tRecordElement(page).SetLineStyle(PenStyle::Solid, 2147483647);
+    EXPECT_NO_THROW(page.Print(canvas, {0, 0, 10, 10, 100, 100}, 0, 0, false));
+    EXPECT_THROW(page.Print(canvas, {0, 0, 10, 10, 100, 100}, 1, 0, false), RangeError)
         << "a positive print width is added to the recorded width";
 }
 
 TEST(Recorder, AppendsPrimitivesAsRecordedValues)
 {
-    Drawing page("page");
+    tDrawing page("page");
     {
-        RecordElement r(page);
-        r.setLineStyle(PenStyle::Dot, 2);
-        r.setFontStyle("DejaVu Sans", 1, 450, 800);
-        r.lazTextStyle(TextAlign::Center, TextLayout::Bottom);
-        r.floodFill(1, 2, 0x00FF00, FillStyle::Border);
-        r.rectangle(1, 2, 3, 4);
+        tRecordElement r(page);
+        r.SetLineStyle(PenStyle::Dot, 2);
+        r.SetFontStyle("DejaVu Sans", 1, 450, 800);
+        r.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
+        r.FloodFill(1, 2, 0x00FF00, FillStyle::Border);
+        r.Rectangle(1, 2, 3, 4);
     }
     TextStyle laz;
     laz.align = TextAlign::Center;
@@ -264,11 +264,11 @@ TEST(Recorder, AppendsPrimitivesAsRecordedValues)
     laz.singleLine = false;
     laz.opaque = true;
     const std::vector<Primitive> expected{
-        SetLineStyle{PenStyle::Dot, 2},
-        SetFontStyle{"DejaVu Sans", 1, 450, 800},
-        LazTextStyle{laz},
-        FloodFill{{1, 2}, 0x00FF00, FillStyle::Border},
-        Rectangle{{1, 2}, {3, 4}},
+        tSetLineStyle{PenStyle::Dot, 2},
+        tSetFontStyle{"DejaVu Sans", 1, 450, 800},
+        tLazTextStyle{laz},
+        tFloodFill{{1, 2}, 0x00FF00, FillStyle::Border},
+        tRectangle{{1, 2}, {3, 4}},
     };
-    EXPECT_EQ(page.display(), expected) << "the recorder frees nothing it appended";
+    EXPECT_EQ(page.DISPLAY, expected) << "the recorder frees nothing it appended";
 }

@@ -15,14 +15,14 @@ const QRgb white = qRgb(255, 255, 255);
 const QRgb red = qRgb(255, 0, 0);
 
 // Replays on a 2000 by 2000 image with ratios 200 (one logical unit = 0.2 px).
-QImage replayOnImage(const std::function<void(RecordElement&)>& record, QSize size = {2000, 2000})
+QImage replayOnImage(const std::function<void(tRecordElement&)>& record, QSize size = {2000, 2000})
 {
     auto page = std::make_shared<ScriptedDrawing>("page");
     page->record = record;
-    page->recordGraph();
+    page->RecordGraph();
     QImage image = makeReplayImage(size);
     QtCanvas canvas(image);
-    page->play(canvas, {0, 0, size.width() / 10, size.height() / 10, 100, 100}, -1);
+    page->Play(canvas, {0, 0, size.width() / 10, size.height() / 10, 100, 100}, -1);
     return image;
 }
 
@@ -41,12 +41,12 @@ QRect inkBox(const QImage& image)
 
 TEST(QtCanvas, StoredColoursReachThePixelsInTheirOrder)
 {
-    const QImage image = replayOnImage([](RecordElement& r) {
-        r.setColor(0xFF0000);     // blue outline
-        r.setBkColor(0x0000FF);   // red interior
-        r.ellipse(5000, 5000, 2000, 2000);
-        r.setColor(0x00FF00);
-        r.line(0, 9000, 10000, 9000);
+    const QImage image = replayOnImage([](tRecordElement& r) {
+        r.SetColor(0xFF0000);     // blue outline
+        r.SetBkColor(0x0000FF);   // red interior
+        r.Ellipse(5000, 5000, 2000, 2000);
+        r.SetColor(0x00FF00);
+        r.Line(0, 9000, 10000, 9000);
     });
     EXPECT_EQ(image.pixel(1000, 1000), red) << "centre of the disc";
     EXPECT_EQ(image.pixel(1000, 600), qRgb(0, 0, 255)) << "top of the outline";
@@ -57,14 +57,14 @@ TEST(QtCanvas, StoredColoursReachThePixelsInTheirOrder)
 
 TEST(QtCanvas, BorderFillPaintsTheBoundedInteriorAndDrawingGoesOn)
 {
-    const QImage image = replayOnImage([](RecordElement& r) {
-        r.setFontStyle("DejaVu Sans", 0, 0, 800);  // clears the brush: the frame stays empty
-        r.setColor(0x0000FF);
-        r.rectangle(1000, 1000, 5000, 5000);
-        r.floodFill(3000, 3000, 0x0000FF, FillStyle::Border);
-        r.setColor(0x000000);
-        r.line(0, 8000, 10000, 8000);
-        r.ellipse(3000, 3000, 100, 100);
+    const QImage image = replayOnImage([](tRecordElement& r) {
+        r.SetFontStyle("DejaVu Sans", 0, 0, 800);  // clears the brush: the frame stays empty
+        r.SetColor(0x0000FF);
+        r.Rectangle(1000, 1000, 5000, 5000);
+        r.FloodFill(3000, 3000, 0x0000FF, FillStyle::Border);
+        r.SetColor(0x000000);
+        r.Line(0, 8000, 10000, 8000);
+        r.Ellipse(3000, 3000, 100, 100);
     });
     EXPECT_EQ(image.pixel(300, 300), red);
     EXPECT_EQ(image.pixel(201, 201), red);
@@ -78,19 +78,19 @@ TEST(QtCanvas, BorderFillPaintsTheBoundedInteriorAndDrawingGoesOn)
 TEST(QtCanvas, ShadowImageFindsBordersForADeviceWithoutPixels)
 {
     auto page = std::make_shared<ScriptedDrawing>("page");
-    page->record = [](RecordElement& r) {
-        r.setColor(0x0000FF);
-        r.setBkColor(0xFFFFFF);
-        r.circle(5000, 5000, 3000);
-        r.floodFill(5000, 5000, 0x0000FF, FillStyle::Border);
-        r.setBkColor(0x00FF00);
-        r.rectangle(4900, 4900, 5100, 5100);
+    page->record = [](tRecordElement& r) {
+        r.SetColor(0x0000FF);
+        r.SetBkColor(0xFFFFFF);
+        r.Circle(5000, 5000, 3000);
+        r.FloodFill(5000, 5000, 0x0000FF, FillStyle::Border);
+        r.SetBkColor(0x00FF00);
+        r.Rectangle(4900, 4900, 5100, 5100);
     };
-    page->recordGraph();
+    page->RecordGraph();
     QImage device = makeReplayImage(QSize(400, 400));
     {
         QtCanvas canvas(static_cast<QPaintDevice&>(device), true);
-        page->play(canvas, {0, 0, 40, 40, 100, 100}, -1);
+        page->Play(canvas, {0, 0, 40, 40, 100, 100}, -1);
     }
     EXPECT_EQ(device.pixel(200, 120), red) << "filled run painted on the device";
     EXPECT_EQ(device.pixel(200, 200), qRgb(0, 255, 0)) << "later calls still reach the device";
@@ -120,9 +120,9 @@ TEST(PieAngles, RadialsBecomeParametricAngles)
 
 TEST(QtCanvas, PieRunsCounterClockwiseFromTheFirstRadial)
 {
-    const QImage image = replayOnImage([](RecordElement& r) {
-        r.setBkColor(0x0000FF);
-        r.pie(1000, 1000, 9000, 9000, 9000, 5000, 5000, 1000);  // three to twelve o'clock
+    const QImage image = replayOnImage([](tRecordElement& r) {
+        r.SetBkColor(0x0000FF);
+        r.Pie(1000, 1000, 9000, 9000, 9000, 5000, 5000, 1000);  // three to twelve o'clock
     });
     EXPECT_EQ(image.pixel(1300, 700), red) << "upper right";
     EXPECT_EQ(image.pixel(700, 700), white) << "upper left";
@@ -175,9 +175,9 @@ TEST(QtCanvas, TextDirectionRotatesCounterClockwiseAroundTheAlignedCorner)
     const Row rows[] = {{"horizontal", 0, false}, {"running upward", 900, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const QImage image = replayOnImage([&](RecordElement& r) {
-            r.setFontStyle("DejaVu Sans", 0, row.direction, 2000);
-            r.outTextXY(5000, 5000, "HHHHHHHH");
+        const QImage image = replayOnImage([&](tRecordElement& r) {
+            r.SetFontStyle("DejaVu Sans", 0, row.direction, 2000);
+            r.OutTextXY(5000, 5000, "HHHHHHHH");
         }, QSize(400, 400));
         const QRect ink = inkBox(image);
         ASSERT_FALSE(ink.isEmpty());

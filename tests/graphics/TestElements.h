@@ -9,65 +9,65 @@
 namespace selvanta::test {
 
 // An element whose recording and children come from the test.
-class ScriptedElement : public Element {
+class ScriptedElement : public tElement {
 public:
-    using Element::Element;
+    using tElement::tElement;
 
-    std::function<void(RecordElement&)> record;
-    std::function<void(Element&)> build;
+    std::function<void(tRecordElement&)> record;
+    std::function<void(tElement&)> build;
     int setups = 0;
     int recordings = 0;
 
-    void setup() override
+    void Setup() override
     {
         ++setups;
         if (build)
             build(*this);
-        Element::setup();
+        tElement::Setup();
     }
 
-    void recordGraph() override
+    void RecordGraph() override
     {
         ++recordings;
-        Element::recordGraph();
+        tElement::RecordGraph();
         if (record) {
-            RecordElement r(*this);
+            tRecordElement r(*this);
             record(r);
         }
     }
 };
 
-class ScriptedDrawing : public Drawing {
+class ScriptedDrawing : public tDrawing {
 public:
-    using Drawing::Drawing;
+    using tDrawing::tDrawing;
 
-    std::function<void(RecordElement&)> record;
-    std::function<void(Element&)> build;
+    std::function<void(tRecordElement&)> record;
+    std::function<void(tElement&)> build;
 
-    void setup() override
+    void Setup() override
     {
         if (build)
             build(*this);
-        Element::setup();
+        tElement::Setup();
     }
 
-    void recordGraph() override
+    void RecordGraph() override
     {
-        Element::recordGraph();
+        tElement::RecordGraph();
         if (record) {
-            RecordElement r(*this);
+            tRecordElement r(*this);
             record(r);
         }
     }
 };
 
 // Creates a scripted child of parent and inserts it, as a page's setup does.
-inline std::shared_ptr<ScriptedElement> addChild(Element& parent, const QString& name,
+inline std::shared_ptr<ScriptedElement> addChild(tElement& parent, const QString& name,
                                                  IntPoint center = {})
 {
     auto child = std::make_shared<ScriptedElement>(&parent, name);
-    child->center = center;
-    parent.insertElement(child);
+    child->CENTER = center;
+    parent.InsertElement(child);
     return child;
 }
 
