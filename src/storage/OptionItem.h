@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace selvanta {
 
@@ -29,6 +30,22 @@ struct tOptionItem {
     static tOptionItem defaultItem();
 
     bool operator==(const tOptionItem&) const = default;
+};
+
+// The PLANETS rows behind the options' display items; the data module's
+// PLANETS table implements it.
+class OptionRows {
+public:
+    virtual ~OptionRows() = default;
+    // Replaces list by the settings rows 0, -1, -2, ... in that order.
+    virtual void FillOptionList(std::vector<tOptionItem>& list) = 0;
+    // Replaces list by the chart-object rows (NUM 1 and up) in NUM order.
+    virtual void FillPlanetList(std::vector<tOptionItem>& list) = 0;
+    // Writes one whole-number column (ORB, COMPAREORB, TRANSITORB, VISIBLE)
+    // of row NUM and posts it at once; nothing when there is no such row.
+    virtual void PostValue(int32_t NUM, const QString& column, int32_t value) = 0;
+    // Opens the PLANETS table when it is closed.
+    virtual void Open() = 0;
 };
 
 }  // namespace selvanta

@@ -1,17 +1,20 @@
 #include "Options.h"
 
+#include "model/Error.h"
 #include "model/Formats.h"
+#include "model/Numeric.h"
+#include "storage/Language.h"
 
 namespace selvanta {
 
-std::unique_ptr<TOptions> TOptions::Create(Formats& formats)
+std::unique_ptr<TOptions> TOptions::Create(Formats& formats, OptionRows* rows)
 {
-    std::unique_ptr<TOptions> options(new TOptions(formats));
+    std::unique_ptr<TOptions> options(new TOptions(formats, rows));
     options->build();
     return options;
 }
 
-TOptions::TOptions(Formats& formats) : m_formats(formats) {}
+TOptions::TOptions(Formats& formats, OptionRows* rows) : m_formats(formats), m_rows(rows) {}
 
 void TOptions::build()
 {
@@ -128,9 +131,199 @@ int32_t TOptions::GetLanguage()
 void TOptions::SetLanguage(int32_t L)
 {
     FLANGUAGE = L;
+    // English until the language dialog switches the texts to L itself.
+    if (m_texts)
+        m_texts->SetLanguage(1);
 }
 
 void TOptions::ReadIniFile(const QString&) {}
+
+// ---- display items ----
+
+tOptionItem& TOptions::fallback()
+{
+    m_fallback = m_defaultItem;
+    return m_fallback;
+}
+
+void TOptions::FillOptionList()
+{
+    if (m_rows)
+        m_rows->FillOptionList(OPTIONLIST);
+}
+
+void TOptions::FillPlanetList()
+{
+    if (m_rows)
+        m_rows->FillPlanetList(PLANETLIST);
+}
+
+void TOptions::LanguageChanged()
+{
+    if (!m_texts || !m_texts->GetLanguageChanged())
+        return;
+    OPTIONLIST.clear();
+    FillOptionList();
+    PLANETLIST.clear();
+    FillPlanetList();
+    m_texts->SetLanguageChanged(false);
+}
+
+void TOptions::prepareOptionList()
+{
+    LanguageChanged();
+    if (OPTIONLIST.empty())
+        FillOptionList();
+}
+
+tOptionItem& TOptions::settingsItem(int64_t pos)
+{
+    prepareOptionList();
+    if (pos >= static_cast<int64_t>(OPTIONLIST.size()))
+        return fallback();
+    if (pos < 0)
+        throw RangeError(QStringLiteral("List index (%1) out of bounds").arg(pos));
+    return OPTIONLIST[pos];
+}
+
+tOptionItem& TOptions::GetPlanet(int32_t n)
+{
+    LanguageChanged();
+    if (PLANETLIST.empty())
+        FillPlanetList();
+    for (auto& item : PLANETLIST)
+        if (item.NUM == n)
+            return item;
+    return fallback();
+}
+
+tOptionItem& TOptions::GetAspect(int32_t i)
+{
+    const int64_t pos = int64_t{i} + 10;
+    if (pos < 0) {  // unlike the other settings, no list error below position 0
+        prepareOptionList();
+        return fallback();
+    }
+    return settingsItem(pos);
+}
+
+tOptionItem& TOptions::GetSign(int32_t s)
+{
+    prepareOptionList();
+    const int64_t pos = int64_t{s} + 50;
+    if (!OPTIONLIST.empty() && (pos < 0 || pos >= static_cast<int64_t>(OPTIONLIST.size())))
+        throw RangeError(QStringLiteral("List index (%1) out of bounds").arg(pos));
+    tOptionItem& item = OPTIONLIST.empty() ? fallback() : OPTIONLIST[pos];
+    if (m_texts) {
+        item.NAME = m_texts->GetString(s);
+        item.SHORTNAME = m_texts->GetString(s + 60);
+    }
+    return item;
+}
+
+tOptionItem& TOptions::GetPrev(int32_t i) { return settingsItem(int64_t{i} + 3); }
+tOptionItem& TOptions::GetBar(int32_t i) { return settingsItem(int64_t{i} + 6); }
+tOptionItem& TOptions::GetPie(int32_t i) { return settingsItem(int64_t{i} + 31); }
+tOptionItem& TOptions::BaseItem() { return settingsItem(1); }
+tOptionItem& TOptions::TextItem() { return settingsItem(2); }
+tOptionItem& TOptions::Background() { return settingsItem(3); }
+tOptionItem& TOptions::DegreeText() { return settingsItem(40); }
+tOptionItem& TOptions::WheelBG() { return settingsItem(41); }
+
+QStringList TOptions::PlanetNames()
+{
+    LanguageChanged();
+    if (PLANETLIST.empty())
+        FillPlanetList();
+    QStringList names;
+    for (const auto& item : PLANETLIST)
+        names << item.NAME;
+    return names;
+}
+
+// ---- orbs and transit flags ----
+
+int32_t TOptions::combinedOrb(int32_t P, int32_t A, int32_t tOptionItem::*orb)
+{
+    if (P == 0)
+        return GetAspect(A).*orb;
+    const int32_t planetOrb = GetPlanet(P).*orb;
+    if (A == 0)
+        return planetOrb;
+    return checkedInt32(int64_t{planetOrb} * GetAspect(A).*orb / 10);  // truncates toward zero
+}
+
+int32_t TOptions::GetOrb(int32_t P, int32_t A)
+{
+    return combinedOrb(P, A, &tOptionItem::ORB);
+}
+
+int32_t TOptions::GetCompareOrb(int32_t P, int32_t A)
+{
+    return combinedOrb(P, A, &tOptionItem::COMPAREORB);
+}
+
+int32_t TOptions::GetTransitOrb(int32_t P, int32_t A)
+{
+    return combinedOrb(P, A, &tOptionItem::TRANSITORB);
+}
+
+void TOptions::setOrbOf(int32_t P, int32_t A, int32_t I, int32_t tOptionItem::*orb)
+{
+    (P == 0 ? GetAspect(A) : GetPlanet(P)).*orb = I;
+}
+
+void TOptions::SetOrb(int32_t Pl, int32_t Asp, int32_t I)
+{
+    setOrbOf(Pl, Asp, I, &tOptionItem::ORB);
+}
+
+void TOptions::SetCompareOrb(int32_t Pl, int32_t Asp, int32_t I)
+{
+    setOrbOf(Pl, Asp, I, &tOptionItem::COMPAREORB);
+}
+
+void TOptions::SetTransitOrb(int32_t Pl, int32_t Asp, int32_t I)
+{
+    setOrbOf(Pl, Asp, I, &tOptionItem::TRANSITORB);
+}
+
+bool TOptions::GetShowTransit(int32_t Asp)
+{
+    return GetAspect(Asp).SHOWPLANET;
+}
+
+void TOptions::SetShowTransit(int32_t Asp, bool B)
+{
+    GetAspect(Asp).SHOWPLANET = B;
+}
+
+void TOptions::ResetOptions()
+{
+    SetShowTransit(1, true);
+    SetShowTransit(5, true);
+
+    const int32_t objects[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 22};
+    const int32_t natal[] = {10, 4, 6, 8, 9};
+    const int32_t compare[] = {5, 2, 3, 4, 4};
+    const int32_t transit[] = {3, 1, 1, 2, 2};
+
+    for (const int32_t p : objects)
+        SetOrb(p, 0, 10);
+    for (int32_t a = 1; a <= 21; ++a)
+        SetOrb(0, a, a <= 5 ? natal[a - 1] : 2);
+
+    for (const int32_t p : objects)
+        SetCompareOrb(p, 0, 10);
+    for (int32_t a = 1; a <= 21; ++a)
+        SetCompareOrb(0, a, a <= 5 ? compare[a - 1] : 1);
+
+    for (const int32_t p : objects)
+        if (p != 22)  // the Midheaven keeps its transit orb
+            SetTransitOrb(p, 0, 10);
+    for (int32_t a = 1; a <= 21; ++a)
+        SetTransitOrb(0, a, a <= 5 ? transit[a - 1] : 1);
+}
 
 void TOptions::WriteIniFile() {}
 

@@ -15,6 +15,7 @@ namespace selvanta {
 
 struct Formats;
 class IniFile;
+class tLanguage;
 
 // Display type of a text window; selects its section list.
 enum TOptionDisplayType {
@@ -50,7 +51,8 @@ struct DatabaseFiles {
 // construction calls virtual operations.
 class TOptions : public ChartOptions {
 public:
-    static std::unique_ptr<TOptions> Create(Formats& formats);
+    // rows: the PLANETS table (not owned; nullptr leaves every list empty).
+    static std::unique_ptr<TOptions> Create(Formats& formats, OptionRows* rows = nullptr);
     ~TOptions() override = default;
 
     TOptions(const TOptions&) = delete;
@@ -110,12 +112,57 @@ public:
     virtual void ReadIniFile(const QString& F);
     virtual void WriteIniFile();
 
+    // Orb and transit-flag setters; TPCOptions also posts the PLANETS row.
+    virtual void SetShowTransit(int32_t Asp, bool B);
+    virtual void SetOrb(int32_t Pl, int32_t Asp, int32_t I);
+    virtual void SetCompareOrb(int32_t Pl, int32_t Asp, int32_t I);
+    virtual void SetTransitOrb(int32_t Pl, int32_t Asp, int32_t I);
+    // Refills both item lists when the language texts report a change.
+    virtual void LanguageChanged();
+    // Transit flags and the three kinds of orbs back to their defaults.
+    virtual void ResetOptions();
+
+    // Display items. A list item is handed out for reading and changing in
+    // place; a number without an item gets a fresh copy of DefaultItem, so
+    // changing it changes no later lookup.
+    tOptionItem& GetPlanet(int32_t n);
+    tOptionItem& GetAspect(int32_t i);
+    // Renamed from the language texts on every call; a sign outside the
+    // filled list raises RangeError.
+    tOptionItem& GetSign(int32_t s);
+    tOptionItem& GetPrev(int32_t i);
+    tOptionItem& GetBar(int32_t i);
+    tOptionItem& GetPie(int32_t i);
+    tOptionItem& BaseItem();
+    tOptionItem& TextItem();
+    tOptionItem& Background();
+    tOptionItem& DegreeText();
+    tOptionItem& WheelBG();
+    const tOptionItem& DefaultItem() const { return m_defaultItem; }
+    QStringList PlanetNames();
+
+    // Empties a list; the next accessor reads it again from PLANETS.
+    void ClearOptionList() { OPTIONLIST.clear(); }
+    void ClearPlanetList() { PLANETLIST.clear(); }
+    void FillOptionList();
+    void FillPlanetList();
+
+    bool GetShowTransit(int32_t Asp);
+    // Natal orb: of aspect A when P is 0, of object P when A is 0, else
+    // object orb times aspect orb divided by 10, truncated.
+    int32_t GetOrb(int32_t P, int32_t A);
+    int32_t GetCompareOrb(int32_t P, int32_t A);
+    int32_t GetTransitOrb(int32_t P, int32_t A);
+
+    // The language texts (LText) once they exist; not owned.
+    void SetLanguageTexts(tLanguage* texts) { m_texts = texts; }
+
     int32_t AspectTypes() const override { return ASPECTTYPES; }
     int32_t HouseOrb() const override { return HOUSEORB; }
     bool HouseCentered() const override { return HOUSECENTERED; }
 
 protected:
-    explicit TOptions(Formats& formats);
+    TOptions(Formats& formats, OptionRows* rows);
     // The second construction step: the virtual calls of construction.
     virtual void build();
 
@@ -124,8 +171,23 @@ protected:
     int32_t FTIMEFORMAT = 1;
     int32_t FLANGUAGE = -1;
     OptionFont FFONT;
+    OptionRows* m_rows;
+    tLanguage* m_texts = nullptr;
 
 private:
+    // Settings item at position pos of OPTIONLIST, or the fallback when pos
+    // is not below the count.
+    tOptionItem& settingsItem(int64_t pos);
+    tOptionItem& fallback();
+    void prepareOptionList();
+    int32_t combinedOrb(int32_t P, int32_t A, int32_t tOptionItem::*orb);
+    void setOrbOf(int32_t P, int32_t A, int32_t I, int32_t tOptionItem::*orb);
+
+    std::vector<tOptionItem> OPTIONLIST;  // position k holds row -k
+    std::vector<tOptionItem> PLANETLIST;
+    const tOptionItem m_defaultItem = tOptionItem::defaultItem();
+    tOptionItem m_fallback;
+
     QString m_analysisTable = QStringLiteral("analysis");
     QString m_dbCharts;
     QString m_documentRoot;
@@ -137,7 +199,8 @@ class TPCOptions : public TOptions {
 public:
     // DocRoot ends with "/". The locale stands for the system's on a first start.
     static std::unique_ptr<TPCOptions> Create(const QString& DocRoot, Formats& formats,
-                                              const QLocale& systemLocale);
+                                              const QLocale& systemLocale,
+                                              OptionRows* rows = nullptr);
     // Writes the file when Free() has not (a failure is only logged here).
     ~TPCOptions() override;
     // Writes the configuration file at shut-down; raises on failure.
@@ -165,21 +228,30 @@ public:
     void SetFont(const OptionFont& font) override;
     OptionFont GetFont() override;
     void SetMargins(const QMargins& margins) override;
+    void SetShowTransit(int32_t Asp, bool B) override;
+    void SetOrb(int32_t Pl, int32_t Asp, int32_t I) override;
+    void SetCompareOrb(int32_t Pl, int32_t Asp, int32_t I) override;
+    void SetTransitOrb(int32_t Pl, int32_t Asp, int32_t I) override;
+    // Deletes the configuration file, reads the defaults back, then resets
+    // the PLANETS rows.
+    void ResetOptions() override;
     void ReadIniFile(const QString& F) override;
     void WriteIniFile() override;
-    // Deletes the configuration file and reads the defaults back.
-    void resetConfiguration();
     virtual void GetDefaults();
 
     // Telephone code of a language, English (1) for one the program has no code for.
     static int32_t languageCode(QLocale::Language language);
 
 protected:
-    TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& systemLocale);
+    TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& systemLocale,
+               OptionRows* rows);
     void build() override;
 
 private:
     void forgetStaleLastChart(const QString& previousTable);
+    // The PLANETS row of object Pl, or of aspect Asp when Pl is 0.
+    static int32_t rowNumber(int32_t Pl, int32_t Asp);
+    void post(int32_t NUM, const char* column, int32_t value);
 
     QString m_docRoot;
     QString m_iniFileName;

@@ -2,6 +2,7 @@
 
 #include "model/Error.h"
 #include "model/Formats.h"
+#include "model/Numeric.h"
 #include "storage/ChartTableSql.h"
 #include "storage/IniFile.h"
 
@@ -61,15 +62,16 @@ QString chartTableOrDefault(const QString& text)
 }  // namespace
 
 std::unique_ptr<TPCOptions> TPCOptions::Create(const QString& DocRoot, Formats& formats,
-                                               const QLocale& systemLocale)
+                                               const QLocale& systemLocale, OptionRows* rows)
 {
-    std::unique_ptr<TPCOptions> options(new TPCOptions(DocRoot, formats, systemLocale));
+    std::unique_ptr<TPCOptions> options(new TPCOptions(DocRoot, formats, systemLocale, rows));
     options->build();
     return options;
 }
 
-TPCOptions::TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& systemLocale)
-    : TOptions(formats)
+TPCOptions::TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& systemLocale,
+                       OptionRows* rows)
+    : TOptions(formats, rows)
     , m_docRoot(DocRoot)
     , m_iniFileName(DocRoot + QStringLiteral("astro.cfg"))
     , m_systemLocale(systemLocale)
@@ -209,10 +211,48 @@ void TPCOptions::WriteIniFile()
     ini.save();
 }
 
-void TPCOptions::resetConfiguration()
+void TPCOptions::ResetOptions()
 {
     QFile::remove(m_iniFileName);
     ReadIniFile(QStringLiteral("global"));
+    if (m_rows)
+        m_rows->Open();
+    TOptions::ResetOptions();
+}
+
+int32_t TPCOptions::rowNumber(int32_t Pl, int32_t Asp)
+{
+    return Pl != 0 ? Pl : checkedInt32(-(int64_t{Asp} + 10));
+}
+
+void TPCOptions::post(int32_t NUM, const char* column, int32_t value)
+{
+    if (m_rows)
+        m_rows->PostValue(NUM, QLatin1String(column), value);
+}
+
+void TPCOptions::SetShowTransit(int32_t Asp, bool B)
+{
+    TOptions::SetShowTransit(Asp, B);
+    post(rowNumber(0, Asp), "VISIBLE", B ? 1 : 0);
+}
+
+void TPCOptions::SetOrb(int32_t Pl, int32_t Asp, int32_t I)
+{
+    TOptions::SetOrb(Pl, Asp, I);
+    post(rowNumber(Pl, Asp), "ORB", I);
+}
+
+void TPCOptions::SetCompareOrb(int32_t Pl, int32_t Asp, int32_t I)
+{
+    TOptions::SetCompareOrb(Pl, Asp, I);
+    post(rowNumber(Pl, Asp), "COMPAREORB", I);
+}
+
+void TPCOptions::SetTransitOrb(int32_t Pl, int32_t Asp, int32_t I)
+{
+    TOptions::SetTransitOrb(Pl, Asp, I);
+    post(rowNumber(Pl, Asp), "TRANSITORB", I);
 }
 
 int32_t TPCOptions::GetAnalysisSection(int32_t I)

@@ -318,7 +318,7 @@ TEST_F(OptionsTest, DatabaseFilesAndResetFollowTheDocumentRoot)
 
     o->HOUSEORB = 4;
     o->WriteIniFile();
-    o->resetConfiguration();
+    o->ResetOptions();
     EXPECT_FALSE(QFile::exists(cfg()));
     EXPECT_EQ(o->HOUSEORB, 0);
     EXPECT_EQ(o->GetLanguage(), -1);

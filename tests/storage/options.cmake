@@ -3,5 +3,7 @@
 selvanta_test(options_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IniFileTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LanguageTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OptionItemTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsTest.cpp
   LIBS selvanta_storage)
