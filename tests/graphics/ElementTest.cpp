@@ -1,6 +1,7 @@
 #include "TestElements.h"
 
 #include "graphics/RecordingCanvas.h"
+#include "graphics/WheelGeometry.h"
 #include "model/Error.h"
 
 #include <gtest/gtest.h>
@@ -244,4 +245,25 @@ TEST(tElement, ScaledValuesOutside32BitsRaiseRangeError)
     }
     auto a = std::make_shared<ScriptedElement>(nullptr, "a");
     EXPECT_THROW(a->Move(10, 10, 0, 0), RangeError) << "ratio 0 has no finite travel";
+}
+
+TEST(WheelGeometry, LongitudesGrowCounterClockwiseFromTheLeft)
+{
+    const double pi = 3.14159265358979323846;
+    struct Row { const char* name; double lonDeg; double aspd; IntPoint expected; };
+    const Row rows[] = {
+        {"0 Aries at the left", 0, 0, {-4000, 0}},
+        {"90 degrees below", 90, 0, {0, 4000}},
+        {"180 degrees to the right", 180, 0, {4000, 0}},
+        {"270 degrees above", 270, 0, {0, -4000}},
+        // Object 12 at 100 degrees put at the top: ASPD = (100 + 90) degrees.
+        {"object 12 at the top", 100, 190 * pi / 180, {0, -4000}},
+        {"30 degrees, rounded halves to even", 30, 0, {-3464, 2000}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(WheelPoint(4000, WheelAngle(r.lonDeg, r.aspd)), r.expected);
+    }
+    EXPECT_EQ(WheelPoint(2.5, 0), (IntPoint{-2, 0})) << "round(2.5) is 2";
+    EXPECT_THROW(WheelPoint(3e9, 0), RangeError);
 }
