@@ -11,7 +11,8 @@ namespace {
 constexpr double kCosFixedObliquity = 0.917408;
 constexpr double kSinFixedObliquity = 0.397949;
 constexpr double kSin60 = 0.8660254037844386;
-constexpr int kMaxPlacidusPasses = 200;
+// Converging cases need a few hundred passes at most, even at 66 deg 33 min.
+constexpr int kMaxPlacidusPasses = 10000;
 
 double FN_R(double deg) { return degToRad(deg); }
 double FN_D(double rad) { return radToDeg(rad); }
@@ -79,8 +80,10 @@ struct Houses {
 
     void Koch()
     {
+        // Inside the polar circle the ascensional difference has no value at
+        // most sidereal times, and where it has, cusps 4 and 10 can meet.
         const double D = std::asin(std::tan(LAT) * std::tan(OB) * std::sin(TSRD));
-        if (std::isnan(D)) {  // no ascensional difference inside the polar circle
+        if (std::fabs(latDm) > 66.33 || std::isnan(D)) {
             fallBackToEqual();
             return;
         }
@@ -163,6 +166,8 @@ struct Houses {
             for (int pass = 0; pass < kMaxPlacidusPasses; ++pass) {
                 R = FnMo(FN_D(Y0) * F + C, 360.0);
                 const double Y = FNIS(A * std::sin(FN_R(R)));
+                if (std::isnan(Y))
+                    break;
                 const double W = std::fabs(Y - Y0);
                 Y0 = Y;
                 if (W < 0.0001) {
