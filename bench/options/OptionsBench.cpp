@@ -1,4 +1,5 @@
 #include "model/Formats.h"
+#include "storage/Language.h"
 #include "storage/Options.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,36 @@ void BM_GetDisplayContent(benchmark::State& state)
         benchmark::DoNotOptimize(f.options->GetDisplayContent(DTNATAL));
 }
 BENCHMARK(BM_GetDisplayContent);
+
+// About the size of the real table: 3000 texts in each of two languages.
+class MemoryLanguage : public LanguageSource {
+public:
+    std::vector<LanguageRow> rows;
+    MemoryLanguage()
+    {
+        for (int32_t n = 1; n <= 3000; ++n) {
+            rows.push_back({1, 1, n, QStringLiteral("English text %1").arg(n)});
+            if (n % 3 != 0)
+                rows.push_back({31, 1, n, QStringLiteral("Nederlandse tekst %1").arg(n)});
+        }
+    }
+    std::vector<LanguageRow> ReadAllRows() override { return rows; }
+    QStringList LanguageNames() override { return {}; }
+    void SetLanguageFilter(int32_t) override {}
+    void OnRowsChanged(std::function<void()>) override {}
+};
+
+// 10,000 lookups spread over the numbers, a third of them falling back to English.
+void BM_GetString10000(benchmark::State& state)
+{
+    MemoryLanguage source;
+    tLanguage texts(source, 31);
+    for (auto _ : state) {
+        for (int32_t i = 0; i < 10000; ++i)
+            benchmark::DoNotOptimize(texts.GetString(1 + (i * 7) % 3100));
+    }
+}
+BENCHMARK(BM_GetString10000);
 
 }  // namespace
 
