@@ -5,7 +5,8 @@
 namespace selvanta {
 
 // The device a drawing is replayed onto. Coordinates are device pixels. The
-// state primitives change state(); every drawing call reads it.
+// state primitives change state(); every drawing call reads it. One canvas
+// serves one replay, which starts from the initial state.
 class Canvas {
 public:
     virtual ~Canvas() = default;

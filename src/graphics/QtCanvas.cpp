@@ -2,12 +2,14 @@
 
 #include "graphics/FloodFill.h"
 #include "graphics/PieAngles.h"
+#include "model/Numeric.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 namespace selvanta {
@@ -52,9 +54,10 @@ int qtTextFlags(TextFlags flags)
 
 QRect qtRect(const DeviceBox& box)
 {
-    const int x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-    const int y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
-    return QRect(x1, y1, x2 - x1, y2 - y1);
+    const int32_t x1 = std::min(box.x1, box.x2), y1 = std::min(box.y1, box.y2);
+    const int32_t w = checkedInt32(std::abs(int64_t(box.x2) - box.x1));
+    const int32_t h = checkedInt32(std::abs(int64_t(box.y2) - box.y1));
+    return QRect(x1, y1, w, h);
 }
 
 QFont qtFont(const FontState& state)

@@ -18,7 +18,12 @@ public:
     }
 
     const QStringList& log() const { return log_; }
-    void clear() { log_.clear(); }
+    // Forgets the log and the state, for the next replay.
+    void clear()
+    {
+        log_.clear();
+        state() = ReplayState{};
+    }
 
     void arc(const DeviceBox& box, int32_t startAngle16, int32_t extent16) override;
     void ellipse(const DeviceBox& box) override;

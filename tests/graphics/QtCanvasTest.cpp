@@ -72,7 +72,27 @@ TEST(QtCanvas, BorderFillPaintsTheBoundedInteriorAndDrawingGoesOn)
     EXPECT_EQ(image.pixel(150, 150), white);
     EXPECT_EQ(image.pixel(1100, 600), white);
     EXPECT_EQ(image.pixel(1000, 1600), qRgb(0, 0, 0)) << "the painter works after the fill";
-    EXPECT_EQ(image.pixel(600, 600), white) << "the brush came back clear after the fill";
+    // Assigning the fill's colour made the clear brush solid; only the colour
+    // (white) comes back, so the small disc covers the red.
+    EXPECT_EQ(image.pixel(600, 600), white);
+}
+
+TEST(QtCanvas, BorderFillOfARecordedRectangleFillsExactlyItsInterior)
+{
+    // The rectangle from device 200 to 1000 leaves its right and bottom edge
+    // out, as the old canvas did: outline 200..999, interior 201..998.
+    const QImage image = replayOnImage([](tRecordElement& r) {
+        r.SetColor(0x0000FF);
+        r.SetBkColor(0xFFFFFF);
+        r.Rectangle(1000, 1000, 5000, 5000);
+        r.FloodFill(3000, 3000, 0x0000FF, FillStyle::Border);
+    });
+    long long filled = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            filled += image.pixel(x, y) == red;
+    EXPECT_EQ(filled, 800LL * 800LL) << "outline and interior are one red area";
+    EXPECT_EQ(inkBox(image), QRect(QPoint(200, 200), QPoint(999, 999)));
 }
 
 TEST(QtCanvas, ShadowImageFindsBordersForADeviceWithoutPixels)
