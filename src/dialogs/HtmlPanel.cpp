@@ -1,0 +1,128 @@
+#include "dialogs/HtmlPanel.h"
+
+#include "model/Error.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <memory>
+
+namespace selvanta {
+
+tHtmlPanel::tHtmlPanel(QWidget* parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &tHtmlPanel::hotClick);
+}
+
+QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, const QString& FontName,
+                                  int FontSize)
+{
+    QString style;
+    QFile file(Css);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            throw SelvantaError(QStringLiteral("Cannot read \"%1\": %2").arg(Css, file.errorString()));
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        QString line;
+        while (in.readLineInto(&line)) {
+            line.replace(QStringLiteral(" :"), QStringLiteral(":"));
+            style += line + QLatin1Char('\n');
+        }
+    }
+    return QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n"
+                          "<style type=\"text/css\">")
+        + style + QStringLiteral("</style>\n</head><body style=\"line-height: 30px;font-family:'") + FontName
+        + QStringLiteral("';font-size:") + QString::number(FontSize) + QStringLiteral("px;\">\n") + NewHtml
+        + QStringLiteral("\n</body></html>");
+}
+
+void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize)
+{
+    document_ = BuildDocument(NewHtml, Css, FontName, FontSize);
+    setHtml(document_);
+    hasDocument_ = true;
+}
+
+namespace {
+
+std::unique_ptr<QTextDocument> printLayout(const QTextDocument& shown, QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    std::unique_ptr<QTextDocument> doc(shown.clone());
+    doc->documentLayout()->setPaintDevice(&printer);
+    doc->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    return doc;
+}
+
+}  // namespace
+
+int tHtmlPanel::GetPrintPageCount(QPrinter& printer) const
+{
+    if (!hasDocument_)
+        return 0;
+    return printLayout(*document(), printer)->pageCount();
+}
+
+void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage,
+                            int ToPage) const
+{
+    if (!hasDocument_)
+        return;
+    const auto doc = printLayout(*document(), printer);
+    const QSizeF page = doc->pageSize();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw SelvantaError(QStringLiteral("The printer cannot be used"));
+    int drawn = 0;
+    for (int p = FromPage; p <= ToPage; ++p) {
+        if (!Header.isEmpty())
+            painter.drawText(200, MarginHeight + 100, Header);
+        painter.save();
+        const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
+        painter.translate(0, -strip.top());
+        doc->drawContents(&painter, strip);
+        painter.restore();
+        if (!Footer.isEmpty())
+            painter.drawText(200, printer.height() - 160, QString::number(p) + QLatin1Char(' ') + Footer);
+        ++drawn;
+        if (p != ToPage)
+            printer.newPage();
+    }
+    if (drawn == 0)
+        printer.abort();
+    painter.end();
+}
+
+QPrinter& tHtmlPanel::currentPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+QVariant tHtmlPanel::loadResource(int type, const QUrl& name)
+{
+    if (name.scheme() == QLatin1String("qrc"))
+        return QTextBrowser::loadResource(type, name);
+    if (resourceRoot_.isEmpty() || (!name.scheme().isEmpty() && !name.isLocalFile()))
+        return {};
+    const QString root = QFileInfo(resourceRoot_).canonicalFilePath();
+    const QString path = name.isLocalFile() ? name.toLocalFile() : QDir(resourceRoot_).filePath(name.path());
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (root.isEmpty() || canonical.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
+        return {};
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+}  // namespace selvanta

@@ -1,0 +1,230 @@
+#include "windows/AstroBaseWindow.h"
+
+#include "dialogs/HtmlPanel.h"
+#include "interpretation/HtmlText.h"
+#include "model/Chart.h"
+#include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
+#include "platform/MessageService.h"
+#include "windows/WindowServices.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QPrinter>
+
+namespace selvanta {
+
+TAstroBaseWindow::TAstroBaseWindow(WindowOwner* owner, const TChartParm& ChartParm)
+    : TBaseForm(owner, ChartParm), htmlPanel_(new tHtmlPanel(ClientArea())), contextMenu_(new QMenu(this))
+{
+    htmlPanel_->setObjectName(QStringLiteral("HtmlPanel"));
+    ClientArea()->layout()->addWidget(htmlPanel_);
+    connect(htmlPanel_, &tHtmlPanel::hotClick, this,
+            [this](const QUrl& link) { runGuarded(this, [this, link] { HotClick(link); }); });
+
+    contextMenu_->setObjectName(QStringLiteral("ContextMenu"));
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (TAstroBaseWindow::*handler)();
+    };
+    const Entry entries[] = {
+        {"InfoPopup2", "Info", &TAstroBaseWindow::InfoPopupClick},
+        {"CopyItem2", "Copy", &TAstroBaseWindow::CopyAll},
+        {"SaveItem2", "Save to file", &TAstroBaseWindow::ExportFile},
+        {"N16", nullptr, nullptr},
+        {"Preferences2", "Preferences", &TAstroBaseWindow::SetPreferences},
+    };
+    for (const Entry& e : entries) {
+        QAction* a = e.caption ? contextMenu_->addAction(QString::fromLatin1(e.caption)) : contextMenu_->addSeparator();
+        a->setObjectName(QLatin1String(e.name));
+        if (e.handler)
+            connect(a, &QAction::triggered, this,
+                    [this, h = e.handler] { runGuarded(this, [this, h] { (this->*h)(); }); });
+    }
+    htmlPanel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(htmlPanel_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { contextMenu_->popup(htmlPanel_->mapToGlobal(p)); });
+
+    for (const char* name : {"N2", "PrintChartAspects", "PrintAnalysisItem", "PrintGraphic", "PrintAllItem"})
+        setItemShown(name, true);
+}
+
+TAstroBaseWindow::~TAstroBaseWindow() = default;
+
+void TAstroBaseWindow::OnFormCreate()
+{
+    SetLanguage();
+}
+
+void TAstroBaseWindow::Display()
+{
+    using Section = void (TAstroBaseWindow::*)();
+    struct Key {
+        const char* key;
+        Section section;
+    };
+    static constexpr Key keys[] = {
+        {"name", &TAstroBaseWindow::DisplayName},
+        {"header", &TAstroBaseWindow::DisplayHeader},
+        {"table", &TAstroBaseWindow::DisplayTable},
+        {"list", &TAstroBaseWindow::DisplayTableList},
+        {"planets", &TAstroBaseWindow::DisplayTablePlanets},
+        {"planetsext", &TAstroBaseWindow::DisplayTablePlanetsExt},
+        {"planethouse", &TAstroBaseWindow::DisplayTablePlanetHouse},
+        {"aspects", &TAstroBaseWindow::DisplayTableAspects},
+        {"signtypes", &TAstroBaseWindow::DisplayTableSignTypes},
+        {"values", &TAstroBaseWindow::DisplayTableValues},
+        {"numero", &TAstroBaseWindow::DisplayTableNumero},
+        {"chinese", &TAstroBaseWindow::DisplayTableChinese},
+        {"analysis", &TAstroBaseWindow::DisplayAnalysis},
+    };
+    const QStringList sections = WindowOptions::current().GetDisplayContent(DISPLAYCONTENT);
+    for (const QString& entry : sections)
+        for (const Key& k : keys)
+            if (entry == QLatin1String(k.key))
+                (this->*k.section)();
+}
+
+void TAstroBaseWindow::SetHtml()
+{
+    WindowOptions& options = WindowOptions::current();
+    const WindowFont font = options.GetFont();
+    const QString root = options.GetDocumentRoot();
+    htmlPanel_->setResourceRoot(root);
+    htmlPanel_->SetHtmlFromStr(CONTENT.TEXT, QDir(root).filePath(QStringLiteral("style.css")), font.name, font.size);
+}
+
+void TAstroBaseWindow::UpdateMenuItems()
+{
+    TBaseForm::UpdateMenuItems();
+    for (const char* name : {"Edit1", "Chart1", "Chart21"})
+        setItemShown(name, true);
+}
+
+void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
+{
+    WindowOptions::current().SetLastChart(CHART->INDEX);
+    CanClose = true;
+    if (!FMODIFIED)
+        return;
+    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(38),
+                                                           MsgIcon::Question, mbYes | mbNo | mbCancel);
+    if (answer == mbYes)
+        SaveChart();
+    else if (answer == mbCancel)
+        CanClose = false;
+}
+
+void TAstroBaseWindow::SaveChart()
+{
+    ChartStore& store = ChartStore::current();
+    bool positioned = false;
+    try {
+        if (store.LocateChart(CHART->INDEX)
+            && MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
+                                             QStringLiteral("Overwrite saved chart"), MsgIcon::Information,
+                                             mbYes | mbNo)
+                   == mbYes) {
+            store.EditCurrent();
+        } else {
+            store.Append();
+        }
+        positioned = true;
+    } catch (const std::exception&) {
+        CHART->INDEX = -1;
+    }
+    // After a failed lookup the chart goes into a new row.
+    if (!positioned)
+        store.Append();
+    store.UnloadAndPost(*CHART);
+    FMODIFIED = false;
+    MessageService::current().ask(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Chart saved! "),
+                                  MsgIcon::Information, mbYes);
+}
+
+void TAstroBaseWindow::ModifyChart()
+{
+    notAvailable();  // the chart entry dialog
+}
+
+void TAstroBaseWindow::ExportFile()
+{
+    std::optional<QString> name =
+        DialogService::current().saveFileName(this, CHART->NAME, QStringLiteral("html (*.html)"));
+    if (!name)
+        return;
+    if (QFileInfo(*name).suffix().isEmpty())
+        *name += QStringLiteral(".html");
+    CONTENT.SaveToFile(*name);
+}
+
+void TAstroBaseWindow::PrintWindow()
+{
+    QPrinter& printer = tHtmlPanel::currentPrinter();
+    const int pages = htmlPanel_->GetPrintPageCount(printer);
+    htmlPanel_->PrintPages(printer, Header(), Footer(), 1, pages);
+}
+
+void TAstroBaseWindow::FontChange()
+{
+    WindowOptions& options = WindowOptions::current();
+    const WindowFont current = options.GetFont();
+    QFont initial(current.name);
+    initial.setPointSize(current.size > 0 ? current.size : 12);
+    if (const std::optional<QFont> chosen = DialogService::current().chooseFont(this, initial))
+        options.SetFont({chosen->family(), chosen->pointSize()});
+}
+
+void TAstroBaseWindow::zoomBy(int step)
+{
+    WindowOptions& options = WindowOptions::current();
+    WindowFont font = options.GetFont();
+    if ((step > 0 && font.size < 60) || (step < 0 && font.size > 6))
+        font.size += step;
+    options.SetFont(font);
+    SetHtml();
+}
+
+void TAstroBaseWindow::ZoomIn()
+{
+    zoomBy(1);
+}
+
+void TAstroBaseWindow::ZoomOut()
+{
+    zoomBy(-1);
+}
+
+void TAstroBaseWindow::CopyAll()
+{
+    QGuiApplication::clipboard()->setText(HtmlToText(CONTENT.TEXT));
+}
+
+void TAstroBaseWindow::CopyToCB()
+{
+    htmlPanel_->copy();
+}
+
+void TAstroBaseWindow::SelectAll()
+{
+    htmlPanel_->selectAll();
+}
+
+void TAstroBaseWindow::InfoPopupClick()
+{
+    const QPoint p = QCursor::pos();
+    InfoWindow(p.x(), p.y());
+}
+
+void TAstroBaseWindow::InfoWindow(int32_t, int32_t)
+{
+    notAvailable();  // the information box
+}
+
+}  // namespace selvanta

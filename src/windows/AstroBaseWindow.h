@@ -1,0 +1,89 @@
+#pragma once
+
+#include "dialogs/Content.h"
+#include "windows/BaseForm.h"
+
+#include <QUrl>
+
+class QMenu;
+
+namespace selvanta {
+
+class tHtmlPanel;
+
+// Display types of text windows: which section list builds the page.
+enum : int32_t {
+    dtNatal = 0,
+    dtCompareDay = 1,
+    dtCompare2 = 2,
+    dtTransits = 3,
+    dtReturn = 4,
+    dtProgression = 5,
+    dtMidpoints = 6,
+};
+
+// The base of every text window: a frame whose client area is an HTML view.
+// The page is CONTENT, built section by section from the section list of
+// the window's display type and shown wrapped with the style sheet.
+class TAstroBaseWindow : public TBaseForm {
+    Q_OBJECT
+public:
+    TAstroBaseWindow(WindowOwner* owner, const TChartParm& ChartParm);
+    ~TAstroBaseWindow() override;
+
+    bool MODIFIED() const { return FMODIFIED; }
+    void setMODIFIED(bool modified) { FMODIFIED = modified; }
+    int32_t DISPLAYCONTENT = dtNatal;
+    tContent CONTENT;
+    tHtmlPanel* HtmlPanel() const { return htmlPanel_; }
+
+    virtual void SetHtml();
+    virtual void InfoPopupClick();
+    virtual void HotClick(const QUrl&) {}
+    virtual void OnFormCreate();
+    virtual void Display();
+    virtual void DisplayName();
+    virtual void DisplayHeader();
+    virtual void DisplayTable();
+    virtual void DisplayTableList() {}
+    virtual void DisplayTablePlanets();
+    virtual void DisplayTablePlanetsExt();
+    virtual void DisplayTablePlanetHouse();
+    virtual void DisplayTableAspects() {}
+    virtual void DisplayTableSignTypes() {}
+    virtual void DisplayTableValues() {}
+    virtual void DisplayTableTransits() {}
+    virtual void DisplayTableCompareDay() {}
+    virtual void DisplayTableNumero() {}
+    virtual void DisplayTableChinese() {}
+    virtual void DisplayAnalysis() {}
+    virtual void SaveHtml() {}
+
+    void DoFormCloseQuery(bool& CanClose) override;
+    void SaveChart() override;
+    void ModifyChart() override;
+    void ExportFile() override;
+    void PrintWindow() override;
+    void FontChange() override;
+    void CopyToCB() override;
+    void CopyAll() override;
+    void SelectAll() override;
+    void ZoomIn() override;
+    void ZoomOut() override;
+    void UpdateMenuItems() override;
+    void InfoWindow(int32_t X, int32_t Y) override;
+    void afterBuild() override { OnFormCreate(); }
+
+    // The house a section shows for object n: an object lying exactly on an
+    // orb-shifted cusp belongs to the house that cusp opens; -1 without houses.
+    int32_t ShownHouse(int32_t n) const;
+
+private:
+    void zoomBy(int step);
+
+    bool FMODIFIED = false;
+    tHtmlPanel* htmlPanel_;
+    QMenu* contextMenu_;
+};
+
+}  // namespace selvanta

@@ -1,0 +1,371 @@
+#include "windows/BaseForm.h"
+
+#include "calc/Calc2.h"
+#include "dialogs/HtmlPanel.h"
+#include "model/Chart.h"
+#include "model/NumberText.h"
+#include "platform/CommandGuard.h"
+#include "platform/MessageService.h"
+#include "windows/FrameTexts.h"
+#include "windows/NatalWindow.h"
+#include "windows/WindowServices.h"
+
+#include "ui_BaseWindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+
+namespace selvanta {
+
+TBaseForm::TBaseForm(WindowOwner* owner, const TChartParm& ChartParm)
+    : ui(std::make_unique<Ui::BaseWindow>()), owner_(owner), given_(ChartParm)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setDesignState();
+    bindCommands();
+}
+
+TBaseForm::~TBaseForm()
+{
+    // Owned windows may refer to this window's charts: they go first.
+    destroyOwnedWindows();
+}
+
+void TBaseForm::build()
+{
+    if (MainFormAccess* mainForm = MainFormAccess::current()) {
+        const int left = mainForm->GetNewLeft();
+        move(left, mainForm->GetNewTop());
+    } else {
+        move(0, 0);
+    }
+    chart_ = std::make_unique<tChart>();
+    chart_->Assign(*given_.CHART);
+    Compute.Calc_Chart(*chart_);
+    if (given_.CHART2) {
+        chart2_ = std::make_unique<tChart>();
+        chart2_->Assign(*given_.CHART2);
+        Compute.Calc_Chart(*chart2_);
+    }
+    CHART = chart_.get();
+    CHART2 = chart2_.get();
+    CP = TChartParm{CHART, CHART2};
+    given_ = TChartParm{};  // the caller's charts are not referred to again
+    setWindowTitle(QStringLiteral("Selvanta 9.0 - ")
+                   + QFileInfo(WindowOptions::current().GetDBCharts()).fileName());
+    SetLanguage();
+}
+
+std::function<void(TBaseForm&)>& TBaseForm::FirstRunFlow()
+{
+    static std::function<void(TBaseForm&)> flow;
+    return flow;
+}
+
+tHtmlPanel* TBaseForm::HelpHtml() const
+{
+    return ui->HelpHtml;
+}
+
+QWidget* TBaseForm::ClientArea() const
+{
+    return ui->ClientArea;
+}
+
+void TBaseForm::notAvailable()
+{
+    throw NotAvailableError();
+}
+
+QAction* TBaseForm::item(const char* name) const
+{
+    if (auto* menu = findChild<QMenu*>(QLatin1String(name)))
+        return menu->menuAction();
+    return findChild<QAction*>(QLatin1String(name));
+}
+
+void TBaseForm::setItemShown(const char* name, bool shown)
+{
+    if (QAction* a = item(name))
+        a->setVisible(shown);
+}
+
+void TBaseForm::setDesignState()
+{
+    setFont([] {
+        QFont f(QStringLiteral("Sans"));
+        f.setPixelSize(13);
+        return f;
+    }());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(171, 171, 171));
+    setPalette(pal);
+    auto paint = [](QWidget* w, QColor c) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, c);
+        w->setPalette(p);
+    };
+    paint(ui->ToolbarSP, QColor(180, 180, 180));
+    paint(ui->SideMenu, QColor(192, 192, 192));
+    ui->HelpPanel->hide();
+
+    for (const char* sep : {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N9", "N15"})
+        item(sep)->setSeparator(true);
+    for (const char* hidden : {"Edit1", "Display1", "Chart1", "Chart21", "Chart31", "Graphics1"})
+        setItemShown(hidden, false);
+
+    // The hidden help item keeps F1: Qt ignores shortcuts of invisible actions.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { runGuarded(this, [this] { HelpBtnClick(); }); });
+
+    struct Glyph {
+        QToolButton* button;
+        QStyle::StandardPixmap pixmap;
+    };
+    const Glyph glyphs[] = {
+        {ui->OpenBtn, QStyle::SP_DialogOpenButton},      {ui->SaveBtn, QStyle::SP_DialogSaveButton},
+        {ui->NewBtn, QStyle::SP_FileIcon},               {ui->PrintBtn, QStyle::SP_FileDialogDetailedView},
+        {ui->CopyBtn, QStyle::SP_FileDialogContentsView}, {ui->ListBtn, QStyle::SP_FileDialogListView},
+        {ui->AspectsBtn, QStyle::SP_DialogApplyButton},  {ui->AnalysisBtn, QStyle::SP_FileDialogInfoView},
+        {ui->GraphicBtn, QStyle::SP_DesktopIcon},        {ui->LinegraphBtn, QStyle::SP_ArrowUp},
+        {ui->HelpBtn, QStyle::SP_DialogHelpButton},
+    };
+    for (const Glyph& g : glyphs)
+        g.button->setIcon(style()->standardIcon(g.pixmap));  // the icon's disabled mode is the second state
+
+    connect(ui->HelpHtml, &tHtmlPanel::hotClick, this,
+            [this](const QUrl& link) { runGuarded(this, [this, link] { HelpHtmlHotClick(link); }); });
+}
+
+void TBaseForm::bindCommands()
+{
+    for (const FrameCommand& c : frameCommands()) {
+        auto run = [this, handler = c.handler] { runGuarded(this, [this, handler] { handler(*this); }); };
+        for (const char* name : c.items) {
+            if (!name)
+                break;
+            if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
+                connect(button, &QAbstractButton::clicked, this, run);
+            else if (QAction* a = item(name))
+                connect(a, &QAction::triggered, this, run);
+        }
+    }
+}
+
+void TBaseForm::SetLanguage()
+{
+    WindowTexts& texts = WindowTexts::current();
+    for (const FrameText& t : frameTexts()) {
+        QString text = texts.GetString(t.text);
+        const QString name = QLatin1String(t.name);
+        if (auto* button = findChild<QToolButton*>(name)) {
+            // A two-part hint "short|long": tool tip and status text.
+            const QString longHint = t.text2 ? texts.GetString(t.text2) : text;
+            button->setToolTip(text);
+            button->setStatusTip(longHint);
+        } else if (auto* button = findChild<QAbstractButton*>(name)) {
+            button->setText(text);
+        } else if (auto* label = findChild<QLabel*>(name)) {
+            label->setText(text);
+        } else if (QAction* a = item(t.name)) {
+            a->setText(text);
+        }
+    }
+    item("SelvantaWindows")->setText(QGuiApplication::applicationDisplayName());
+}
+
+void TBaseForm::UpdateMenuItems()
+{
+    WindowOptions& options = WindowOptions::current();
+    const int32_t code = options.DefaultGraphic();
+    const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
+    const QByteArray tick = "Daisywheel" + QByteArray::number(known ? code : 11).rightJustified(2, '0');
+    item(tick.constData())->setChecked(true);
+
+    const int32_t language = options.GetLanguage();
+    if (language != FLANGUAGE) {
+        SetLanguage();
+        FLANGUAGE = language;
+    }
+    const bool toolbar = options.Toolbar();
+    item("Toolbar1")->setChecked(toolbar);
+    ui->ToolbarSP->setVisible(toolbar);
+    const bool sideMenu = options.SideMenu();
+    item("SideMenu1")->setChecked(sideMenu);
+    ui->SideMenu->setVisible(sideMenu);
+    item("Graphicbar1")->setChecked(options.GraphicBar());
+}
+
+void TBaseForm::FormActivate()
+{
+    if (WindowOptions::current().GetBirthPlace().isEmpty() && FirstRunFlow())
+        FirstRunFlow()(*this);
+    UpdateMenuItems();
+}
+
+bool TBaseForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        runGuarded(this, [this] { FormActivate(); });
+    return QMainWindow::event(e);
+}
+
+void TBaseForm::closeEvent(QCloseEvent* e)
+{
+    bool canClose = true;
+    if (!runGuarded(this, [this, &canClose] { DoFormCloseQuery(canClose); }))
+        canClose = false;
+    e->setAccepted(canClose);
+}
+
+void TBaseForm::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton) {
+        const QPoint p = e->position().toPoint();
+        runGuarded(this, [this, p] { MButtonDown(p.x(), p.y()); });
+    }
+    QMainWindow::mousePressEvent(e);
+}
+
+void TBaseForm::DoFormCloseQuery(bool& CanClose)
+{
+    CanClose = true;
+}
+
+void TBaseForm::MButtonDown(int32_t X, int32_t Y)
+{
+    InfoWindow(X, Y);
+}
+
+void TBaseForm::InfoWindow(int32_t, int32_t)
+{
+    notAvailable();  // the information box
+}
+
+QString TBaseForm::Header()
+{
+    if (!WindowOptions::current().Header())
+        return {};
+    if (CHART->FIRSTNAME.isEmpty())
+        return CHART->NAME;
+    return CHART->FIRSTNAME + QLatin1Char(' ') + CHART->NAME;
+}
+
+QString TBaseForm::Footer()
+{
+    WindowOptions& options = WindowOptions::current();
+    return options.Header() ? options.Footer() : QString();
+}
+
+void TBaseForm::HelpBtnClick()
+{
+    if (ui->HelpPanel->isHidden()) {
+        WindowOptions& options = WindowOptions::current();
+        ChartStore& store = ChartStore::current();
+        std::optional<QString> text = store.HelpText(options.GetLanguage(), helpContext_);
+        if (!text)
+            text = store.HelpText(1, helpContext_);
+        if (text) {
+            const WindowFont font = options.GetFont();
+            ui->HelpHtml->setResourceRoot(options.GetDocumentRoot());
+            ui->HelpHtml->SetHtmlFromStr(*text, QDir(options.GetDocumentRoot()).filePath(QStringLiteral("style.css")),
+                                         font.name, font.size);
+        }
+    }
+    ui->HelpPanel->setVisible(ui->HelpPanel->isHidden());
+}
+
+void TBaseForm::HelpHtmlHotClick(const QUrl& link)
+{
+    QString target = link.toString();
+    if (target.startsWith(QLatin1Char('#')))
+        target = target.mid(1, 20);
+    int32_t context = 0;
+    int32_t err = 0;
+    ValError(target, context, err);
+    if (err != 0 || target.isEmpty())
+        throw ConvertError(QStringLiteral("\"%1\" is not a valid integer value").arg(target));
+    notAvailable();  // the help viewer on that context
+}
+
+void TBaseForm::FileSaveItemClick()
+{
+    SaveChart();
+    MessageService::current().beep();
+    MessageService::current().beep();
+}
+
+void TBaseForm::FileCloseItemClick()
+{
+    close();
+}
+
+void TBaseForm::ExitBtnClick()
+{
+    if (MainFormAccess* mainForm = MainFormAccess::current())
+        mainForm->Close();
+}
+
+void TBaseForm::Toolbar1Click()
+{
+    const bool shown = ui->ToolbarSP->isHidden();
+    ui->ToolbarSP->setVisible(shown);
+    item("Toolbar1")->setChecked(shown);
+    WindowOptions::current().SetToolbar(shown);
+}
+
+void TBaseForm::SideMenu1Click()
+{
+    const bool shown = ui->SideMenu->isHidden();
+    ui->SideMenu->setVisible(shown);
+    item("SideMenu1")->setChecked(shown);
+    WindowOptions::current().SetSideMenu(shown);
+}
+
+void TBaseForm::ResetOptionsClick()
+{
+    WindowOptions::current().ResetOptions();
+}
+
+void TBaseForm::DaisywheelClick(int32_t code)
+{
+    DisplayGraph(code);
+    const QByteArray name = "Daisywheel" + QByteArray::number(code).rightJustified(2, '0');
+    item(name.constData())->setChecked(true);
+    WindowOptions::current().SetDefaultGraphic(code);
+}
+
+void TBaseForm::GraphicBtnClick()
+{
+    const int32_t code = WindowOptions::current().DefaultGraphic();
+    const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
+    DaisywheelClick(known ? code : 11);
+}
+
+void TBaseForm::SetPreferences() { notAvailable(); }   // the preferences dialog
+void TBaseForm::NewAnalysis() { notAvailable(); }      // the analysis window
+void TBaseForm::NewList() { notAvailable(); }          // the list window
+void TBaseForm::NewAspects() { notAvailable(); }       // the aspects window
+void TBaseForm::Compare2() { notAvailable(); }         // the chart chooser and synastry window
+void TBaseForm::DisplayGraph(int32_t) { notAvailable(); }  // the wheel windows
+void TBaseForm::ValuePieGraph() { notAvailable(); }
+void TBaseForm::ValueBarGraph() { notAvailable(); }
+void TBaseForm::Clock() { notAvailable(); }
+void TBaseForm::LineGraph() { notAvailable(); }
+void TBaseForm::PrevGraph() { notAvailable(); }
+void TBaseForm::MoonGraph() { notAvailable(); }
+
+void TBaseForm::NewChart()
+{
+    makeWindow<TNatalWindow>(owner_, CP);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "model/ChartParm.h"
+#include "windows/WindowOwner.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QAction;
+
+namespace Ui {
+class BaseWindow;
+}
+
+namespace selvanta {
+
+class tChart;
+class tHtmlPanel;
+
+// The common top-level window: menus, tool bar, side menu and help panel,
+// its own computed copies of the chart pair, and the table of virtual
+// command operations the window kinds override. Parentless, with its own
+// task-bar button; the owner given at construction destroys it.
+//
+// Made in two steps: the constructor only stores its arguments, build()
+// (run by makeWindow) does the work, so overrides run during construction.
+class TBaseForm : public QMainWindow, public WindowOwner {
+    Q_OBJECT
+public:
+    TBaseForm(WindowOwner* owner, const TChartParm& ChartParm);
+    ~TBaseForm() override;
+
+    virtual void build();
+    // Runs once build() of the most derived kind has finished (the form's
+    // creation handler).
+    virtual void afterBuild() {}
+
+    int32_t FLANGUAGE = 0;
+    TChartParm CP;
+    tChart* CHART = nullptr;   // own copy, owned
+    tChart* CHART2 = nullptr;  // own copy, owned, or none
+
+    WindowOwner* Owner() const { return owner_; }
+    int HelpContext() const { return helpContext_; }
+    void setHelpContext(int context) { helpContext_ = context; }
+    tHtmlPanel* HelpHtml() const;
+
+    // Operation table.
+    virtual void DoFormCloseQuery(bool& CanClose);
+    virtual void SetPreferences();
+    virtual void SaveChart() {}
+    virtual void ModifyChart() {}
+    virtual void ExportFile() {}
+    virtual void PrintWindow() {}
+    virtual void PrintChart() {}
+    virtual void PrintGraph() {}
+    virtual void PrintAnalysis() {}
+    virtual void PrintAll() {}
+    virtual void FontChange() {}
+    virtual void CopyToCB() {}
+    virtual void CopyAll() {}
+    virtual void SetGraphicBar() {}
+    virtual void SelectAll() {}
+    virtual void ZoomIn() {}
+    virtual void ZoomOut() {}
+    virtual void NewAnalysis();
+    virtual void NewList();
+    virtual void NewAspects();
+    virtual void NewChart();
+    virtual void Compare2();
+    virtual void Midpoints() {}
+    virtual void SecondChart() {}
+    // DisplayGraph01..04, 11..14, 21..24: the wheel window of that code.
+    virtual void DisplayGraph(int32_t code);
+    virtual void DisplayGraph31() {}
+    virtual void DisplayGraph32() {}
+    virtual void SideBySide() {}
+    virtual void SideBySideUS() {}
+    virtual void TransitsGraph() {}
+    virtual void ValuePieGraph();
+    virtual void ValueBarGraph();
+    virtual void Clock();
+    virtual void LineGraph();
+    virtual void PrevGraph();
+    virtual void MoonGraph();
+    virtual void UpdateMenuItems();
+    virtual void SetLanguage();
+    virtual void InfoWindow(int32_t X, int32_t Y);
+    virtual void MButtonDown(int32_t X, int32_t Y);
+    virtual QString Header();
+    virtual QString Footer();
+
+    // Handlers the frame carries out itself.
+    void FileSaveItemClick();
+    void FileCloseItemClick();
+    void ExitBtnClick();
+    void Toolbar1Click();
+    void SideMenu1Click();
+    void ResetOptionsClick();
+    void HelpBtnClick();
+    void HelpHtmlHotClick(const QUrl& link);
+    void DaisywheelClick(int32_t code);
+    void GraphicBtnClick();
+    void FormActivate();
+
+    // Runs while the options have no default birthplace, at every
+    // activation; installed by the start-up once its dialogs exist.
+    static std::function<void(TBaseForm&)>& FirstRunFlow();
+
+    // Finds a named menu item, submenu or button of the frame.
+    QAction* item(const char* name) const;
+    void setItemShown(const char* name, bool shown);
+
+protected:
+    std::unique_ptr<Ui::BaseWindow> ui;
+    QWidget* ClientArea() const;
+    // Raises NotAvailableError: the command's dialog or window kind is missing.
+    [[noreturn]] static void notAvailable();
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void bindCommands();
+    void setDesignState();
+
+    WindowOwner* owner_;
+    TChartParm given_;  // the caller's pair, read once by build()
+    std::unique_ptr<tChart> chart_;
+    std::unique_ptr<tChart> chart2_;
+    int helpContext_ = 0;
+};
+
+// Creates a window, runs its second construction step and gives it to its
+// owner. When build() raises, the half-built window is deleted and the error
+// goes on to the caller.
+template <class W, class... Args>
+W* makeWindow(WindowOwner* owner, Args&&... args)
+{
+    W* w = new W(owner, std::forward<Args>(args)...);
+    try {
+        w->build();
+        w->afterBuild();
+    } catch (...) {
+        delete w;
+        throw;
+    }
+    if (owner)
+        owner->adopt(w);
+    return w;
+}
+
+}  // namespace selvanta

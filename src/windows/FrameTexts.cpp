@@ -1,0 +1,152 @@
+#include "windows/FrameTexts.h"
+
+#include "platform/CommandGuard.h"
+#include "windows/BaseForm.h"
+
+namespace selvanta {
+
+const std::vector<FrameText>& frameTexts()
+{
+    static const std::vector<FrameText> texts = {
+        // Tool bar hints.
+        {"OpenBtn", 163}, {"SaveBtn", 164}, {"NewBtn", 162, 260}, {"PrintBtn", 171}, {"CopyBtn", 47, 50},
+        {"ListBtn", 219}, {"AspectsBtn", 74}, {"AnalysisBtn", 73}, {"GraphicBtn", 178}, {"LinegraphBtn", 99},
+        {"HelpBtn", 45},
+        // Side menu.
+        {"SMLabel1", 469}, {"SMNewChart", 162}, {"SMOpen", 163}, {"SMLabel2", 90}, {"SMAspects", 74},
+        {"SMAnalysis", 73}, {"SMCompday", 470}, {"SMCompare2", 471}, {"SMTransits", 75}, {"SMPrevisions", 77},
+        {"SMSunReturn", 475}, {"SMMoonReturn", 474}, {"SMProgression", 80}, {"SMLabel3", 122},
+        {"SMGraphic11", 472}, {"SMGraphic12", 473}, {"SMGraphic13", 394}, {"SMGraphic14", 395},
+        // Menus.
+        {"File1", 120}, {"Edit1", 133}, {"Display1", 121}, {"Chart1", 216}, {"Chart21", 217}, {"Graphics1", 122},
+        {"Database1", 123}, {"Options1", 124},
+        {"FileNewItem", 162}, {"FileOpenItem", 163}, {"FileSaveItem", 164}, {"FileModifyItem", 165},
+        {"FileClose", 166}, {"FileSelectChartfile", 167}, {"FileExportFile", 169}, {"Pagesetup", 170},
+        {"Print1", 171}, {"Printersetup1", 172}, {"Quit1", 173},
+        {"PrintWindowItem", 125}, {"PrintChartAspects", 174}, {"PrintAnalysisItem", 73}, {"PrintGraphic", 175},
+        {"PrintAllItem", 92},
+        {"Copy1", 47}, {"CopyallItem", 205}, {"SelectallItem", 210},
+        {"Toolbar1", 176}, {"SideMenu1", 350}, {"Graphicbar1", 327}, {"ZoomInItem", 58}, {"ZoomOutItem", 59},
+        {"Configuredisplay1", 424}, {"Natal1", 90}, {"TransitsSetup", 75}, {"Comparetoday1", 76},
+        {"Synastry1", 78}, {"Return1", 425}, {"Progression1", 80}, {"Midpoints1", 85}, {"NewAspectsItem", 74},
+        {"NewListItem", 219}, {"NewAnalysisItem", 73}, {"NewChartItem", 216},
+        {"TransitsItem", 75}, {"CompareDayItem", 76}, {"PrevisionsItem", 77}, {"Compare2Item", 78},
+        {"CompareFileItem", 79}, {"MoonreturnItem", 82}, {"SunreturnItem", 83}, {"ProgressionItem", 80},
+        {"SecondChart3", 94}, {"Compare2charts", 428},
+        {"DaisywheelM0", 391}, {"Daisywheel01", 178}, {"Daisywheel02", 179}, {"Daisywheel03", 394},
+        {"Daisywheel04", 395}, {"DaisywheelM1", 392}, {"Daisywheel11", 178}, {"Daisywheel12", 179},
+        {"Daisywheel13", 394}, {"Daisywheel14", 395}, {"DaisywheelM2", 393}, {"Daisywheel21", 178},
+        {"Daisywheel22", 179}, {"Daisywheel23", 394}, {"Daisywheel24", 395}, {"DaisyWheel31", 178},
+        {"DaisyWheel32", 179}, {"Aspectgrid1", 358}, {"Valuespie", 347}, {"Valuesbars", 348},
+        {"SidebysideItem", 180}, {"Sidebyside2Item", 181}, {"Clock1", 98}, {"Linegraph1", 99},
+        {"Transitslinegraph", 101}, {"Mooncycle1", 100},
+        {"DBSelectchartfile", 167}, {"DBEditchartfile", 182}, {"DBCity", 184}, {"DBCountries", 185},
+        {"DBStates", 186}, {"DBTimefiles", 187}, {"DBPlanets", 188}, {"Analysisfiles1", 168},
+        {"Options2", 189}, {"ChartSetupItem", 190}, {"Language1", 191}, {"FontItem", 192}, {"ResetOptions", 198},
+        {"Help1", 45},
+    };
+    return texts;
+}
+
+namespace {
+
+// Commands whose dialog does not exist yet.
+[[noreturn]] void missing(TBaseForm&)
+{
+    throw NotAvailableError();
+}
+
+}  // namespace
+
+const std::vector<FrameCommand>& frameCommands()
+{
+    using F = TBaseForm;
+    static const std::vector<FrameCommand> commands = {
+        // File.
+        {{"FileNewItem", "NewBtn", "SMNewChart"}, missing},  // chart entry dialog
+        {{"FileOpenItem", "OpenBtn", "SMOpen"}, missing},    // open chart dialog
+        {{"FileSaveItem", "SaveBtn"}, [](F& f) { f.FileSaveItemClick(); }},
+        {{"FileModifyItem"}, [](F& f) { f.ModifyChart(); }},
+        {{"FileClose"}, [](F& f) { f.FileCloseItemClick(); }},
+        {{"FileSelectChartfile", "DBSelectchartfile"}, missing},  // chart tables dialog
+        {{"FileExportFile"}, [](F& f) { f.ExportFile(); }},
+        {{"Pagesetup"}, missing},                                 // page setup dialog
+        {{"PrintWindowItem", "PrintBtn"}, [](F& f) { f.PrintWindow(); }},
+        {{"PrintChartAspects"}, [](F& f) { f.PrintChart(); }},
+        {{"PrintAnalysisItem"}, [](F& f) { f.PrintAnalysis(); }},
+        {{"PrintGraphic"}, [](F& f) { f.PrintGraph(); }},
+        {{"PrintAllItem"}, [](F& f) { f.PrintAll(); }},
+        {{"Printersetup1"}, missing},  // printer set-up dialog
+        {{"Quit1"}, [](F& f) { f.ExitBtnClick(); }},
+        // Edit and Display.
+        {{"Copy1"}, [](F& f) { f.CopyToCB(); }},
+        {{"CopyallItem", "CopyBtn"}, [](F& f) { f.CopyAll(); }},
+        {{"SelectallItem"}, [](F& f) { f.SelectAll(); }},
+        {{"Toolbar1"}, [](F& f) { f.Toolbar1Click(); }},
+        {{"SideMenu1"}, [](F& f) { f.SideMenu1Click(); }},
+        {{"Graphicbar1"}, [](F& f) { f.SetGraphicBar(); }},
+        {{"ZoomInItem"}, [](F& f) { f.ZoomIn(); }},
+        {{"ZoomOutItem"}, [](F& f) { f.ZoomOut(); }},
+        // Chart: the section-list dialogs, then windows on the same pair.
+        {{"Natal1", "TransitsSetup", "Comparetoday1"}, missing},
+        {{"Synastry1", "Return1", "Progression1"}, missing},
+        {{"Midpoints1"}, missing},
+        {{"NewAspectsItem", "AspectsBtn", "SMAspects"}, [](F& f) { f.NewAspects(); }},
+        {{"NewListItem", "List3", "ListBtn"}, [](F& f) { f.NewList(); }},
+        {{"NewAnalysisItem", "Analysis3", "SMAnalysis"}, [](F& f) { f.NewAnalysis(); }},
+        {{"AnalysisBtn"}, [](F& f) { f.NewAnalysis(); }},
+        {{"NewChartItem"}, [](F& f) { f.NewChart(); }},
+        // Chart 2 and Chart 3: the parameter dialogs and the two-chart windows.
+        {{"TransitsItem", "SMTransits"}, missing},
+        {{"CompareDayItem", "SMCompday"}, missing},
+        {{"PrevisionsItem", "SMPrevisions"}, missing},
+        {{"Compare2Item", "SMCompare2", "Compare2charts"}, [](F& f) { f.Compare2(); }},
+        {{"CompareFileItem"}, [](F&) {}},
+        {{"MoonreturnItem", "SMMoonReturn"}, missing},
+        {{"SunreturnItem", "SMSunReturn"}, missing},
+        {{"ProgressionItem", "SMProgression"}, missing},
+        {{"SecondChart3"}, [](F& f) { f.SecondChart(); }},
+        {{"MidPointsItem"}, [](F& f) { f.Midpoints(); }},
+        // Graphics.
+        {{"Daisywheel01"}, [](F& f) { f.DaisywheelClick(1); }},
+        {{"Daisywheel02"}, [](F& f) { f.DaisywheelClick(2); }},
+        {{"Daisywheel03"}, [](F& f) { f.DaisywheelClick(3); }},
+        {{"Daisywheel04"}, [](F& f) { f.DaisywheelClick(4); }},
+        {{"Daisywheel11", "SMGraphic11"}, [](F& f) { f.DaisywheelClick(11); }},
+        {{"Daisywheel12", "SMGraphic12"}, [](F& f) { f.DaisywheelClick(12); }},
+        {{"Daisywheel13", "SMGraphic13"}, [](F& f) { f.DaisywheelClick(13); }},
+        {{"Daisywheel14", "SMGraphic14"}, [](F& f) { f.DaisywheelClick(14); }},
+        {{"Daisywheel21"}, [](F& f) { f.DaisywheelClick(21); }},
+        {{"Daisywheel22"}, [](F& f) { f.DaisywheelClick(22); }},
+        {{"Daisywheel23"}, [](F& f) { f.DaisywheelClick(23); }},
+        {{"Daisywheel24"}, [](F& f) { f.DaisywheelClick(24); }},
+        {{"GraphicBtn"}, [](F& f) { f.GraphicBtnClick(); }},
+        {{"DaisyWheel31"}, [](F& f) { f.DisplayGraph31(); }},
+        {{"DaisyWheel32"}, [](F& f) { f.DisplayGraph32(); }},
+        {{"Aspectgrid1"}, missing},  // aspect grid window
+        {{"Valuespie"}, [](F& f) { f.ValuePieGraph(); }},
+        {{"Valuesbars"}, [](F& f) { f.ValueBarGraph(); }},
+        {{"PrevisionsGraphItem"}, [](F& f) { f.PrevGraph(); }},
+        {{"SidebysideItem"}, [](F& f) { f.SideBySide(); }},
+        {{"Sidebyside2Item"}, [](F& f) { f.SideBySideUS(); }},
+        {{"Clock1"}, [](F& f) { f.Clock(); }},
+        {{"Linegraph1", "LinegraphBtn"}, [](F& f) { f.LineGraph(); }},
+        {{"Transitslinegraph"}, [](F& f) { f.TransitsGraph(); }},
+        {{"Mooncycle1"}, [](F& f) { f.MoonGraph(); }},
+        // Database editors and the interpretation and help editors.
+        {{"DBEditchartfile", "DBCity", "DBCountries"}, missing},
+        {{"DBStates", "DBTimefiles", "DBPlanets"}, missing},
+        {{"Analysisfiles1", "HelpItem"}, missing},
+        // Utilities.
+        {{"Options2"}, [](F& f) { f.SetPreferences(); }},
+        {{"ChartSetupItem", "Language1"}, missing},  // chart setup, language dialog
+        {{"FontItem"}, [](F& f) { f.FontChange(); }},
+        {{"ResetOptions"}, [](F& f) { f.ResetOptionsClick(); }},
+        // Help.
+        {{"SelvantaWindows", "Help1"}, missing},  // about box, help viewer
+        {{"HelpWinItem", "HelpBtn"}, [](F& f) { f.HelpBtnClick(); }},
+    };
+    return commands;
+}
+
+}  // namespace selvanta

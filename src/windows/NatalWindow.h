@@ -1,0 +1,29 @@
+#pragma once
+
+#include "windows/AstroBaseWindow.h"
+
+namespace selvanta {
+
+// The natal text window: the sections of the natal display type.
+class TNatalWindow : public TAstroBaseWindow {
+    Q_OBJECT
+public:
+    using TAstroBaseWindow::TAstroBaseWindow;
+
+    void build() override;
+    void UpdateMenuItems() override;
+    void PrintChart() override;
+    void PrintGraph() override;
+    void PrintAnalysis() override;
+    void PrintAll() override;
+};
+
+// What the main form's CreateNatal opens: a natal window owned by owner on
+// its own computed copy of the pair, shown, with its modified flag set.
+TNatalWindow* CreateNatalWindow(WindowOwner& owner, const TChartParm& ChartParm, bool modified);
+
+// The main form's close query: asks each natal window the owner owns in turn;
+// the first refusal brings that window to the front and gives false.
+bool QueryCloseNatalWindows(WindowOwner& owner);
+
+}  // namespace selvanta

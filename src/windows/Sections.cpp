@@ -1,0 +1,183 @@
+// The sections of a text page that describe one chart: name, birth data and
+// the position tables. The markup is the page's own, blanks and quotes included.
+#include "windows/AstroBaseWindow.h"
+
+#include "calc/Calc2.h"
+#include "interpretation/HtmlText.h"
+#include "model/AngleFunctions.h"
+#include "model/Chart.h"
+#include "model/DateFunctions.h"
+#include "model/NumberText.h"
+#include "windows/WindowServices.h"
+
+namespace selvanta {
+
+namespace {
+
+const QString kTableStart = QStringLiteral("<table>");
+const QString kTableEnd = QStringLiteral("</table><br><br>\n");
+const QString kRowEnd = QStringLiteral("</td></tr>");
+const QString kRetroStart = QStringLiteral("</td><td class=\"retro\" width=15>");
+
+QString T(int32_t n)
+{
+    return WindowTexts::current().GetString(n);
+}
+
+// Sign and the degree text of a longitude.
+struct SignPos {
+    int32_t sign;
+    QString degrees;
+};
+
+SignPos signPos(double longitude)
+{
+    int32_t sign = 0;
+    double angle = 0.0;
+    Compute.Convert_Sign(longitude, sign, angle, 2);
+    return {sign, DegreeStr(angle)};
+}
+
+// Glyph, sign glyph, sign name and degrees: the cells every position row shares.
+QString positionCells(const QString& glyph, const QString& name, const SignPos& pos)
+{
+    return QStringLiteral("<td class=\"glyph\">") + glyph + QStringLiteral("</td><td class=\"planetname\" width=100>")
+        + name + QStringLiteral("</td><td class=\"glyph\">") + WindowOptions::current().SignGlyph(pos.sign)
+        + QStringLiteral("</td><td class=\"signname\" width=100>") + WindowTexts::current().GetSignName(pos.sign)
+        + QStringLiteral("</td><td class=\"float\" width=60>") + pos.degrees;
+}
+
+QString retroMark(const tChart& chart, int32_t n)
+{
+    return chart.GetRetro(n) ? T(13) : QStringLiteral("&nbsp;");
+}
+
+bool hasHouses(const tChart& chart)
+{
+    return chart.HOUSETYPE < NO_HOUSES;
+}
+
+}  // namespace
+
+int32_t TAstroBaseWindow::ShownHouse(int32_t n) const
+{
+    const tPlanet& planet = CHART->RequirePlanet(n);
+    const int32_t house = planet.GetInHouse();
+    if (house != -1 || !hasHouses(*CHART))
+        return house;
+    // Exactly on a shifted cusp: the house that cusp opens.
+    const double longitude = planet.GetLong();
+    for (int32_t h = 1; h <= 12; ++h)
+        if (CHART->GetHouseWithOrb(h) == longitude)
+            return h;
+    return -1;
+}
+
+void TAstroBaseWindow::DisplayName()
+{
+    // A nameless chart shows its date and time; the chart itself keeps its
+    // empty name, so a later Save does not store them.
+    const bool nameless = CHART->NAME.isEmpty();
+    const QString name = nameless ? DToC(CHART->DT) : HtmlEscape(CHART->NAME);
+    const QString firstName = nameless ? TToC(CHART->DT) : HtmlEscape(CHART->FIRSTNAME);
+    CONTENT.Add(name + QLatin1Char(' ') + firstName + QStringLiteral("<br><br>\n"));
+}
+
+void TAstroBaseWindow::DisplayHeader()
+{
+    WindowOptions& options = WindowOptions::current();
+    const tChart& c = *CHART;
+    QString s = HtmlEscape(c.NAME) + QLatin1Char(' ') + HtmlEscape(c.FIRSTNAME) + QLatin1Char(' ')
+        + HtmlEscape(c.COMMENT) + QStringLiteral("  ") + T(51) + QLatin1Char(' ');
+    s += c.SEX ? T(36) : T(37);
+    s += QStringLiteral("<br>") + HtmlEscape(c.BIRTHPLACE) + QLatin1Char(' ') + QString::number(c.STATE)
+        + QLatin1Char(' ') + HtmlEscape(ChartStore::current().FindCountry(c.COUNTRY, options.GetLanguage()));
+    s += QLatin1Char(' ') + DToC(c.DT, options.GetDateFormat()) + QLatin1Char(' ') + TToC(c.DT) + QStringLiteral(" - ")
+        + T(52) + QLatin1Char(' ') + formatFixed(c.JULIANDAY, 10, 2) + QStringLiteral("<br>");
+    s += T(53) + formatFixed(c.ADJUST, 6, 2) + QStringLiteral("  ") + T(57) + QLatin1Char(' ')
+        + formatFixed(Compute.Convert_Time(c.ST, 2), 6, 2) + QStringLiteral("  ");
+    s += T(54) + QLatin1Char(' ') + StrLat(c.LT) + QStringLiteral("  ") + T(55) + QLatin1Char(' ') + StrLong(c.LG);
+    s += QStringLiteral("<br><br>\n");
+    CONTENT.Add(s);
+}
+
+void TAstroBaseWindow::DisplayTable()
+{
+    DisplayTablePlanets();
+    DisplayTablePlanetsExt();
+    DisplayTablePlanetHouse();
+    DisplayTableSignTypes();
+    DisplayTableValues();
+}
+
+void TAstroBaseWindow::DisplayTablePlanets()
+{
+    WindowOptions& options = WindowOptions::current();
+    const tChart& c = *CHART;
+    const bool houses = hasHouses(c);
+
+    int32_t zodiacSign = 0;
+    double zodiacAngle = 0.0;
+    Compute.Convert_Sign(c.ZODIAC, zodiacSign, zodiacAngle, 2);
+    QString s = QStringLiteral("<tr><th colspan=\"6\">") + T(103) + QStringLiteral(" : ")
+        + (zodiacAngle == 0.0 ? T(104) : T(105) + QLatin1Char(' ') + DegreeStr(zodiacAngle));
+    if (houses) {
+        s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(c.HOUSETYPE + 16) + QLatin1Char(' ')
+            + (options.HouseCentered() ? T(110) : T(95) + QStringLiteral(" : ") + QString::number(options.HouseOrb()));
+    }
+    s += QStringLiteral("</th></tr>");
+
+    for (int32_t i = 1; i <= 12; ++i) {
+        s += QStringLiteral("<tr >")
+            + positionCells(options.PlanetGlyph(i), c.RequirePlanet(i).GetName(), signPos(c.GetPlanetLG(i)));
+        s += kRetroStart + retroMark(c, i);
+        if (houses) {
+            const tPlanet* cusp = c.GetHouse(i);
+            s += QStringLiteral("</td><td>&nbsp;</td><td class=\"planetname\" width=100>")
+                + (cusp ? cusp->GetName() : QString());
+            const SignPos pos = signPos(c.GetHouseLG(i));
+            s += QStringLiteral("</td><td class=\"glyph\">") + options.SignGlyph(pos.sign)
+                + QStringLiteral("</td><td class=\"signname\" width=100>")
+                + WindowTexts::current().GetSignName(pos.sign) + QStringLiteral("</td><td class=\"float\" width=60>")
+                + pos.degrees;
+        }
+        s += kRowEnd + QLatin1Char('\n');
+    }
+    CONTENT.Add(kTableStart + s + kTableEnd);
+}
+
+void TAstroBaseWindow::DisplayTablePlanetsExt()
+{
+    WindowOptions& options = WindowOptions::current();
+    const tChart& c = *CHART;
+    QString s;
+    for (int32_t p = 25; p <= c.GetCount(); ++p) {
+        const int32_t n = c.GetItems(p).NUM;
+        if (n >= OBJ_FIRSTRULER && n <= OBJ_FIRSTRULER + 11)
+            continue;
+        const tPlanet& planet = c.RequirePlanet(n);
+        s += QStringLiteral("<tr>") + positionCells(options.PlanetGlyph(n), planet.GetName(), signPos(planet.GetLong()))
+            + kRetroStart + retroMark(c, n) + kRowEnd;
+    }
+    CONTENT.Add(kTableStart + s + kTableEnd);
+}
+
+void TAstroBaseWindow::DisplayTablePlanetHouse()
+{
+    WindowOptions& options = WindowOptions::current();
+    const tChart& c = *CHART;
+    QString s;
+    if (hasHouses(c)) {
+        for (int32_t i = 1; i <= 12; ++i) {
+            const tPlanet* cusp = c.GetHouse(ShownHouse(i));
+            s += QStringLiteral("<tr><td class=\"glyph\">") + options.PlanetGlyph(i)
+                + QStringLiteral("</td><td class=\"planetname\" width=100>") + c.RequirePlanet(i).GetName()
+                + QStringLiteral("</td><td width=15> ") + T(0)
+                + QStringLiteral(" </td><td class=\"planetname\" width=100>") + (cusp ? cusp->GetName() : QString())
+                + kRowEnd;
+        }
+    }
+    CONTENT.Add(kTableStart + s + kTableEnd);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,247 @@
+#include "WindowFixture.h"
+
+#include "windows/NatalWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace selvanta::test {
+namespace {
+
+// Pages worked out by hand from the positions set in pinPositions().
+const char* const kGoldenWithHouses =
+    R"~(Doe Jane test  *51 *37<br>Paris 0 Country33 15/03/1990 14:05 - *52 2447966.09<br>*53 -1.00  *57   3.30  *54 48n51  *55 2e21<br><br>)~" "\n"
+    R"~(<table><tr><th colspan="6">*103 : *104</th><th></th><th colspan="4">*16 *95 : 0</th></tr><tr ><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>15°30'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P13</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>15°15'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P14</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P15</td><td class="glyph">s3</td><td class="signname" width=100>Sg3</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>20°54'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P16</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>29°59'</td><td class="retro" width=15>*13</td><td>&nbsp;</td><td class="planetname" width=100>P17</td><td class="glyph">s5</td><td class="signname" width=100>Sg5</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P18</td><td class="glyph">s6</td><td class="signname" width=100>Sg6</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td class="glyph">s3</td><td class="signname" width=100>Sg3</td><td class="float" width=60>29°30'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P19</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td class="glyph">s5</td><td class="signname" width=100>Sg5</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P20</td><td class="glyph">s8</td><td class="signname" width=100>Sg8</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td class="glyph">s9</td><td class="signname" width=100>Sg9</td><td class="float" width=60>10°45'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P21</td><td class="glyph">s9</td><td class="signname" width=100>Sg9</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td class="glyph">s11</td><td class="signname" width=100>Sg11</td><td class="float" width=60>0°06'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P22</td><td class="glyph">s10</td><td class="signname" width=100>Sg10</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P23</td><td class="glyph">s11</td><td class="signname" width=100>Sg11</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>0°30'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P24</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
+    R"~(</table><br><br>)~" "\n"
+    R"~(<table><tr><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>5°00'</td><td class="retro" width=15>&nbsp;</td></tr><tr><td class="glyph">g60</td><td class="planetname" width=100>P60</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>3°30'</td><td class="retro" width=15>&nbsp;</td></tr></table><br><br>)~" "\n"
+    R"~(<table><tr><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td width=15> *0 </td><td class="planetname" width=100>P13</td></tr><tr><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td width=15> *0 </td><td class="planetname" width=100>P14</td></tr><tr><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td width=15> *0 </td><td class="planetname" width=100>P16</td></tr><tr><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td width=15> *0 </td><td class="planetname" width=100>P19</td></tr><tr><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td width=15> *0 </td><td class="planetname" width=100>P24</td></tr><tr><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td width=15> *0 </td><td class="planetname" width=100>P24</td></tr><tr><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td width=15> *0 </td><td class="planetname" width=100>P15</td></tr><tr><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td width=15> *0 </td><td class="planetname" width=100>P16</td></tr><tr><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td width=15> *0 </td><td class="planetname" width=100>P21</td></tr><tr><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td width=15> *0 </td><td class="planetname" width=100>P22</td></tr><tr><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td width=15> *0 </td><td class="planetname" width=100>P13</td></tr><tr><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td width=15> *0 </td><td class="planetname" width=100>P18</td></tr></table><br><br>)~" "\n";
+
+const char* const kGoldenWithoutHouses =
+    R"~(Doe Jane test  *51 *37<br>Paris 0 Country33 15/03/1990 14:05 - *52 2447966.09<br>*53 -1.00  *57   3.30  *54 48n51  *55 2e21<br><br>)~" "\n"
+    R"~(<table><tr><th colspan="6">*103 : *104</th></tr><tr ><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>15°30'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>15°15'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>20°54'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>29°59'</td><td class="retro" width=15>*13</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td class="glyph">s3</td><td class="signname" width=100>Sg3</td><td class="float" width=60>29°30'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td class="glyph">s5</td><td class="signname" width=100>Sg5</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td class="glyph">s9</td><td class="signname" width=100>Sg9</td><td class="float" width=60>10°45'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td class="glyph">s11</td><td class="signname" width=100>Sg11</td><td class="float" width=60>0°06'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(<tr ><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>0°30'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
+    R"~(</table><br><br>)~" "\n"
+    R"~(<table><tr><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>5°00'</td><td class="retro" width=15>&nbsp;</td></tr><tr><td class="glyph">g60</td><td class="planetname" width=100>P60</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>3°30'</td><td class="retro" width=15>&nbsp;</td></tr></table><br><br>)~" "\n"
+    R"~(<table></table><br><br>)~" "\n";
+
+
+// Positions, cusps every 30 degrees from 10, and results pinned after the
+// window has computed its copy.
+void pinPositions(tChart& c)
+{
+    const double longitudes[12] = {15.5, 45.25, 100.0, 200.9, 359.99, 0.0, 89.5, 120.0, 250.75, 300.1, 30.0, 180.5};
+    for (int32_t n = 1; n <= 12; ++n) {
+        c.SetPlanetLG(n, longitudes[n - 1]);
+        c.SetRetro(n, n == 5);
+    }
+    c.RequirePlanet(25).SetLong(95.0);
+    c.RequirePlanet(25).RETRO = false;
+    c.RequirePlanet(60).SetLong(333.5);
+    c.RequirePlanet(60).RETRO = false;
+    if (c.HOUSETYPE != NO_HOUSES)
+        setEqualCusps(c, 10.0);
+    c.JULIANDAY = 2447966.08742;
+    c.ST = 3.5 * M_PI / 12.0;  // 3h30m
+    c.ZODIAC = 0.0;
+}
+
+QString rebuild(TAstroBaseWindow& w)
+{
+    w.CONTENT.Clear();
+    w.Display();
+    return w.CONTENT.TEXT;
+}
+
+TNatalWindow* openNatal(WindowEnv& env, tChart& chart)
+{
+    return makeWindow<TNatalWindow>(&env.owner, TChartParm{&chart, nullptr});
+}
+
+TEST(Sections, GoldenPagesWithAndWithoutHouses)
+{
+    struct Row {
+        const char* name;
+        int32_t houseType;
+        const char* expected;
+    };
+    const Row rows[] = {{"with houses", 0, kGoldenWithHouses}, {"without houses", NO_HOUSES, kGoldenWithoutHouses}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        env.options.display[dtNatal] = {"header", "planets", "planetsext", "planethouse"};
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        chart.HOUSETYPE = row.houseType;
+        TNatalWindow* w = openNatal(env, chart);
+        pinPositions(*w->CHART);
+        EXPECT_EQ(rebuild(*w).toStdString(), std::string(row.expected));
+    }
+}
+
+TEST(Sections, SectionListIsMatchedExactlyAndInOrder)
+{
+    struct Row {
+        const char* name;
+        QStringList keys;
+        QString expected;
+    };
+    const QString nameBlock = QStringLiteral("Doe Jane<br><br>\n");
+    const Row rows[] = {
+        {"empty list", {}, QString()},
+        {"unknown and capitalised keys", {"Name", "nothing", "aspects"}, QString()},
+        {"repeated key", {"name", "name"}, nameBlock + nameBlock},
+        {"later sections append nothing yet", {"name", "aspects", "signtypes", "values", "numero", "chinese", "analysis", "list"},
+         nameBlock},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        env.options.display[dtNatal] = row.keys;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        EXPECT_EQ(w->CONTENT.TEXT, row.expected);
+    }
+}
+
+// A nameless chart shows its moment but keeps its empty name, so a later
+// Save stores no date in NAME and FIRSTNAME.
+TEST(Sections, NamelessChartIsShownWithoutChangingIt)
+{
+    WindowEnv env;
+    env.options.display[dtNatal] = {"name"};
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    chart.NAME.clear();
+    chart.FIRSTNAME.clear();
+    TNatalWindow* w = openNatal(env, chart);
+    EXPECT_EQ(w->CONTENT.TEXT, QStringLiteral("03/15/1990 14:05<br><br>\n"));
+    EXPECT_TRUE(w->CHART->NAME.isEmpty());
+    EXPECT_TRUE(w->CHART->FIRSTNAME.isEmpty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("CHARTS, Natal chart : "));
+    w->SaveChart();
+    ASSERT_EQ(env.store.rows.size(), 1u);
+    EXPECT_TRUE(env.store.rows.begin()->second.isEmpty());
+}
+
+TEST(Sections, UserTextIsEscaped)
+{
+    WindowEnv env;
+    env.options.display[dtNatal] = {"name", "header"};
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    chart.NAME = QStringLiteral("A&B");
+    chart.FIRSTNAME = QStringLiteral("<b>x</b>");
+    chart.COMMENT = QStringLiteral("1 < 2 > 0");
+    chart.BIRTHPLACE = QStringLiteral("<script>");
+    TNatalWindow* w = openNatal(env, chart);
+    const QString page = w->CONTENT.TEXT;
+    EXPECT_TRUE(page.startsWith(QStringLiteral("A&amp;B &lt;b&gt;x&lt;/b&gt;<br><br>\n"
+                                               "A&amp;B &lt;b&gt;x&lt;/b&gt; 1 &lt; 2 &gt; 0  *51 *37<br>&lt;script&gt; 0")))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
+    EXPECT_EQ(w->CHART->NAME, QStringLiteral("A&B"));  // the chart keeps the user's text
+}
+
+TEST(Sections, ZodiacHeadingOfASiderealChart)
+{
+    WindowEnv env;
+    env.options.display[dtNatal] = {"planets"};
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    chart.HOUSETYPE = NO_HOUSES;
+    TNatalWindow* w = openNatal(env, chart);
+    pinPositions(*w->CHART);
+    w->CHART->ZODIAC = 24.25;  // 24 deg 15 min into Aries
+    EXPECT_TRUE(rebuild(*w).startsWith(QStringLiteral("<table><tr><th colspan=\"6\">*103 : *105 24°15'</th></tr>")));
+}
+
+TEST(Sections, HouseHeadingShowsOrbOrCentring)
+{
+    struct Row {
+        const char* name;
+        int32_t houseType;
+        int32_t orb;
+        bool centered;
+        const char* heading;
+    };
+    const Row rows[] = {
+        {"orb", 2, 3, false, "</th><th></th><th colspan=\"4\">*18 *95 : 3</th></tr>"},
+        {"centred", 8, 0, true, "</th><th></th><th colspan=\"4\">*24 *110</th></tr>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        env.options.display[dtNatal] = {"planets"};
+        env.options.chartOptions.houseOrb = row.orb;
+        env.options.chartOptions.houseCentered = row.centered;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        chart.HOUSETYPE = row.houseType;
+        TNatalWindow* w = openNatal(env, chart);
+        EXPECT_TRUE(w->CONTENT.TEXT.contains(QString::fromUtf8(row.heading))) << w->CONTENT.TEXT.toStdString();
+    }
+}
+
+// An object exactly on an orb-shifted cusp has no house by the chart's own
+// lookup; the section shows it in the house that cusp opens.
+TEST(Sections, ObjectExactlyOnAShiftedCuspShowsTheHouseItOpens)
+{
+    struct Row {
+        const char* name;
+        int32_t orb;
+        bool centered;
+        double longitude;
+        int32_t house;
+    };
+    const Row rows[] = {
+        {"on cusp 4, no orb", 0, false, 100.0, 4},
+        {"on cusp 7 moved back 2 degrees", 2, false, 188.0, 7},
+        {"on cusp 1 moved back across 0 degrees", 15, false, 355.0, 1},
+        {"on cusp 10 centred", 0, true, 265.0, 10},
+        {"inside house 5", 2, false, 140.0, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        env.options.display[dtNatal] = {"planethouse"};
+        env.options.chartOptions.houseOrb = row.orb;
+        env.options.chartOptions.houseCentered = row.centered;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        pinPositions(*w->CHART);
+        w->CHART->SetPlanetLG(3, row.longitude);
+        const QString page = rebuild(*w);
+        EXPECT_EQ(w->ShownHouse(3), row.house);
+        const QString cell = QStringLiteral("<td class=\"planetname\" width=100>P3</td><td width=15> *0 </td>"
+                                            "<td class=\"planetname\" width=100>P%1</td>")
+                                 .arg(12 + row.house);
+        EXPECT_TRUE(page.contains(cell)) << page.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace selvanta::test
