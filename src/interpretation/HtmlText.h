@@ -19,4 +19,8 @@ QString TagToText(const QString& s);
 // ends become line ends, cell ends tabs, every other tag is dropped.
 QString HtmlToText(const QString& s);
 
+// User text (names, places, comments) made safe for a page: "&", "<" and
+// ">" become their character references; nothing else changes.
+QString HtmlEscape(const QString& s);
+
 }  // namespace selvanta

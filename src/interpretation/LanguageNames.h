@@ -23,14 +23,14 @@ public:
 template <class Texts>
 class LanguageNamesOf final : public LanguageNames {
 public:
-    explicit LanguageNamesOf(const Texts& texts) : texts_(texts) {}
+    explicit LanguageNamesOf(Texts& texts) : texts_(texts) {}
     QString GetSignName(int32_t sign) const override { return texts_.GetSignName(sign); }
     QString GetAspectName(int32_t aspect) const override { return texts_.GetAspectName(aspect); }
     QString GetChineseAnimal(int32_t animal) const override { return texts_.GetChineseAnimal(animal); }
     QString GetChineseSignType(int32_t type) const override { return texts_.GetChineseSignType(type); }
 
 private:
-    const Texts& texts_;
+    Texts& texts_;  // its getters need not be const
 };
 
 }  // namespace selvanta

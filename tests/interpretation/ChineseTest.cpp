@@ -13,12 +13,12 @@ struct Row {
     int32_t element;  // 1 metal, 2 water, 3 wood, 4 fire, 5 earth
 };
 
-class FixedNames : public LanguageNames {
-public:
-    QString GetSignName(int32_t) const override { return {}; }
-    QString GetAspectName(int32_t) const override { return {}; }
-    QString GetChineseAnimal(int32_t i) const override { return i == 1 ? QStringLiteral("Rat") : QString(); }
-    QString GetChineseSignType(int32_t i) const override { return i == 1 ? QStringLiteral("Metal") : QString(); }
+// Getters shaped like the program's language texts (not const).
+struct Texts {
+    QString GetSignName(int32_t) { return {}; }
+    QString GetAspectName(int32_t) { return {}; }
+    QString GetChineseAnimal(int32_t i) { return i == 1 ? QStringLiteral("Rat") : QString(); }
+    QString GetChineseSignType(int32_t i) { return i == 1 ? QStringLiteral("Metal") : QString(); }
 };
 
 }  // namespace
@@ -78,7 +78,8 @@ TEST(Chinese, EveryYearChangesAtItsNewYear)
 
 TEST(Chinese, SignName)
 {
-    const FixedNames names;
+    Texts texts;
+    const LanguageNamesOf<Texts> names(texts);
     const tChinese chinese(names);
     EXPECT_EQ(chinese.SignName(1, 1), QStringLiteral("Rat Metal"));
     EXPECT_EQ(chinese.SignName(13, 0), QStringLiteral(" "));
