@@ -85,7 +85,11 @@ struct Replayer {
         ReplayState& st = canvas.state();
         const StoredColor saved = st.brush.color;
         st.setBrushColor(args.printer ? storedWhite : p.COLOR);
-        canvas.floodFill(seed, p.COLOR, FillStyle::Border);
+        // In black and white every pen is black, so the border colour is not on
+        // the paper and the fill would flood the whole page white. The area is
+        // white there anyway: only the brush changes.
+        if (!(args.printer && args.BW))
+            canvas.floodFill(seed, p.COLOR, FillStyle::Border);
         st.brush.color = saved;
     }
 

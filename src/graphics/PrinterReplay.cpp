@@ -9,14 +9,16 @@
 
 namespace selvanta {
 
-bool hasFloodFill(const tElement& root)
+bool printFloods(const tElement& root, bool BW)
 {
     for (const Primitive& p : root.DISPLAY) {
-        if (std::holds_alternative<tFloodFill>(p))
-            return true;
+        if (const auto* fill = std::get_if<tFloodFill>(&p)) {
+            if (fill->FILLSTYLE == FillStyle::Surface || !BW)
+                return true;
+        }
     }
     for (const auto& child : root.ELEMENTS) {
-        if (hasFloodFill(*child))
+        if (printFloods(*child, BW))
             return true;
     }
     return false;
@@ -27,10 +29,10 @@ void preparePrinter(QPrinter& printer)
     printer.setResolution(600);
 }
 
-void printDrawing(QPrinter& printer, tElement& root, const Viewport& vp, int32_t printChar, bool bw)
+void printDrawing(QPrinter& printer, tElement& root, const Viewport& vp, int32_t PrintChar, bool BW)
 {
-    QtCanvas canvas(printer, hasFloodFill(root));
-    root.Print(canvas, vp, 0, printChar, bw);
+    QtCanvas canvas(printer, printFloods(root, BW));
+    root.Print(canvas, vp, 0, PrintChar, BW);
 }
 
 }  // namespace selvanta

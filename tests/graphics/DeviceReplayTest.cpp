@@ -2,6 +2,8 @@
 
 #include "graphics/BackingImage.h"
 #include "graphics/PrinterReplay.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReplayImage.h"
 
 #include <QFile>
 #include <QPainter>
@@ -74,6 +76,34 @@ TEST(DeviceReplay, FillSeedsFollowTheDevicePixelRatio)
     EXPECT_EQ(backing.image().pixel(100, 100), qRgb(255, 255, 255));
 }
 
+TEST(DeviceReplay, PaperInBlackAndWhiteKeepsBorderedAreasWhite)
+{
+    // An image stands in for the printer: the device path with its shadow.
+    auto page = std::make_shared<ScriptedDrawing>("page");
+    page->record = [](tRecordElement& r) {
+        r.SetLineStyle(PenStyle::Solid, 3);
+        r.SetColor(0x0000FF);
+        r.SetBkColor(0x00FF00);
+        r.Ellipse(5000, 5000, 3000, 3000);
+        r.SetBkColor(0xFFFFFF);
+        r.Rectangle(1000, 1000, 2000, 2000);
+        r.FloodFill(1500, 1500, 0x0000FF, FillStyle::Border);
+    };
+    page->RecordGraph();
+    struct Row { const char* name; bool bw; QRgb disc; };
+    for (const Row& row : {Row{"colour", false, qRgb(0, 255, 0)}, Row{"black and white", true, qRgb(255, 255, 255)}}) {
+        SCOPED_TRACE(row.name);
+        QImage paper = makeReplayImage(QSize(500, 500));
+        {
+            QtCanvas canvas(static_cast<QPaintDevice&>(paper), true);
+            page->Print(canvas, {0, 0, 50, 50, 100, 100}, 0, 0, row.bw);
+        }
+        EXPECT_EQ(paper.pixel(250, 250), row.disc);
+        EXPECT_EQ(paper.pixel(75, 75), qRgb(255, 255, 255)) << "the bordered fill is white on paper";
+        EXPECT_EQ(paper.pixel(250, 101), row.bw ? qRgb(0, 0, 0) : red) << "the disc's outline survives";
+    }
+}
+
 TEST(DeviceReplay, PrintsToPdf)
 {
     QTemporaryDir dir;
@@ -85,7 +115,8 @@ TEST(DeviceReplay, PrintsToPdf)
         if (!row.fills)
             page->record = [](tRecordElement& r) { r.Line(0, 0, 10000, 10000); };
         page->RecordGraph();
-        EXPECT_EQ(hasFloodFill(*page), row.fills);
+        EXPECT_EQ(printFloods(*page, false), row.fills);
+        EXPECT_FALSE(printFloods(*page, true)) << "no border fill floods black-and-white paper";
         const QString file = dir.filePath(QString("%1.pdf").arg(row.fills));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

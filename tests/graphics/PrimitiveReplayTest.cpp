@@ -129,25 +129,24 @@ TEST(PrimitiveReplay, AssigningABrushColourMakesAClearBrushSolid)
 
 TEST(PrimitiveReplay, BorderFillIsItsColourOnScreenAndWhiteOnPaper)
 {
-    struct Row { Target target; const char* during; };
+    struct Row { Target target; QStringList log; };
     const Row rows[] = {
-        {Target::Screen, "fill 5,5 0000FF border brush=0000FF/solid"},
-        {Target::Print, "fill 5,5 0000FF border brush=FFFFFF/solid"},
-        {Target::PrintBw, "fill 5,5 0000FF border brush=FFFFFF/solid"},
+        {Target::Screen, {"fill 5,5 0000FF border brush=0000FF/solid", "fill 5,5 0000FF surface brush=123456/solid"}},
+        {Target::Print, {"fill 5,5 0000FF border brush=FFFFFF/solid", "fill 5,5 0000FF surface brush=123456/solid"}},
+        // No border of that colour is on black-and-white paper: no fill, but
+        // the brush is set and comes back as in colour.
+        {Target::PrintBw, {"fill 5,5 0000FF surface brush=FFFFFF/solid"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(targetName(row.target));
         RecordingCanvas canvas;
         replay([](tRecordElement& r) {
             r.SetBkColor(0x123456);
+            r.SetFontStyle("DejaVu Sans", 0, 0, 800);  // a clear brush
             r.FloodFill(50, 50, 0x0000FF, FillStyle::Border);
             r.FloodFill(50, 50, 0x0000FF, FillStyle::Surface);
         }, row.target, canvas);
-        ASSERT_EQ(canvas.log().size(), 2);
-        EXPECT_EQ(canvas.log()[0], row.during);
-        const char* after = row.target == Target::PrintBw ? "FFFFFF" : "123456";
-        EXPECT_EQ(canvas.log()[1], QStringLiteral("fill 5,5 0000FF surface brush=%1/solid").arg(after))
-            << "the brush colour comes back";
+        EXPECT_EQ(canvas.log(), row.log) << "the brush colour comes back, solid";
     }
 }
 
