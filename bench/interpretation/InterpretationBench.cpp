@@ -2,6 +2,7 @@
 #include "interpretation/Chinese.h"
 #include "interpretation/HtmlText.h"
 #include "interpretation/Numero.h"
+#include "interpretation/Placeholders.h"
 #include "interpretation/Values.h"
 #include "interpretation/ValuesLookup.h"
 
@@ -123,6 +124,35 @@ void BM_Numero(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Numero);
+
+class Names : public LanguageNames {
+public:
+    QString GetSignName(int32_t s) const override { return QStringLiteral("Sign%1").arg(s); }
+    QString GetAspectName(int32_t) const override { return {}; }
+    QString GetChineseAnimal(int32_t) const override { return {}; }
+    QString GetChineseSignType(int32_t) const override { return {}; }
+};
+
+// A natal page's worth of texts: 300 rows of about 400 characters, each with
+// a few groups.
+void BM_PlaceholdersReplace(benchmark::State& state)
+{
+    tChart chart;
+    fillChart(chart);
+    chart.NAME = QStringLiteral("Smith");
+    chart.SEX = true;
+    const Names names;
+    QString buf;
+    for (int i = 0; i < 300; ++i)
+        buf += QStringLiteral("<p>[$N] has the Sun in [$PS1]; [he|she] [?PS1,3 likes talking] and feels "
+                              "[deeply [$F]|gently]. ")
+               + QString(300, QLatin1Char('x')) + QStringLiteral("</p>");
+    const Placeholders placeholders(chart, names);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(placeholders.Replace(buf));
+    state.SetBytesProcessed(int64_t(state.iterations()) * buf.size() * 2);
+}
+BENCHMARK(BM_PlaceholdersReplace);
 
 }  // namespace
 

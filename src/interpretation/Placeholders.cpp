@@ -33,12 +33,16 @@ bool readNumber(QStringView s, qsizetype& pos, int32_t& value)
 
 QString Placeholders::Replace(const QString& S) const
 {
-    QString text = S + QStringLiteral("  ");
-    qsizetype pos = 0;
+    const QString text = S + QStringLiteral("  ");
+    QString out;
+    out.reserve(text.size());
+    qsizetype pos = 0;  // inserted text is never scanned again
     for (;;) {
         const qsizetype open = text.indexOf(QLatin1Char('['), pos);
-        if (open < 0)
-            return text;
+        if (open < 0) {
+            out += QStringView(text).mid(pos);
+            return out;
+        }
         // Without its closing bracket a group ends at the first appended blank.
         qsizetype end = text.size() - 2;
         int depth = 1;
@@ -50,9 +54,9 @@ QString Placeholders::Replace(const QString& S) const
                 break;
             }
         }
-        const QString inserted = SpecialChar(text.mid(open + 1, end - open - 1));
-        text.replace(open, end - open + 1, inserted);
-        pos = open + inserted.size();  // inserted text is never scanned again
+        out += QStringView(text).mid(pos, open - pos);
+        out += SpecialChar(text.mid(open + 1, end - open - 1));
+        pos = end + 1;
     }
 }
 
