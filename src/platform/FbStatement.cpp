@@ -57,6 +57,21 @@ void parseParams(const QString& sql, QString& out, QStringList& names)
             j = j < 0 ? n - 1 : j + 1;
             out += sql.mid(i, j - i + 1);
             i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n && sql[i + 1] == QLatin1Char('"')
+                   && (i == 0 || !isIdentChar(sql[i - 1]))) {
+            // :"NAME" names a parameter after a quoted identifier; "" stands for one quote
+            QString name;
+            qsizetype j = i + 2;
+            while (j < n) {
+                if (sql[j] == QLatin1Char('"')) {
+                    if (j + 1 < n && sql[j + 1] == QLatin1Char('"')) { name += QLatin1Char('"'); j += 2; continue; }
+                    break;
+                }
+                name += sql[j++];
+            }
+            names << name;
+            out += QLatin1Char('?');
+            i = j;
         } else if (c == QLatin1Char(':') && i + 1 < n && isIdentStart(sql[i + 1])
                    && (i == 0 || !isIdentChar(sql[i - 1]))) {
             qsizetype j = i + 1;

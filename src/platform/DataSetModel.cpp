@@ -1,0 +1,158 @@
+#include "DataSetModel.h"
+
+#include "DataErrors.h"
+
+#include <QTimer>
+
+namespace selvanta::fb {
+
+DataSetModel::DataSetModel(DataSource* source, QObject* parent)
+    : QAbstractTableModel(parent), m_source(source), m_selection(this)
+{
+    connect(source, &DataSource::dataSetChanged, this, &DataSetModel::reset);
+    connect(source, &DataSource::rowsFetched, this, &DataSetModel::rowsArrived);
+    connect(source, &DataSource::scrolled, this, &DataSetModel::followDataSet);
+    connect(source, &DataSource::recordChanged, this, &DataSetModel::currentRecordChanged);
+    connect(source, &DataSource::stateChanged, this, &DataSetModel::currentRecordChanged);
+    connect(&m_selection, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { followView(current); });
+    reset();
+}
+
+FbDataSet* DataSetModel::dataSet() const
+{
+    return m_source ? m_source->dataSet() : nullptr;
+}
+
+void DataSetModel::reset()
+{
+    beginResetModel();
+    const FbDataSet* ds = dataSet();
+    m_rows = ds && ds->active() ? ds->fetchedCount() : 0;
+    m_columns = ds ? ds->fieldCount() : 0;
+    endResetModel();
+    followDataSet();
+}
+
+void DataSetModel::rowsArrived()
+{
+    const FbDataSet* ds = dataSet();
+    const int n = ds && ds->active() ? ds->fetchedCount() : 0;
+    if (n < m_rows) {
+        reset();
+        return;
+    }
+    if (n > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, n - 1);
+        m_rows = n;
+        endInsertRows();
+    }
+}
+
+void DataSetModel::currentRecordChanged()
+{
+    const FbDataSet* ds = dataSet();
+    if (!ds)
+        return;
+    if ((ds->active() ? ds->fetchedCount() : 0) != m_rows || ds->fieldCount() != m_columns) {
+        reset();
+        return;
+    }
+    const int row = ds->currentRow();
+    if (row >= 0 && m_columns > 0)
+        emit dataChanged(index(row, 0), index(row, m_columns - 1));
+}
+
+void DataSetModel::followDataSet()
+{
+    const FbDataSet* ds = dataSet();
+    if (m_syncing || !ds)
+        return;
+    if ((ds->active() ? ds->fetchedCount() : 0) > m_rows)
+        rowsArrived();
+    m_syncing = true;
+    const int row = ds->currentRow();
+    if (row >= 0 && row < m_rows && m_columns > 0) {
+        const int column = m_selection.currentIndex().isValid() ? m_selection.currentIndex().column() : 0;
+        m_selection.setCurrentIndex(index(row, column),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        m_selection.clear();
+    }
+    m_syncing = false;
+}
+
+void DataSetModel::followView(const QModelIndex& current)
+{
+    FbDataSet* ds = dataSet();
+    if (m_syncing || !ds || !ds->active() || !current.isValid() || current.row() == ds->currentRow())
+        return;
+    guardedDataCall([&] { ds->moveTo(current.row()); });
+    if (ds->currentRow() != current.row())  // the move failed: show where the dataset stayed
+        QTimer::singleShot(0, this, &DataSetModel::followDataSet);
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    const FbDataSet* ds = dataSet();
+    if (!ds || !index.isValid() || index.column() >= ds->fieldCount())
+        return QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    return ds->field(index.column())->formatValue(ds->valueAt(index.row(), index.column()));
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const FbDataSet* ds = dataSet();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && ds && section >= 0 && section < ds->fieldCount())
+        return ds->field(section)->displayLabel();
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    const FbDataSet* ds = dataSet();
+    if (ds && index.isValid() && m_source->autoEdit() && ds->canModify() && index.column() < ds->fieldCount()
+        && !ds->field(index.column())->readOnly())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    FbDataSet* ds = dataSet();
+    if (!ds || !index.isValid() || role != Qt::EditRole)
+        return false;
+    return guardedDataCall([&] {
+        ds->moveTo(index.row());
+        ds->edit();
+        ds->field(index.column())->setText(value.toString());
+    });
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    const FbDataSet* ds = dataSet();
+    return !parent.isValid() && ds && ds->active() && !ds->allFetched();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent)
+{
+    FbDataSet* ds = dataSet();
+    if (!parent.isValid() && ds)
+        guardedDataCall([&] { ds->fetchMore(fetchBlock); });
+}
+
+}  // namespace selvanta::fb

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "DataField.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace selvanta::fb {
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+enum class DataEvent {
+    DataSetChanged,  // opened, closed, refreshed, rows added or removed, field layout
+    RowsFetched,     // more rows arrived at the end of the buffer
+    Scrolled,        // the current row moved
+    RecordChanged,   // values of the current row changed
+    StateChanged,
+    UpdateRecord,    // about to post: bound editors write what they hold
+};
+
+// Told about what happens to a dataset (data sources, grids, bound edits).
+class DataSetObserver {
+public:
+    virtual ~DataSetObserver() = default;
+    virtual void dataSetEvent(DataEvent event) = 0;
+    virtual void dataSetDestroyed() = 0;
+};
+
+struct LocateOptions {
+    bool caseInsensitive = false;  // ASCII letters only, as the old library compared
+    bool partialKey = false;       // text fields: the value begins with the key
+};
+
+// A scrollable, editable dataset over one select, buffering the rows it has
+// fetched (lazily, as callers move on). Rows carry their 8-byte database key;
+// posting runs the insert, modify and delete statements with parameters named
+// after the fields and IBX_INTERNAL_DBKEY for the key. An update or delete
+// that hits anything but exactly one row is an error.
+// The dataset closes when its transaction commits or rolls back.
+class FbDataSet : private TransactionListener {
+public:
+    static const QString dbKeyName;  // "IBX_INTERNAL_DBKEY"
+
+    explicit FbDataSet(QString name = {});
+    ~FbDataSet() override;
+    FbDataSet(const FbDataSet&) = delete;
+    FbDataSet& operator=(const FbDataSet&) = delete;
+
+    const QString& name() const { return m_name; }
+
+    void setTransaction(FbTransaction* tr);
+    FbTransaction* transaction() const { return m_tr; }
+    FbDatabase* database() const;
+
+    // The statements; changing one requires a closed dataset.
+    const QString& selectSql() const { return m_sql[Select]; }
+    const QString& refreshSql() const { return m_sql[Refresh]; }
+    const QString& insertSql() const { return m_sql[Insert]; }
+    const QString& modifySql() const { return m_sql[Modify]; }
+    const QString& deleteSql() const { return m_sql[Delete]; }
+    void setSelectSql(const QString& sql);
+    void setRefreshSql(const QString& sql);
+    void setInsertSql(const QString& sql);
+    void setModifySql(const QString& sql);
+    void setDeleteSql(const QString& sql);
+
+    // Values of the select's parameters, kept across opens.
+    void setParam(const QString& name, const QVariant& value) { m_params[name.toUpper()] = value; }
+    QVariant param(const QString& name) const { return m_params.value(name.toUpper()); }
+
+    void open();
+    void close();
+    bool active() const { return m_state != DataSetState::Inactive; }
+    void setActive(bool a) { a ? open() : close(); }
+    DataSetState state() const { return m_state; }
+
+    void first();
+    void next();
+    void prior();
+    void last();  // fetches everything; sets EOF
+    void moveTo(int row);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool isEmpty() const { return m_rows.empty(); }
+    int currentRow() const { return m_current; }  // -1 when empty or inactive
+
+    int fetchedCount() const { return static_cast<int>(m_rows.size()); }
+    bool allFetched() const { return m_allFetched; }
+    int fetchMore(int count);  // returns how many arrived
+    void fetchAll();
+
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+    void refresh();  // re-runs the select and returns to the current row by its key
+    // Posts a modified row, cancels an unmodified edit.
+    void checkBrowseMode();
+    bool modified() const { return m_modified; }
+    bool canModify() const { return getCanModify(); }
+
+    // Keys separated by ";", one value per key.
+    bool locate(const QString& keyFields, const QVariantList& values, LocateOptions options = {});
+    bool locate(const QString& keyField, const QVariant& value, LocateOptions options = {})
+    {
+        return locate(keyField, QVariantList{value}, options);
+    }
+
+    int fieldCount() const { return static_cast<int>(m_columns.size()); }
+    DataField* field(int i) const;
+    DataField* findField(const QString& name) const;
+    DataField& fieldByName(const QString& name) const;  // "Field 'X' not found"
+    // A field kept whether or not the dataset is open (labels and formats set at design).
+    DataField& declareField(const QString& name);
+
+    QVariant valueAt(int row, int column) const;
+    QByteArray dbKey() const { return m_current < 0 ? QByteArray() : m_rows[m_current].key; }
+    QByteArray dbKeyAt(int row) const { return m_rows.at(row).key; }
+    static bool keyPresent(const QByteArray& key) { return !key.isEmpty() && key.at(0) != 0; }
+
+    void disableControls() { ++m_disabled; }
+    void enableControls();
+
+    using Handler = std::function<void(FbDataSet&)>;
+    void setAfterScroll(Handler h) { m_afterScroll = std::move(h); }
+    void setBeforePost(Handler h) { m_beforePost = std::move(h); }
+    void setOnNewRecord(Handler h) { m_onNewRecord = std::move(h); }
+
+    void addObserver(DataSetObserver* o);
+    void removeObserver(DataSetObserver* o);
+
+    // Used by the fields.
+    QVariant currentValue(int column) const;
+    void setCurrentValue(int column, const QVariant& value);
+    void fieldLayoutChanged() { dataEvent(DataEvent::DataSetChanged); }
+
+protected:
+    enum Sql { Select, Refresh, Insert, Modify, Delete, SqlCount };
+
+    // Open and close the cursor; overrides generate statements before the base opens.
+    virtual void internalOpen();
+    virtual void internalClose();
+    virtual void internalRefresh();
+    virtual void internalRefreshRow();
+    virtual void doOnNewRecord();
+    virtual bool getCanModify() const;
+
+    void setSql(Sql which, const QString& sql);
+    FbStatement& statement(Sql which);
+    void releaseStatements();
+    void checkActive() const;    // "Cannot perform this operation on a closed dataset"
+    void checkInactive() const;  // "Cannot perform this operation on an open dataset"
+    // Re-runs the select with controls disabled and returns to the row that was current.
+    void reopenKeepingRow();
+    void refreshRowWith(FbStatement& st);
+    void dataEvent(DataEvent event);
+
+private:
+    struct Row {
+        std::vector<QVariant> values;
+        QByteArray key;
+    };
+
+    void transactionEnding() override;
+    void openCursor();
+    void closeCursor();
+    bool fetchOne();
+    Row readRow(FbStatement& st) const;
+    void bindFromRow(FbStatement& st, const Row& row);
+    void returnToKey(const QByteArray& key);
+    bool rowMatches(const Row& row, const std::vector<DataField*>& fields, const QVariantList& values,
+                    LocateOptions options) const;
+    void setCurrent(int row);
+    void scrolled();
+    void newRow(int at);
+    void requireEditing() const;
+    void checkRequired() const;
+    void shutDown();
+
+    QString m_name;
+    FbTransaction* m_tr = nullptr;
+    QString m_sql[SqlCount];
+    std::unique_ptr<FbStatement> m_stmt[SqlCount];
+    QMap<QString, QVariant> m_params;
+
+    DataSetState m_state = DataSetState::Inactive;
+    std::vector<Row> m_rows;
+    Row m_saved;  // the row as it was before edit
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    bool m_allFetched = true;
+    bool m_modified = false;
+    bool m_listening = false;
+
+    std::vector<std::unique_ptr<DataField>> m_fields;  // every field ever known
+    std::vector<DataField*> m_columns;                 // the open select's fields, in order
+    std::vector<int> m_statementColumn;                // select column of each field
+    int m_keyColumn = -1;
+
+    int m_disabled = 0;
+    bool m_pendingChange = false;
+    Handler m_afterScroll, m_beforePost, m_onNewRecord;
+    std::vector<DataSetObserver*> m_observers;
+};
+
+}  // namespace selvanta::fb
