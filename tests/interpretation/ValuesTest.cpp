@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -165,6 +166,33 @@ TEST(Values, NothingWithoutAChartAndErrorsReachTheCaller)
     chart.AddPlanet(1).SetLong(75.0);
     val.fail = true;
     EXPECT_THROW(tValues(&chart, 0, val, aspects).Totals(plus, minus), DatabaseError);
+}
+
+// Shaped like the data module: the scores arrive through a span.
+struct SpanData {
+    bool ValuesLocate(int32_t s, int32_t t, int32_t p1, int32_t p2, int32_t a)
+    {
+        return s == 3 && t == 1 && p1 == 1 && p2 == 3 && a == 0;
+    }
+    void ValuesFill(std::span<int32_t> v)
+    {
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = int32_t(i) - 3;
+    }
+};
+
+TEST(Values, ThroughTheDataModuleAdapter)
+{
+    tChart chart;
+    chart.HOUSETYPE = NO_HOUSES;
+    chart.AddPlanet(1).SetLong(75.0);
+    SpanData data;
+    ValuesLookupOf<SpanData> lookup(data);
+    const FixedAspects aspects;
+    tValueRec plus, minus;
+    tValues(&chart, 3, lookup, aspects).Totals(plus, minus);
+    EXPECT_EQ(plus, rec({0, 0, 0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(minus, rec({-3, -2, -1, 0, 0, 0, 0, 0}));
 }
 
 TEST(Values, ScoresByNumber)
