@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -145,6 +146,16 @@ void TBaseForm::setDesignState()
             [this](const QUrl& link) { runGuarded(this, [this, link] { HelpHtmlHotClick(link); }); });
 }
 
+namespace {
+
+bool isAutoCheck(const QString& name)
+{
+    return name == QLatin1String("Toolbar1") || name == QLatin1String("SideMenu1")
+        || name == QLatin1String("Graphicbar1");
+}
+
+}  // namespace
+
 void TBaseForm::bindCommands()
 {
     for (const FrameCommand& c : frameCommands()) {
@@ -155,7 +166,15 @@ void TBaseForm::bindCommands()
             if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
                 connect(button, &QAbstractButton::clicked, this, run);
             else if (QAction* a = item(name))
-                connect(a, &QAction::triggered, this, run);
+                connect(a, &QAction::triggered, this, [a, run] {
+                    // Only the Display items tick themselves; the wheel
+                    // handlers set their tick mark once the window is open.
+                    if (a->isCheckable() && !isAutoCheck(a->objectName())) {
+                        const QSignalBlocker blocker(a);
+                        a->setChecked(!a->isChecked());
+                    }
+                    run();
+                });
         }
     }
 }

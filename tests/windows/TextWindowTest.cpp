@@ -1,0 +1,308 @@
+#include "WindowFixture.h"
+
+#include "dialogs/HtmlPanel.h"
+#include "platform/CommandGuard.h"
+#include "windows/NatalWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace selvanta::test {
+namespace {
+
+TNatalWindow* openNatal(WindowEnv& env, tChart& chart, bool modified = false)
+{
+    return CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, modified);
+}
+
+// Closing a window goes through its close query; a closed window deletes
+// itself once the event loop has run.
+bool closeAndSettle(QWidget* w)
+{
+    const bool closed = w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
+}
+
+TEST(TextWindow, CloseQueryOfAModifiedWindow)
+{
+    struct Row {
+        const char* name;
+        bool modified;
+        MsgButton answer;
+        bool closes;
+        int posts;
+        int questions;
+    };
+    const Row rows[] = {
+        {"unmodified closes silently", false, mbNone, true, 0, 0},
+        {"Cancel keeps it open", true, mbCancel, false, 0, 1},
+        {"Yes saves and closes", true, mbYes, true, 1, 3},  // the question, "Overwrite saved chart", "Chart saved! "
+        {"No discards and closes", true, mbNo, true, 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        chart.INDEX = 7;
+        env.store.rows[7] = QStringLiteral("Doe");
+        env.messages.answers = {row.answer, mbNo};  // No: do not overwrite row 7
+        QPointer<TNatalWindow> w = openNatal(env, chart, row.modified);
+        EXPECT_EQ(closeAndSettle(w), row.closes);
+        EXPECT_EQ(w.isNull(), row.closes);
+        EXPECT_EQ(env.options.lastChart, 7);  // recorded whatever the answer
+        EXPECT_EQ(env.store.posts, row.posts);
+        ASSERT_EQ(env.messages.shown.size(), row.questions);
+        if (row.questions > 0) {
+            EXPECT_EQ(env.messages.shown[0].text, QStringLiteral("*38"));
+            EXPECT_EQ(env.messages.shown[0].caption, QStringLiteral("CHARTS, Natal chart : Doe Jane"));
+            EXPECT_EQ(env.messages.shown[0].buttons, unsigned(mbYes | mbNo | mbCancel));
+        }
+        EXPECT_EQ(env.owner.ownedWindows().size(), row.closes ? 0 : 1);
+    }
+}
+
+TEST(TextWindow, MainFormQueryStopsAtTheFirstRefusal)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    openNatal(env, chart, false);
+    openNatal(env, chart, true);
+    openNatal(env, chart, true);
+    env.messages.answers = {mbCancel};
+    EXPECT_FALSE(QueryCloseNatalWindows(env.owner));
+    EXPECT_EQ(env.messages.shown.size(), 1);  // the third window is not asked
+    env.messages.answers = {mbNo, mbNo};
+    EXPECT_TRUE(QueryCloseNatalWindows(env.owner));
+    // The main form then ends the program: its windows go without a question.
+    env.owner.destroyOwnedWindows();
+    EXPECT_TRUE(env.owner.ownedWindows().isEmpty());
+    EXPECT_EQ(env.messages.shown.size(), 3);
+}
+
+TEST(TextWindow, OwnerDestroysItsWindowsWithoutAsking)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    QPointer<TNatalWindow> parent = openNatal(env, chart, true);
+    QPointer<TNatalWindow> child = CreateNatalWindow(*parent, parent->CP, true);
+    EXPECT_EQ(env.owner.ownedWindows().size(), 1);
+    ASSERT_EQ(parent->ownedWindows().size(), 1);
+    closeAndSettle(parent);  // asks about the parent only (answer: first button, Yes)
+    EXPECT_TRUE(parent.isNull());
+    EXPECT_TRUE(child.isNull());
+    EXPECT_EQ(env.messages.shown.size(), 2);  // the parent's question and "Chart saved! "
+}
+
+TEST(TextWindow, SaveChartAppendsOrOverwrites)
+{
+    struct Row {
+        const char* name;
+        int32_t index;
+        bool failLocate;
+        MsgButton answer;
+        int32_t indexAfter;
+        size_t rows;
+        bool asked;
+    };
+    const Row rows[] = {
+        {"never saved: appended without a question", -1, false, mbNone, 100, 2, false},
+        {"overwrite answered Yes", 7, false, mbYes, 7, 1, true},
+        {"overwrite answered No: a second row", 7, false, mbNo, 100, 2, true},
+        {"table error: a new row", 7, true, mbNone, 100, 2, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        env.store.rows[7] = QStringLiteral("old");
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        chart.INDEX = row.index;
+        TNatalWindow* w = openNatal(env, chart, true);
+        env.store.failLocate = row.failLocate;  // the error is dropped; the chart goes into a new row
+        env.messages.answers = {row.answer, mbYes};
+        EXPECT_NO_THROW(w->FileSaveItemClick());
+        EXPECT_EQ(w->CHART->INDEX, row.indexAfter);
+        EXPECT_EQ(env.store.rows.size(), row.rows);
+        EXPECT_FALSE(w->MODIFIED());
+        EXPECT_EQ(env.messages.beeps, 2);
+        EXPECT_EQ(env.messages.shown.last().text, QStringLiteral("Chart saved! "));
+        EXPECT_EQ(env.messages.shown.first().text == QStringLiteral("Overwrite saved chart"), row.asked);
+        EXPECT_EQ(chart.INDEX, row.index);  // the caller's chart is untouched
+    }
+}
+
+TEST(TextWindow, MouseEnterLeavesTheHelpPanelAlone)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    QWidget* panel = w->findChild<QWidget*>(QStringLiteral("HelpPanel"));
+    ASSERT_TRUE(panel->isHidden());
+    for (int i = 0; i < 3; ++i) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(w, &enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+    }
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST(TextWindow, HelpPanelShowsTheWindowsHelpPageWithEnglishFallback)
+{
+    WindowEnv env;
+    env.options.language = 49;
+    env.store.help[{1, 404}] = QStringLiteral("<p>English natal help</p>");
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    QWidget* panel = w->findChild<QWidget*>(QStringLiteral("HelpPanel"));
+    w->findChild<QAbstractButton*>(QStringLiteral("HelpBtn"))->click();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(w->HelpHtml()->Document().contains(QStringLiteral("<p>English natal help</p>")));
+    env.store.help[{49, 404}] = QStringLiteral("<p>Deutsch</p>");
+    w->HelpBtnClick();  // hides; a visible panel keeps its page
+    EXPECT_TRUE(panel->isHidden());
+    w->HelpBtnClick();
+    EXPECT_TRUE(w->HelpHtml()->Document().contains(QStringLiteral("<p>Deutsch</p>")));
+}
+
+TEST(TextWindow, HelpLinkMustBeANumber)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    EXPECT_THROW(w->HelpHtmlHotClick(QUrl(QStringLiteral("#abc"))), ConvertError);
+    EXPECT_THROW(w->HelpHtmlHotClick(QUrl(QStringLiteral("#12"))), NotAvailableError);
+    EXPECT_THROW(w->HelpHtmlHotClick(QUrl(QStringLiteral("12"))), NotAvailableError);
+}
+
+// Commands whose dialog or window does not exist yet say so once and change
+// nothing: no window, no option, no row, no second chart.
+TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
+{
+    const char* items[] = {
+        "FileNewItem", "NewBtn", "SMNewChart", "FileOpenItem", "OpenBtn", "FileModifyItem", "FileSelectChartfile",
+        "Pagesetup", "Printersetup1", "PrintChartAspects", "PrintAnalysisItem", "PrintGraphic", "PrintAllItem",
+        "Natal1", "Midpoints1", "NewAspectsItem", "AspectsBtn", "NewListItem", "ListBtn", "NewAnalysisItem",
+        "AnalysisBtn", "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item",
+        "MoonreturnItem", "SunreturnItem", "ProgressionItem", "Daisywheel01", "Daisywheel14", "SMGraphic12",
+        "Daisywheel24", "GraphicBtn", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
+        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBCountries", "DBStates",
+        "DBTimefiles", "DBPlanets", "Analysisfiles1", "HelpItem", "Options2", "ChartSetupItem", "Language1",
+        "SelvantaWindows", "Help1", "InfoPopup2", "Preferences2",
+    };
+    for (const char* name : items) {
+        SCOPED_TRACE(name);
+        WindowEnv env;
+        env.options.defaultGraphic = 3;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        const QString page = w->CONTENT.TEXT;
+        if (auto* button = w->findChild<QAbstractButton*>(QLatin1String(name)))
+            button->click();
+        else if (auto* a = w->findChild<QAction*>(QLatin1String(name)))
+            a->trigger();
+        else
+            FAIL() << "no such component";
+        ASSERT_EQ(env.messages.shown.size(), 1);
+        EXPECT_EQ(env.messages.shown[0].text, QStringLiteral("This command is not available yet."));
+        EXPECT_EQ(env.messages.shown[0].icon, MsgIcon::Information);
+        EXPECT_EQ(env.owner.ownedWindows().size(), 1);
+        EXPECT_TRUE(w->ownedWindows().isEmpty());
+        EXPECT_EQ(w->CHART2, nullptr);
+        EXPECT_EQ(env.options.defaultGraphic, 3);
+        EXPECT_FALSE(w->item("Daisywheel01")->isChecked());
+        EXPECT_EQ(env.store.posts, 0);
+        EXPECT_EQ(env.dialogs.execs, 0);
+        EXPECT_EQ(w->CONTENT.TEXT, page);
+    }
+}
+
+TEST(TextWindow, MiddleClickAsksForTheInformationBox)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    QTest::mouseClick(w, Qt::MiddleButton, {}, QPoint(20, 20));
+    ASSERT_EQ(env.messages.shown.size(), 1);
+    EXPECT_EQ(env.messages.shown[0].text, QStringLiteral("This command is not available yet."));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(env.messages.shown.size(), 1);
+}
+
+TEST(TextWindow, ChartOnNewChartOpensASiblingNatalWindow)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart, true);
+    w->item("NewChartItem")->trigger();
+    ASSERT_EQ(env.owner.ownedWindows().size(), 2);
+    auto* sibling = qobject_cast<TNatalWindow*>(env.owner.ownedWindows().last());
+    ASSERT_NE(sibling, nullptr);
+    EXPECT_FALSE(sibling->MODIFIED());
+    EXPECT_NE(sibling->CHART, w->CHART);
+    EXPECT_EQ(sibling->CONTENT.TEXT, w->CONTENT.TEXT);
+}
+
+TEST(TextWindow, ZoomStaysWithinSixToSixtyAndShowsThePageAgain)
+{
+    struct Row {
+        const char* name;
+        int size;
+        bool in;
+        int expected;
+    };
+    const Row rows[] = {{"in", 12, true, 13}, {"in at 60", 60, true, 60}, {"out", 12, false, 11}, {"out at 6", 6, false, 6}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        env.options.font.size = row.size;
+        w->HtmlPanel()->clear();
+        w->item(row.in ? "ZoomInItem" : "ZoomOutItem")->trigger();
+        EXPECT_EQ(env.options.font.size, row.expected);
+        EXPECT_TRUE(w->HtmlPanel()->Document().contains(QStringLiteral("font-size:%1px;").arg(row.expected)));
+        EXPECT_FALSE(w->HtmlPanel()->toPlainText().isEmpty());
+    }
+}
+
+TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
+{
+    WindowEnv env;
+    QTemporaryDir dir;
+    env.dialogs.fileName = dir.filePath(QStringLiteral("page"));
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    w->item("FileExportFile")->trigger();
+    QFile file(dir.filePath(QStringLiteral("page.html")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), w->CONTENT.TEXT.toUtf8());
+
+    w->item("CopyallItem")->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis 0 Country33"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('<')));
+}
+
+}  // namespace
+}  // namespace selvanta::test
