@@ -39,16 +39,18 @@ void tAstroids::Equ_De_Kepler()
 void tAstroids::HelioCenter(const TCOORD& EARTH)
 {
     const double u = TRUE_ANOMALY + ARG_PERI - ASC_NODE;
-    double l = ASC_NODE + std::atan(std::tan(u) * std::cos(INCLINATION));
-    if (std::cos(u) < 0.0)
+    const double sinU = std::sin(u);
+    const double cosU = std::cos(u);
+    double l = ASC_NODE + std::atan(sinU / cosU * std::cos(INCLINATION));
+    if (cosU < 0.0)
         l += kPi;
     if (l < 0.0)
         l += kTwoPi;
-    const double b = std::asin(std::sin(u) * std::sin(INCLINATION));
-    const double r = VECTOR_RADIUS;
-    POS.X = r * std::cos(b) * std::cos(l) + EARTH.X;
-    POS.Y = r * std::cos(b) * std::sin(l) + EARTH.Y;
-    POS.Z = r * std::sin(b);
+    const double b = std::asin(sinU * std::sin(INCLINATION));
+    const double rCosB = VECTOR_RADIUS * std::cos(b);
+    POS.X = rCosB * std::cos(l) + EARTH.X;
+    POS.Y = rCosB * std::sin(l) + EARTH.Y;
+    POS.Z = VECTOR_RADIUS * std::sin(b);
 }
 
 double tAstroids::Helio_Geo() const

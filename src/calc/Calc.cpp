@@ -97,7 +97,7 @@ void tCalc::Position_Planets(tChart& CHART, double T, int32_t NUM) const
     lunarTheory(CHART, T);
 
     TPLARRAY later{}, laterLat{};
-    PrPositionPlanets(later, laterLat, jd + 1.0, 0);
+    planetPositionsWithoutMoon(later, laterLat, jd + 1.0);
     for (int32_t i = 3; i <= 10; ++i)
         if (tPlanet* p = CHART.GetPlanet(i))
             p->RETRO = movesBackward(lon[i], later[i]);

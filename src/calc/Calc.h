@@ -38,7 +38,7 @@ public:
     double Convert_Time(double angleRad, int32_t DIGITS) const;
     double Recenter_0_360(double angleDeg) const;
 
-private:
+protected:
     // Universal time of the chart's moment as hours.minutes (not wrapped).
     static double universalTimeHm(const tChart& CHART);
 };

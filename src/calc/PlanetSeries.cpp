@@ -3,7 +3,14 @@
 #include "calc/CalcMath.h"
 #include "calc/SeriesTerms.h"
 
+#include "model/Error.h"
+
+#include <algorithm>
+#include <initializer_list>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace selvanta {
 
@@ -61,39 +68,120 @@ struct Unit {
 
 inline Unit mul(Unit a, Unit b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
 
-// cos and sin of k times each slot's argument, k = -kMaxMultiple..kMaxMultiple,
-// so each term costs a few multiplications instead of a sine.
-struct Multiples {
-    Unit e[kSlots][2 * kMaxMultiple + 1];
+constexpr int kRow = 2 * kMaxMultiple + 1;
 
-    Multiples(const BodySeries& body, double t)
+// A term reduced to the multiples it needs: indexes into the power table.
+struct CompactTerm {
+    double c0, c1, c2;
+    bool cosine;
+    uint8_t n;
+    uint16_t idx[4];
+};
+
+struct CompactBody {
+    std::vector<CompactTerm> lon, lat, rad;
+    Arg mean;
+    uint32_t argMask;  // arguments the body's terms use
+};
+
+struct CompactSeries {
+    CompactBody bodies[11];
+    int maxMultiple[ArgCount] = {};
+
+    CompactSeries()
     {
-        for (int s = 0; s < body.slotCount; ++s) {
-            const double a = argument(body.slots[s], t);
-            Unit* row = e[s] + kMaxMultiple;
+        for (int b = 1; b <= 10; ++b) {
+            const BodySeries& src = bodySeries(b);
+            CompactBody& dst = bodies[b];
+            dst.mean = src.meanLongitude;
+            dst.argMask = 0;
+            auto convert = [&](const TermList& list, std::vector<CompactTerm>& out) {
+                for (size_t i = 0; i < list.count; ++i) {
+                    const Term& t = list.terms[i];
+                    CompactTerm c{t.c0, t.c1, t.c2, t.cosine, 0, {}};
+                    for (int sl = 0; sl < src.slotCount; ++sl) {
+                        const int k = t.k[sl];
+                        if (k == 0)
+                            continue;
+                        const Arg a = src.slots[sl];
+                        if (c.n == 4)
+                            throw SelvantaError("Series term combines more than four arguments");
+                        c.idx[c.n++] = static_cast<uint16_t>(a * kRow + kMaxMultiple + k);
+                        dst.argMask |= 1u << a;
+                        maxMultiple[a] = std::max(maxMultiple[a], std::abs(k));
+                    }
+                    out.push_back(c);
+                }
+            };
+            convert(src.lon, dst.lon);
+            convert(src.lat, dst.lat);
+            convert(src.rad, dst.rad);
+            // Runs of alike terms keep the evaluation free of mispredicted
+            // branches; the order of a sum changes nothing that matters.
+            for (auto* list : {&dst.lon, &dst.lat, &dst.rad})
+                std::stable_sort(list->begin(), list->end(), [](const CompactTerm& x, const CompactTerm& y) {
+                    return x.n != y.n ? x.n < y.n : x.cosine < y.cosine;
+                });
+        }
+    }
+};
+
+const CompactSeries& compactSeries()
+{
+    static const CompactSeries series;
+    return series;
+}
+
+// cos and sin of every multiple of the arguments in use, so a term costs a
+// few multiplications instead of a sine.
+struct PowerTable {
+    Unit e[ArgCount * kRow];
+
+    PowerTable(uint32_t mask, double t, const CompactSeries& cs)
+    {
+        for (int a = 0; a < ArgCount; ++a) {
+            if (!(mask & (1u << a)))
+                continue;
+            const double x = argument(static_cast<Arg>(a), t);
+            Unit* row = e + a * kRow + kMaxMultiple;
             row[0] = {1.0, 0.0};
-            row[1] = {std::cos(a), std::sin(a)};
-            for (int k = 2; k <= kMaxMultiple; ++k)
+            row[1] = {std::cos(x), std::sin(x)};
+            for (int k = 2; k <= cs.maxMultiple[a]; ++k)
                 row[k] = mul(row[k - 1], row[1]);
-            for (int k = 1; k <= kMaxMultiple; ++k)
+            for (int k = 1; k <= cs.maxMultiple[a]; ++k)
                 row[-k] = {row[k].re, -row[k].im};
         }
     }
 };
 
-double sum(const TermList& list, const Multiples& m, int slotCount, double T, double T2)
+double sum(const std::vector<CompactTerm>& terms, const PowerTable& pw, double T, double T2)
 {
     double total = 0.0;
-    for (size_t i = 0; i < list.count; ++i) {
-        const Term& term = list.terms[i];
-        Unit z{1.0, 0.0};
-        for (int s = 0; s < slotCount; ++s)
-            if (term.k[s] != 0)
-                z = mul(z, m.e[s][kMaxMultiple + term.k[s]]);
+    for (const CompactTerm& term : terms) {
+        const Unit* e = pw.e;
+        Unit z;
+        switch (term.n) {
+        case 0: z = {1.0, 0.0}; break;
+        case 1: z = e[term.idx[0]]; break;
+        case 2: z = mul(e[term.idx[0]], e[term.idx[1]]); break;
+        case 3: z = mul(mul(e[term.idx[0]], e[term.idx[1]]), e[term.idx[2]]); break;
+        default: z = mul(mul(e[term.idx[0]], e[term.idx[1]]), mul(e[term.idx[2]], e[term.idx[3]])); break;
+        }
         const double coefficient = term.c0 + term.c1 * T + term.c2 * T2;
         total += coefficient * (term.cosine ? z.re : z.im);
     }
     return total;
+}
+
+TPLREC seriesFromTable(int body, const PowerTable& pw, double t, double T, double T2)
+{
+    const CompactBody& b = compactSeries().bodies[body];
+    TPLREC rec;
+    rec.E = argument(b.mean, t);
+    rec.LONG = sum(b.lon, pw, T, T2);
+    rec.LAT = sum(b.lat, pw, T, T2);
+    rec.RP = sum(b.rad, pw, T, T2);
+    return rec;
 }
 
 // Pluto correction for the century ending at J2000.0.
@@ -104,32 +192,25 @@ double plutoCorrectionDeg(double T)
            - 0.018 * std::sin((0.02 - T) * 16.5);
 }
 
-}  // namespace
-
-TPLREC seriesOfBody(int body, double JULIANDAY)
-{
-    const double t = JULIANDAY - 2451545.0;
-    const double T = t / 36525.0 + 1.0;
-    const double T2 = T * T;
-    const BodySeries& series = bodySeries(body);
-    const Multiples m(series, t);
-    TPLREC rec;
-    rec.E = argument(series.meanLongitude, t);
-    rec.LONG = sum(series.lon, m, series.slotCount, T, T2);
-    rec.LAT = sum(series.lat, m, series.slotCount, T, T2);
-    rec.RP = sum(series.rad, m, series.slotCount, T, T2);
-    return rec;
-}
-
-void PrPositionPlanets(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, int32_t NUM)
+template <typename Wanted>
+void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Wanted wanted)
 {
     const double arcsecToRad = kPi / (180.0 * 3600.0);
+    const CompactSeries& cs = compactSeries();
+    uint32_t mask = 0;
+    for (int body = 1; body <= 10; ++body)
+        if (wanted(body))
+            mask |= cs.bodies[body].argMask;
+    const double t = JULIANDAY - 2451545.0;
+    const double T = t / 36525.0 + 1.0;
+    const PowerTable pw(mask, t, cs);
+
     double xs = 0.0;
     double ys = 0.0;
     for (int body = 1; body <= 10; ++body) {
-        if (NUM != 0 && body != 1 && body != NUM)
+        if (!wanted(body))
             continue;
-        const TPLREC rec = seriesOfBody(body, JULIANDAY);
+        const TPLREC rec = seriesFromTable(body, pw, t, T, T * T);
         double lon = FnMo(rec.E + rec.LONG * arcsecToRad, kTwoPi);
         double lat = rec.LAT * arcsecToRad;
         const double r = rec.RP * 0.00001;
@@ -153,9 +234,31 @@ void PrPositionPlanets(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY
         LONGITUDE[body] = Fn_U(radToDeg(lon));
         LATITUDE[body] = radToDeg(lat);
     }
-    const double T = (JULIANDAY - 2451545.0) / 36525.0 + 1.0;
-    if ((NUM == 0 || NUM == 10) && T > 0.0 && T <= 1.0)
+    if (wanted(10) && T > 0.0 && T <= 1.0)
         LONGITUDE[10] = Fn_U(LONGITUDE[10] + plutoCorrectionDeg(T));
+}
+
+}  // namespace
+
+TPLREC seriesOfBody(int body, double JULIANDAY)
+{
+    const double t = JULIANDAY - 2451545.0;
+    const double T = t / 36525.0 + 1.0;
+    if (body < 1 || body > 10)
+        throw RangeError("No series for object " + std::to_string(body));
+    const CompactSeries& cs = compactSeries();
+    const PowerTable pw(cs.bodies[body].argMask, t, cs);
+    return seriesFromTable(body, pw, t, T, T * T);
+}
+
+void PrPositionPlanets(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, int32_t NUM)
+{
+    positionsOf(LONGITUDE, LATITUDE, JULIANDAY, [NUM](int body) { return NUM == 0 || body == 1 || body == NUM; });
+}
+
+void planetPositionsWithoutMoon(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY)
+{
+    positionsOf(LONGITUDE, LATITUDE, JULIANDAY, [](int body) { return body != 2; });
 }
 
 }  // namespace selvanta

@@ -25,4 +25,8 @@ TPLREC seriesOfBody(int body, double JULIANDAY);
 // [0, 360). NUM 0 computes all ten bodies; NUM 1..10 the Sun and body NUM.
 void PrPositionPlanets(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, int32_t NUM);
 
+// The same for every body but the Moon, whose series the retrograde test
+// does not need.
+void planetPositionsWithoutMoon(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY);
+
 }  // namespace selvanta
