@@ -1,0 +1,120 @@
+"""Readers of the source files: iso-codes, GeoNames cities and admin1 names."""
+import gettext
+import json
+import os
+import unicodedata
+
+ISO_JSON = "/usr/share/iso-codes/json/iso_3166-1.json"
+LOCALE_DIR = "/usr/share/locale"
+LANGUAGES = {31: "nl", 33: "fr", 49: "de"}
+
+# Not in ISO 3166-1 but in the city list; a code from the user-assigned range.
+EXTRA_COUNTRIES = {"XK": (900, "Kosovo", {31: "Kosovo", 33: "Kosovo", 49: "Kosovo"})}
+
+NAME_LEN = 50
+STATE_LEN = 30
+
+
+def clip(text, n):
+    text = " ".join(text.split())
+    return text if len(text) <= n else text[:n].rstrip()
+
+
+def countries():
+    """{alpha2: (numeric code, {language: name})}."""
+    data = json.load(open(ISO_JSON, encoding="utf-8"))["3166-1"]
+    tr = {lang: gettext.translation("iso_3166-1", LOCALE_DIR, languages=[loc], fallback=True)
+          for lang, loc in LANGUAGES.items()}
+    out = {}
+    for c in data:
+        english = c.get("common_name", c["name"])
+        names = {1: english}
+        for lang, t in tr.items():
+            name = t.gettext(english)
+            if name == english and "common_name" in c:
+                name = t.gettext(c["name"])
+            names[lang] = name
+        out[c["alpha_2"]] = (int(c["numeric"]), {k: clip(v, NAME_LEN) for k, v in names.items()})
+    for a2, (code, english, other) in EXTRA_COUNTRIES.items():
+        out.setdefault(a2, (code, {1: english, **other}))
+    return out
+
+
+def state_code(admin1):
+    """A stable integer for a GeoNames admin1 code: numeric codes keep their
+    value, others (and "00") are read as base-36 above 1,000,000,000."""
+    if admin1.isdigit() and int(admin1) > 0:  # 0 means "no state"
+        value = int(admin1)
+        assert value < 1_000_000_000
+        return value
+    value = int(admin1, 36)
+    assert value < 1_147_483_647, admin1
+    return 1_000_000_000 + value
+
+
+def clip_words(text, n):
+    """Shorten to n characters at a word end where one is near."""
+    text = " ".join(text.split())
+    if len(text) <= n:
+        return text
+    cut = text[:n + 1].rfind(" ")
+    return text[:cut] if cut > n // 2 else text[:n].rstrip()
+
+
+STATE_PREFIXES = ("Urban Municipality of ", "Municipality of ")
+
+
+def admin1_names(path):
+    """{(alpha2, admin1): name}."""
+    out = {}
+    for x in json.load(open(path, encoding="utf-8")):
+        cc, code = x["code"].split(".", 1)
+        name = x["name"]
+        for prefix in STATE_PREFIXES:
+            if name.startswith(prefix):
+                name = name[len(prefix):]
+        out[(cc, code)] = clip_words(name, STATE_LEN)
+    return out
+
+
+def cities(path, min_population):
+    """GeoNames cities file rows with at least min_population inhabitants."""
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            c = line.rstrip("\n").split("\t")
+            if len(c) < 19 or int(c[14] or 0) < min_population:
+                continue
+            yield {
+                "id": int(c[0]), "name": c[1], "ascii": c[2],
+                "lat": float(c[4]), "lng": float(c[5]), "cc": c[8],
+                "admin1": c[10], "population": int(c[14]), "tz": c[17],
+            }
+
+
+_FOLD = str.maketrans({"ß": "ss", "æ": "ae", "œ": "oe", "ø": "o", "ł": "l", "đ": "d",
+                       "ħ": "h", "ı": "i", "þ": "th", "ð": "d", "ŧ": "t"})
+
+
+def fold(text):
+    """Roughly what a case- and accent-blind comparison sees."""
+    t = unicodedata.normalize("NFKD", text.lower().translate(_FOLD))
+    return "".join(ch for ch in t if not unicodedata.combining(ch))
+
+
+def is_latin(text):
+    return all(ord(ch) < 0x250 or unicodedata.category(ch)[0] in "PZS" or 0x1E00 <= ord(ch) < 0x1F00
+               for ch in text)
+
+
+def degrees_minutes(x):
+    """Decimal degrees -> degrees.minutes text, whole minutes."""
+    total = round(abs(x) * 60)
+    d, m = divmod(total, 60)
+    sign = "-" if x < 0 and total else ""
+    return f"{sign}{d}.{m:02d}"
+
+
+def file_exists(path):
+    if not os.path.exists(path):
+        raise SystemExit(f"missing source: {path} (run fetch_sources.sh first)")
+    return path
