@@ -1,0 +1,149 @@
+#include "dialogs/Content.h"
+#include "dialogs/HtmlPanel.h"
+#include "model/Error.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace selvanta {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(HtmlPanel, DocumentAroundABody)
+{
+    QTemporaryDir dir;
+    const QString css = dir.filePath(QStringLiteral("style.css"));
+    writeFile(css, "td.glyph {font-family : DejaVu Sans;}\nbody {color :black;}\n");
+    struct Row {
+        const char* name;
+        QString css;
+        QString font;
+        int size;
+        QString expected;
+    };
+    const QString head = QStringLiteral(
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n<style type=\"text/css\">");
+    const Row rows[] = {
+        {"no style sheet", dir.filePath(QStringLiteral("missing.css")), QStringLiteral("Serif"), 12,
+         head + QStringLiteral("</style>\n</head><body style=\"line-height: 30px;font-family:'Serif';font-size:12px;\">\n"
+                               "<b>x</b>\n</body></html>")},
+        {"blank before colon removed", css, QStringLiteral("DejaVu Sans"), 9,
+         head + QStringLiteral("td.glyph {font-family: DejaVu Sans;}\nbody {color:black;}\n</style>\n"
+                               "</head><body style=\"line-height: 30px;font-family:'DejaVu Sans';font-size:9px;\">\n"
+                               "<b>x</b>\n</body></html>")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(tHtmlPanel::BuildDocument(QStringLiteral("<b>x</b>"), row.css, row.font, row.size), row.expected);
+    }
+    // A style sheet that exists but cannot be read.
+    EXPECT_THROW(tHtmlPanel::BuildDocument(QString(), dir.path(), QString(), 12), SelvantaError);
+}
+
+TEST(HtmlPanel, LinksAreReportedNotFollowed)
+{
+    tHtmlPanel panel;
+    panel.resize(400, 200);
+    panel.SetHtmlFromStr(QStringLiteral("<a href=\"#404\">help</a> page"), QString(), QStringLiteral("Serif"), 12);
+    panel.show();
+    QSignalSpy spy(&panel, &tHtmlPanel::hotClick);
+    QTest::keyClick(&panel, Qt::Key_Tab);
+    QTest::keyClick(&panel, Qt::Key_Return);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toUrl(), QUrl(QStringLiteral("#404")));
+    EXPECT_TRUE(panel.toPlainText().contains(QStringLiteral("help page")));
+    EXPECT_TRUE(panel.source().isEmpty());
+}
+
+class ResourcePanel : public tHtmlPanel {
+public:
+    using tHtmlPanel::loadResource;
+};
+
+TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
+{
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    writeFile(root.filePath(QStringLiteral("inside.png")), "inside");
+    writeFile(elsewhere.filePath(QStringLiteral("outside.png")), "outside");
+    ResourcePanel panel;
+    panel.setResourceRoot(root.path());
+    struct Row {
+        const char* name;
+        QUrl url;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"relative inside", QUrl(QStringLiteral("inside.png")), true},
+        {"file inside", QUrl::fromLocalFile(root.filePath(QStringLiteral("inside.png"))), true},
+        {"file outside", QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("outside.png"))), false},
+        {"climbing out", QUrl(QStringLiteral("../") + QDir(elsewhere.path()).dirName() + QStringLiteral("/outside.png")), false},
+        {"network", QUrl(QStringLiteral("http://example.com/x.png")), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(panel.loadResource(QTextDocument::ImageResource, row.url).isValid(), row.loads);
+    }
+}
+
+TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
+{
+    QTemporaryDir dir;
+    tHtmlPanel panel;
+    QString body;
+    for (int i = 0; i < 200; ++i)
+        body += QStringLiteral("line %1<br>").arg(i);
+    panel.SetHtmlFromStr(body, QString(), QStringLiteral("Serif"), 12);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    const int pages = panel.GetPrintPageCount(printer);
+    EXPECT_GE(pages, 2);
+    panel.PrintPages(printer, QStringLiteral("Jane Doe"), QStringLiteral("foot"), 1, pages);
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, pages);
+}
+
+TEST(HtmlPanel, NothingIsPrintedWithoutADocument)
+{
+    QTemporaryDir dir;
+    tHtmlPanel panel;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
+    EXPECT_EQ(panel.GetPrintPageCount(printer), 0);
+    panel.PrintPages(printer, QString(), QString(), 1, 1);
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+}
+
+TEST(Content, SaveToFileWritesTheBodyUnchanged)
+{
+    QTemporaryDir dir;
+    tContent content;
+    content.Add(QStringLiteral("<b>"));
+    content.Add(QStringLiteral("ä</b>"));
+    const QString name = dir.filePath(QStringLiteral("body.html"));
+    content.SaveToFile(name);
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<b>\xc3\xa4</b>"));  // eight characters, nine bytes, no line end
+    EXPECT_THROW(content.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/x.html"))), SelvantaError);
+    EXPECT_EQ(content.TEXT, QStringLiteral("<b>ä</b>"));
+    content.Clear();
+    EXPECT_TRUE(content.TEXT.isEmpty());
+}
+
+}  // namespace
+}  // namespace selvanta
