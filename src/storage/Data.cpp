@@ -1,0 +1,245 @@
+#include "Data.h"
+
+#include "model/Error.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/TextSource.h"
+
+#include <QtDebug>
+
+namespace selvanta {
+
+TData* Data = nullptr;
+
+namespace {
+
+const QString kValueSql = QStringLiteral(
+    "select * from VAL where section=:section and typ=:typ and planet1=:planet1 and planet2=:planet2 "
+    "and aspect=:aspect rows 1");
+
+struct TableDesign {
+    TIBTable2 TData::*table;
+    fb::FbTransaction TData::*trans;
+    fb::DataSource TData::*source;
+    const char* name;
+    const char* order;
+    const char* collate;
+    int32_t rows;
+};
+
+// Design properties of the tables, in the order ActivateTables opens them.
+const TableDesign kTables[] = {
+    {&TData::AnaTable, &TData::AnaTrans, &TData::AnaSource, "ANALYSIS", "", "", 0},
+    {&TData::ChartTable, &TData::ChartTrans, &TData::ChartSource, "CHARTS", "NAME", "unicode_ci_ai", 1000},
+    {&TData::CityTable, &TData::AstroTrans, &TData::CitySource, "CITY", "CITY", "unicode_ci_ai", 1000},
+    {&TData::CountryTable, &TData::AstroTrans, &TData::CountrySource, "COUNTRY", "COUNTRY", "unicode_ci_ai", 0},
+    {&TData::HelpTable, &TData::HelpTrans, &TData::HelpSource, "HELP", "IDX", "", 0},
+    {&TData::LangTable, &TData::LangTrans, &TData::LangSource, "LANGUAGE", "", "", 0},
+    {&TData::LangEnTable, &TData::LangTrans, &TData::LangEnSource, "LANGUAGE", "", "", 0},
+    {&TData::PlanetTable, &TData::AstroTrans, &TData::PlanetSource, "PLANETS", "NUM", "", 0},
+    {&TData::StarTable, &TData::AstroTrans, &TData::StarSource, "STARS", "", "", 0},
+    {&TData::StateTable, &TData::AstroTrans, &TData::StateSource, "STATE", "STATE", "unicode_ci_ai", 0},
+    {&TData::Time1Table, &TData::AstroTrans, &TData::Time1Source, "TIME1", "COUNTRY;STATE;DT", "", 0},
+    {&TData::Time2Table, &TData::AstroTrans, &TData::Time2Source, "TIME2", "TAB;DT;TM", "", 0},
+    {&TData::ValueTable, &TData::AstroTrans, &TData::ValueSource, "VAL", "", "", 0},
+};
+
+struct Label {
+    TIBTable2 TData::*table;
+    const char* field;
+    int text;
+};
+
+// Left column of the label table first, then the right one.
+const Label kLabels[] = {
+    {&TData::ChartTable, "NAME", 261}, {&TData::ChartTable, "FIRSTNAME", 262},
+    {&TData::ChartTable, "COMMENT", 263}, {&TData::ChartTable, "REFERENCE", 264},
+    {&TData::ChartTable, "ZODIAC", 103}, {&TData::ChartTable, "JULIANCAL", 355},
+    {&TData::ChartTable, "BIRTHPLACE", 242}, {&TData::ChartTable, "CHARTTYPE", 352},
+    {&TData::ChartTable, "HOUSETYPE", 25}, {&TData::ChartTable, "SEX", 51},
+    {&TData::ChartTable, "JULIANDAY", 52}, {&TData::ChartTable, "COUNTRY", 241},
+    {&TData::ChartTable, "STATE", 249}, {&TData::ChartTable, "DT", 265},
+    {&TData::ChartTable, "TM", 266}, {&TData::ChartTable, "ADJUST", 53},
+    {&TData::ChartTable, "LONGITUDE", 55}, {&TData::ChartTable, "LATITUDE", 54},
+    {&TData::ChartTable, "SIDERAL_T", 57},
+    {&TData::CityTable, "CITY", 242}, {&TData::CityTable, "COUNTRY", 241},
+    {&TData::CityTable, "STATE", 249}, {&TData::CityTable, "LATITUDE", 54},
+    {&TData::CityTable, "LONGITUDE", 55}, {&TData::CountryTable, "COUNTRY", 241},
+    {&TData::StateTable, "STATE", 249}, {&TData::Time1Table, "COUNTRY", 241},
+    {&TData::Time1Table, "STATE", 249}, {&TData::Time1Table, "DT", 265},
+    {&TData::Time1Table, "ADJUST", 53}, {&TData::Time1Table, "TAB", 353},
+    {&TData::Time2Table, "TAB", 353}, {&TData::Time2Table, "DT", 265},
+    {&TData::Time2Table, "TM", 266}, {&TData::Time2Table, "ADJUST", 53},
+    {&TData::Time2Table, "ASK", 354},
+};
+
+}  // namespace
+
+TData::TData()
+{
+    const QString password = QStringLiteral("password=") + databasePassword();
+    const QString user = QStringLiteral("user_name=") + databaseUser();
+    const QString utf8 = QStringLiteral("lc_ctype=UTF-8");
+    AstroDatabase.setParams({user, utf8, password});
+    AnaDatabase.setParams({user, password, QStringLiteral("sql_role_name=0"), utf8});
+    ChartDatabase.setParams({utf8, user, password});
+    LangDatabase.setParams({utf8, user, password});
+
+    ChartSQL.setSql(QStringLiteral("select * from charts"));
+    AnaSQL.setSql(QStringLiteral("select * from analysis row 1"));
+
+    DesignTables();
+    DesignFields();
+}
+
+TData::~TData()
+{
+    // Close everything, then commit what is still open: posted rows that no
+    // dialog committed are kept, as the program has always relied on.
+    for (TIBTable2* t : Tables())
+        t->close();
+    CitySelQuery.close();
+    for (fb::FbStatement* s : {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL})
+        s->close();
+    for (fb::FbTransaction* t : {&AstroTrans, &AnaTrans, &ChartTrans, &LangTrans, &HelpTrans}) {
+        try {
+            t->commit();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Committing at shut-down failed:" << e.what();
+        }
+    }
+}
+
+void TData::DesignTables()
+{
+    for (const TableDesign& d : kTables) {
+        TIBTable2& t = this->*d.table;
+        t.setTransaction(&(this->*d.trans));
+        t.SetTableName(QString::fromLatin1(d.name));
+        t.SetIndexFieldNames(QString::fromLatin1(d.order));
+        t.SetCollate(QString::fromLatin1(d.collate));
+        t.SetRows(d.rows);
+        (this->*d.source).setDataSet(&t);
+    }
+    LangEnTable.SetFilterText(QStringLiteral("LANGUAGE=1"));
+    LangEnTable.SetFiltered(true);
+
+    CitySelQuery.setTransaction(&AstroTrans);
+    CitySelQuery.setSelectSql(CitySelSql());
+    CitySelSource.setDataSet(&CitySelQuery);
+    CitySource.setAutoEdit(false);
+}
+
+void TData::DesignFields()
+{
+    const QString coordinates = QStringLiteral("0.000");
+    for (TIBTable2* t : {&CityTable, &PlanetTable, &StarTable})
+        for (const char* f : {"LATITUDE", "LONGITUDE"})
+            t->declareField(QString::fromLatin1(f)).setDisplayFormat(coordinates);
+    StarTable.declareField(QStringLiteral("MAGNITUDE")).setDisplayFormat(QStringLiteral("0.00"));
+
+    QStringList chartFloats{QStringLiteral("JULIANDAY"), QStringLiteral("ADJUST"), QStringLiteral("LONGITUDE"),
+                            QStringLiteral("LATITUDE"), QStringLiteral("SIDERAL_T")};
+    for (int i = 1; i <= 24; ++i)
+        chartFloats << QStringLiteral("P%1").arg(i);
+    for (const QString& f : chartFloats)
+        ChartTable.declareField(f).setDisplayFormat(QStringLiteral("0.00"));
+}
+
+QString TData::CitySelSql()
+{
+    static const QStringList lines{
+        QStringLiteral("SELECT "),
+        QStringLiteral("a.CITY as ncity, "),
+        QStringLiteral("a.COUNTRY,"),
+        QStringLiteral("("),
+        QStringLiteral("    SELECT b.COUNTRY"),
+        QStringLiteral("    FROM COUNTRY b"),
+        QStringLiteral("    where b.CODE=a.COUNTRY and b.LANGUAGE=1"),
+        QStringLiteral("    rows 1"),
+        QStringLiteral(") as ncountry,"),
+        QStringLiteral("a.STATE,"),
+        QStringLiteral("("),
+        QStringLiteral("    SELECT c.STATE"),
+        QStringLiteral("    FROM STATE c"),
+        QStringLiteral("    where c.CODE=a.STATE and c.COUNTRY=a.COUNTRY"),
+        QStringLiteral("    rows 1"),
+        QStringLiteral(") as nstate,"),
+        QStringLiteral("a.LATITUDE as nlat, "),
+        QStringLiteral("a.LONGITUDE as nlong"),
+        QStringLiteral("FROM CITY a"),
+        QStringLiteral("where a.CITY collate unicode_ci_ai starting with :city"),
+        QStringLiteral("order by CITY collate unicode_ci_ai"),
+        QStringLiteral("rows 201"),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<TIBTable2*> TData::Tables()
+{
+    std::vector<TIBTable2*> out;
+    for (const TableDesign& d : kTables)
+        out.push_back(&(this->*d.table));
+    return out;
+}
+
+void TData::SetDatabaseFolder(const QString& folder)
+{
+    QString dir = folder;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    AstroDatabase.setDatabaseName(dir + QStringLiteral("astro.adb"));
+    ChartDatabase.setDatabaseName(dir + QStringLiteral("charts.adb"));
+    AnaDatabase.setDatabaseName(dir + QStringLiteral("analysis.adb"));
+    LangDatabase.setDatabaseName(dir + QStringLiteral("language.adb"));
+}
+
+void TData::ActivateTables()
+{
+    for (TIBTable2* t : Tables())
+        t->open();
+}
+
+void TData::DateFormat(const QString& F)
+{
+    for (TIBTable2* t : {&Time1Table, &Time2Table, &ChartTable})
+        t->declareField(QStringLiteral("DT")).setDisplayFormat(F);
+}
+
+void TData::SetLanguage(const tTextSource& Texts)
+{
+    for (const Label& l : kLabels)
+        (this->*l.table).declareField(QString::fromLatin1(l.field)).setDisplayLabel(Texts.GetString(l.text));
+}
+
+void TData::LanguageNames(QStringList& List)
+{
+    fb::FbStatement st(LangTrans);
+    st.setSql(QStringLiteral("select text from language where language=0 and num>0 order by num"));
+    st.execute();
+    while (st.fetch())
+        List << st.value(0).toString();
+}
+
+// The keys are bound, not pasted into the text.
+bool TData::ValuesLocate(int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp)
+{
+    ValueSQL.close();
+    ValueSQL.setSql(kValueSql);
+    ValueSQL.setNamedParam(QStringLiteral("section"), Section);
+    ValueSQL.setNamedParam(QStringLiteral("typ"), Typ);
+    ValueSQL.setNamedParam(QStringLiteral("planet1"), P1);
+    ValueSQL.setNamedParam(QStringLiteral("planet2"), P2);
+    ValueSQL.setNamedParam(QStringLiteral("aspect"), Asp);
+    ValueSQL.execute();
+    return ValueSQL.fetch();
+}
+
+void TData::ValuesFill(std::span<int32_t> V)
+{
+    if (V.size() < 8)
+        throw RangeError(QStringLiteral("ValuesFill needs room for eight values"));
+    for (int i = 1; i <= 8; ++i)
+        V[i - 1] = ValueSQL.value(4 + i).toInt();
+}
+
+}  // namespace selvanta

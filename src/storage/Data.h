@@ -1,0 +1,99 @@
+#pragma once
+
+#include "storage/IBTable2.h"
+#include "platform/DataSource.h"
+#include "platform/FbDataSet.h"
+#include "platform/FbDatabase.h"
+#include "platform/FbStatement.h"
+#include "platform/FbTransaction.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace selvanta {
+
+class tTextSource;
+
+// The data module: the four databases, one transaction per database (and a
+// second one for help on the language database), a table dataset per table,
+// the locality search, the free statements and a data source per dataset.
+// Whatever is still open when it is destroyed is committed.
+class TData {
+public:
+    TData();
+    ~TData();
+    TData(const TData&) = delete;
+    TData& operator=(const TData&) = delete;
+
+    // The four files: folder + "astro.adb", "charts.adb", "analysis.adb", "language.adb".
+    void SetDatabaseFolder(const QString& folder);
+
+    void ActivateTables();
+    void DateFormat(const QString& F);
+    void SetLanguage(const tTextSource& Texts);
+    void LanguageNames(QStringList& List);
+    bool ValuesLocate(int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp);
+    void ValuesFill(std::span<int32_t> V);  // room for eight values
+
+    static QString CitySelSql();
+    // The tables in the order ActivateTables opens them.
+    std::vector<TIBTable2*> Tables();
+
+    fb::FbDatabase AstroDatabase{QStringLiteral("astro")};
+    fb::FbDatabase AnaDatabase{QStringLiteral("analysis")};
+    fb::FbDatabase ChartDatabase{QStringLiteral("charts")};
+    fb::FbDatabase LangDatabase{QStringLiteral("language")};
+
+    fb::FbTransaction AstroTrans{AstroDatabase};
+    fb::FbTransaction AnaTrans{AnaDatabase};
+    fb::FbTransaction ChartTrans{ChartDatabase};
+    fb::FbTransaction LangTrans{LangDatabase};
+    fb::FbTransaction HelpTrans{LangDatabase};
+
+    fb::FbStatement ChartSQL{ChartTrans};
+    fb::FbStatement ValueSQL{AstroTrans};
+    fb::FbStatement AnaSQL{AnaTrans};
+    fb::FbStatement HelpSQL{HelpTrans};
+
+    TIBTable2 AnaTable{QStringLiteral("AnaTable")};
+    TIBTable2 ChartTable{QStringLiteral("ChartTable")};
+    TIBTable2 CityTable{QStringLiteral("CityTable")};
+    TIBTable2 CountryTable{QStringLiteral("CountryTable")};
+    TIBTable2 StateTable{QStringLiteral("StateTable")};
+    TIBTable2 PlanetTable{QStringLiteral("PlanetTable")};
+    TIBTable2 StarTable{QStringLiteral("StarTable")};
+    TIBTable2 Time1Table{QStringLiteral("Time1Table")};
+    TIBTable2 Time2Table{QStringLiteral("Time2Table")};
+    TIBTable2 ValueTable{QStringLiteral("ValueTable")};
+    TIBTable2 LangTable{QStringLiteral("LangTable")};
+    TIBTable2 LangEnTable{QStringLiteral("LangEnTable")};
+    TIBTable2 HelpTable{QStringLiteral("HelpTable")};
+    fb::FbDataSet CitySelQuery{QStringLiteral("CitySelQuery")};
+
+    fb::DataSource AnaSource{QStringLiteral("AnaSource")};
+    fb::DataSource ChartSource{QStringLiteral("ChartSource")};
+    fb::DataSource CitySource{QStringLiteral("CitySource")};
+    fb::DataSource CountrySource{QStringLiteral("CountrySource")};
+    fb::DataSource StateSource{QStringLiteral("StateSource")};
+    fb::DataSource PlanetSource{QStringLiteral("PlanetSource")};
+    fb::DataSource StarSource{QStringLiteral("StarSource")};
+    fb::DataSource Time1Source{QStringLiteral("Time1Source")};
+    fb::DataSource Time2Source{QStringLiteral("Time2Source")};
+    fb::DataSource ValueSource{QStringLiteral("ValueSource")};
+    fb::DataSource LangSource{QStringLiteral("LangSource")};
+    fb::DataSource LangEnSource{QStringLiteral("LangEnSource")};
+    fb::DataSource HelpSource{QStringLiteral("HelpSource")};
+    fb::DataSource CitySelSource{QStringLiteral("CitySelSource")};
+
+private:
+    void DesignTables();
+    void DesignFields();
+};
+
+extern TData* Data;
+
+}  // namespace selvanta

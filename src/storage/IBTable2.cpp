@@ -1,0 +1,453 @@
+#include "IBTable2.h"
+
+#include "model/Error.h"
+#include "platform/FbDatabase.h"
+
+namespace selvanta {
+
+using fb::FieldType;
+using fb::FbStatement;
+using fb::FbTransaction;
+
+QString quotedIdentifier(const QString& name)
+{
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+        return name;
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString storedIdentifier(const QString& name)
+{
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+        return name.mid(1, name.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    return name;
+}
+
+namespace {
+
+const QString kSelectHead = QStringLiteral("select %1.*, RDB$DB_KEY as IBX_INTERNAL_DBKEY from %1");
+const QString kByKey = QStringLiteral(" where RDB$DB_KEY = :IBX_INTERNAL_DBKEY");
+const QString kLocateCondition = QStringLiteral(" collate unicode_ci_ai starting with '");
+
+FieldType typeOf(int stored, int scale, int subType)
+{
+    switch (stored) {
+    case 7: return scale == 0 ? FieldType::SmallInt : FieldType::Double;  // BCD(4) read as a double
+    case 8: return scale == 0 ? FieldType::Integer : FieldType::Double;
+    case 16: return scale == 0 ? FieldType::BigInt : FieldType::Double;
+    case 10: case 11: case 27: return FieldType::Double;
+    case 12: return FieldType::Date;
+    case 13: return FieldType::Time;
+    case 14: case 37: return FieldType::String;
+    case 35: return FieldType::Timestamp;
+    case 261: return subType == 1 ? FieldType::TextBlob : FieldType::Blob;
+    default: return FieldType::Unknown;
+    }
+}
+
+bool isBlob(FieldType t)
+{
+    return t == FieldType::Blob || t == FieldType::TextBlob;
+}
+
+// Position of the quote that closes a literal starting at 'from' ('' stands for one quote).
+qsizetype closingQuote(const QString& s, qsizetype from)
+{
+    qsizetype i = from;
+    while (i < s.size()) {
+        if (s[i] == QLatin1Char('\'')) {
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('\'')) {
+                i += 2;
+                continue;
+            }
+            return i;
+        }
+        ++i;
+    }
+    return s.size();
+}
+
+// Metadata queries run in a transaction of their own, committed at once; the
+// table's name is bound, never pasted into the text.
+template <class F>
+void forEachMetadataRow(fb::FbDatabase& db, const QString& sql, const QString& relation, F&& onRow)
+{
+    FbTransaction tr(db);
+    {
+        FbStatement st(tr);
+        st.setSql(sql);
+        st.setNamedParam(QStringLiteral("relation"), relation);
+        st.execute();
+        while (st.fetch())
+            onRow(st);
+    }
+    tr.commit();
+}
+
+}  // namespace
+
+TIBTable2::TIBTable2(QString name) : FbDataSet(std::move(name)) {}
+
+TIBTable2::~TIBTable2() = default;
+
+void TIBTable2::DefChanged()
+{
+    m_defsCurrent = false;
+    m_regenerate = true;
+}
+
+void TIBTable2::SetTableName(const QString& Value)
+{
+    checkInactive();
+    if (Value == m_tableName)
+        return;
+    for (Sql s : {Select, Refresh, Insert, Modify, Delete})
+        setSql(s, QString());
+    m_pkRefresh.reset();
+    m_allRefresh.reset();
+    m_regenerate = true;
+    m_tableName = Value;
+    m_order.clear();
+    m_orderIsFields = true;
+    m_primaryKey.clear();
+    DefChanged();
+}
+
+void TIBTable2::SetReadOnly(bool Value)
+{
+    checkInactive();
+    m_readOnly = Value;
+}
+
+void TIBTable2::SetOrder(const QString& Value, bool IsFieldNames)
+{
+    if (active())
+        checkBrowseMode();
+    if (Value == m_order && IsFieldNames == m_orderIsFields)
+        return;
+    m_order = Value;
+    m_orderIsFields = IsFieldNames;
+    if (active()) {
+        m_switching = true;
+        struct Reset { bool& b; ~Reset() { b = false; } } reset{m_switching};
+        m_regenerate = true;
+        reopenKeepingRow();
+    }
+}
+
+void TIBTable2::SetFiltered(bool Value)
+{
+    if (Value == m_filtered)
+        return;
+    m_filtered = Value;
+    if (active())
+        RefreshWithNewStatements();
+}
+
+void TIBTable2::SetFilterText(const QString& Value)
+{
+    if (m_filtered && Value != m_filter) {
+        m_filter = Value;
+        RefreshWithNewStatements();  // a closed table raises the closed-dataset error
+    } else {
+        m_filter = Value;
+    }
+}
+
+void TIBTable2::SetFilterText(const QString& Value, const QVariantMap& Values)
+{
+    for (auto it = Values.begin(); it != Values.end(); ++it)
+        setParam(it.key(), it.value());
+    if (m_filtered && Value == m_filter && active()) {
+        checkBrowseMode();
+        reopenKeepingRow();  // same statement, new values
+    } else {
+        SetFilterText(Value);
+    }
+}
+
+void TIBTable2::SetFilterOptions(unsigned Options)
+{
+    if (Options != 0)
+        throw DatabaseError(QStringLiteral("Unsupported feature"));
+}
+
+void TIBTable2::RefreshWithNewStatements()
+{
+    checkActive();
+    checkBrowseMode();
+    m_regenerate = true;
+    reopenKeepingRow();
+}
+
+bool TIBTable2::getCanModify() const
+{
+    return !m_tableName.isEmpty() && !m_readOnly;
+}
+
+// ---- opening ----
+
+void TIBTable2::internalOpen()
+{
+    if (m_tableName.isEmpty())
+        throw DatabaseError(QStringLiteral("No Table Name assigned"));
+    if (!transaction())
+        throw DatabaseError(QStringLiteral("Transaction not assigned"));
+    transaction()->database().connect();
+    transaction()->start();
+    if (m_regenerate) {
+        releaseStatements();
+        m_pkRefresh.reset();
+        m_allRefresh.reset();
+        EnsureDefs();
+        GenerateSelect();
+        if (!m_readOnly)
+            GenerateEditStatements();
+        m_regenerate = false;
+    }
+    FbDataSet::internalOpen();
+}
+
+void TIBTable2::internalClose()
+{
+    DefChanged();  // every close makes the next open build its statements again
+    FbDataSet::internalClose();
+}
+
+void TIBTable2::EnsureDefs()
+{
+    if (m_defsCurrent)
+        return;
+    if (!m_switching || m_fieldDefs.empty())
+        LoadFieldDefs();
+    LoadIndexDefs();
+    m_defsCurrent = true;
+}
+
+void TIBTable2::LoadFieldDefs()
+{
+    if (m_tableName.isEmpty())
+        throw DatabaseError(QStringLiteral("No Table Name assigned"));
+    std::vector<TFieldDef> defs;
+    forEachMetadataRow(*database(), QStringLiteral(
+            "Select R.RDB$FIELD_NAME, R.RDB$FIELD_POSITION, F.RDB$COMPUTED_BLR, F.RDB$DEFAULT_VALUE, "
+            "F.RDB$NULL_FLAG, F.RDB$FIELD_LENGTH, F.RDB$FIELD_SCALE, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+            "F.RDB$EXTERNAL_LENGTH, F.RDB$EXTERNAL_SCALE, F.RDB$EXTERNAL_TYPE "
+            "from RDB$RELATION_FIELDS R, RDB$FIELDS F "
+            "where R.RDB$RELATION_NAME = :relation and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME "
+            "order by R.RDB$FIELD_POSITION"),
+        storedIdentifier(m_tableName), [&](FbStatement& st) {
+            TFieldDef d;
+            d.Name = st.value(0).toString().trimmed();
+            d.DataType = typeOf(st.value(7).toInt(), st.value(6).toInt(), st.value(8).toInt());
+            d.Size = d.DataType == FieldType::String ? st.value(5).toInt() : 0;
+            d.Computed = !st.value(2).isNull();
+            d.Required = !d.Computed && st.value(3).isNull() && st.value(4).toInt() == 1;
+            defs.push_back(std::move(d));
+        });
+    m_fieldDefs = std::move(defs);
+}
+
+void TIBTable2::LoadIndexDefs()
+{
+    std::vector<TIndexDef> defs;
+    forEachMetadataRow(*database(), QStringLiteral(
+            "Select I.RDB$INDEX_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, I.RDB$SEGMENT_COUNT, S.RDB$FIELD_NAME "
+            "from RDB$INDICES I, RDB$INDEX_SEGMENTS S "
+            "where I.RDB$INDEX_NAME = S.RDB$INDEX_NAME and I.RDB$RELATION_NAME = :relation "
+            "order by I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"),
+        storedIdentifier(m_tableName), [&](FbStatement& st) {
+            const QString name = st.value(0).toString().trimmed();
+            const QString field = st.value(4).toString().trimmed();
+            if (!defs.empty() && defs.back().Name == name) {
+                defs.back().Fields += QLatin1Char(';') + field;
+                return;
+            }
+            TIndexDef d;
+            d.Name = name;
+            d.Fields = field;
+            d.Primary = name.startsWith(QLatin1String("RDB$PRIMARY"));
+            d.Unique = st.value(1).toInt() == 1;
+            d.Descending = st.value(2).toInt() == 2;
+            defs.push_back(std::move(d));
+        });
+    m_indexDefs = std::move(defs);
+    m_primaryKey.clear();
+    for (const TIndexDef& d : m_indexDefs)
+        if (d.Primary)
+            m_primaryKey = d.Fields;
+}
+
+const TFieldDef* TIBTable2::FindFieldDef(const QString& name) const
+{
+    const QString stored = storedIdentifier(name);
+    for (const TFieldDef& d : m_fieldDefs)
+        if (d.Name == stored)
+            return &d;
+    return nullptr;
+}
+
+QStringList TIBTable2::OrderFields() const
+{
+    QString list;
+    if (!IndexFieldNames().isEmpty()) {
+        list = IndexFieldNames();
+    } else if (!IndexName().isEmpty()) {
+        for (const TIndexDef& d : m_indexDefs)
+            if (d.Name == IndexName())
+                list = d.Fields;
+    } else if (m_defaultIndex) {
+        list = m_primaryKey;
+    }
+    return list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+fb::DataField& TIBTable2::IndexField(int i)
+{
+    const QStringList fields = OrderFields();
+    if (i < 0 || i >= fields.size())
+        throw DatabaseError(QStringLiteral("Index Field Missing"));
+    return fieldByName(storedIdentifier(fields[i].trimmed()));
+}
+
+void TIBTable2::GenerateSelect()
+{
+    const QString T = quotedIdentifier(m_tableName);
+    QStringList lines{kSelectHead.arg(T)};
+    if (m_filtered && !m_filter.isEmpty())
+        lines << QStringLiteral(" where ") + m_filter;
+    const QStringList fields = OrderFields();
+    if (!fields.isEmpty()) {
+        QStringList quoted;
+        for (const QString& f : fields)
+            quoted << quotedIdentifier(f.trimmed());
+        lines << QStringLiteral(" order by ") + quoted.join(QLatin1String(", "));
+        // A collation after a non-text column makes the select fail: write it
+        // only when the last order field is text.
+        const TFieldDef* last = FindFieldDef(fields.last().trimmed());
+        if (!m_collate.isEmpty() && last && last->DataType == FieldType::String)
+            lines << QStringLiteral(" collate ") + m_collate;
+    }
+    if (m_rows > 0)
+        lines << QStringLiteral(" rows ") + QString::number(m_rows);
+    setSql(Select, lines.join(QLatin1Char('\n')));
+    setSql(Refresh, kSelectHead.arg(T) + kByKey);
+    statement(Select).prepare();
+}
+
+bool TIBTable2::Updatable()
+{
+    bool updatable = false;
+    forEachMetadataRow(*database(),
+        QStringLiteral("Select RDB$SYSTEM_FLAG, RDB$DBKEY_LENGTH from RDB$RELATIONS where RDB$RELATION_NAME = :relation"),
+        storedIdentifier(m_tableName),
+        [&](FbStatement& st) { updatable = st.value(0).toInt() == 0 && st.value(1).toInt() == 8; });
+    return updatable;
+}
+
+void TIBTable2::GenerateEditStatements()
+{
+    if (!Updatable()) {
+        m_readOnly = true;
+        return;
+    }
+    const QString T = quotedIdentifier(m_tableName);
+    QString insertFields, insertParams, updateList, whereAll;
+    for (const TFieldDef& d : m_fieldDefs) {
+        if (d.Computed || d.DataType == FieldType::Unknown)
+            continue;
+        const QString Q = quotedIdentifier(d.Name);
+        if (!insertFields.isEmpty()) {
+            insertFields += QLatin1String(", ");
+            insertParams += QLatin1String(", ");
+            updateList += QLatin1String(", ");
+            if (!isBlob(d.DataType))
+                whereAll += QLatin1String(" AND ");
+        }
+        insertFields += Q;
+        insertParams += QLatin1Char(':') + Q;
+        updateList += Q + QLatin1String(" = :") + Q;
+        if (!isBlob(d.DataType))
+            whereAll += Q + QLatin1String(" = :") + Q;
+    }
+    setSql(Delete, QStringLiteral("delete from ") + T + kByKey);
+    setSql(Insert, QStringLiteral("insert into %1 (%2) values (%3)").arg(T, insertFields, insertParams));
+    setSql(Modify, QStringLiteral("update %1 set %2").arg(T, updateList) + kByKey);
+    m_allRefreshSql = kSelectHead.arg(T) + QStringLiteral(" where ") + whereAll;
+    m_pkRefreshSql.clear();
+    if (!m_primaryKey.isEmpty()) {
+        QStringList wherePk;
+        for (const QString& f : m_primaryKey.split(QLatin1Char(';'))) {
+            const QString Q = quotedIdentifier(f);
+            wherePk << Q + QLatin1String(" = :") + Q;
+        }
+        m_pkRefreshSql = kSelectHead.arg(T) + QStringLiteral(" where ") + wherePk.join(QLatin1String(" AND "));
+    }
+    try {
+        for (Sql s : {Insert, Modify, Delete, Refresh})
+            statement(s).prepare();
+    } catch (const DatabaseError&) {
+        // a table the statements cannot be prepared for is shown read-only
+        for (Sql s : {Insert, Modify, Delete})
+            setSql(s, QString());
+        m_readOnly = true;
+    }
+}
+
+void TIBTable2::internalRefreshRow()
+{
+    if (currentRow() < 0)
+        return;
+    if (keyPresent(dbKey())) {
+        refreshRowWith(statement(Refresh));
+        return;
+    }
+    std::unique_ptr<FbStatement>& st = m_pkRefreshSql.isEmpty() ? m_allRefresh : m_pkRefresh;
+    const QString& sql = m_pkRefreshSql.isEmpty() ? m_allRefreshSql : m_pkRefreshSql;
+    if (sql.isEmpty())
+        return;
+    if (!st) {
+        st = std::make_unique<FbStatement>(*transaction());
+        st->setSql(sql);
+    }
+    refreshRowWith(*st);
+}
+
+// ---- incremental search ----
+
+bool TIBTable2::LocateString(const QString& KeyField, const QString& KeyValue)
+{
+    if (KeyValue.isEmpty())
+        return false;
+    QString literal = KeyValue;
+    literal.replace(QLatin1Char('\''), QLatin1String("''"));
+    const fb::LocateOptions options{true, true};
+    const bool found = locate(KeyField, KeyValue, options);
+
+    const QString marker = KeyField + kLocateCondition;
+    qsizetype start = -1;
+    qsizetype end = -1;
+    if (!m_filter.isEmpty()) {
+        const qsizetype at = m_filter.indexOf(marker);
+        if (at >= 0) {
+            start = at + marker.size();
+            end = closingQuote(m_filter, start);
+        }
+    }
+    const bool hasCurrent = start >= 0;
+    if (found && (!hasCurrent || end - start <= literal.size()))
+        return locate(KeyField, KeyValue, options);
+
+    QString filter;
+    if (hasCurrent) {
+        filter = m_filter.left(start) + literal + m_filter.mid(end);
+    } else {
+        const QString condition = marker + literal + QLatin1Char('\'');
+        filter = m_filter.isEmpty() ? condition : m_filter + QLatin1String(" and ") + condition;
+    }
+    SetFilterText(filter);
+    SetFiltered(true);
+    return locate(KeyField, KeyValue, options);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,6 @@
+# Tests of the table dataset and the data module (included by tests/storage/CMakeLists.txt).
+selvanta_test(table_dataset_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DataModuleFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/TableDatasetTest.cpp
+  LIBS selvanta_storage selvanta_testdata)
