@@ -1,0 +1,67 @@
+#include "../../tests/windows/WindowFixture.h"
+
+#include "calc/Calc2.h"
+#include "windows/NatalWindow.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace selvanta::test {
+namespace {
+
+void prepare(WindowEnv& env, tChart& chart)
+{
+    env.options.display[dtNatal] = {"name", "header", "planets", "planetsext", "planethouse"};
+    WindowEnv::fillChart(chart);
+    Compute.Calc_Chart(chart);
+}
+
+// Every section this window builds, for a computed chart.
+void BM_NatalPage(benchmark::State& state)
+{
+    WindowEnv env;
+    tChart chart;
+    prepare(env, chart);
+    TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
+    for (auto _ : state) {
+        w->CONTENT.Clear();
+        w->Display();
+        benchmark::DoNotOptimize(w->CONTENT.TEXT.size());
+    }
+}
+BENCHMARK(BM_NatalPage)->Unit(benchmark::kMicrosecond);
+
+// From construction (chart copy computed, page built and shown) to the
+// first paint of the whole window, offscreen.
+void BM_OpenNatalWindow(benchmark::State& state)
+{
+    WindowEnv env;
+    tChart chart;
+    prepare(env, chart);
+    for (auto _ : state) {
+        TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        w->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        env.owner.destroyOwnedWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenNatalWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace selvanta::test
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
