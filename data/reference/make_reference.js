@@ -5,7 +5,7 @@
 // Every moment is given in universal time. Longitudes are geocentric,
 // geometric (no light time, no aberration), referred to the mean ecliptic and
 // mean equinox of date (the true ecliptic of date minus the nutation in
-// longitude), in degrees. gmst_h is the Greenwich mean sidereal time in hours.
+// longitude), in degrees; the *_lat columns are the ecliptic latitudes of date. gmst_h is the Greenwich mean sidereal time in hours.
 // mc_deg is the midheaven for the row's longitude (lon_dm, degrees.minutes,
 // west positive) computed with the mean obliquity of date.
 'use strict';
@@ -45,10 +45,10 @@ function geometricEqj(body, time) {
   return new A.Vector(b.x - earth.x, b.y - earth.y, b.z - earth.z, time);
 }
 
-function meanLongitudeOfDate(body, time) {
+function eclipticOfDate(body, time) {
   const ect = A.RotateVector(A.Rotation_EQJ_ECT(time), geometricEqj(body, time));
   const sph = A.SphereFromVector(ect);
-  return norm360(sph.lon - A.e_tilt(time).dpsi / 3600);
+  return { lon: norm360(sph.lon - A.e_tilt(time).dpsi / 3600), lat: sph.lat };
 }
 
 function dmToDeg(dm) {
@@ -57,7 +57,8 @@ function dmToDeg(dm) {
 }
 
 const header = ['label', 'year', 'month', 'day', 'hour', 'minute', 'lat_dm', 'lon_dm',
-  'jd_ut', 'gmst_h', 'mc_deg', ...bodies.map(b => b[0])];
+  'jd_ut', 'gmst_h', 'mc_deg', ...bodies.map(b => b[0]),
+  ...bodies.slice(1).map(b => b[0] + '_lat')];
 console.log(header.join(','));
 for (const [label, y, mo, d, h, mi, lat, lon] of moments) {
   const date = new Date(Date.UTC(y, mo - 1, d, h, mi, 0));
@@ -70,6 +71,7 @@ for (const [label, y, mo, d, h, mi, lat, lon] of moments) {
   const mc = norm360(Math.atan2(Math.sin(ramc), Math.cos(ramc) * Math.cos(eps)) * 180 / Math.PI);
   const row = [label, y, mo, d, h, mi, lat.toFixed(2), lon.toFixed(2),
     (time.ut + 2451545).toFixed(6), gmst.toFixed(9), mc.toFixed(6),
-    ...bodies.map(b => meanLongitudeOfDate(b[1], time).toFixed(6))];
+    ...bodies.map(b => eclipticOfDate(b[1], time).lon.toFixed(6)),
+    ...bodies.slice(1).map(b => eclipticOfDate(b[1], time).lat.toFixed(6))];
   console.log(row.join(','));
 }

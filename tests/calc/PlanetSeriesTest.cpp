@@ -51,6 +51,21 @@ TEST(PlanetSeries, LongitudesAgreeWithReferenceEphemeris)
     }
 }
 
+TEST(PlanetSeries, LatitudesAgreeWithReferenceEphemeris)
+{
+    // No tolerance is laid down for latitudes; these catch a mistyped term
+    // of the latitude series (Pluto's series is the roughest).
+    for (const auto& r : loadReferenceTable()) {
+        TPLARRAY lon{}, lat{};
+        PrPositionPlanets(lon, lat, r["jd_ut"], 0);
+        EXPECT_EQ(lat[1], 0.0);
+        for (int body = 2; body <= 10; ++body) {
+            SCOPED_TRACE(r.label + " " + kColumns[body]);
+            EXPECT_NEAR(lat[body], r[std::string(kColumns[body]) + "_lat"], body == 10 ? 0.1 : 0.015);
+        }
+    }
+}
+
 TEST(PlanetSeries, SunAtJ2000AndSingleBodyMode)
 {
     TPLARRAY lon{}, lat{};
