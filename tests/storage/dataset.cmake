@@ -4,3 +4,9 @@ selvanta_test(table_dataset_tests
     ${CMAKE_CURRENT_LIST_DIR}/DataModuleFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/TableDatasetTest.cpp
   LIBS selvanta_storage selvanta_testdata)
+
+selvanta_test(data_module_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DataModuleFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/DataModuleTest.cpp
+  LIBS selvanta_storage selvanta_testdata)
