@@ -7,12 +7,8 @@
 #include "calc/PlanetSeries.h"
 #include "calc/TimeScale.h"
 #include "model/Chart.h"
-#include "model/Error.h"
-#include "model/Numeric.h"
 #include "model/TDT.h"
 
-#include <cmath>
-#include <string>
 
 namespace selvanta {
 
@@ -59,8 +55,6 @@ double tCalc::universalTimeHm(const tChart& CHART)
 
 double tCalc::Time_From_2000(tChart& CHART, double HTU) const
 {
-    if (CHART.DT.MONTH < 1 || CHART.DT.MONTH > 13)
-        throw RangeError("Month out of range: " + std::to_string(CHART.DT.MONTH));
     const double n = daysFromJ2000(CHART.DT.YEAR, CHART.DT.MONTH, CHART.DT.DAY, HTU, CHART.JULIAN);
     CHART.JULIANDAY = n + 2451545.0;
     return n / 36525.0;

@@ -31,6 +31,8 @@ int32_t Is_Bisextile(int32_t year)
 
 double daysFromJ2000(int32_t year, int32_t month, int32_t day, double htuHm, bool julian)
 {
+    if (month < 1 || month > 13)
+        throw RangeError("Month out of range: " + std::to_string(month));
     const double Y = year;
     double n = day + DAYS_IN_MONTH[month];
     if (month >= 3)

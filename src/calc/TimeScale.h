@@ -15,7 +15,7 @@ int32_t Is_Bisextile(int32_t year);
 
 // Days from J2000.0 of a civil date at universal time htuHm (hours.minutes,
 // may lie outside 0..24). julian reads the date in the Julian calendar.
-// month must lie in 1..13.
+// month must lie in 1..13 (13 counts on into the next year); RangeError else.
 double daysFromJ2000(int32_t year, int32_t month, int32_t day, double htuHm, bool julian);
 
 // A Gregorian date and time as the day walk gives it; minute may be 60.
