@@ -9,7 +9,6 @@
 #include "model/Chart.h"
 #include "model/TDT.h"
 
-
 namespace selvanta {
 
 namespace {

@@ -70,12 +70,14 @@ inline Unit mul(Unit a, Unit b) { return {a.re * b.re - a.im * b.im, a.re * b.im
 
 constexpr int kRow = 2 * kMaxMultiple + 1;
 
-// A term reduced to the multiples it needs: indexes into the power table.
+// One monomial of a term (c T^power times the sine or cosine), reduced to
+// indexes into the power table: small, so a body's terms stay in the cache.
 struct CompactTerm {
-    double c0, c1, c2;
-    bool cosine;
-    uint8_t n;
+    double c;
     uint16_t idx[4];
+    uint8_t n;
+    uint8_t power;
+    bool cosine;
 };
 
 struct CompactBody {
@@ -98,7 +100,7 @@ struct CompactSeries {
             auto convert = [&](const TermList& list, std::vector<CompactTerm>& out) {
                 for (size_t i = 0; i < list.count; ++i) {
                     const Term& t = list.terms[i];
-                    CompactTerm c{t.c0, t.c1, t.c2, t.cosine, 0, {}};
+                    CompactTerm c{0.0, {}, 0, 0, t.cosine};
                     for (int sl = 0; sl < src.slotCount; ++sl) {
                         const int k = t.k[sl];
                         if (k == 0)
@@ -110,7 +112,14 @@ struct CompactSeries {
                         dst.argMask |= 1u << a;
                         maxMultiple[a] = std::max(maxMultiple[a], std::abs(k));
                     }
-                    out.push_back(c);
+                    const double coefficients[3] = {t.c0, t.c1, t.c2};
+                    for (uint8_t p = 0; p < 3; ++p) {
+                        if (coefficients[p] == 0.0)
+                            continue;
+                        c.c = coefficients[p];
+                        c.power = p;
+                        out.push_back(c);
+                    }
                 }
             };
             convert(src.lon, dst.lon);
@@ -156,6 +165,7 @@ struct PowerTable {
 
 double sum(const std::vector<CompactTerm>& terms, const PowerTable& pw, double T, double T2)
 {
+    const double powers[3] = {1.0, T, T2};
     double total = 0.0;
     for (const CompactTerm& term : terms) {
         const Unit* e = pw.e;
@@ -167,8 +177,7 @@ double sum(const std::vector<CompactTerm>& terms, const PowerTable& pw, double T
         case 3: z = mul(mul(e[term.idx[0]], e[term.idx[1]]), e[term.idx[2]]); break;
         default: z = mul(mul(e[term.idx[0]], e[term.idx[1]]), mul(e[term.idx[2]], e[term.idx[3]])); break;
         }
-        const double coefficient = term.c0 + term.c1 * T + term.c2 * T2;
-        total += coefficient * (term.cosine ? z.re : z.im);
+        total += term.c * powers[term.power] * (term.cosine ? z.re : z.im);
     }
     return total;
 }
