@@ -2,6 +2,8 @@
 
 #include "model/ServiceSlot.h"
 
+#include <cstddef>
+
 namespace selvanta {
 
 AspectOptions& AspectOptions::current()
@@ -34,7 +36,7 @@ FixedAspectOptions::FixedAspectOptions()
 
 bool FixedAspectOptions::GetShowTransit(int32_t A)
 {
-    return A >= 1 && A <= kAspects && showTransit[static_cast<size_t>(A)];
+    return A >= 1 && A <= kAspects && showTransit[static_cast<std::size_t>(A)];
 }
 
 void FixedAspectOptions::fill(Orbs& orbs, int32_t objectOrb, int32_t aspectOrb)
@@ -46,7 +48,7 @@ void FixedAspectOptions::fill(Orbs& orbs, int32_t objectOrb, int32_t aspectOrb)
 int32_t FixedAspectOptions::combined(const Orbs& orbs, int32_t P, int32_t A)
 {
     const auto item = [](const auto& table, int32_t n) {
-        return n >= 1 && n < static_cast<int32_t>(table.size()) ? table[static_cast<size_t>(n)] : 0;
+        return n >= 1 && n < static_cast<int32_t>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
     };
     if (P == 0)
         return item(orbs.aspect, A);

@@ -17,7 +17,7 @@ int TransCompare(const tTransitrec& a, const tTransitrec& b)
 
 int32_t tTransitsCollection::Add(const tTransitrec& ITEM)
 {
-    for (size_t i = 0; i < items_.size(); ++i)
+    for (std::size_t i = 0; i < items_.size(); ++i)
         if (TransCompare(items_[i], ITEM) == 0)
             return static_cast<int32_t>(i);
     items_.push_back(ITEM);

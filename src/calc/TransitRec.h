@@ -2,6 +2,7 @@
 
 #include "model/TDT.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
     int32_t Add(const tTransitrec& ITEM);
 
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
-    const tTransitrec& operator[](int32_t i) const { return items_.at(static_cast<size_t>(i)); }
-    tTransitrec& operator[](int32_t i) { return items_.at(static_cast<size_t>(i)); }
+    const tTransitrec& operator[](int32_t i) const { return items_.at(static_cast<std::size_t>(i)); }
+    tTransitrec& operator[](int32_t i) { return items_.at(static_cast<std::size_t>(i)); }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "calc/Calc.h"
+#include "calc/TransitRec.h"
+#include "model/Parms.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace selvanta {
+
+class tChart;
+
+// One sample of the moving bodies.
+struct tPosRec {
+    double TIME = 0.0;                 // Julian centuries from J2000.0
+    std::array<double, 13> PLANETS{};  // 1..10 the bodies, 11 the mean apogee, 12 the node
+    std::array<bool, 13> RETRO{};
+};
+
+// Positions of the moving bodies for the transit search.
+class tTransitsBase : public tCalc {
+public:
+    // Fills POS at POS.TIME: the Sun always, the Moon, apogee and node when
+    // YESNO[2], each planet 3..10 whose flag is set; with RET also the
+    // planets' retrograde flags (moving backward over the next day).
+    // Mercury and Venus come from their orbits; Mars to Pluto from the
+    // series the refinement uses, so a crossing seen in the samples is one
+    // the refinement can reach.
+    void PositionPlanets(tPosRec& POS, const TSHOWTRANSIT& YESNO, bool RET) const;
+
+    // Body positions computed so far (one body at one moment each); for
+    // benchmarks.
+    int64_t EVALUATIONS() const { return evaluations_; }
+
+protected:
+    // The Sun, the Moon, Mercury and Venus from their light models; the
+    // other planets from the series.
+    double sampleLongitude(int32_t body, double T) const;
+    // Any body 1..10 from the series of the chart computation.
+    double seriesLongitude(int32_t body, double T) const;
+
+    mutable int64_t evaluations_ = 0;
+};
+
+// The transit search: one searcher per search.
+class tTransits : public tTransitsBase {
+public:
+    // Adds the transits of the parameters' period to ATRANSITS (not emptied
+    // first). The moving bodies are APARMS.YESNO[1..10]. A sidereal natal
+    // chart is met in its own zodiac: its aspect points are moved by the
+    // ayanamsa of each moment. RangeError for a negative period.
+    void Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS);
+
+    // Whether KEY lies between two successive positions LOWER and UPPER, the
+    // interval widened by ORB: 1 forward, -1 backward, 0 not.
+    static int Compare(double LOWER, double UPPER, double KEY, double ORB);
+
+    // State of the last search, for tests and benchmarks.
+    const tChart* CHART = nullptr;
+    TSHOWTRANSIT YESNO;
+    double TIMEBEGIN = 0.0;
+    double TIMEEND = 0.0;
+    double PERIOD = 0.0;
+    int32_t POSSTEP = 16;  // days
+    int32_t POSBEGIN = 0;
+    int32_t POSCUR = 0;
+    int32_t POSEND = 0;
+    std::vector<tPosRec> POSITIONS;
+    tTransitsCollection WORKTRANSITS;
+    tTransitsCollection* TRANSITSCOL = nullptr;
+
+private:
+    void MakePosArray();
+    void InRange();
+    void BuildTable();
+    void SearchTrans();
+    void FineTune();
+    void BeginDate();
+    void EndDate();
+    // Sample POS; an index past the list gives sample POSEND.
+    const tPosRec& PosAt(int32_t POS) const;
+
+    // Aspect point of ASMA entry k to natal object n at T.
+    double aspectPoint(int32_t n, int32_t k, double T) const;
+    // Distance of body b from its aspect point at T, in [-90, 90], in the
+    // model that found the crossing.
+    double offset(const tTransitrec& rec, double T) const;
+    std::optional<double> bracketRoot(const tTransitrec& rec, double ta, double tb) const;
+    std::optional<double> newtonRoot(const tTransitrec& rec, double T) const;
+    bool retroAt(int32_t b, double T) const;
+    double orbLimit(const tTransitrec& rec, double direction) const;
+};
+
+}  // namespace selvanta
