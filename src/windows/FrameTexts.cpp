@@ -12,11 +12,13 @@ const std::vector<FrameText>& frameTexts()
         {"OpenBtn", 163}, {"SaveBtn", 164}, {"NewBtn", 162, 260}, {"PrintBtn", 171}, {"CopyBtn", 47, 50},
         {"ListBtn", 219}, {"AspectsBtn", 74}, {"AnalysisBtn", 73}, {"GraphicBtn", 178}, {"LinegraphBtn", 99},
         {"HelpBtn", 45},
-        // Side menu.
+        // Side menu. Texts 470 to 481 name the Chinese animals, so the buttons
+        // that would show them take the text of the menu item with the same
+        // command instead.
         {"SMLabel1", 469}, {"SMNewChart", 162}, {"SMOpen", 163}, {"SMLabel2", 90}, {"SMAspects", 74},
-        {"SMAnalysis", 73}, {"SMCompday", 470}, {"SMCompare2", 471}, {"SMTransits", 75}, {"SMPrevisions", 77},
-        {"SMSunReturn", 475}, {"SMMoonReturn", 474}, {"SMProgression", 80}, {"SMLabel3", 122},
-        {"SMGraphic11", 472}, {"SMGraphic12", 473}, {"SMGraphic13", 394}, {"SMGraphic14", 395},
+        {"SMAnalysis", 73}, {"SMCompday", 76}, {"SMCompare2", 78}, {"SMTransits", 75}, {"SMPrevisions", 77},
+        {"SMSunReturn", 83}, {"SMMoonReturn", 82}, {"SMProgression", 80}, {"SMLabel3", 122},
+        {"SMGraphic11", 178}, {"SMGraphic12", 179}, {"SMGraphic13", 394}, {"SMGraphic14", 395},
         // Menus.
         {"File1", 120}, {"Edit1", 133}, {"Display1", 121}, {"Chart1", 216}, {"Chart21", 217}, {"Graphics1", 122},
         {"Database1", 123}, {"Options1", 124},

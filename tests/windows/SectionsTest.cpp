@@ -100,6 +100,23 @@ TEST(Sections, GoldenPagesWithAndWithoutHouses)
     }
 }
 
+// The page of a computed chart: on 1990-03-15 at 13:05 UT the Sun stands
+// about 5.3 days before the March equinox (1990-03-20 21:19 UT), near
+// 354.7 degrees, so 24 degrees and some minutes into Pisces.
+TEST(Sections, ComputedChartShowsTheSunInLatePisces)
+{
+    WindowEnv env;
+    env.options.display[dtNatal] = {"planets"};
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    EXPECT_TRUE(w->CHART->COMPUTED);
+    EXPECT_TRUE(w->CONTENT.TEXT.contains(QStringLiteral(
+        "<tr ><td class=\"glyph\">g1</td><td class=\"planetname\" width=100>P1</td><td class=\"glyph\">s12</td>"
+        "<td class=\"signname\" width=100>Sg12</td><td class=\"float\" width=60>24°")))
+        << w->CONTENT.TEXT.toStdString();
+}
+
 TEST(Sections, SectionListIsMatchedExactlyAndInOrder)
 {
     struct Row {
