@@ -42,6 +42,11 @@ TEST_F(DataModuleTest, ActivateTablesOpensAllThirteen)
         EXPECT_TRUE(t->active());
     }
     EXPECT_EQ(data->Tables().size(), 13u);
+    // Help has a transaction of its own beside the language texts' on the same attachment.
+    data->LangTrans.commit();
+    EXPECT_FALSE(data->LangTable.active());
+    EXPECT_TRUE(data->HelpTable.active());
+    EXPECT_TRUE(data->HelpTrans.inTransaction());
     EXPECT_EQ(data->AstroDatabase.params(),
               QStringList({"user_name=sysdba", "lc_ctype=UTF-8", "password=" + databasePassword()}));
     EXPECT_EQ(data->AnaDatabase.params(),
