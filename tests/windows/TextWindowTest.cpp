@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,6 +304,59 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis 0 Country33"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('<')));
+}
+
+TEST(TextWindow, PrintWindowPrintsThePageWithHeaderAndFooter)
+{
+    WindowEnv env;
+    env.options.header = true;
+    env.options.footer = QStringLiteral("foot");
+    QTemporaryDir dir;
+    QPrinter& printer = tHtmlPanel::currentPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString fileName = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("natal.pdf")));
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    w->findChild<QAbstractButton*>(QStringLiteral("PrintBtn"))->click();
+    EXPECT_TRUE(env.messages.shown.isEmpty());
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    printer.setOutputFileName(fileName);
+    printer.setOutputFormat(format);
+}
+
+// The first-run flow runs at every activation while no birthplace is set.
+TEST(TextWindow, FirstRunFlowRunsWhileNoBirthplaceIsSet)
+{
+    WindowEnv env;
+    int runs = 0;
+    TBaseForm::FirstRunFlow() = [&runs](TBaseForm&) { ++runs; };
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activation);
+    EXPECT_EQ(runs, 0);
+    env.options.birthPlace.clear();
+    QCoreApplication::sendEvent(w, &activation);
+    QCoreApplication::sendEvent(w, &activation);
+    EXPECT_EQ(runs, 2);
+    TBaseForm::FirstRunFlow() = nullptr;
+}
+
+TEST(TextWindow, QuitClosesTheMainForm)
+{
+    WindowEnv env;
+    FixtureMainForm mainForm;
+    MainFormAccess::install(&mainForm);
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    w->item("Quit1")->trigger();
+    EXPECT_EQ(mainForm.closes, 1);
+    MainFormAccess::install(nullptr);
 }
 
 }  // namespace
