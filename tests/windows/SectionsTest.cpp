@@ -74,6 +74,13 @@ QString rebuild(TAstroBaseWindow& w)
     return w.CONTENT.TEXT;
 }
 
+void showWithHouseOptions(WindowEnv& env, const char* section, int32_t orb, bool centered)
+{
+    env.options.display[dtNatal] = {QString::fromLatin1(section)};
+    env.options.chartOptions.houseOrb = orb;
+    env.options.chartOptions.houseCentered = centered;
+}
+
 TNatalWindow* openNatal(WindowEnv& env, tChart& chart)
 {
     return makeWindow<TNatalWindow>(&env.owner, TChartParm{&chart, nullptr});
@@ -211,9 +218,7 @@ TEST(Sections, HouseHeadingShowsOrbOrCentring)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WindowEnv env;
-        env.options.display[dtNatal] = {"planets"};
-        env.options.chartOptions.houseOrb = row.orb;
-        env.options.chartOptions.houseCentered = row.centered;
+        showWithHouseOptions(env, "planets", row.orb, row.centered);
         tChart chart;
         WindowEnv::fillChart(chart);
         chart.HOUSETYPE = row.houseType;
@@ -243,9 +248,7 @@ TEST(Sections, ObjectExactlyOnAShiftedCuspShowsTheHouseItOpens)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WindowEnv env;
-        env.options.display[dtNatal] = {"planethouse"};
-        env.options.chartOptions.houseOrb = row.orb;
-        env.options.chartOptions.houseCentered = row.centered;
+        showWithHouseOptions(env, "planethouse", row.orb, row.centered);
         tChart chart;
         WindowEnv::fillChart(chart);
         TNatalWindow* w = openNatal(env, chart);
