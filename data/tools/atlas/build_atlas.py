@@ -121,6 +121,24 @@ class Builder:
             else:
                 self.zones[(cc, 0)] = main
 
+    def mismatched_localities(self, since=0):
+        """Localities whose own zone had other offsets (from `since`, UTC
+        seconds) than the zone their time rows follow."""
+        memo = {}
+
+        def offsets(zone):
+            if zone not in memo:
+                tr = tzmodel.utc_transitions(zone)
+                before = [s[0] for t, s in tr if t <= since][-1:]
+                memo[zone] = tuple(before + [(t, s[0]) for t, s in tr if t > since])
+            return memo[zone]
+        count = 0
+        for c, _country, state in self.city_keys:
+            zone = self.zones.get((c["cc"], state)) or self.zones.get((c["cc"], 0))
+            if zone and c["tz"] and zone != c["tz"] and offsets(zone) != offsets(c["tz"]):
+                count += 1
+        return count
+
     def write_zones(self, path):
         """The zone behind each set of time rows, for the checker."""
         write_csv(path, ["COUNTRY", "STATE", "ZONE", "TAB"],
@@ -218,6 +236,7 @@ def main():
     p.add_argument("--src", default="/tmp/atlas-src", help="folder where fetch_sources.sh put the npm sources")
     p.add_argument("--data", default=DATA, help="the repository's data folder")
     p.add_argument("--min-population", type=int, default=1000)
+    p.add_argument("--report", action="store_true", help="also count localities off their own zone")
     args = p.parse_args()
     t0 = time.monotonic()
     b = Builder(args.src, args.min_population)
@@ -229,6 +248,9 @@ def main():
     print(f"small atlas: {small[0]} localities, {small[1]} TIME1 rows, {small[2]} TIME2 rows")
     print(f"zones: {len(b.histories)}, state-level countries: {' '.join(sorted(b.state_level))}")
     print(f"took {time.monotonic() - t0:.1f} s")
+    if args.report:
+        print(f"localities whose own zone differs from their rows' zone: {b.mismatched_localities(tzmodel.START)}"
+              f" since 1900, {b.mismatched_localities(0)} since 1970, {len(b.city_keys)} in all")
 
 
 if __name__ == "__main__":

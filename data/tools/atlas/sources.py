@@ -30,10 +30,9 @@ def countries():
         english = c.get("common_name", c["name"])
         names = {1: english}
         for lang, t in tr.items():
-            name = t.gettext(english)
-            if name == english and "common_name" in c:
-                name = t.gettext(c["name"])
-            names[lang] = name
+            # an untranslated common name ("Bolivia") reads better than the
+            # translated formal one ("Bolivia, Multinationale Staat")
+            names[lang] = t.gettext(english)
         out[c["alpha_2"]] = (int(c["numeric"]), {k: clip(v, NAME_LEN) for k, v in names.items()})
     for a2, (code, english, other) in EXTRA_COUNTRIES.items():
         out.setdefault(a2, (code, {1: english, **other}))

@@ -80,7 +80,9 @@ def sweep(atlas, zones, seed=1):
     seen = set()
     for row in zones:
         country, state, zone = int(row["COUNTRY"]), int(row["STATE"]), row["ZONE"]
-        rows = tuple(r for r in atlas.t1[country] if r[1] == state) or tuple(atlas.t1[country])
+        rows = tuple(r for r in atlas.t1[country] if r[1] == state)
+        if not rows:
+            continue  # a state the small atlas leaves out
         if (rows, zone) in seen:
             continue
         seen.add((rows, zone))
