@@ -100,11 +100,6 @@ def fold(text):
     return "".join(ch for ch in t if not unicodedata.combining(ch))
 
 
-def is_latin(text):
-    return all(ord(ch) < 0x250 or unicodedata.category(ch)[0] in "PZS" or 0x1E00 <= ord(ch) < 0x1F00
-               for ch in text)
-
-
 def degrees_minutes(x):
     """Decimal degrees -> degrees.minutes text, whole minutes."""
     total = round(abs(x) * 60)
