@@ -68,6 +68,7 @@ public:
     QStringList LanguageNames() override { return {}; }
     void SetLanguageFilter(int32_t) override {}
     void OnRowsChanged(std::function<void()>) override {}
+    void Activate() override {}
 };
 
 // 10,000 lookups spread over the numbers, a third of them falling back to English.

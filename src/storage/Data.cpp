@@ -213,8 +213,9 @@ void TData::SetLanguage(const tTextSource& Texts)
 
 void TData::LanguageNames(QStringList& List)
 {
+    // Only the name rows: language 0 also holds texts shared by every language.
     fb::FbStatement st(LangTrans);
-    st.setSql(QStringLiteral("select text from language where language=0 and num>0 order by num"));
+    st.setSql(QStringLiteral("select text from language where language=0 and typ=0 and num>0 order by num"));
     st.execute();
     while (st.fetch())
         List << st.value(0).toString();

@@ -6,6 +6,7 @@ tLanguage::tLanguage(LanguageSource& source, int32_t L) : m_source(source)
 {
     SetLanguage(L);
     m_source.OnRowsChanged([this] { m_stale = true; });
+    m_source.Activate();
 }
 
 tLanguage::~tLanguage()
@@ -19,7 +20,7 @@ quint64 tLanguage::key(int32_t language, int32_t typ, int32_t num)
     return (quint64(quint16(language)) << 48) | (quint64(quint16(typ)) << 32) | quint32(num);
 }
 
-void tLanguage::reload()
+void tLanguage::reload() const
 {
     m_texts.clear();
     for (const LanguageRow& row : m_source.ReadAllRows()) {
@@ -36,7 +37,7 @@ const QString* tLanguage::find(int32_t language, int32_t TYP, int32_t NUM) const
     return it == m_texts.cend() ? nullptr : &*it;
 }
 
-QString tLanguage::Locate(int32_t TYP, int32_t NUM)
+QString tLanguage::Locate(int32_t TYP, int32_t NUM) const
 {
     if (m_stale)
         reload();
@@ -49,7 +50,7 @@ QString tLanguage::Locate(int32_t TYP, int32_t NUM)
     return u'*' + QString::number(NUM);
 }
 
-QString tLanguage::GetString(int32_t I)
+QString tLanguage::GetString(int32_t I) const
 {
     return Locate(1, I);
 }

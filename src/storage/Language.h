@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PlanetNames.h"
+#include "storage/TextSource.h"
 
 #include <QHash>
 #include <QString>
@@ -31,14 +32,17 @@ public:
     virtual QStringList LanguageNames() = 0;
     // Shows the rows of language 0 and of L in the editable language table.
     virtual void SetLanguageFilter(int32_t L) = 0;
-    // Calls changed() after every row posted or deleted through the tables.
+    // Calls changed() after every row posted or deleted through the tables
+    // (an empty function stops the calls).
     virtual void OnRowsChanged(std::function<void()> changed) = 0;
+    // Makes the language tables active.
+    virtual void Activate() = 0;
 };
 
 // Every visible text by number (LText): the chosen language, then English,
 // then "*" + number. Lookups are served from memory; an edit posted through
 // the language tables is read back before the next lookup.
-class tLanguage : public PlanetNames {
+class tLanguage : public PlanetNames, public tTextSource {
 public:
     // source is not owned and must outlive the texts.
     tLanguage(LanguageSource& source, int32_t L);
@@ -47,7 +51,7 @@ public:
     tLanguage(const tLanguage&) = delete;
     tLanguage& operator=(const tLanguage&) = delete;
 
-    virtual QString GetString(int32_t I);
+    QString GetString(int32_t I) const override;
     QString GetPlanetName(int32_t I) override;
     QString GetPlanetShortName(int32_t I) override;
     virtual QStringList GetLanguageNames();
@@ -58,7 +62,7 @@ public:
     virtual void UpdateList_DB() {}
     virtual void UpdateDB_List() {}
 
-    QString Locate(int32_t TYP, int32_t NUM);
+    QString Locate(int32_t TYP, int32_t NUM) const;
     // The hints of the navigator buttons first, prior, next, last, insert,
     // delete, edit, post, cancel, refresh.
     QStringList GetNavHints();
@@ -71,13 +75,14 @@ public:
 private:
     static quint64 key(int32_t language, int32_t typ, int32_t num);
     const QString* find(int32_t language, int32_t TYP, int32_t NUM) const;
-    void reload();
+    void reload() const;
 
     LanguageSource& m_source;
     int32_t m_language = 1;
     bool FLANGUAGECHANGED = false;
-    bool m_stale = true;
-    QHash<quint64, QString> m_texts;  // non-empty texts by (language, TYP, NUM)
+    // The index is a cache of the table, refreshed on the first lookup after a change.
+    mutable bool m_stale = true;
+    mutable QHash<quint64, QString> m_texts;  // non-empty texts by (language, TYP, NUM)
     QStringList FLANGUAGENAMES;
     QStringList FNAVHINTS;
 };

@@ -27,6 +27,7 @@ public:
     }
     void SetLanguageFilter(int32_t L) override { filter = L; }
     void OnRowsChanged(std::function<void()> f) override { changed = std::move(f); }
+    void Activate() override {}
 
     void post(const LanguageRow& row)
     {

@@ -65,6 +65,7 @@ public:
     QStringList LanguageNames() override { return {}; }
     void SetLanguageFilter(int32_t) override {}
     void OnRowsChanged(std::function<void()>) override {}
+    void Activate() override {}
 };
 
 class OptionItemTest : public ::testing::Test {
