@@ -38,14 +38,6 @@ struct OptionFont {
     bool operator==(const OptionFont&) const = default;
 };
 
-// The file names of the four databases below the document root.
-struct DatabaseFiles {
-    QString astro;
-    QString charts;
-    QString analysis;
-    QString language;
-};
-
 // All user settings. The base keeps them in memory only; TPCOptions keeps
 // them in the configuration file. Objects are made by a factory, because
 // construction calls virtual operations.
@@ -210,7 +202,9 @@ public:
     bool BW = false;
 
     const QString& INIFILENAME() const { return m_iniFileName; }
-    const DatabaseFiles& databaseFiles() const { return m_databaseFiles; }
+    // The folder of the four database files; construction hands it to the
+    // data module (Data) when that exists.
+    QString DatabaseFolder() const { return m_docRoot + QStringLiteral("dbfiles-2.5/"); }
 
     QString GetBirthPlace() const { return BIRTHPLACE; }
     QStringList GetDisplayContent(TOptionDisplayType D);
@@ -256,7 +250,6 @@ private:
     QString m_docRoot;
     QString m_iniFileName;
     QLocale m_systemLocale;
-    DatabaseFiles m_databaseFiles;
     bool m_freed = false;
 };
 

@@ -4,6 +4,7 @@
 #include "model/Formats.h"
 #include "model/Numeric.h"
 #include "storage/ChartTableSql.h"
+#include "storage/Data.h"
 #include "storage/IniFile.h"
 
 #include <QFile>
@@ -86,10 +87,8 @@ void TPCOptions::build()
     TOptions::build();
     forgetStaleLastChart(previousTable);
     SetDocumentRoot(m_docRoot);
-    const QString folder = m_docRoot + QStringLiteral("dbfiles-2.5/");
-    m_databaseFiles = {folder + QStringLiteral("astro.adb"), folder + QStringLiteral("charts.adb"),
-                       folder + QStringLiteral("analysis.adb"),
-                       folder + QStringLiteral("language.adb")};
+    if (Data)
+        Data->SetDatabaseFolder(DatabaseFolder());
     GetDefaults();
 }
 

@@ -311,10 +311,7 @@ TEST_F(OptionsTest, DatabaseFilesAndResetFollowTheDocumentRoot)
 {
     auto o = open();
     EXPECT_EQ(o->GetDocumentRoot(), root());
-    EXPECT_EQ(o->databaseFiles().astro, root() + "dbfiles-2.5/astro.adb");
-    EXPECT_EQ(o->databaseFiles().charts, root() + "dbfiles-2.5/charts.adb");
-    EXPECT_EQ(o->databaseFiles().analysis, root() + "dbfiles-2.5/analysis.adb");
-    EXPECT_EQ(o->databaseFiles().language, root() + "dbfiles-2.5/language.adb");
+    EXPECT_EQ(o->DatabaseFolder(), root() + "dbfiles-2.5/");
 
     o->HOUSEORB = 4;
     o->WriteIniFile();

@@ -47,6 +47,17 @@ protected:
 
 }  // namespace
 
+TEST_F(PlanetRowsTest, OptionsGiveTheDataModuleItsFiles)
+{
+    data->SetDatabaseFolder(QStringLiteral("/elsewhere"));
+    openOptions();
+    const QString folder = root.path() + QStringLiteral("dbfiles-2.5/");
+    EXPECT_EQ(data->AstroDatabase.databaseName(), folder + "astro.adb");
+    EXPECT_EQ(data->ChartDatabase.databaseName(), folder + "charts.adb");
+    EXPECT_EQ(data->AnaDatabase.databaseName(), folder + "analysis.adb");
+    EXPECT_EQ(data->LangDatabase.databaseName(), folder + "language.adb");
+}
+
 TEST_F(PlanetRowsTest, ListsHoldTheSettingsAndObjectRowsInOrder)
 {
     std::vector<tOptionItem> list;
