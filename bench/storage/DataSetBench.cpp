@@ -16,6 +16,8 @@ using namespace selvanta;
 namespace {
 
 constexpr int kLocalities = 100000;
+constexpr int kLanguageRows = 3000;
+constexpr int kAnalysisRows = 20000;
 
 // Pronounceable names with a few accents, so prefixes narrow step by step.
 QString syntheticName(std::mt19937& rng)
@@ -53,6 +55,27 @@ struct Atlas {
             ins.execute();
         }
         data->AstroTrans.commit();
+
+        fb::FbStatement lang(data->LangTrans);
+        lang.setSql(QStringLiteral("insert into LANGUAGE (LANGUAGE, TYP, NUM, TEXT) values (?, 0, ?, ?)"));
+        for (int i = 0; i < kLanguageRows; ++i) {
+            lang.setParam(0, 2 + i / 1000);
+            lang.setParam(1, 1000 + i);
+            lang.setParam(2, syntheticName(rng));
+            lang.execute();
+        }
+        data->LangTrans.commit();
+
+        fb::FbStatement ana(data->AnaTrans);
+        ana.setSql(QStringLiteral("insert into ANALYSIS values (1, ?, 1, ?, ?, 0, ?)"));
+        for (int i = 0; i < kAnalysisRows; ++i) {
+            ana.setParam(0, i / 1000);
+            ana.setParam(1, i % 30);
+            ana.setParam(2, i % 1000 / 30);
+            ana.setParam(3, QString(400, QLatin1Char('x')));
+            ana.execute();
+        }
+        data->AnaTrans.commit();
     }
 };
 
@@ -131,6 +154,33 @@ BENCHMARK(BM_LocateStringNarrowingOnTheServer)->Unit(benchmark::kMillisecond);
 
 void BM_LocateStringWithinFirstRows(benchmark::State& state) { typeAndDelete(state, QStringLiteral("Baba")); }
 BENCHMARK(BM_LocateStringWithinFirstRows)->Unit(benchmark::kMillisecond);
+
+// The lazy fetch reads one row at open, however large the table.
+void BM_OpenAnalysisUnfiltered(benchmark::State& state)
+{
+    TIBTable2& t = atlas().data->AnaTable;
+    for (auto _ : state) {
+        t.close();
+        t.open();
+        if (t.fetchedCount() != 1)
+            state.SkipWithError("expected one fetched row");
+    }
+}
+BENCHMARK(BM_OpenAnalysisUnfiltered)->Unit(benchmark::kMillisecond);
+
+// Locate of the last row among the language texts, all of them in the buffer.
+void BM_LocateInLanguageBuffer(benchmark::State& state)
+{
+    TIBTable2& t = atlas().data->LangTable;
+    t.open();
+    t.fetchAll();
+    state.counters["rows"] = t.fetchedCount();
+    for (auto _ : state) {
+        if (!t.locate(QStringLiteral("LANGUAGE;NUM"), {4, 1000 + kLanguageRows - 1}))
+            state.SkipWithError("not found");
+    }
+}
+BENCHMARK(BM_LocateInLanguageBuffer)->Unit(benchmark::kMicrosecond);
 
 void BM_PostWithRefresh(benchmark::State& state)
 {

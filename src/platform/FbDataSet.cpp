@@ -373,9 +373,24 @@ bool FbDataSet::locate(const QString& keyFields, const QVariantList& values, Loc
         fields.push_back(&fieldByName(name.trimmed()));
     if (fields.empty() || static_cast<qsizetype>(fields.size()) != values.size())
         throw DatabaseError(QStringLiteral("Locate needs one value per key field"));
-    for (DataField* f : fields)
+    // Keys in the form the rows hold them, converted once for the whole scan.
+    QVariantList keys;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const DataField* f = fields[k];
         if (f->index() < 0)
             throw DatabaseError(QStringLiteral("Field '%1' not found").arg(f->fieldName()));
+        const QVariant& v = values[static_cast<qsizetype>(k)];
+        if (v.isNull() || isTextField(f->dataType())) {
+            const QString text = v.toString();
+            keys << (v.isNull() ? QVariant() : QVariant(options.caseInsensitive ? asciiUpper(text) : text));
+            continue;
+        }
+        try {
+            keys << f->convert(v);
+        } catch (const ConvertError&) {
+            return false;  // no row can hold it
+        }
+    }
 
     const size_t before = m_rows.size();
     int found = -1;
@@ -384,7 +399,7 @@ bool FbDataSet::locate(const QString& keyFields, const QVariantList& values, Loc
         for (size_t i = 0;; ++i) {
             if (i >= m_rows.size() && !fetchOne())
                 break;
-            if (rowMatches(m_rows[i], fields, values, options)) {
+            if (rowMatches(m_rows[i], fields, keys, options)) {
                 found = static_cast<int>(i);
                 break;
             }
@@ -400,12 +415,12 @@ bool FbDataSet::locate(const QString& keyFields, const QVariantList& values, Loc
     return true;
 }
 
-bool FbDataSet::rowMatches(const Row& row, const std::vector<DataField*>& fields, const QVariantList& values,
+bool FbDataSet::rowMatches(const Row& row, const std::vector<DataField*>& fields, const QVariantList& keys,
                            LocateOptions options) const
 {
     for (size_t k = 0; k < fields.size(); ++k) {
         const DataField* f = fields[k];
-        const QVariant& key = values[static_cast<qsizetype>(k)];
+        const QVariant& key = keys[static_cast<qsizetype>(k)];
         const QVariant& v = row.values[f->index()];
         if (key.isNull() || v.isNull()) {
             if (key.isNull() != v.isNull())
@@ -413,24 +428,13 @@ bool FbDataSet::rowMatches(const Row& row, const std::vector<DataField*>& fields
             continue;
         }
         if (isTextField(f->dataType())) {
-            QString s = v.toString();
-            QString t = key.toString();
-            if (options.caseInsensitive) {
-                s = asciiUpper(s);
-                t = asciiUpper(t);
-            }
+            const QString s = options.caseInsensitive ? asciiUpper(v.toString()) : v.toString();
+            const QString t = key.toString();
             if (options.partialKey ? !s.startsWith(t) : s != t)
                 return false;
-            continue;
-        }
-        QVariant typed;
-        try {
-            typed = f->convert(key);
-        } catch (const ConvertError&) {
+        } else if (key != v) {
             return false;
         }
-        if (typed != v)
-            return false;
     }
     return true;
 }
