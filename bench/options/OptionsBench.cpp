@@ -1,6 +1,10 @@
 #include "model/Formats.h"
+#include "storage/Data.h"
 #include "storage/Language.h"
+#include "storage/LanguageTables.h"
 #include "storage/Options.h"
+
+#include "support/TestDocRoot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +86,34 @@ void BM_GetString10000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GetString10000);
+
+// The first lookup after an edit reads the whole LANGUAGE table again:
+// here 3,000 texts beside the seed rows.
+void BM_GetStringAfterEdit(benchmark::State& state)
+{
+    test::TestDocRoot root;
+    TData data;
+    data.SetDatabaseFolder(root.dbDir());
+    {
+        fb::FbStatement insert(data.LangTrans);
+        insert.setSql(QStringLiteral("insert into LANGUAGE (LANGUAGE, TYP, NUM, TEXT) values (31, 1, ?, ?)"));
+        for (int32_t n = 1000; n < 4000; ++n) {
+            insert.setParam(0, n);
+            insert.setParam(1, QStringLiteral("Nederlandse tekst %1").arg(n));
+            insert.execute();
+        }
+    }
+    LanguageTables tables(data);
+    tLanguage texts(tables, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.LangTable.edit();
+        data.LangTable.post();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(texts.GetString(1));
+    }
+}
+BENCHMARK(BM_GetStringAfterEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
