@@ -1,0 +1,325 @@
+"""Help pages (HELP rows): one English page per help context number the program uses.
+
+Each page is an HTML body fragment: a heading, a few paragraphs and links to
+related pages in the form "#<number>", which the help viewer opens on top.
+"""
+
+# number: (title, [paragraphs], [related page numbers])
+PAGES = {
+    0: ("Selvanta help", [
+        "Selvanta computes astrological charts, shows them as text pages and drawings, and keeps "
+        "your charts, an atlas of places and the interpretation texts in its own data files.",
+        "Start with a new chart (File, New) or open a stored one (File, Open). Every result opens "
+        "in a window of its own; the menus of each window offer the calculations that fit it. "
+        "Each dialog has a Help button that opens the page about it, and each window shows its "
+        "own help page in the help panel.",
+    ], [101, 102, 404, 301, 501, 601, 107, 6015]),
+    101: ("Entering a chart", [
+        "Type the name, first name and sex, the date and the local time of birth, and the place. "
+        "When you type the place, the atlas suggests matching localities; choosing one fills in "
+        "the latitude, the longitude and the country, and the time zone is looked up for that "
+        "date.",
+        "If the place is not in the atlas, switch off the lookup and type the coordinates and the "
+        "time zone yourself: longitude and latitude in degrees.minutes, the zone in hours.minutes, "
+        "west of Greenwich positive. Tick the box for an unknown time when the hour of birth is "
+        "not known; the chart is then set at noon and its houses should not be relied on.",
+    ], [1081, 903, 102]),
+    102: ("Opening a chart", [
+        "The list shows the charts of the current chart table. Type the first letters of a name to "
+        "jump to it, choose a chart type to see only charts of that type, and click a column title "
+        "to sort by that column.",
+        "Choose OK to open the selected chart. To work with another table of charts, use Select "
+        "chart file in the File menu.",
+    ], [106, 101]),
+    106: ("Chart tables and the chart file editor", [
+        "The chart database can hold several tables of charts, for instance one per client or per "
+        "subject. In the chart tables dialog you choose the table to work with or type the name "
+        "of a new one; a name starts with a letter and holds only letters, digits and the "
+        "underscore. The default table CHARTS cannot be deleted.",
+        "The chart file editor shows every chart of the current table in a grid. You can correct "
+        "fields directly, open a chart, recompute the stored positions, look up the time zone or "
+        "the place again, filter the list and delete charts. Changes are saved when the editor "
+        "closes.",
+    ], [102, 1087, 1088]),
+    107: ("Interpretation sections", [
+        "Interpretation texts are grouped in sections. Each kind of interpretation (natal chart, "
+        "transits, day comparison, synastry, progression, returns and others) reads the section "
+        "chosen for it here. Select a kind in the left list and a section in the right list to "
+        "connect them; choose the empty entry to start a new section.",
+        "From this dialog you can edit the texts of a section, edit it as a raw table, and import "
+        "or export a section as a plain text file.",
+    ], [108, 403]),
+    108: ("Editing interpretation texts", [
+        "Each text belongs to a key: a planet in a sign, a planet in a house, an aspect between "
+        "two objects, a house cusp in a sign, the Sun sign with the Ascendant, or the description "
+        "of one object. Choose the key in the lists to find its text, change the text and choose "
+        "Accept to store it.",
+        "Texts may hold markers that are filled in for each chart: [$N] the name, [$F] the first "
+        "name, [$D] the date, [$T] the time, [$B] the place, [$PS1] the position of object 1, "
+        "[$HS1] the cusp of house 1. A group such as [his|her] chooses the first word for a man "
+        "and the second for a woman. The grid below the text shows the life-area values of the "
+        "same key.",
+    ], [107, 403, 310]),
+    110: ("Page setup", [
+        "Set the margins of printed text pages and whether a header and a footer are printed. "
+        "The header holds the name of the chart; the footer holds the text you type here and the "
+        "page number.",
+    ], [404, 601]),
+    131: ("Sections of a text window", [
+        "A text window is built from sections: the name, the birth data, tables of positions, the "
+        "aspects, the values, the numerology, the Chinese sign and the interpretation. Here you "
+        "choose which sections a kind of window shows and in which order.",
+        "Add a section from the list of available ones, remove one you do not need, and move the "
+        "selected section up or down. The change applies to windows opened afterwards.",
+    ], [404, 5011, 502]),
+    301: ("Chart wheel", [
+        "The wheel shows the positions of the planets and points in the signs and houses, with "
+        "lines for the aspects between them. Use the graphic bar on the right to switch single "
+        "points, the house cusps and groups of aspects on or off, and to change the orbs and the "
+        "zoom.",
+        "Click a glyph to see information about it, drag it to move it out of the way of another, "
+        "and click the middle of the wheel to list all aspects. The window can be printed, copied "
+        "and saved as a JPEG image.",
+    ], [3011, 302, 521, 6111]),
+    302: ("Chart wheel, second style", [
+        "This wheel shows the same chart as the first style, with the signs in a narrow outer ring "
+        "and the houses drawn in equal sectors. Everything else works as in the first style.",
+    ], [301, 3011]),
+    303: ("Previsions graph", [
+        "The curve shows the sum of favourable and unfavourable aspect weights at each step of a "
+        "previsions series. Peaks above the line mark easier periods, dips below it more demanding "
+        "ones.",
+    ], [5031, 503]),
+    304: ("Two wheels side by side", [
+        "Two charts are drawn as separate wheels next to each other, so you can compare the "
+        "positions without the lines of one chart crossing the other.",
+    ], [3015, 504]),
+    306: ("Clock", [
+        "The clock animates a chart: every four seconds its moment moves on by the step you chose, "
+        "the time zone is looked up again and the wheel is redrawn. Use the pop-up menu to stop, "
+        "go on, reverse the direction or change the step.",
+    ], [301, 3011]),
+    307: ("Line graph", [
+        "The line graph shows how the longitudes of the planets change over a period. A line that "
+        "turns back marks a retrograde period; crossings of two lines mark conjunctions.",
+    ], [3081, 3011]),
+    308: ("Transits bi-wheel", [
+        "The inner wheel is the natal chart, the outer ring the positions at the moment of the "
+        "chosen transit. Aspect lines link the moving planets to the natal points.",
+    ], [5011, 511, 3015]),
+    309: ("Moon phases", [
+        "The strip shows the phases of the Moon around the chosen date, with the dates of new "
+        "moon, first quarter, full moon and last quarter.",
+    ], [3011]),
+    310: ("Life-area values", [
+        "The values add up the scores of every placement and aspect of the chart in eight areas of "
+        "life: intellect, action, sensibility, love, health, social life, work and money. "
+        "Favourable and unfavourable scores are counted separately and shown as a pie or as bars.",
+        "The scores belong to the interpretation keys and can be changed in the interpretation "
+        "text editor.",
+    ], [108, 404]),
+    401: ("Chart list", [
+        "This window shows the full list of chart objects with their longitudes, signs, "
+        "latitudes and houses, including points that the natal page leaves out.",
+    ], [404, 402]),
+    402: ("Aspects", [
+        "This window lists the aspects of the chart: the two objects, the aspect, the orb and the "
+        "weight. A positive weight marks a helpful aspect, a negative one a tense aspect; larger "
+        "numbers mean stronger aspects.",
+    ], [404, 601, 521]),
+    403: ("Interpretation", [
+        "This window shows the interpretation of the chart: the planets in the signs and houses, "
+        "the Sun sign with the Ascendant, the house cusps and the aspects, the strongest aspects "
+        "first. The texts come from the interpretation section chosen for natal charts.",
+    ], [107, 108, 404]),
+    404: ("Natal chart", [
+        "The natal page shows the chart's birth data, the positions of the planets and house "
+        "cusps, the aspects and the other sections chosen for natal windows. From its menus you "
+        "open wheels, transits, comparisons, progressions, returns and the interpretation.",
+        "Choose the sections and their order with Display, Configure display. Use File, Modify to "
+        "correct the birth data and File, Save to store the chart in the current chart table.",
+    ], [101, 131, 403, 301, 501]),
+    501: ("Transits dialog", [
+        "Choose the moving planets (select several with Ctrl), the start date, the period in "
+        "months and the place. The search then lists every aspect the chosen planets make to the "
+        "natal chart in that period, with its exact date.",
+    ], [5011, 601]),
+    502: ("Day comparison", [
+        "This window compares the chart with the sky of one moment: it lists the aspects of the "
+        "planets of that day to the natal points, with their weights and sums, and the "
+        "interpretation of the day.",
+    ], [5031, 503, 3015]),
+    503: ("Previsions dialog", [
+        "Choose the start date and time, the step in hours between two moments and the number of "
+        "steps. The previsions window then compares the sky with the chart at each moment.",
+    ], [5031, 303]),
+    504: ("Synastry", [
+        "This window compares two people's charts: it lists the aspects between the planets of "
+        "one chart and those of the other, weighed for a relationship, with the interpretation of "
+        "the comparison.",
+    ], [304, 509, 3015]),
+    506: ("Lunar return", [
+        "The lunar return is the moment near the chosen date when the Moon comes back to its "
+        "natal longitude. Its chart describes the mood and events of the following month.",
+    ], [507, 512]),
+    507: ("Solar return", [
+        "The solar return is the moment when the Sun comes back to its natal longitude in the "
+        "year of the chosen age. Its chart, computed for the place where you spend that birthday, "
+        "describes the themes of the year ahead.",
+        "In the dialog, give the age and the place.",
+    ], [506, 512]),
+    508: ("Progression", [
+        "The secondary progression advances the birth moment by one day for every year of life. "
+        "The progressed chart for the chosen date shows slow inner developments; its aspects and "
+        "interpretation are listed here.",
+    ], [512, 404]),
+    509: ("Composite midpoints", [
+        "The composite chart places each object at the midpoint of its positions in two charts. "
+        "It describes the relationship itself as a third entity.",
+    ], [504, 301]),
+    511: ("Choosing a transit", [
+        "Select one transit of the list. Its moment becomes a chart of its own, which opens as a "
+        "bi-wheel, as two wheels, as a day comparison or as a natal page, depending on the command "
+        "you chose.",
+    ], [5011, 308]),
+    512: ("Comparison with the natal chart", [
+        "This window compares a progressed or return chart with the natal chart: it lists the "
+        "aspects between the two, weighed like a day comparison, with their interpretation.",
+    ], [508, 506, 507]),
+    521: ("Aspect grid", [
+        "The grid shows an aspect symbol in the cell of each pair of objects that form an aspect. "
+        "Click a cell or a glyph for details.",
+    ], [402, 301]),
+    601: ("Preferences", [
+        "The preferences hold the settings of all charts: the display, the default birthplace, "
+        "the zoom of drawings, printing, the house system and the orbs of the aspects. Each tab "
+        "has a help page of its own.",
+        "The buttons of the planets tab open the settings of the chart objects, aspects, signs and "
+        "colours.",
+    ], [6014, 6012, 6010, 6111]),
+    620: ("Language and formats", [
+        "Choose the language of the program and the formats of dates and times, the date "
+        "separator and the unit of measure for printing. The grids show the texts of the program "
+        "in English and in the chosen language; you can correct a translation directly.",
+    ], [601]),
+    903: ("Date, time and place", [
+        "Some calculations need a moment or a place other than the chart's own. Type the date and "
+        "time, or the first letters of the place and choose it from the list.",
+    ], [101, 1081]),
+    904: ("New locality", [
+        "Type the name of the place, choose its country and state and enter the latitude and "
+        "longitude in degrees.minutes. North and west count as positive; use the buttons to switch "
+        "between north and south and between east and west.",
+    ], [1081, 1082]),
+    905: ("Transit line graph", [
+        "Choose the moving planet, the start date and the period. The graph shows the planet's "
+        "path against the natal positions, so you can see when it crosses them.",
+    ], [3081, 501]),
+    1081: ("Locality atlas", [
+        "The atlas holds the places with their coordinates, country and state. Type the first "
+        "letters of a name to find a place; add a place that is missing with the New button.",
+        "The time zone of a chart is looked up from the country and state of its place.",
+    ], [904, 1082, 1083]),
+    1082: ("Countries", [
+        "Each country has a number and a name in one or more languages. Places and time-zone "
+        "tables refer to countries by their number.",
+    ], [1084, 1081, 1083]),
+    1083: ("Time-zone tables", [
+        "The left table lists, for each country or state, the periods with their base offset from "
+        "universal time; the right table lists the changes of the clock (summer time) within the "
+        "selected period. Offsets are in hours.minutes, west of Greenwich positive.",
+    ], [1082, 1081]),
+    1084: ("States", [
+        "States, provinces and other regions belong to a country. Where the regions of a country "
+        "keep different time, each region has its own time-zone rows.",
+    ], [1082, 1083]),
+    1085: ("Fixed stars and extra points", [
+        "The catalogue holds fixed stars with their positions for the year 2000, and Arabic parts "
+        "with their formulas. A part is computed as the first object plus the second minus the "
+        "third; pick the three objects in the lists under the grid.",
+        "Filter the list by type and type the first letters of a name to find a row. Use the "
+        "chart setup to take a star or a part into your charts.",
+    ], [6015, 6111]),
+    1087: ("Filter by fields", [
+        "Type values for one or more fields; only the charts that match all of them stay in the "
+        "list. Leave a field empty to ignore it.",
+    ], [106, 1088]),
+    1088: ("Filter by planet and sign", [
+        "Choose a chart object and a sign; only the charts that have that object in that sign "
+        "stay in the list.",
+    ], [106, 1087]),
+    3011: ("Drawings", [
+        "Every drawing can be zoomed, printed, copied to the clipboard and saved as a JPEG image. "
+        "Click an element for information about it; points of a wheel can be dragged apart when "
+        "they overlap.",
+    ], [301, 601]),
+    3015: ("Bi-wheel", [
+        "The inner wheel shows the first chart, the outer ring the second. Aspect lines link the "
+        "points of the two charts.",
+    ], [3016, 304, 504]),
+    3016: ("Bi-wheel, second style", [
+        "The same two charts as in the bi-wheel, drawn in the second wheel style.",
+    ], [3015, 302]),
+    3081: ("Transit line graph", [
+        "The graph shows the path of one moving planet over the period, with horizontal lines at "
+        "the natal positions and their aspect points. Where the path crosses a line, a transit is "
+        "exact.",
+    ], [905, 307]),
+    5011: ("Transits", [
+        "The list shows the transits of the period: the moving planet, the aspect, the natal "
+        "point, the exact date and the weight. From the menus you open the interpretation of the "
+        "list, a line graph, or a chart of the moment of one transit.",
+    ], [501, 5012, 511, 308]),
+    5012: ("Interpretation of transits", [
+        "For each transit of the list this window shows its text, and the texts of the moving "
+        "planet in the sign and house it passes through.",
+    ], [5011, 107]),
+    5031: ("Previsions", [
+        "The table lists, for each moment of the series, the sum of the favourable and of the "
+        "unfavourable aspect weights and their total. Click a date to open the full day comparison "
+        "of that moment.",
+    ], [503, 303, 502]),
+    6010: ("Transit aspects", [
+        "Choose the aspects that the transit search looks for. Fewer aspects give a shorter list "
+        "with the most important transits.",
+    ], [601, 501]),
+    6012: ("House system", [
+        "Choose the house system and the house orb: a planet a few degrees before a cusp can be "
+        "counted in the next house. With centred houses a house begins halfway between two cusps.",
+    ], [601]),
+    6014: ("Display", [
+        "Choose what charts show, the default birthplace for new charts, the zoom of drawings and "
+        "the adjustments for printing.",
+    ], [601]),
+    6015: ("Chart setup", [
+        "The left grid is the catalogue of fixed stars and extra points, the right grid the "
+        "objects that every new chart contains. Add a star or part with >> and remove an added one "
+        "with <<; the standard objects cannot be removed.",
+        "Tick Visible to show an object in drawings and Aspects to include it in aspect searches. "
+        "Setup opens the display settings of the selected object.",
+    ], [1085, 6111]),
+    6111: ("Chart-object settings", [
+        "Set the name, short name, glyph, colours, line width and orbs of a chart object, aspect, "
+        "sign or colour slot. Use the arrows to step through the rows; the preview shows the "
+        "result.",
+    ], [601, 6015]),
+}
+
+
+def page(n):
+    title, paragraphs, related = PAGES[n]
+    body = "<h3>" + title + "</h3>" + "".join("<p>" + p + "</p>" for p in paragraphs)
+    if related:
+        links = ", ".join(f'<a href="#{r}">{PAGES[r][0]}</a>' for r in related)
+        body += "<p>See also: " + links + ".</p>"
+    if n == 0:
+        others = sorted((t[0], k) for k, t in PAGES.items() if k != 0)
+        body += "<h4>All pages</h4><ul>" + "".join(f'<li><a href="#{k}">{t}</a></li>' for t, k in others) + "</ul>"
+    else:
+        body += '<p><a href="#0">Contents</a></p>'
+    return body
+
+
+def rows():
+    for n in sorted(PAGES):
+        yield (n, 1, page(n))
