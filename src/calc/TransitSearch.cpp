@@ -20,6 +20,9 @@ constexpr double kDay = 1.0 / 36525.0;  // one day in Julian centuries
 constexpr double kAyanamsaAtJ2000 = 23.8530556;
 constexpr double kAyanamsaPerCentury = 1.391;
 constexpr double kExact = 0.01;          // degrees: a refined moment is this close or it is dropped
+// Degrees the refinement aims at, so one crossing found from two samples
+// lands on one moment (and one day).
+constexpr double kTight = 1e-6;
 constexpr double kSearchWidening = 0.3;  // degrees each side of two successive samples
 
 // Largest motion of Saturn, Uranus, Neptune and Pluto (degrees per century)
@@ -270,18 +273,18 @@ std::optional<double> tTransits::bracketRoot(const tTransitrec& rec, double ta, 
 {
     double fa = offset(rec, ta);
     double fb = offset(rec, tb);
-    if (std::fabs(fa) < kExact)
-        return ta;
-    if (std::fabs(fb) < kExact)
-        return tb;
     if (fa * fb > 0.0 || std::fabs(fa) > 90.0 || std::fabs(fb) > 90.0)
         return std::nullopt;
+    double best = std::fabs(fa) < std::fabs(fb) ? ta : tb;
+    double bestOffset = std::min(std::fabs(fa), std::fabs(fb));
     int side = 0;
-    for (int pass = 0; pass < 200; ++pass) {
+    for (int pass = 0; pass < 100 && bestOffset >= kTight && fa != fb; ++pass) {
         const double t = (ta * fb - tb * fa) / (fb - fa);
         const double f = offset(rec, t);
-        if (std::fabs(f) < kExact)
-            return t;
+        if (std::fabs(f) < bestOffset) {
+            best = t;
+            bestOffset = std::fabs(f);
+        }
         if (f * fb > 0.0) {
             tb = t;
             fb = f;
@@ -296,6 +299,8 @@ std::optional<double> tTransits::bracketRoot(const tTransitrec& rec, double ta, 
             side = 1;
         }
     }
+    if (bestOffset < kExact)
+        return best;
     return std::nullopt;
 }
 
@@ -308,16 +313,15 @@ std::optional<double> tTransits::newtonRoot(const tTransitrec& rec, double T) co
     const double maxStep = POSSTEP * kDay;
     for (int pass = 0; pass <= 100; ++pass) {
         const double d = offset(rec, T);
-        if (std::fabs(d) < kExact)
+        if (std::fabs(d) < kTight)
             return T;
         const double v = std::remainder(d - offset(rec, T + h), 360.0) / h;
-        if (v == 0.0)
-            return std::nullopt;
-        T += std::clamp(d / v, -maxStep, maxStep);
-        if (T < TIMEBEGIN - maxStep || T > TIMEEND + maxStep)
-            return std::nullopt;
+        const double next = v == 0.0 ? T : T + std::clamp(d / v, -maxStep, maxStep);
+        if (next == T || next < TIMEBEGIN - maxStep || next > TIMEEND + maxStep)
+            return std::fabs(d) < kExact ? std::optional<double>(T) : std::nullopt;
+        T = next;
     }
-    return std::nullopt;
+    return std::fabs(offset(rec, T)) < kExact ? std::optional<double>(T) : std::nullopt;
 }
 
 bool tTransits::retroAt(int32_t b, double T) const

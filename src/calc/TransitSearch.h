@@ -31,17 +31,18 @@ public:
     // the refinement can reach.
     void PositionPlanets(tPosRec& POS, const TSHOWTRANSIT& YESNO, bool RET) const;
 
+    // The search's own model of body 1..10: the Sun, Mercury and Venus from
+    // their light models, the Moon from the lunar theory, the other planets
+    // from the series.
+    double sampleLongitude(int32_t body, double T) const;
+    // Any body 1..10 from the series of the chart computation (the orb limits).
+    double seriesLongitude(int32_t body, double T) const;
+
     // Body positions computed so far (one body at one moment each); for
     // benchmarks.
     int64_t EVALUATIONS() const { return evaluations_; }
 
 protected:
-    // The Sun, the Moon, Mercury and Venus from their light models; the
-    // other planets from the series.
-    double sampleLongitude(int32_t body, double T) const;
-    // Any body 1..10 from the series of the chart computation.
-    double seriesLongitude(int32_t body, double T) const;
-
     mutable int64_t evaluations_ = 0;
 };
 

@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
-// The independent reference moments in data/reference/positions.csv.
+// The independent reference moments in data/reference/positions.csv (or
+// another table of the same shape).
 struct ReferenceRow {
     std::string label;
     std::map<std::string, double> v;  // every numeric column by name
     double operator[](const std::string& column) const { return v.at(column); }
 };
 
-inline std::vector<ReferenceRow> loadReferenceTable()
+inline std::vector<ReferenceRow> loadReferenceTable(const char* path = SELVANTA_REFERENCE_CSV)
 {
-    std::ifstream in(SELVANTA_REFERENCE_CSV);
+    std::ifstream in(path);
     if (!in)
-        throw std::runtime_error("cannot open " SELVANTA_REFERENCE_CSV);
+        throw std::runtime_error(std::string("cannot open ") + path);
     auto split = [](const std::string& line) {
         std::vector<std::string> out;
         std::stringstream ss(line);

@@ -1,0 +1,284 @@
+#include "calc/AspectTable.h"
+#include "calc/Calc2.h"
+#include "calc/TransitSearch.h"
+#include "model/Error.h"
+
+#include "AspectFixture.h"
+#include "ChartFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace selvanta;
+
+namespace {
+
+constexpr double kDay = 1.0 / 36525.0;
+
+double seriesLongitude(int b, double T)
+{
+    return tTransitsBase().seriesLongitude(b, T);
+}
+
+double modelLongitude(int b, double T)
+{
+    return tTransitsBase().sampleLongitude(b, T);
+}
+
+double timeOf(const TDT& dt)
+{
+    auto c = makeFixtureChart(false);
+    c->DT = dt;
+    return Compute.Time_From_2000(*c, dt.HOUR + dt.MIN / 100.0);
+}
+
+std::unique_ptr<tTransitParms> parmsFor(TDT start, int32_t months, std::initializer_list<int> bodies)
+{
+    auto p = std::make_unique<tTransitParms>();
+    p->DT = start;
+    p->PERIOD = months;
+    for (const int b : bodies)
+        p->YESNO[b] = true;
+    return p;
+}
+
+std::unique_ptr<tChart> natalChart()
+{
+    auto c = makeFixtureChart();
+    c->DT = TDT::fromFields(1987, 11, 23, 3, 45);
+    c->LG = -151.13;
+    c->LT = -33.52;
+    Compute.Calc_Chart(*c);
+    showAll(*c);
+    return c;
+}
+
+std::string describe(const tTransitrec& r)
+{
+    return "body " + std::to_string(r.PLANET1) + " to " + std::to_string(r.PLANET2) + " entry " +
+           std::to_string(r.SORT) + " on " + std::to_string(r.DT.YEAR) + "-" + std::to_string(r.DT.MONTH) + "-" +
+           std::to_string(r.DT.DAY);
+}
+
+}  // namespace
+
+TEST(TransitSearch, CompareFindsAPointBetweenTwoPositions)
+{
+    struct Row {
+        const char* name;
+        double lower, upper, key, orb;
+        int expected;
+    };
+    const Row rows[] = {
+        {"forward, inside", 10.0, 12.0, 11.0, 0.0, 1},
+        {"forward, outside", 10.0, 12.0, 13.0, 0.0, 0},
+        {"forward, within the widening", 10.0, 12.0, 12.2, 0.3, 1},
+        {"backward, inside", 12.0, 10.0, 11.0, 0.3, -1},
+        {"backward, outside", 12.0, 10.0, 9.0, 0.3, 0},
+        {"across 0 Aries", 359.5, 0.5, 0.1, 0.3, 1},
+        {"across 0 Aries, before it", 359.0, 1.0, 359.5, 0.3, 1},
+        {"key given above 360", 10.0, 12.0, 371.0, 0.0, 1},
+        {"opposite side of the circle", 10.0, 12.0, 191.0, 0.3, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(tTransits::Compare(r.lower, r.upper, r.key, r.orb), r.expected);
+    }
+}
+
+TEST(TransitSearch, SamplingStepAndSamples)
+{
+    struct Row {
+        const char* name;
+        std::initializer_list<int> bodies;
+        int32_t step;
+        int32_t last;
+    };
+    const Row rows[] = {
+        {"Moon", {1, 2, 10}, 1, 33},
+        {"Mercury", {1, 3, 7}, 4, 9},
+        {"Venus", {4, 9}, 6, 6},
+        {"Mars", {5, 6}, 8, 5},
+        {"slow bodies only", {1, 6, 7}, 16, 3},
+    };
+    InstalledAspectOptions o;
+    auto natal = natalChart();
+    // 2025-03-01 0:00 UT is JD 2460735.5; the samples start a day earlier.
+    const double begin = (2460735.5 - 1.0 - 2451545.0) / 36525.0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 13, 30}, 1, r.bodies));
+        EXPECT_EQ(search.POSSTEP, r.step);
+        EXPECT_EQ(search.POSEND, r.last);
+        ASSERT_EQ(search.POSITIONS.size(), size_t(r.last) + 1);
+        EXPECT_NEAR(search.TIMEBEGIN, begin, 1e-12);
+        EXPECT_NEAR(search.POSITIONS.front().TIME, begin, 1e-12);
+        EXPECT_NEAR(search.POSITIONS.back().TIME, begin + r.last * r.step * kDay, 1e-12);
+        EXPECT_NEAR(search.TIMEEND - search.TIMEBEGIN, 32.0 * kDay, 1e-12);
+    }
+}
+
+TEST(TransitSearch, SameDayAndPlanetsAddedOnce)
+{
+    tTransitsCollection list;
+    tTransitrec a;
+    a.PLANET1 = 3;
+    a.PLANET2 = 5;
+    a.SORT = 1;
+    a.DT = {2025, 3, 1, 2, 0};
+    EXPECT_EQ(list.Add(a), 0);
+    tTransitrec later = a;
+    later.DT.HOUR = 23;
+    later.SORT = 10;
+    EXPECT_EQ(list.Add(later), 0);
+    EXPECT_EQ(list[0].SORT, 1);  // the first found stays
+    tTransitrec other = a;
+    other.PLANET2 = 6;
+    EXPECT_EQ(list.Add(other), 1);
+    tTransitrec nextDay = a;
+    nextDay.DT.DAY = 2;
+    EXPECT_EQ(list.Add(nextDay), 2);
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(TransitSearch, NegativePeriodIsARangeError)
+{
+    auto natal = natalChart();
+    tTransits search;
+    tTransitsCollection list;
+    EXPECT_THROW(search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, -1, {1})), RangeError);
+}
+
+// A year with every moving body against a full chart: every reported moment
+// is exact in the search's own model and inside the period, the orb limits
+// lie at the orb, and every crossing a fine scan finds is reported, those
+// of Mercury and Venus moving backward included.
+TEST(TransitSearch, YearOfAllBodies)
+{
+    InstalledAspectOptions o;
+    auto natal = natalChart();
+    tTransits search;
+    tTransitsCollection list;
+    search.Calc(*natal, list, *parmsFor({2025, 1, 1, 0, 0}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_GT(list.Count(), 100);
+
+    int retrogradeInner = 0;
+    for (const tTransitrec& r : list) {
+        SCOPED_TRACE(describe(r));
+        const double point = natal->GetPlanetLG(r.PLANET2) + ASMA[size_t(r.SORT)];
+        EXPECT_LT(std::fabs(std::remainder(point - modelLongitude(r.PLANET1, r.TIME), 360.0)), 0.01);
+        EXPECT_GT(r.TIME, search.TIMEBEGIN - kDay);
+        EXPECT_LT(r.TIME, search.TIMEEND + kDay);
+        EXPECT_EQ(r.ORB, o.options.GetTransitOrb(r.PLANET1, aspectOfEntry(r.SORT)));
+        EXPECT_LE(r.BEGINDT, r.DT);
+        EXPECT_LE(r.DT, r.ENDDT);
+        const double exact = seriesLongitude(r.PLANET1, r.TIME);
+        for (const TDT& limit : {r.BEGINDT, r.ENDDT}) {
+            const double away = std::fabs(std::remainder(seriesLongitude(r.PLANET1, timeOf(limit)) - exact, 360.0));
+            EXPECT_NEAR(away, r.ORB, 0.02);
+        }
+        if ((r.PLANET1 == 3 || r.PLANET1 == 4) && r.RETRO)
+            ++retrogradeInner;
+    }
+    EXPECT_GT(retrogradeInner, 0);
+
+    const double step[11] = {0, 0.5, 0.05, 0.25, 0.5, 1, 1, 1, 1, 1, 1};
+    for (int b = 1; b <= 10; ++b) {
+        for (const int k : {1, 10}) {
+            for (int n = 1; n <= 24; ++n) {
+                const double point = natal->GetPlanetLG(n) + ASMA[size_t(k)];
+                const auto f = [&](double T) { return std::remainder(point - modelLongitude(b, T), 360.0); };
+                double t0 = search.TIMEBEGIN;
+                double f0 = f(t0);
+                for (double t1 = t0 + step[b] * kDay; t1 <= search.TIMEEND; t1 += step[b] * kDay) {
+                    const double f1 = f(t1);
+                    if (f0 * f1 <= 0.0 && std::fabs(f0) < 90.0 && std::fabs(f1) < 90.0) {
+                        const double root = t0 + (t1 - t0) * f0 / (f0 - f1);
+                        TDT day;
+                        Compute.Time_To_Date(day, root);
+                        ReConvertDateTime(day);
+                        bool found = false;
+                        for (const tTransitrec& r : list)
+                            found = found || (r.PLANET1 == b && r.PLANET2 == n &&
+                                              (std::fabs(r.TIME - root) < 0.01 * kDay ||
+                                               (r.DT.YEAR == day.YEAR && r.DT.MONTH == day.MONTH && r.DT.DAY == day.DAY)));
+                        EXPECT_TRUE(found) << "body " << b << " entry " << k << " to " << n << " at JD "
+                                           << root * 36525.0 + 2451545.0;
+                    }
+                    t0 = t1;
+                    f0 = f1;
+                }
+            }
+        }
+    }
+}
+
+// Saturn turning back just short of one point and just past another: the
+// point never reached gives no transit, the other two (one moving backward).
+TEST(TransitSearch, StationaryBodyGivesOnlyExactMoments)
+{
+    InstalledAspectOptions o;
+    double station = 0.0, stationTime = 0.0;
+    const double from = (2460827.5 - 2451545.0) / 36525.0;  // 2025-06-01
+    for (double T = from; T < from + 90 * kDay; T += 0.25 * kDay)
+        if (seriesLongitude(7, T) > station) {
+            station = seriesLongitude(7, T);
+            stationTime = T;
+        }
+    ASSERT_GT(stationTime, from + 10 * kDay);
+    ASSERT_LT(stationTime, from + 80 * kDay);
+
+    auto natal = chartWith({{1, station + 0.15}, {2, station - 0.1}});
+    tTransits search;
+    tTransitsCollection list;
+    search.Calc(*natal, list, *parmsFor({2025, 6, 1, 0, 0}, 3, {7}));
+    int toFirst = 0, toSecond = 0, backward = 0;
+    for (const tTransitrec& r : list) {
+        SCOPED_TRACE(describe(r));
+        toFirst += r.PLANET2 == 1;
+        toSecond += r.PLANET2 == 2;
+        backward += r.PLANET2 == 2 && r.RETRO;
+    }
+    EXPECT_EQ(toFirst, 0);
+    EXPECT_EQ(toSecond, 2);
+    EXPECT_EQ(backward, 1);
+}
+
+// Over one month a slow planet's crossing in mid-period is found although
+// the light orbit models put these planets up to degrees away.
+TEST(TransitSearch, SlowPlanetsInAShortPeriod)
+{
+    InstalledAspectOptions o;
+    const double start = (2460735.5 - 2451545.0) / 36525.0;  // 2025-03-01
+    for (int b = 6; b <= 10; ++b) {
+        SCOPED_TRACE("body " + std::to_string(b));
+        const double mid = start + 16 * kDay;
+        auto natal = chartWith({{1, seriesLongitude(b, mid)}});
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {b}));
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list[0].PLANET1, b);
+        EXPECT_EQ(list[0].PLANET2, 1);
+        EXPECT_LT(std::fabs(std::remainder(seriesLongitude(b, list[0].TIME) - seriesLongitude(b, mid), 360.0)), 0.01);
+    }
+}
+
+TEST(TransitSearch, FarSlowPlanetIsDropped)
+{
+    InstalledAspectOptions o;
+    const double start = (2460735.5 - 1.0 - 2451545.0) / 36525.0;
+    std::vector<std::pair<int, double>> shown;
+    for (int n = 1; n <= 24; ++n)
+        shown.emplace_back(n, seriesLongitude(10, start) + 90.0);
+    auto natal = chartWith(shown);
+    tTransits search;
+    tTransitsCollection list;
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {10}));
+    EXPECT_FALSE(search.YESNO[10]);
+    EXPECT_EQ(list.Count(), 0);
+}
