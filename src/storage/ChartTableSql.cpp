@@ -6,17 +6,19 @@ namespace selvanta {
 
 QStringList chartTableStatementTemplates()
 {
+    // Real columns are DOUBLE PRECISION: the engine's FLOAT is 32 bits and
+    // would cut the Julian day to whole days and shift coordinates.
     return {
         QStringLiteral("CREATE TABLE $$$ (  NAME Varchar(40) DEFAULT '',  FIRSTNAME Varchar(40),")
             + QLatin1Char('"') + QStringLiteral("COMMENT") + QLatin1Char('"')
             + QStringLiteral(
                 " Varchar(40), REFERENCE Varchar(40),ZODIAC Integer,BIRTHPLACE Varchar(40),CHARTTYPE Integer,"
-                "HOUSETYPE Integer,SEX Integer,JULIANCAL Integer,JULIANDAY Float,COUNTRY Integer,STATE Integer,"
-                "DT Date DEFAULT '01-01-2002' NOT NULL,TM Time DEFAULT '12:0' NOT NULL,ADJUST Float,LONGITUDE Float,"
-                "LATITUDE Float,SIDERAL_T Float,P1 Float,R1 Integer,P2 Float,R2 Integer,P3 Float,R3 Integer,P4 Float,"
-                "R4 Integer,P5 Float,R5 Integer,P6 Float,R6 Integer,P7 Float,R7 Integer,P8 Float,R8 Integer,P9 Float,"
-                "R9 Integer,P10 Float,R10 Integer,P11 Float,R11 Integer,P12 Float,R12 Integer,P13 Float,P14 Float,"
-                "P15 Float,P16 Float,P17 Float,P18 Float,P19 Float,P20 Float,P21 Float,P22 Float,P23 Float,P24 Float,"
+                "HOUSETYPE Integer,SEX Integer,JULIANCAL Integer,JULIANDAY Double precision,COUNTRY Integer,STATE Integer,"
+                "DT Date DEFAULT '01-01-2002' NOT NULL,TM Time DEFAULT '12:0' NOT NULL,ADJUST Double precision,LONGITUDE Double precision,"
+                "LATITUDE Double precision,SIDERAL_T Double precision,P1 Double precision,R1 Integer,P2 Double precision,R2 Integer,P3 Double precision,R3 Integer,P4 Double precision,"
+                "R4 Integer,P5 Double precision,R5 Integer,P6 Double precision,R6 Integer,P7 Double precision,R7 Integer,P8 Double precision,R8 Integer,P9 Double precision,"
+                "R9 Integer,P10 Double precision,R10 Integer,P11 Double precision,R11 Integer,P12 Double precision,R12 Integer,P13 Double precision,P14 Double precision,"
+                "P15 Double precision,P16 Double precision,P17 Double precision,P18 Double precision,P19 Double precision,P20 Double precision,P21 Double precision,P22 Double precision,P23 Double precision,P24 Double precision,"
                 "IDX Integer NOT NULL,PRIMARY KEY (IDX));"),
         QStringLiteral("CREATE GENERATOR SEQ$$$;"),
         QStringLiteral("CREATE TRIGGER TRIG$$$ FOR $$$ ACTIVE BEFORE INSERT POSITION 0 AS BEGIN new.idx = next value for SEQ$$$; END"),

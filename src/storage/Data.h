@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/PlanetSource.h"
 #include "storage/IBTable2.h"
+#include "storage/OptionItem.h"
 #include "platform/DataSource.h"
 #include "platform/FbDataSet.h"
 #include "platform/FbDatabase.h"
@@ -17,12 +19,13 @@
 namespace selvanta {
 
 class tTextSource;
+class tChart;
 
 // The data module: the four databases, one transaction per database (and a
 // second one for help on the language database), a table dataset per table,
 // the locality search, the free statements and a data source per dataset.
 // Whatever is still open when it is destroyed is committed.
-class TData {
+class TData : public PlanetSource {
 public:
     TData();
     ~TData();
@@ -38,6 +41,24 @@ public:
     void LanguageNames(QStringList& List);
     bool ValuesLocate(int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp);
     void ValuesFill(std::span<int32_t> V);  // room for eight values
+
+    // Chart rows and chart tables (ChartTable must be open and positioned).
+    void LoadChart(tChart& Chart);
+    // Writes Chart into the current row, which the caller put in edit or insert state.
+    void UnloadChart(tChart& Chart);
+    // Posts the row UnloadChart filled; an inserted row gives Chart its IDX. Returns INDEX.
+    int32_t PostChart(tChart& Chart);
+    // Table, generator and trigger in one transaction; False (with nothing
+    // changed) when the name is refused or any statement fails.
+    bool CreateChartTable(const QString& Table);
+    void RecalcAll();
+    void FillChartPlanets(tChart& Chart) override;
+    void FillOptionList(std::vector<tOptionItem>& OptionList);
+    void FillPlanetList(std::vector<tOptionItem>& PlanetList);
+
+    // Time-zone lookup and country names; both leave their tables closed.
+    bool FindAdjust(tChart& Chart);
+    QString FindCountry(int32_t Code, int32_t Language);
 
     static QString CitySelSql();
     // The tables in the order ActivateTables opens them.

@@ -108,14 +108,14 @@ TEST(DataFiles, AccentInsensitiveLocalitySearchWorksOnTheFiles)
     openDb(db, root.dbFile(QStringLiteral("astro.adb")));
     FbTransaction tr(db);
     FbStatement ins(tr);
-    ins.setSql(QStringLiteral("insert into CITY (CITY, COUNTRY, STATE, LATITUDE, LONGITUDE) values (?, 41, 0, 47.22, -8.32)"));
+    ins.setSql(QStringLiteral("insert into CITY (CITY, COUNTRY, STATE, LATITUDE, LONGITUDE) values (?, 9999, 0, 47.22, -8.32)"));
     for (const char* name : {"Zürich", "Zug", "Århus", "Aachen"}) {
         ins.setParam(0, QString::fromUtf8(name));
         ins.execute();
     }
     FbStatement s(tr);
     s.setSql(QStringLiteral("select CITY from CITY where CITY collate unicode_ci_ai starting with :c "
-                            "and CITY in ('Zürich', 'Zug') order by CITY collate unicode_ci_ai"));
+                            "and COUNTRY = 9999 order by CITY collate unicode_ci_ai"));
     s.setNamedParam(QStringLiteral("c"), QStringLiteral("zu"));
     s.execute();
     QStringList found;

@@ -1,0 +1,197 @@
+#include "DataModuleFixture.h"
+
+#include "calc/Calc2.h"
+#include "model/Chart.h"
+#include "model/Planet.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <cmath>
+
+namespace selvanta::test {
+namespace {
+
+class ChartRows : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        previous = PlanetSource::install(data.get());
+        data->ChartTable.SetTableName(QStringLiteral("CHARTS"));
+        data->ChartTable.open();
+    }
+    void TearDown() override
+    {
+        PlanetSource::install(previous);
+        DataModuleTest::TearDown();
+    }
+    int32_t save(tChart& c)
+    {
+        data->ChartTable.append();
+        data->UnloadChart(c);
+        return data->PostChart(c);
+    }
+    QVariant scalar(const QString& sql)
+    {
+        fb::FbStatement s(data->ChartTrans);
+        s.setSql(sql);
+        s.execute();
+        return s.fetch() ? s.value(0) : QVariant();
+    }
+    PlanetSource* previous = nullptr;
+};
+
+TEST_F(ChartRows, SaveLoadSaveKeepsEveryField)
+{
+    struct Row {
+        const char* name;
+        const char* person;
+        double zodiac;
+        bool julian;
+        int32_t housetype;
+        int32_t storedZodiac;
+    };
+    const Row rows[] = {
+        {"tropical", "Ada Lovelace", 0.0, false, 0, 0},
+        {"sidereal ayanamsa stores 1", "Zoë Ångström", 23.85, false, 2, 1},
+        {"julian calendar, no houses", "Kepler", 0.0, true, 255, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        tChart c;
+        c.NAME = QString::fromUtf8(r.person);
+        c.FIRSTNAME = QStringLiteral("F");
+        c.COMMENT = QStringLiteral("<b>&</b>");
+        c.REF = QStringLiteral("ref");
+        c.BIRTHPLACE = QStringLiteral("Zürich");
+        c.ZODIAC = r.zodiac;
+        c.JULIAN = r.julian;
+        c.HOUSETYPE = r.housetype;
+        c.SEX = true;
+        c.COUNTRY = 756;
+        c.STATE = 3;
+        c.DT = TDT::fromFields(1968, 3, 14, 14, 37);
+        c.ADJUST = -1.0;
+        c.LG = -8.32;
+        c.LT = 47.22;
+        Compute.Calc_Chart(c);
+        const int32_t key = save(c);
+        EXPECT_EQ(c.INDEX, key);
+        EXPECT_EQ(scalar(QStringLiteral("select ZODIAC from CHARTS where IDX = %1").arg(key)).toInt(), r.storedZodiac);
+
+        ASSERT_TRUE(data->ChartTable.locate(QStringLiteral("IDX"), key));
+        tChart back;
+        data->LoadChart(back);
+        EXPECT_EQ(back.INDEX, key);
+        EXPECT_EQ(back.NAME, c.NAME);
+        EXPECT_EQ(back.COMMENT, c.COMMENT);
+        EXPECT_EQ(back.BIRTHPLACE, c.BIRTHPLACE);
+        EXPECT_EQ(back.ZODIAC, r.storedZodiac);
+        EXPECT_EQ(back.JULIAN, r.julian);
+        EXPECT_EQ(back.HOUSETYPE, c.HOUSETYPE);
+        EXPECT_TRUE(back.SEX);
+        EXPECT_EQ(back.COUNTRY, 756);
+        EXPECT_EQ(back.STATE, 3);
+        EXPECT_EQ(back.DT, c.DT);
+        EXPECT_DOUBLE_EQ(back.LG, -8.32);
+        EXPECT_DOUBLE_EQ(back.JULIANDAY, c.JULIANDAY);
+
+        // Saving the loaded chart over its row changes nothing but what changed.
+        back.ZODIAC = 0;
+        data->ChartTable.edit();
+        data->UnloadChart(back);
+        EXPECT_EQ(data->PostChart(back), key);
+        EXPECT_EQ(scalar(QStringLiteral("select ZODIAC from CHARTS where IDX = %1").arg(key)).toInt(), 0);
+    }
+}
+
+TEST_F(ChartRows, SecondsAreDroppedAndMissingObjectsStoreMinusOne)
+{
+    fb::FbStatement ins(data->ChartTrans);
+    ins.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM) values ('s', '2001-02-03', '14:37:45') returning IDX"));
+    ins.execute();
+    const int key = ins.value(0).toInt();
+    data->ChartTable.refresh();
+    ASSERT_TRUE(data->ChartTable.locate(QStringLiteral("IDX"), key));
+    tChart c;
+    data->LoadChart(c);
+    EXPECT_EQ(c.DT, TDT::fromFields(2001, 2, 3, 14, 37));
+
+    tChart noMoon;
+    std::erase_if(noMoon.LIST, [](const auto& p) { return p->NUM == 2; });
+    ASSERT_EQ(noMoon.GetPlanet(2), nullptr);
+    Compute.Calc_Chart(noMoon);
+    const int32_t k2 = save(noMoon);
+    EXPECT_EQ(scalar(QStringLiteral("select P2 from CHARTS where IDX = %1").arg(k2)).toDouble(), -1.0);
+    EXPECT_GE(scalar(QStringLiteral("select P1 from CHARTS where IDX = %1").arg(k2)).toDouble(), 0.0);
+}
+
+TEST_F(ChartRows, NewRowTakesItsKeyFromTheInsertEvenWhenTheGeneratorMoved)
+{
+    tChart a;
+    const int32_t first = save(a);
+    // Someone else draws from the generator between two saves.
+    scalar(QStringLiteral("select gen_id(SEQCHARTS, 5) from RDB$DATABASE"));
+    tChart b;
+    const int32_t second = save(b);
+    EXPECT_EQ(second, first + 6);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where IDX = %1").arg(second)).toInt(), 1);
+}
+
+TEST_F(ChartRows, CreateChartTableIsAllOrNothing)
+{
+    ASSERT_TRUE(data->CreateChartTable(QStringLiteral(" mycharts ")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'MYCHARTS'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'SEQMYCHARTS'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'TRIGMYCHARTS'")).toInt(), 1);
+    EXPECT_FALSE(data->CreateChartTable(QStringLiteral("MYCHARTS")));
+
+    {
+        StatementLog log;
+        for (const char* bad : {"", "1ABC", "A;DROP TABLE CHARTS", "ÄBC", "ABCDEFGHIJKLMNOPQRSTUVWXYZAB"}) {
+            SCOPED_TRACE(bad);
+            EXPECT_FALSE(data->CreateChartTable(QString::fromUtf8(bad)));
+        }
+        EXPECT_TRUE(log.texts().isEmpty()) << log.texts().join(QLatin1Char('\n')).toStdString();
+    }
+
+    // A trigger that cannot be created leaves neither table nor generator behind.
+    fb::FbStatement t(data->ChartTrans);
+    t.setSql(QStringLiteral("create trigger TRIGLATE for CHARTS active before insert position 5 as begin end"));
+    t.execute();
+    t.free();
+    data->ChartTrans.commit();
+    EXPECT_FALSE(data->CreateChartTable(QStringLiteral("LATE")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'LATE'")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'SEQLATE'")).toInt(), 0);
+}
+
+TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
+{
+    const int n = 1105;
+    {
+        fb::FbStatement ins(data->ChartTrans);
+        ins.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, HOUSETYPE, LONGITUDE, LATITUDE, ADJUST, JULIANDAY) "
+                                  "values (?, ?, '12:00', 0, -8.32, 47.22, -1, 0)"));
+        for (int i = 0; i < n; ++i) {
+            ins.setParam(0, QStringLiteral("c%1").arg(i));
+            ins.setParam(1, QDate(1950, 1, 1).addDays(i * 17));
+            ins.execute();
+        }
+    }
+    data->ChartTrans.commit();
+    data->ChartTable.SetFilterText(QStringLiteral("NAME = 'c1'"));
+    data->ChartTable.SetFiltered(true);
+    ASSERT_EQ(data->ChartTable.Rows(), 1000);
+
+    data->RecalcAll();
+    EXPECT_FALSE(data->ChartTable.active());
+    EXPECT_TRUE(data->ChartTable.Filtered());
+    EXPECT_EQ(data->ChartTable.Filter(), QStringLiteral("NAME = 'c1'"));
+    EXPECT_EQ(data->ChartTable.Rows(), 1000);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where JULIANDAY > 2400000 and P1 >= 0 and P13 >= 0")).toInt(), n);
+}
+
+}  // namespace
+}  // namespace selvanta::test

@@ -1,0 +1,152 @@
+#include "DataModuleFixture.h"
+
+#include "CsvReader.h"
+#include "model/Chart.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace selvanta::test {
+namespace {
+
+class FindAdjust : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        // Country 9001: one period (base 0, table 7001) and three changeovers.
+        // Country 9002: state 5 has its own rows; the country rows start at state 0.
+        // Country 9003: a period whose changeover table has no rows.
+        // Country 9004: base 1.30 with a half-hour changeover.
+        const QVariantList t1[] = {
+            {9001, 0, "1900-01-01", 0.00, 7001},
+            {9002, 0, "1900-01-01", 3.00, 7002}, {9002, 5, "1950-01-01", 5.00, 7002},
+            {9002, 5, "1990-01-01", 6.00, 7002}, {9002, 7, "1900-01-01", 9.00, 7002},
+            {9003, 0, "1900-01-01", 2.00, 7003},
+            {9004, 0, "1900-01-01", 1.30, 7004},
+        };
+        for (const auto& r : t1)
+            exec(data->AstroTrans, QStringLiteral("insert into TIME1 (COUNTRY, STATE, DT, ADJUST, TAB) values (?, ?, ?, ?, ?)"), r);
+        const QVariantList t2[] = {
+            {7001, "2019-10-27", 3, 0.00, 0}, {7001, "2020-03-29", 2, -1.00, 0}, {7001, "2020-10-25", 3, 0.00, 0},
+            {7002, "1900-01-01", 0, 0.00, -1},
+            {7004, "1900-01-01", 0, 0.30, 0},
+        };
+        for (const auto& r : t2)
+            exec(data->AstroTrans, QStringLiteral("insert into TIME2 (TAB, DT, TM, ADJUST, ASK) values (?, ?, ?, ?, ?)"), r);
+        data->AstroTrans.commit();
+    }
+    struct Result { double adjust; bool certain; };
+    Result find(int country, int state, TDT dt, double lg = 0.0, int housetype = 0)
+    {
+        tChart c;
+        c.COUNTRY = country;
+        c.STATE = state;
+        c.DT = dt;
+        c.LG = lg;
+        c.HOUSETYPE = housetype;
+        const bool certain = data->FindAdjust(c);
+        EXPECT_FALSE(data->Time1Table.active());
+        EXPECT_FALSE(data->Time2Table.active());
+        EXPECT_FALSE(data->Time1Table.Filtered());
+        EXPECT_FALSE(data->Time2Table.Filtered());
+        return {c.ADJUST, certain};
+    }
+};
+
+TEST_F(FindAdjust, Cases)
+{
+    struct Row { const char* name; int country, state; TDT dt; double lg; int housetype; double adjust; bool certain; };
+    const Row rows[] = {
+        {"summer", 9001, 0, TDT::fromFields(2020, 6, 1, 12, 0), 0, 0, -1.00, true},
+        {"changeover day before the hour", 9001, 0, TDT::fromFields(2020, 3, 29, 1, 0), 0, 0, 0.00, true},
+        {"changeover day at the hour", 9001, 0, TDT::fromFields(2020, 3, 29, 2, 0), 0, 0, -1.00, true},
+        {"back, before the hour", 9001, 0, TDT::fromFields(2020, 10, 25, 2, 0), 0, 0, -1.00, true},
+        {"back, at the hour", 9001, 0, TDT::fromFields(2020, 10, 25, 3, 0), 0, 0, 0.00, true},
+        {"before the first changeover takes it", 9001, 0, TDT::fromFields(2010, 1, 1, 0, 0), 0, 0, 0.00, true},
+        {"state period", 9002, 5, TDT::fromFields(1995, 1, 1, 0, 0), 0, 0, 6.00, false},
+        {"earlier state period", 9002, 5, TDT::fromFields(1960, 1, 1, 0, 0), 0, 0, 5.00, false},
+        {"before the state's first period: row before it", 9002, 5, TDT::fromFields(1940, 1, 1, 0, 0), 0, 0, 3.00, false},
+        {"state without rows: country rows by date alone", 9002, 6, TDT::fromFields(1995, 1, 1, 0, 0), 0, 0, 9.00, false},
+        {"no houses is always certain", 9002, 5, TDT::fromFields(1995, 1, 1, 0, 0), 0, 255, 6.00, true},
+        {"empty changeover table: the base", 9003, 0, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 2.00, true},
+        {"minutes past 59 round", 9004, 0, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 2.00, true},
+        {"no rows: zone of the longitude", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 37.30, 0, 2.00, false},
+        {"no rows: 7.50 / 15 = 0.5 rounds to 0", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 7.50, 0, 0.00, false},
+        {"no rows: 22.50 / 15 = 1.5 rounds to 2", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 22.50, 0, 2.00, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Result got = find(r.country, r.state, r.dt, r.lg, r.housetype);
+        EXPECT_NEAR(got.adjust, r.adjust, 1e-6);
+        EXPECT_EQ(got.certain, r.certain);
+    }
+}
+
+TEST_F(FindAdjust, OffsetCodes)
+{
+    struct Row { const char* name; double code; int month; double lg; double adjust; bool certain; };
+    const Row rows[] = {
+        {"252: summer time all year", 252, 1, -15.00, -2.00, false},
+        {"253 in January", 253, 1, -15.00, -1.00, false},
+        {"253 in July", 253, 7, -15.00, -2.00, false},
+        {"254: local mean time", 254, 1, 7.30, 0.30, true},
+        {"254 at longitude 0", 254, 1, 0.0, 0.0, true},
+        {"other code: the nominal zone", 99, 1, -30.00, -2.00, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        exec(data->AstroTrans, QStringLiteral("delete from TIME2 where TAB = 7003"));
+        exec(data->AstroTrans, QStringLiteral("insert into TIME2 (TAB, DT, TM, ADJUST, ASK) values (7003, '1900-01-01', 0, ?, 0)"), {r.code});
+        data->AstroTrans.commit();
+        const Result got = find(9003, 0, TDT::fromFields(2000, r.month, 1, 0, 0), r.lg);
+        EXPECT_NEAR(got.adjust, r.adjust, 1e-6);
+        EXPECT_EQ(got.certain, r.certain);
+    }
+}
+
+// Births and events from the atlas's own list, on the small atlas of the test files.
+TEST_F(FindAdjust, AtlasCasesGiveTheTimeZoneDatabasesOffset)
+{
+    CsvReader csv = CsvReader::fromFile(QStringLiteral(SELVANTA_ATLAS_CASES));
+    const QStringList header = *csv.next();
+    auto col = [&header](const char* n) { return header.indexOf(QString::fromLatin1(n)); };
+    int checked = 0;
+    while (auto rec = csv.next()) {
+        const QString atlas = rec->at(col("ATLAS"));
+        if (atlas != QLatin1String("both") && atlas != QLatin1String("small"))
+            continue;
+        SCOPED_TRACE((rec->at(col("PLACE")) + QLatin1Char(' ') + rec->at(col("DATE")) + QLatin1Char(' ') + rec->at(col("TIME"))).toStdString());
+        const QDate d = QDate::fromString(rec->at(col("DATE")), Qt::ISODate);
+        const QStringList hm = rec->at(col("TIME")).split(QLatin1Char(':'));
+        const Result got = find(rec->at(col("COUNTRY")).toInt(), rec->at(col("STATE")).toInt(),
+                                TDT::fromFields(d.year(), d.month(), d.day(), hm[0].toInt(), hm[1].toInt()),
+                                rec->at(col("LONGITUDE")).toDouble());
+        EXPECT_NEAR(got.adjust, rec->at(col("ADJUST")).toDouble(), 1e-4);
+        EXPECT_EQ(got.certain, rec->at(col("CERTAIN")) == QLatin1String("1"));
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+}
+
+TEST_F(FindAdjust, CountryNameFallsBackThroughNeutralAndEnglish)
+{
+    exec(data->AstroTrans, QStringLiteral("insert into COUNTRY (COUNTRY, CODE, LANGUAGE) values (?, ?, ?)"), {"Neutralia", 9101, 0});
+    exec(data->AstroTrans, QStringLiteral("insert into COUNTRY (COUNTRY, CODE, LANGUAGE) values (?, ?, ?)"), {"Englandia", 9101, 1});
+    exec(data->AstroTrans, QStringLiteral("insert into COUNTRY (COUNTRY, CODE, LANGUAGE) values (?, ?, ?)"), {"Deutschia", 9101, 49});
+    exec(data->AstroTrans, QStringLiteral("insert into COUNTRY (COUNTRY, CODE, LANGUAGE) values (?, ?, ?)"), {"Englishonly", 9102, 1});
+    exec(data->AstroTrans, QStringLiteral("insert into COUNTRY (COUNTRY, CODE, LANGUAGE) values (?, ?, ?)"), {"Frenchonly", 9103, 33});
+    data->AstroTrans.commit();
+    struct Row { int code, language; const char* name; };
+    const Row rows[] = {{9101, 49, "Deutschia"}, {9101, 31, "Neutralia"}, {9102, 31, "Englishonly"},
+                        {9103, 49, "Frenchonly"}, {9199, 1, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code * 100 + r.language);
+        EXPECT_EQ(data->FindCountry(r.code, r.language), QString::fromUtf8(r.name));
+        EXPECT_FALSE(data->CountryTable.active());
+    }
+}
+
+}  // namespace
+}  // namespace selvanta::test
