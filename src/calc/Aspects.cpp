@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace selvanta {
 
@@ -41,27 +42,61 @@ int32_t orbOf(OrbKind kind, int32_t p1, int32_t p2, int32_t a)
     return 0;
 }
 
-// Tests one pair of list positions; the first chart gives the mask and the
-// orb factor.
-void Determine_Aspect(const tChart& chart1, int32_t p1, const tChart& chart2, int32_t p2, OrbKind kind,
-                      tAspectsCollection& aspects)
+// The items of a chart by list position (index 0 unused), read once.
+struct Items {
+    std::vector<double> lon;
+    std::vector<int32_t> num;
+    std::vector<bool> shown;
+
+    explicit Items(const tChart& chart)
+    {
+        const int32_t count = chart.GetCount();
+        lon.assign(static_cast<size_t>(count) + 1, 0.0);
+        num.assign(static_cast<size_t>(count) + 1, 0);
+        shown.assign(static_cast<size_t>(count) + 1, false);
+        for (int32_t p = 1; p <= count; ++p) {
+            const tPlanet& item = chart.GetItems(p);
+            lon[static_cast<size_t>(p)] = item.GetLong();
+            num[static_cast<size_t>(p)] = item.NUM;
+            shown[static_cast<size_t>(p)] = item.GetShowAspect();
+        }
+    }
+    bool show(int32_t p) const { return shown[static_cast<size_t>(p)]; }
+};
+
+// The ASMA entries the first chart's aspect-type mask allows, and its orb
+// factor.
+struct Search {
+    std::vector<int> entries;
+    double factor;
+
+    explicit Search(const tChart& chart1) : factor(chart1.ASPECTCOEF / 100.0)
+    {
+        const int32_t mask = chart1.GetAspectTypes();
+        for (int k = 1; k <= ASMA_SEARCHED; ++k)
+            if (aspectAllowed(mask, aspectOfEntry(k)))
+                entries.push_back(k);
+    }
+};
+
+// Tests one pair of list positions.
+void Determine_Aspect(const Search& search, const Items& items1, int32_t p1, const Items& items2, int32_t p2,
+                      OrbKind kind, tAspectsCollection& aspects)
 {
-    const tPlanet& item1 = chart1.GetItems(p1);
-    const tPlanet& item2 = chart2.GetItems(p2);
-    double d = item1.GetLong() - item2.GetLong();
+    double d = items1.lon[static_cast<size_t>(p1)] - items2.lon[static_cast<size_t>(p2)];
     if (d > 180.0)
         d = 360.0 - d;
     else if (d < -180.0)
         d += 360.0;
-    const int32_t mask = chart1.GetAspectTypes();
-    for (int k = 1; k <= ASMA_SEARCHED; ++k) {
+    double orb = 0.0;
+    for (const int k : search.entries) {
         const int a = aspectOfEntry(k);
-        if (!aspectAllowed(mask, a))
-            continue;
-        const double orb = orbOf(kind, p1, p2, a) * static_cast<double>(chart1.ASPECTCOEF) / 100.0;
+        if (k % 2 == 1)  // both entries of an aspect share its orb
+            orb = orbOf(kind, p1, p2, a) * search.factor;
         const double angle = ASMA[static_cast<size_t>(k)];
         if (angle - orb < d && d < angle + orb)
-            aspects.push_back(tAspectrec{item1.NUM, item2.NUM, a, std::fabs(d - angle), 0.0});
+            aspects.push_back(tAspectrec{items1.num[static_cast<size_t>(p1)], items2.num[static_cast<size_t>(p2)], a,
+                                         std::fabs(d - angle), 0.0});
     }
 }
 
@@ -70,39 +105,43 @@ void Determine_Aspect(const tChart& chart1, int32_t p1, const tChart& chart2, in
 void tcalc2::Calc_Aspects(const tChart& CHART, tAspectsCollection& ASPECTS) const
 {
     ASPECTS.clear();
+    const Items items(CHART);
+    const Search search(CHART);
     const int32_t count = CHART.GetCount();
     // Without houses only the Sun to the apogee (positions 1..11) take part.
     const int32_t last = CHART.HOUSETYPE == NO_HOUSES ? std::min(count, 11) : count;
     for (int32_t p1 = 1; p1 < last; ++p1) {
         for (int32_t p2 = p1 + 1; p2 <= last; ++p2) {
-            if (!CHART.GetItems(p1).GetShowAspect() || !CHART.GetItems(p2).GetShowAspect())
+            if (!items.show(p1) || !items.show(p2) || (nodeOrCusp(p1) && nodeOrCusp(p2)))
                 continue;
-            if (nodeOrCusp(p1) && nodeOrCusp(p2))
-                continue;
-            Determine_Aspect(CHART, p1, CHART, p2, OrbKind::Natal, ASPECTS);
+            Determine_Aspect(search, items, p1, items, p2, OrbKind::Natal, ASPECTS);
         }
     }
 }
 
 void tcalc2::Compare2(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS) const
 {
+    const Items items1(CHART), items2(CHART2);
+    const Search search(CHART);
     for (int32_t p1 = 1; p1 <= CHART.GetCount(); ++p1) {
-        if (!CHART.GetItems(p1).GetShowAspect())
+        if (!items1.show(p1))
             continue;
         for (int32_t p2 = 1; p2 <= CHART2.GetCount(); ++p2)
-            if (CHART2.GetItems(p2).GetShowAspect())
-                Determine_Aspect(CHART, p1, CHART2, p2, OrbKind::Compare, ASPECTS);
+            if (items2.show(p2))
+                Determine_Aspect(search, items1, p1, items2, p2, OrbKind::Compare, ASPECTS);
     }
 }
 
 void tcalc2::CompareDay(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS) const
 {
+    const Items items1(CHART), items2(CHART2);
+    const Search search(CHART);
     for (int32_t p2 = 1; p2 <= CHART2.GetCount(); ++p2) {
-        if (nodeOrCusp(p2) || !CHART2.GetItems(p2).GetShowAspect())
+        if (nodeOrCusp(p2) || !items2.show(p2))
             continue;
         for (int32_t p1 = 1; p1 <= CHART.GetCount(); ++p1)
-            if (CHART.GetItems(p1).GetShowAspect())
-                Determine_Aspect(CHART, p1, CHART2, p2, OrbKind::Day, ASPECTS);
+            if (items1.show(p1))
+                Determine_Aspect(search, items1, p1, items2, p2, OrbKind::Day, ASPECTS);
     }
 }
 

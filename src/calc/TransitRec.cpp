@@ -17,11 +17,12 @@ int TransCompare(const tTransitrec& a, const tTransitrec& b)
 
 int32_t tTransitsCollection::Add(const tTransitrec& ITEM)
 {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (TransCompare(items_[i], ITEM) == 0)
-            return static_cast<int32_t>(i);
-    items_.push_back(ITEM);
-    return static_cast<int32_t>(items_.size() - 1);
+    // The fields TransCompare looks at, in its order.
+    const auto [it, added] = index_.try_emplace(
+        std::make_tuple(ITEM.DT.YEAR, ITEM.DT.MONTH, ITEM.DT.DAY, ITEM.PLANET1, ITEM.PLANET2), Count());
+    if (added)
+        items_.push_back(ITEM);
+    return it->second;
 }
 
 }  // namespace selvanta

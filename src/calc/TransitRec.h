@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace selvanta {
@@ -27,7 +29,9 @@ struct tTransitrec {
 int TransCompare(const tTransitrec& a, const tTransitrec& b);
 
 // Transits in the order added; a transit equal to one already held (same
-// day and planets) is not added again.
+// day and planets) is not added again. Equality is judged on the fields as
+// they were when a record was added; later changes to a held record's DT or
+// planets are not seen by Add.
 class tTransitsCollection {
 public:
     // Index of the equal record already held, or of ITEM appended.
@@ -40,10 +44,17 @@ public:
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
-    void Clear() { items_.clear(); }
+    void Clear()
+    {
+        items_.clear();
+        index_.clear();
+    }
 
 private:
     std::vector<tTransitrec> items_;
+    // DT's year, month and day, PLANET1, PLANET2 -> position
+    std::map<std::tuple<uint16_t, uint16_t, uint16_t, int32_t, int32_t>, int32_t> index_;
+
 };
 
 }  // namespace selvanta

@@ -304,20 +304,25 @@ std::optional<double> tTransits::bracketRoot(const tTransitrec& rec, double ta, 
     return std::nullopt;
 }
 
-// Newton's steps from T with the body's measured signed speed, for a point
-// the samples passed within the widening only. Fails rather than report a
-// moment that is not exact (a body stationary near the point).
-std::optional<double> tTransits::newtonRoot(const tTransitrec& rec, double T) const
+// Newton's steps from the later sample with the body's measured signed
+// speed, for a point the samples passed within the widening only. A root
+// farther than a step from the interval belongs to another interval's sign
+// change. Fails rather than report a moment that is not exact (a body
+// stationary near the point).
+std::optional<double> tTransits::newtonRoot(const tTransitrec& rec, double ta, double tb) const
 {
     const double h = 0.1 * kDay;
     const double maxStep = POSSTEP * kDay;
+    double T = tb;
     for (int pass = 0; pass <= 100; ++pass) {
         const double d = offset(rec, T);
         if (std::fabs(d) < kTight)
             return T;
         const double v = std::remainder(d - offset(rec, T + h), 360.0) / h;
         const double next = v == 0.0 ? T : T + std::clamp(d / v, -maxStep, maxStep);
-        if (next == T || next < TIMEBEGIN - maxStep || next > TIMEEND + maxStep)
+        if (next < ta - maxStep || next > tb + maxStep)
+            return std::nullopt;
+        if (next == T)
             return std::fabs(d) < kExact ? std::optional<double>(T) : std::nullopt;
         T = next;
     }
@@ -340,7 +345,7 @@ void tTransits::FineTune()
         const double ta = tb - POSSTEP * kDay;
         std::optional<double> root = bracketRoot(work, ta, tb);
         if (!root)
-            root = newtonRoot(work, tb);
+            root = newtonRoot(work, ta, tb);
         if (!root || *root <= TIMEBEGIN - kDay || *root >= TIMEEND + kDay)
             continue;
         tTransitrec rec = work;

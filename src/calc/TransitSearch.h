@@ -90,7 +90,7 @@ private:
     // model that found the crossing.
     double offset(const tTransitrec& rec, double T) const;
     std::optional<double> bracketRoot(const tTransitrec& rec, double ta, double tb) const;
-    std::optional<double> newtonRoot(const tTransitrec& rec, double T) const;
+    std::optional<double> newtonRoot(const tTransitrec& rec, double ta, double tb) const;
     bool retroAt(int32_t b, double T) const;
     double orbLimit(const tTransitrec& rec, double direction) const;
 };

@@ -185,6 +185,13 @@ TEST(TransitSearch, YearOfAllBodies)
             ++retrogradeInner;
     }
     EXPECT_GT(retrogradeInner, 0);
+    // One crossing is reported once, also when found from two samples
+    // either side of midnight.
+    for (int i = 0; i < list.Count(); ++i)
+        for (int j = i + 1; j < list.Count(); ++j)
+            EXPECT_FALSE(list[i].PLANET1 == list[j].PLANET1 && list[i].PLANET2 == list[j].PLANET2 &&
+                         std::fabs(list[i].TIME - list[j].TIME) < 0.05 * kDay)
+                << describe(list[i]) << " and " << describe(list[j]);
 
     const double step[11] = {0, 0.5, 0.05, 0.25, 0.5, 1, 1, 1, 1, 1, 1};
     for (int b = 1; b <= 10; ++b) {
