@@ -8,27 +8,20 @@ namespace selvanta::test {
 
 namespace {
 
-// Splits at sep where no bracket is open and no string literal runs.
+// Splits at sep where no bracket is open. Literals are blanked before, so
+// brackets and separators inside them are gone.
 QStringList splitTopLevel(const QString& s, QChar sep)
 {
     QStringList out;
     int depth = 0;
-    QChar quote;
     qsizetype start = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
             ++depth;
-        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
             --depth;
-        } else if (c == sep && depth == 0) {
+        else if (c == sep && depth == 0) {
             out << s.mid(start, i - start).trimmed();
             start = i + 1;
         }
@@ -39,25 +32,15 @@ QStringList splitTopLevel(const QString& s, QChar sep)
     return out;
 }
 
-// Index of the bracket closing the one at open, or -1.
+// Index of the brace closing the one at open, or -1.
 qsizetype matchingBrace(const QString& s, qsizetype open)
 {
     int depth = 0;
-    QChar quote;
     for (qsizetype i = open; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('{')) {
+        if (s[i] == QLatin1Char('{'))
             ++depth;
-        } else if (c == QLatin1Char('}') && --depth == 0) {
+        else if (s[i] == QLatin1Char('}') && --depth == 0)
             return i;
-        }
     }
     return -1;
 }
