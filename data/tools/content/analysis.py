@@ -63,8 +63,8 @@ def cusp_in_sign(h, s):
     elif h == 7:
         first = f"With the Descendant in {sign['name']} you meet partners {sign['manner']}."
     else:
-        first = (f"With {sign['name']} on the cusp of the {ORDINAL[h]} house you approach "
-                 f"{house['field']} {sign['manner']}.")
+        first = (f"With {sign['name']} on the cusp of the {ORDINAL[h]} house you approach its matters "
+                 f"{sign['manner']}: {house['field']}.")
     second = f"In this area you value {sign['value']} and can show {sign['gift']}."
     ruler = RULER[s]
     third = (f"{cap(the(ruler))} rules this cusp, so its house and sign tell you more; "
@@ -149,16 +149,21 @@ def moment_aspect(p, q, a):
     P, Q = OBJECTS[p], OBJECTS[q]
     target = "its own natal place" if p == q else f"your natal {Q['name']}"
     first = f"{cap(the(p))} now {MOMENT_VERB[a]} {target}."
+    theme, good, hard = pair(p, q)
+    personal = p != q and (min(p, q), max(p, q)) not in GENERATIONAL
     if a in (2, 4):
         second = f"{cap(P['brings'])} reach {Q['principle']} as support you can use."
-        third = f"The influence lasts {P['pace']}; use it to take a step forward."
+        third = f"For a while {good}." if personal else ""
+        fourth = f"The influence lasts {P['pace']}; use it to take a step forward."
     elif a in (3, 5):
         second = f"{cap(P['brings'])} touch {Q['principle']} as a challenge you cannot ignore."
-        third = f"The influence lasts {P['pace']}; stay calm and deal with what it brings to the surface."
+        third = f"For a while you may find that {hard}." if personal else ""
+        fourth = f"The influence lasts {P['pace']}; stay calm and deal with what it brings to the surface."
     else:
         second = f"{cap(P['brings'])} touch {Q['principle']} strongly and directly."
-        third = f"The influence lasts {P['pace']} and marks a new beginning in this area."
-    return para(first, second, third)
+        third = f"This brings {theme} together in a new way." if p != q else ""
+        fourth = f"The influence lasts {P['pace']} and marks a new beginning in this area."
+    return para(first, second, third, fourth)
 
 
 def moment_in_sign(p, s):
@@ -192,7 +197,9 @@ def synastry_aspect(p, q, a):
     else:
         first = f"One partner's {P['name']} {SYNASTRY_VERB[a]} the other's {Q['name']}."
         second = f"The {P['name']} person {P['offers']}; the {Q['name']} person {Q['offers']}."
-    return para(first, second, SYNASTRY_TONE[a])
+    theme = pair(p, q)[0]
+    third = "" if p == q or (p, q) in GENERATIONAL else f"Between you, the contact concerns {theme}."
+    return para(first, second, third, SYNASTRY_TONE[a])
 
 
 def cusp_description(h):

@@ -1,6 +1,6 @@
 """Per-pair phrasing for aspects: what two objects do together and against each other."""
 
-from objects import OBJECTS, the
+from objects import the
 
 # What each object lends another in a good contact, and how it disturbs in a hard one.
 GIVE = {1: "warmth and confidence", 2: "feeling and care", 3: "words and ideas", 4: "charm and tact",
@@ -14,6 +14,13 @@ DISTURB = {1: "pride", 2: "moodiness", 3: "nervous haste", 4: "complacency", 5: 
            10: "compulsion and control", 11: "provocation", 12: "a feeling of being off course",
            13: "self-consciousness", 22: "ambition at any price", 25: "old hurt", 26: "possessiveness",
            27: "cold calculation", 28: "jealousy", 29: "narrowness", 49: "complacency"}
+
+# A short name of each object's principle, for pairs without a theme of their own.
+KEY = {1: "your will", 2: "your feelings", 3: "your thinking", 4: "your affections", 5: "your drive",
+       6: "your optimism", 7: "your sense of duty", 8: "your need for freedom", 9: "your ideals",
+       10: "your power", 11: "your untamed side", 12: "your path of growth", 13: "your outward manner",
+       22: "your public goals", 25: "your old wounds", 26: "your way of caring", 27: "your practical wisdom",
+       28: "your idea of commitment", 29: "your devotion", 49: "your good fortune"}
 
 # (theme, what goes well together, what goes wrong under tension), for the ten planets.
 PAIRS = {
@@ -163,11 +170,7 @@ def pair(p, q):
     key = (min(p, q), max(p, q))
     if key in PAIRS:
         return PAIRS[key]
-    a, b = OBJECTS[key[0]], OBJECTS[key[1]]
-    if p == q:
-        theme = a["principle"] + " in two forms"
-    else:
-        theme = a["principle"] + " and " + b["principle"]
+    theme = KEY[key[0]] if p == q else KEY[key[0]] + " and " + KEY[key[1]]
     good = f"{the(key[0])} lends {the(key[1])} {GIVE[key[0]]}, and {the(key[1])} adds {GIVE[key[1]]}"
     hard = f"{DISTURB[key[0]]} meets {DISTURB[key[1]]}, and neither gives way easily"
     return theme, good, hard
