@@ -14,4 +14,6 @@ struct TMOONPHASE {
     std::array<double, 9> TIME{};  // Julian centuries from J2000.0, universal time
 };
 
+using TMoonPhase = TMOONPHASE;
+
 }  // namespace selvanta

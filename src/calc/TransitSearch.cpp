@@ -243,6 +243,7 @@ void tTransits::SearchTrans()
         const tPosRec& now = PosAt(i);
         TDT day;
         Time_To_Date(day, now.TIME);
+        ReConvertDateTime(day);
         for (int32_t b = 1; b <= 10; ++b) {
             if (!YESNO[b])
                 continue;

@@ -289,3 +289,51 @@ TEST(TransitSearch, FarSlowPlanetIsDropped)
     EXPECT_FALSE(search.YESNO[10]);
     EXPECT_EQ(list.Count(), 0);
 }
+
+// A point Mercury or Venus crosses while moving backward (Mercury from 1 to
+// 25 April 2024, Venus from 2 March to 13 April 2025).
+TEST(TransitSearch, InnerPlanetsMovingBackward)
+{
+    struct Row {
+        const char* name;
+        int body;
+        TDT start;
+        double crossingJd;
+    };
+    const Row rows[] = {
+        {"Mercury, 12 April 2024", 3, {2024, 4, 1, 0, 0}, 2460412.5},
+        {"Venus, 20 March 2025", 4, {2025, 3, 5, 0, 0}, 2460754.5},
+    };
+    InstalledAspectOptions o;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const double crossing = (r.crossingJd - 2451545.0) / 36525.0;
+        auto natal = chartWith({{1, modelLongitude(r.body, crossing)}});
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor(r.start, 1, {r.body}));
+        int found = 0;
+        for (const tTransitrec& t : list)
+            if (std::fabs(t.TIME - crossing) < 0.01 * kDay) {
+                ++found;
+                EXPECT_TRUE(t.RETRO);
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+// A sidereal chart's points are met in its own zodiac: the moving body's
+// tropical longitude less the ayanamsa of the moment.
+TEST(TransitSearch, SiderealChart)
+{
+    InstalledAspectOptions o;
+    const double mid = (2460735.5 + 16.0 - 2451545.0) / 36525.0;
+    const double ayanamsa = 23.8530556 + 1.391 * mid;
+    auto natal = chartWith({{1, seriesLongitude(6, mid) - ayanamsa}});
+    natal->ZODIAC = 24.0;
+    tTransits search;
+    tTransitsCollection list;
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_NEAR(list[0].TIME, mid, 0.01 * kDay);
+}
