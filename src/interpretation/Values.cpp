@@ -1,5 +1,6 @@
 #include "interpretation/Values.h"
 
+#include "interpretation/AnalysisKinds.h"
 #include "interpretation/ChartAspects.h"
 #include "interpretation/ValuesLookup.h"
 #include "model/Chart.h"
@@ -10,8 +11,6 @@
 namespace selvanta {
 
 namespace {
-
-constexpr int32_t TYP_SIGN = 1, TYP_HOUSE = 2, TYP_ASPECT = 3, TYP_CUSPSIGN = 4, TYP_SUNRISING = 5;
 
 // The lunar node, the cusps and the house rulers get no sign or house scores.
 bool scoredObject(int32_t num)
@@ -80,9 +79,7 @@ void tValues::Values(tValueCollection& ValCol)
     for (const tAspectrec& a : aspects_.Aspects(chart)) {
         const int32_t p1 = std::min(a.PLANET1, a.PLANET2);
         const int32_t p2 = std::max(a.PLANET1, a.PLANET2);
-        // No row for the aspect itself: the pair's general favourable (1) or
-        // unfavourable (5) row.
-        if (Locate(TYP_ASPECT, p1, p2, a.SORT) || Locate(TYP_ASPECT, p1, p2, a.WORTH > 0.0 ? 1 : 5))
+        if (Locate(TYP_ASPECT, p1, p2, a.SORT) || Locate(TYP_ASPECT, p1, p2, FallbackAspect(a.WORTH)))
             appendFound(ValCol);
     }
 }

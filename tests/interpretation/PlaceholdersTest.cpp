@@ -1,4 +1,5 @@
-#include "interpretation/LanguageNames.h"
+#include "AnalysisFixture.h"
+
 #include "interpretation/Placeholders.h"
 
 #include "model/Chart.h"
@@ -8,32 +9,9 @@
 #include <gtest/gtest.h>
 
 using namespace selvanta;
+using namespace selvanta::test;
 
 namespace {
-
-class SignNames : public LanguageNames {
-public:
-    QString GetSignName(int32_t s) const override
-    {
-        static const char* names[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
-                                      "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-        return s >= 1 && s <= 12 ? QString::fromLatin1(names[s - 1]) : QString();
-    }
-    QString GetAspectName(int32_t) const override { return {}; }
-    QString GetChineseAnimal(int32_t) const override { return {}; }
-    QString GetChineseSignType(int32_t) const override { return {}; }
-};
-
-// Cusps move back one degree, so a cusp lies inside the house it opens.
-class OneDegreeOrb {
-public:
-    OneDegreeOrb() { options_.houseOrb = 1; previous_ = ChartOptions::install(&options_); }
-    ~OneDegreeOrb() { ChartOptions::install(previous_); }
-
-private:
-    FixedChartOptions options_;
-    const ChartOptions* previous_ = nullptr;
-};
 
 // Smith, born 3 May 1975 14:30; Sun 15°05' Gemini, Moon 20° Libra, equal
 // houses from an Ascendant at 3°28' Aries (Sun in house 3, Moon in 7).
@@ -63,7 +41,7 @@ TEST(Placeholders, Replace)
 {
     const ScopedFormats formats{Formats{}};
     const OneDegreeOrb orb;
-    const SignNames names;
+    const EnglishNames names;
     const Case cases[] = {
         {"name", true, "[$N]", "Smith  "},
         {"field letter in lower case", true, "[$n]", "Smith  "},
@@ -112,7 +90,7 @@ TEST(Placeholders, Replace)
 // are never read as placeholders again.
 TEST(Placeholders, ChartFieldsAreEscapedAndNotResolvedAgain)
 {
-    const SignNames names;
+    const EnglishNames names;
     tChart chart;
     fillChart(chart);
     chart.SEX = true;

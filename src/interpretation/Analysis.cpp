@@ -1,0 +1,140 @@
+#include "interpretation/Analysis.h"
+
+#include "calc/Calc2.h"
+#include "interpretation/AnalysisKinds.h"
+#include "interpretation/ChartAspects.h"
+#include "interpretation/LanguageNames.h"
+#include "model/Chart.h"
+
+#include <algorithm>
+
+namespace selvanta {
+
+namespace {
+
+bool isCusp(int32_t num) { return num >= 13 && num <= 24; }
+
+int32_t signOf(double lg) { return Compute.Sign_Number(lg); }
+
+}  // namespace
+
+void tAnalysis::PrintRow(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP)
+{
+    if (SeekKey(TYP, P1, P2, ASP))
+        PrintOut();
+}
+
+bool tAnalysis::SeekAspect(int32_t P1, int32_t P2, int32_t SORT, double WORTH)
+{
+    return SeekKey(TYP_ASPECT, P1, P2, SORT) || SeekKey(TYP_ASPECT, P1, P2, FallbackAspect(WORTH));
+}
+
+void tAnalysis::Planet_Sign()
+{
+    for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
+        const tPlanet& p = CHART->GetItems(i);
+        if (isCusp(p.NUM) || !p.SHOWPLANET)
+            continue;
+        const double lg = CHART->GetPlanetLG(p.NUM);
+        if (lg >= 0.0)
+            PrintRow(TYP_SIGN, p.NUM, signOf(lg), 0);
+    }
+}
+
+void tAnalysis::Planet_House()
+{
+    for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
+        const tPlanet& p = CHART->GetItems(i);
+        if (!isCusp(p.NUM) && p.SHOWPLANET)
+            PrintRow(TYP_HOUSE, p.NUM, p.GetInHouse(), 0);
+    }
+}
+
+void tAnalysis::House_Sign()
+{
+    for (int32_t h = 1; h <= 12; ++h) {
+        const double lg = CHART->GetHouseLG(h);
+        if (lg >= 0.0)
+            PrintRow(TYP_CUSPSIGN, h, signOf(lg), 0);
+    }
+}
+
+void tAnalysis::Sun_Rising()
+{
+    const double sun = CHART->GetPlanetLG(OBJ_SUN);
+    const double asc = CHART->GetPlanetLG(OBJ_ASCENDANT);
+    if (sun >= 0.0 && asc >= 0.0)
+        PrintRow(TYP_SUNRISING, signOf(sun), signOf(asc), 0);
+}
+
+QString tAnalysis::ChartAll()
+{
+    Header(TYP_TITLE, 0);
+    Header(TYP_SIGN, 0);
+    Planet_Sign();
+    if (CHART->HOUSETYPE < NO_HOUSES) {
+        Header(TYP_SUNRISING, 0);
+        Sun_Rising();
+        Header(TYP_HOUSE, 0);
+        Planet_House();
+        Header(TYP_CUSPSIGN, 0);
+        House_Sign();
+    }
+    const tAspectsCollection list = env_.aspects.Aspects(*CHART);
+    ASPECTS = &list;
+    Header(TYP_ASPECT, 0);
+    Analyse_Aspects();
+    ASPECTS = nullptr;
+    return Replace(BUF);
+}
+
+QString tAnalysis::AspectsOnly()
+{
+    const tAspectsCollection list = env_.aspects.Aspects(*CHART);
+    ASPECTS = &list;
+    Analyse_Aspects();
+    ASPECTS = nullptr;
+    return Replace(BUF);
+}
+
+QString tAnalysis::OnePlanet(int32_t APlanet)
+{
+    const int32_t n = APlanet;
+    const bool cusp = isCusp(n);
+    // An object or cusp the chart does not hold has no text at all.
+    if (cusp ? CHART->GetHouse(n - 12) == nullptr : CHART->GetPlanetLG(n) < 0.0)
+        return {};
+
+    PrintRow(TYP_OBJECT, n, 0, 0);
+    if (!cusp)
+        PrintRow(TYP_SIGN, n, signOf(CHART->GetPlanetLG(n)), 0);
+
+    if (CHART->HOUSETYPE < NO_HOUSES) {
+        if (n == OBJ_SUN || n == OBJ_ASCENDANT)
+            Sun_Rising();
+        if (n >= 1 && n <= 12)
+            PrintRow(TYP_HOUSE, n, CHART->GetPlanet(n)->GetInHouse(), 0);
+        if (cusp) {
+            const int32_t h = n - 12;
+            PrintRow(TYP_CUSPSIGN, h, signOf(CHART->GetHouseLG(h)), 0);
+            for (int32_t p = 1; p <= 12; ++p) {
+                const tPlanet* object = CHART->GetPlanet(p);
+                if (object && object->GetInHouse() == h)
+                    PrintRow(TYP_HOUSE, p, h, 0);
+            }
+        }
+    }
+
+    // Its aspects in list order, whatever their worth.
+    for (const tAspectrec& a : env_.aspects.Aspects(*CHART)) {
+        const int32_t p1 = std::min(a.PLANET1, a.PLANET2);
+        const int32_t p2 = std::max(a.PLANET1, a.PLANET2);
+        if ((p1 == n || p2 == n) && SeekAspect(p1, p2, a.SORT, a.WORTH)) {
+            WorthLabel(a.WORTH, {env_.names.GetAspectName(a.SORT)});
+            PrintOut();
+        }
+    }
+    return Replace(BUF);
+}
+
+}  // namespace selvanta

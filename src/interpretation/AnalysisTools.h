@@ -1,0 +1,75 @@
+#pragma once
+
+#include "interpretation/Placeholders.h"
+#include "model/AspectRec.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace selvanta {
+
+class AnalysisLookup;
+class ChartAspects;
+class LanguageNames;
+class tChart;
+class tTransitsCollection;
+
+// What the text builder reads besides its charts, given by the caller: the
+// ANALYSIS rows, names, the chart's own aspects and two settings of the
+// options (read when the caller builds this).
+struct AnalysisEnv {
+    AnalysisLookup& data;
+    const LanguageNames& names;
+    const ChartAspects& aspects;
+    int32_t language = 0;    // texts of this language only, no fallback
+    int32_t dateFormat = 0;  // of the dates in worth labels
+};
+
+// Looks interpretation rows up one at a time, appends their texts to BUF in
+// the order asked for, and resolves the placeholders at the end. One object
+// serves one text.
+class tanalysetools {
+public:
+    // Nothing is owned; the table of the data module is reopened on the
+    // language and section.
+    tanalysetools(const tChart& AChart, int32_t ASection, const AnalysisEnv& env);
+    tanalysetools(const tanalysetools&) = delete;
+    tanalysetools& operator=(const tanalysetools&) = delete;
+
+    // True when the row exists; it stays current for PrintOut. Database
+    // errors are swallowed: the row is then missing.
+    bool SeekKey(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP);
+    // Appends the text of the row found last.
+    void PrintOut();
+    // SeekKey(TYP, P1, 0, 0) and, when found, PrintOut.
+    void Header(int32_t TYP, int32_t P1);
+    void Insert(const QString& S) { BUF += S; }
+    QString Replace(const QString& S) const { return placeholders_.Replace(S); }
+    QString SpecialChar(const QString& S) const { return placeholders_.SpecialChar(S); }
+
+    const tChart* CHART;
+    const tChart* CHART2 = nullptr;
+    int32_t SECTION;
+    const tAspectsCollection* ASPECTS = nullptr;
+    const tTransitsCollection* TRANS = nullptr;
+    QString BUF;
+
+protected:
+    // Chart data for a worth label: escaped for the page, and with "[" as a
+    // character reference so the placeholder pass cannot take it for a group.
+    static QString LabelText(const QString& s);
+    // The worth rounded halves to even, right-aligned in 4 places, then each
+    // part after one blank, then a blank.
+    void WorthLabel(double worth, std::initializer_list<QString> parts);
+    // The first word of CHART's NAME.
+    QString NameWord() const;
+
+    AnalysisEnv env_;  // copied: it only refers
+
+private:
+    Placeholders placeholders_;
+};
+
+}  // namespace selvanta

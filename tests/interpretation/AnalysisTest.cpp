@@ -1,0 +1,194 @@
+#include "AnalysisFixture.h"
+
+#include "calc/TransitRec.h"
+#include "interpretation/Analysis.h"
+#include "model/Chart.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+namespace {
+
+constexpr int32_t kLanguage = 1, kSection = 4;
+
+// Smith Jones: Sun 15°05' Gemini (house 3), Moon 20° Libra (7), Mercury
+// hidden at 20° Gemini, Mars 10° Aries (1); equal houses from 3°28' Aries.
+void fillChart(tChart& chart)
+{
+    chart.NAME = QStringLiteral("Smith Jones");
+    chart.SEX = true;
+    const std::pair<int32_t, double> objects[] = {{1, 75.0 + 5.0 / 60.0}, {2, 200.0}, {3, 80.0}, {4, 10.0}};
+    for (auto [num, lg] : objects) {
+        tPlanet& p = chart.AddPlanet(num);
+        p.SetLong(lg);
+        p.SHOWPLANET = num != 3;
+    }
+    for (int32_t h = 1; h <= 12; ++h)
+        chart.AddPlanet(12 + h).SetLong(3.0 + 28.0 / 60.0 + 30.0 * (h - 1));
+}
+
+QString text(int32_t t, int32_t p1, int32_t p2, int32_t a)
+{
+    return QStringLiteral("{%1.%2.%3.%4}").arg(t).arg(p1).arg(p2).arg(a);
+}
+
+void addRows(FixtureAnalysis& data)
+{
+    const int32_t keys[][4] = {
+        {1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {5, 0, 0, 0},  // no heading of kind 4
+        {1, 1, 3, 0}, {1, 2, 7, 0}, {1, 3, 3, 0}, {1, 4, 1, 0}, {5, 3, 1, 0},
+        {2, 1, 3, 0}, {2, 2, 7, 0}, {2, 3, 3, 0}, {2, 4, 1, 0}, {4, 1, 1, 0}, {4, 7, 7, 0},
+        {6, 1, 0, 0}, {6, 13, 0, 0},
+        {3, 1, 2, 4}, {3, 1, 13, 5}, {3, 1, 2, 1}, {3, 1, 2, 5}, {3, 2, 13, 1}, {3, 2, 13, 4},
+        {3, 5, 1, 3}, {3, 4, 2, 5},                                    // day comparison
+        {3, 5, 1, 4}, {3, 6, 2, 5}, {3, 8, 1, 1},                      // transits
+        {1, 5, 7, 0}, {2, 5, 7, 0}, {1, 6, 4, 0}, {2, 6, 4, 0}, {1, 8, 3, 0},
+    };
+    for (const auto& k : keys)
+        data.rows[{kLanguage, kSection, k[0], k[1], k[2], k[3]}] = text(k[0], k[1], k[2], k[3]);
+    data.rows[{kLanguage, kSection, 0, 0, 0, 0}] = QStringLiteral("<h1>[$N]</h1>");
+    // The exact Sun square Ascendant row exists only in another language and section.
+    data.rows[{2, kSection, 3, 1, 13, 3}] = QStringLiteral("other language");
+    data.rows[{kLanguage, 0, 3, 1, 13, 3}] = QStringLiteral("other section");
+}
+
+// Worths 2.5 and 3.5 round to 2 and 4, -45.5 to -46; 0.4 and 800.6 get no
+// text by worth; 3.5 and -4 share a rank and keep the list order.
+const tAspectsCollection kNatalAspects = {
+    {2, 1, 4, 1.0, 2.5}, {13, 1, 3, 1.0, -45.5}, {1, 2, 2, 1.0, 3.5},
+    {1, 2, 5, 1.0, 0.4}, {2, 13, 1, 1.0, 800.6}, {13, 2, 4, 1.0, -4.0},
+};
+const QString kNatalByWorth = QStringLiteral(
+    " -46 Square {3.1.13.5}   4 Sextile {3.1.2.1}  -4 Trine {3.2.13.4}   2 Trine {3.1.2.4}");
+
+tTransitsCollection transits()
+{
+    tTransitsCollection list;
+    auto add = [&](int32_t p1, int32_t p2, int32_t sort, double worth, double orb, TDT dt) {
+        tTransitrec t;
+        t.PLANET1 = p1;
+        t.PLANET2 = p2;
+        t.SORT = sort;
+        t.WORTH = worth;
+        t.ORB = orb;
+        t.DT = dt;
+        list.Add(t);
+    };
+    add(5, 1, 8, 10.0, 0.5, TDT{2024, 1, 2, 10, 0});  // trine, +120: 195°35' Libra, house 7
+    add(6, 2, 5, -3.0, 0.0, TDT{2024, 2, 10, 0, 0});  // square, -90: 110° Cancer, house 4
+    add(7, 2, 4, 2.0, 0.0, TDT{2024, 3, 1, 0, 0});    // sextile without any row: skipped
+    add(8, 1, 2, 1.0, 0.0, TDT{2024, 4, 1, 0, 0});    // conjunction at +360: back to Gemini
+    return list;
+}
+
+struct Case {
+    const char* name;
+    bool houses;
+    std::function<QString(tAnalysis&, tChart&)> call;
+    QString expected;
+};
+
+}  // namespace
+
+// The fixture chart, rows and natal aspects.
+class AnalysisRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fillChart(chart);
+        addRows(data);
+        aspects.list = kNatalAspects;
+    }
+    const OneDegreeOrb orb;
+    tChart chart;
+    FixtureAnalysis data;
+    const EnglishNames names;
+    FixedAspects aspects;
+    const AnalysisEnv env{data, names, aspects, kLanguage, 0};
+};
+
+TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
+{
+    const tTransitsCollection trans = transits();
+    const tAspectsCollection synastry = {{13, 1, 3, 1.0, -7.0}, {1, 2, 4, 1.0, 12.0}};
+    const tAspectsCollection day = {{1, 5, 3, 1.0, 7.0}, {2, 4, 2, 1.0, -3.0}, {1, 5, 4, 1.0, 0.4}};
+    tChart brown;
+    brown.NAME = QStringLiteral("Brown & [Co]");
+    tChart progressed;
+    progressed.CHARTTYPE = CT_PROGRESSION;
+    progressed.DT = TDT{2020, 3, 4, 12, 0};
+
+    const QString natalHeads = QStringLiteral("<h1>Smith Jones</h1>") + text(1, 0, 0, 0);
+    const QString signs = text(1, 1, 3, 0) + text(1, 2, 7, 0) + text(1, 4, 1, 0);
+    const QString h3 = text(3, 0, 0, 0);
+    const QString withBrown = h3 + QStringLiteral("  12 Smith Trine Brown &amp; &#91;Co] {3.1.2.4}"
+                                                  "  -7 Smith Square Brown &amp; &#91;Co] {3.1.13.5}  ");
+    const Case cases[] = {
+        {"whole chart", true, [](tAnalysis& a, tChart&) { return a.ChartAll(); },
+         natalHeads + signs + text(5, 0, 0, 0) + text(5, 3, 1, 0) + text(2, 0, 0, 0) + text(2, 1, 3, 0)
+             + text(2, 2, 7, 0) + text(2, 4, 1, 0) + text(4, 1, 1, 0) + text(4, 7, 7, 0) + h3 + kNatalByWorth + "  "},
+        {"whole chart without houses", false, [](tAnalysis& a, tChart&) { return a.ChartAll(); },
+         natalHeads + signs + h3 + kNatalByWorth + "  "},
+        {"aspects only", true, [](tAnalysis& a, tChart&) { return a.AspectsOnly(); }, kNatalByWorth + "  "},
+        {"the Sun", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(1); },
+         text(6, 1, 0, 0) + text(1, 1, 3, 0) + text(5, 3, 1, 0) + text(2, 1, 3, 0)
+             + "   2 Trine {3.1.2.4} -46 Square {3.1.13.5}   4 Sextile {3.1.2.1}   0 Opposition {3.1.2.5}  "},
+        {"the Moon without houses", false, [](tAnalysis& a, tChart&) { return a.OnePlanet(2); },
+         text(1, 2, 7, 0) + "   2 Trine {3.1.2.4}   4 Sextile {3.1.2.1}   0 Opposition {3.1.2.5}"
+                            " 801 Conjunction {3.2.13.1}  -4 Trine {3.2.13.4}  "},
+        {"the Ascendant", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(13); },
+         text(6, 13, 0, 0) + text(5, 3, 1, 0) + text(4, 1, 1, 0) + text(2, 4, 1, 0)
+             + " -46 Square {3.1.13.5} 801 Conjunction {3.2.13.1}  -4 Trine {3.2.13.4}  "},
+        {"an object the chart lacks", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(9); }, ""},
+        {"synastry", true, [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, brown); }, withBrown},
+        {"solar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareSunRet(synastry, brown); }, withBrown},
+        {"lunar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareMoonRet(synastry, brown); }, withBrown},
+        {"progression compared: its date", true, [&](tAnalysis& a, tChart&) { return a.CompareProg(synastry, progressed); },
+         h3 + "  12 Smith Trine 04/03/2020 {3.1.2.4}  -7 Smith Square 04/03/2020 {3.1.13.5}  "},
+        {"compared with itself", true, [&](tAnalysis& a, tChart& c) { return a.Compare2(synastry, c); },
+         h3 + "  12 Trine {3.1.2.4}  -7 Square {3.1.13.5}  "},
+        {"day comparison: the day's object first", true, [&](tAnalysis& a, tChart&) { return a.CompareDay(day, progressed); },
+         h3 + "   7 Square {3.5.1.3}  -3 Sextile {3.4.2.5}  "},
+        {"transits", true, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
+         h3 + "  10 02/01/2024 Trine Smith {3.5.1.4}{1.5.7.0}{2.5.7.0}\r\n"
+              "  -3 10/02/2024 Square Smith {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
+              "   1 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n  "},
+        {"transits without houses", false, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
+         h3 + "  10 02/01/2024 Trine Smith {3.5.1.4}{1.5.7.0}\r\n"
+              "  -3 10/02/2024 Square Smith {3.6.2.5}{1.6.4.0}\r\n"
+              "   1 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n  "},
+    };
+
+    const AnalysisEnv dayFirst{data, names, aspects, kLanguage, 1};  // dates day/month/year
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chart.HOUSETYPE = c.houses ? 0 : NO_HOUSES;
+        tAnalysis analysis(chart, kSection, dayFirst);
+        EXPECT_EQ(c.call(analysis, chart).toStdString(), c.expected.toStdString());
+    }
+    // Every builder showed its language and section in the table.
+    ASSERT_EQ(data.shown.size(), std::size(cases));
+    EXPECT_EQ(data.shown.front(), std::make_pair(kLanguage, kSection));
+}
+
+TEST_F(AnalysisRows, LookupErrorsLeaveTextsOutButReadErrorsReachTheCaller)
+{
+    data.failLocate = true;
+    EXPECT_EQ(tAnalysis(chart, kSection, env).ChartAll(), QStringLiteral("  "));
+    EXPECT_EQ(tAnalysis(chart, kSection, env).OnePlanet(1), QStringLiteral("  "));
+
+    data.failLocate = false;
+    data.failText = true;
+    EXPECT_THROW(tAnalysis(chart, kSection, env).ChartAll(), DatabaseError);
+}
+
+// A section without rows: no texts, whatever the kind.
+TEST_F(AnalysisRows, NoRowsGiveTwoBlanks)
+{
+    EXPECT_EQ(tAnalysis(chart, 9, env).ChartAll(), QStringLiteral("  "));
+    EXPECT_EQ(tAnalysis(chart, 9, env).Transits(transits()), QStringLiteral("  "));
+}
