@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/AspectOptions.h"
 #include "model/ChartOptions.h"
 #include "storage/OptionItem.h"
 
@@ -41,7 +42,7 @@ struct OptionFont {
 // All user settings. The base keeps them in memory only; TPCOptions keeps
 // them in the configuration file. Objects are made by a factory, because
 // construction calls virtual operations.
-class TOptions : public ChartOptions {
+class TOptions : public ChartOptions, public AspectOptions {
 public:
     // rows: the PLANETS table (not owned; nullptr leaves every list empty).
     static std::unique_ptr<TOptions> Create(Formats& formats, OptionRows* rows = nullptr);
@@ -139,12 +140,12 @@ public:
     void FillOptionList();
     void FillPlanetList();
 
-    bool GetShowTransit(int32_t Asp);
+    bool GetShowTransit(int32_t Asp) override;
     // Natal orb: of aspect A when P is 0, of object P when A is 0, else
     // object orb times aspect orb divided by 10, truncated.
-    int32_t GetOrb(int32_t P, int32_t A);
-    int32_t GetCompareOrb(int32_t P, int32_t A);
-    int32_t GetTransitOrb(int32_t P, int32_t A);
+    int32_t GetOrb(int32_t P, int32_t A) override;
+    int32_t GetCompareOrb(int32_t P, int32_t A) override;
+    int32_t GetTransitOrb(int32_t P, int32_t A) override;
 
     // The language texts (LText) once they exist; not owned.
     void SetLanguageTexts(tLanguage* texts) { m_texts = texts; }

@@ -1,0 +1,198 @@
+#include "app/MainForm.h"
+
+#include "app/DataChartStore.h"
+#include "app/StartUp.h"
+#include "calc/AspectOptions.h"
+#include "calc/Calc2.h"
+#include "model/Chart.h"
+#include "model/ChartOptions.h"
+#include "model/ChartParm.h"
+#include "model/DateFunctions.h"
+#include "model/Formats.h"
+#include "model/PlanetNames.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/LanguageTables.h"
+#include "storage/Options.h"
+#include "storage/PlanetRows.h"
+#include "windows/NatalWindow.h"
+#include "windows/ServiceAdapters.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace selvanta {
+
+TMainForm::TMainForm(QString DocumentRoot) : m_documentRoot(std::move(DocumentRoot))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &TMainForm::CloseWindow);
+}
+
+TMainForm::~TMainForm()
+{
+    // The windows go first: they use the texts and options freed below.
+    destroyOwnedWindows();
+    if (!m_closed)
+        FormClose();
+    if (MainFormAccess::current() == this)
+        MainFormAccess::install(nullptr);
+}
+
+bool TMainForm::Start()
+{
+    WriteDefaultStyleSheet(m_documentRoot);
+    PlanetSource::install(Data);
+    m_planetRows = std::make_unique<PlanetRows>(Data->PlanetTable);
+    try {
+        m_options = TPCOptions::Create(m_documentRoot, Formats::current(), QLocale::system(), m_planetRows.get());
+    } catch (const std::exception& e) {
+        // Every later step needs the options: say why and stop.
+        showMessage(nullptr, QStringLiteral("Error"), QString::fromUtf8(e.what()), MsgIcon::Critical);
+        return false;
+    }
+    MainOptions = m_options.get();
+    ChartOptions::install(m_options.get());
+    AspectOptions::install(m_options.get());
+
+    Data->ActivateTables();
+    m_languageTables = std::make_unique<LanguageTables>(*Data);
+    m_language = std::make_unique<tLanguage>(*m_languageTables, MainOptions->GetLanguage());
+    LText = m_language.get();
+    m_options->SetLanguageTexts(LText);
+    PlanetNames::install(LText);
+    Data->SetLanguage(*LText);
+
+    if (!OpenChartTable())
+        return false;
+    Data->DateFormat(Formats::current().shortDateFormat);
+    LText->UpdateList_DB();
+
+    m_windowOptions = std::make_unique<WindowOptionsOf<TPCOptions>>(*m_options);
+    m_windowTexts = std::make_unique<WindowTextsOf<tLanguage>>(*m_language);
+    m_chartStore = std::make_unique<DataChartStore>(*Data);
+    WindowOptions::install(m_windowOptions.get());
+    WindowTexts::install(m_windowTexts.get());
+    ChartStore::install(m_chartStore.get());
+
+    if (MainOptions->LASTCHART != 0)
+        LastChart();
+    else
+        FirstPage();
+    // From here on new windows cascade; the first one stays at (0, 0).
+    MainFormAccess::install(this);
+    Timer1.start();
+    return true;
+}
+
+bool TMainForm::OpenChartTable()
+{
+    TIBTable2& t = Data->ChartTable;
+    try {
+        t.close();
+        t.SetTableName(MainOptions->GetDBCharts());
+        t.open();
+        return true;
+    } catch (const std::exception&) {
+    }
+    try {
+        MainOptions->SetDBCharts(QStringLiteral("CHARTS"));
+        t.close();
+        t.SetTableName(MainOptions->GetDBCharts());
+        t.open();
+        return true;
+    } catch (const std::exception& e) {
+        showMessage(nullptr, QStringLiteral("Error"),
+                    QStringLiteral("The chart table CHARTS cannot be opened: %1").arg(QString::fromUtf8(e.what())),
+                    MsgIcon::Critical);
+        return false;
+    }
+}
+
+void TMainForm::LastChart()
+{
+    if (Data->ChartTable.locate(QStringLiteral("IDX"), MainOptions->LASTCHART)) {
+        tChart chart;
+        Data->LoadChart(chart);
+        CreateNatal(chart, false);
+    } else {
+        FirstPage();
+    }
+}
+
+void TMainForm::FirstPage()
+{
+    tChart chart;
+    const TDT now = NowTDT();
+    chart.DT = now;
+    chart.SEX = true;
+    chart.BIRTHPLACE = MainOptions->GetBirthPlace();
+    chart.LT = MainOptions->LAT;
+    chart.LG = MainOptions->LONG;
+    chart.COUNTRY = MainOptions->COUNTRY;
+    chart.ZODIAC = MainOptions->ZODIAC;
+    chart.HOUSETYPE = MainOptions->HOUSETYPE;
+    Data->FindAdjust(chart);
+    Compute.Calc_Chart(chart);
+    CreateNatal(chart, false);
+}
+
+void TMainForm::CreateNatal(tChart& Chart, bool Modified)
+{
+    Compute.Calc_Chart(Chart);
+    CreateNatalWindow(*this, TChartParm{&Chart, nullptr}, Modified);
+}
+
+void TMainForm::CloseWindow()
+{
+    if (ownedWindows().isEmpty())
+        Close();
+}
+
+void TMainForm::Close()
+{
+    if (m_closed || !FormCloseQuery())
+        return;
+    FormClose();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    return QueryCloseNatalWindows(*this);
+}
+
+void TMainForm::FormClose()
+{
+    m_closed = true;
+    Timer1.stop();
+    destroyOwnedWindows();
+    MainFormAccess::install(nullptr);
+    WindowOptions::install(nullptr);
+    WindowTexts::install(nullptr);
+    ChartStore::install(nullptr);
+    PlanetNames::install(nullptr);
+    if (m_options)
+        m_options->SetLanguageTexts(nullptr);
+    LText = nullptr;
+    m_language.reset();
+    m_languageTables.reset();
+    if (m_options) {
+        ChartOptions::install(nullptr);
+        AspectOptions::install(nullptr);
+        MainOptions = nullptr;
+        try {
+            m_options->Free();  // writes the configuration file
+        } catch (const std::exception& e) {
+            showMessage(nullptr, QStringLiteral("Error"), QString::fromUtf8(e.what()), MsgIcon::Critical);
+        }
+        m_options.reset();
+    }
+    PlanetSource::install(nullptr);
+    emit finished();
+}
+
+}  // namespace selvanta

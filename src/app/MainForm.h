@@ -1,0 +1,66 @@
+#pragma once
+
+#include "windows/WindowOwner.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace selvanta {
+
+class tChart;
+class tLanguage;
+class TPCOptions;
+class PlanetRows;
+class LanguageTables;
+class WindowOptions;
+class WindowTexts;
+class ChartStore;
+
+// The hidden main form: owns the windows opened at start-up and from the File
+// menu, hands out cascade positions, and ends the program once no window is left.
+class TMainForm : public QObject, public MainFormAccess {
+    Q_OBJECT
+public:
+    // DocumentRoot ends with "/"; Data must exist.
+    explicit TMainForm(QString DocumentRoot);
+    ~TMainForm() override;
+
+    // The start-up steps and the first window; false when start-up had to stop
+    // (the reason was shown), and then the program ends.
+    bool Start();
+
+    int GetNewLeft() override { return m_cascade.GetNewLeft(); }
+    int GetNewTop() override { return m_cascade.GetNewTop(); }
+    void Close() override;
+
+    void CreateNatal(tChart& Chart, bool Modified);
+    void FirstPage();
+    void LastChart();
+    void CloseWindow();
+    bool closed() const { return m_closed; }
+
+    QTimer Timer1;
+
+signals:
+    void finished();
+
+private:
+    bool FormCloseQuery();
+    void FormClose();
+    bool OpenChartTable();
+
+    QString m_documentRoot;
+    WindowCascade m_cascade;
+    bool m_closed = false;
+    std::unique_ptr<PlanetRows> m_planetRows;
+    std::unique_ptr<TPCOptions> m_options;
+    std::unique_ptr<LanguageTables> m_languageTables;
+    std::unique_ptr<tLanguage> m_language;
+    std::unique_ptr<WindowOptions> m_windowOptions;
+    std::unique_ptr<WindowTexts> m_windowTexts;
+    std::unique_ptr<ChartStore> m_chartStore;
+};
+
+}  // namespace selvanta

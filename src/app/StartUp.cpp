@@ -1,0 +1,55 @@
+#include "app/StartUp.h"
+
+#include "platform/MessageService.h"
+#include "storage/DocumentRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace selvanta {
+
+QStringList DBFILES()
+{
+    return {QStringLiteral("dbfiles-2.5/astro.adb"), QStringLiteral("dbfiles-2.5/charts.adb"),
+            QStringLiteral("dbfiles-2.5/analysis.adb"), QStringLiteral("dbfiles-2.5/language.adb")};
+}
+
+bool CheckFiles(QString& DocumentRoot, QString* missing)
+{
+    DocumentRoot = documentRoot();
+    bool Result = DocumentRoot.size() > 1;  // no Documents folder known
+    if (Result) {
+        for (const QString& f : DBFILES()) {
+            if (!QFileInfo::exists(DocumentRoot + f)) {
+                if (missing)
+                    *missing = f;
+                Result = false;
+                break;
+            }
+        }
+    }
+    if (!Result)
+        showMessage(nullptr, QString(), QStringLiteral("Data files are missing, please re-install"), MsgIcon::Warning);
+    return Result;
+}
+
+void EnsureLockFolder(const QString& DocumentRoot)
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString lock = DocumentRoot + QStringLiteral(".firebird");
+    QDir().mkpath(lock);
+    qputenv("FIREBIRD_LOCK", QDir::cleanPath(lock).toLocal8Bit());
+}
+
+void WriteDefaultStyleSheet(const QString& DocumentRoot)
+{
+    const QString target = DocumentRoot + QStringLiteral("style.css");
+    if (QFileInfo::exists(target))
+        return;
+    if (QFile::copy(QStringLiteral(":/selvanta/style.css"), target))
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+}  // namespace selvanta

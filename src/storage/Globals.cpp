@@ -1,0 +1,8 @@
+#include "storage/Globals.h"
+
+namespace selvanta {
+
+TPCOptions* MainOptions = nullptr;
+tLanguage* LText = nullptr;
+
+}  // namespace selvanta

@@ -1,0 +1,201 @@
+#include "app/MainForm.h"
+#include "app/StartUp.h"
+#include "model/Chart.h"
+#include "model/Clock.h"
+#include "platform/FbDatabase.h"
+#include "platform/FbStatement.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/DocumentRoot.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+#include "support/TestDocRoot.h"
+#include "windows/AstroBaseWindow.h"
+#include "windows/BaseForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace selvanta {
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void writeFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+int countRows(const QString& file, const QString& sql)
+{
+    fb::FbDatabase db;
+    db.setDatabaseName(file);
+    db.setParams({QStringLiteral("user_name=sysdba"), QStringLiteral("password=") + databasePassword(),
+                  QStringLiteral("lc_ctype=UTF-8")});
+    fb::FbTransaction tr(db);
+    fb::FbStatement s(tr);
+    s.setSql(sql);
+    s.execute();
+    return s.fetch() ? s.value(0).toInt() : -1;
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setDocumentRootOverride(root.path());
+        scoped = std::make_unique<ScopedMessages>(messages);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Data = nullptr;
+        data.reset();
+        scoped.reset();
+        setDocumentRootOverride(QString());
+    }
+    void start()
+    {
+        data = std::make_unique<TData>();
+        Data = data.get();
+        form = std::make_unique<TMainForm>(root.path());
+        ASSERT_TRUE(form->Start());
+    }
+    TAstroBaseWindow* onlyWindow()
+    {
+        const auto windows = form->ownedWindows();
+        EXPECT_EQ(windows.size(), 1);
+        return windows.isEmpty() ? nullptr : qobject_cast<TAstroBaseWindow*>(windows.first());
+    }
+
+    test::TestDocRoot root;
+    ScriptedMessages messages;
+    std::unique_ptr<ScopedMessages> scoped;
+    FixedClock clock{QDateTime(QDate(2024, 4, 8), QTime(18, 17, 42))};
+    ScopedClock scopedClock{clock};
+    std::unique_ptr<TData> data;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(StartUp, MissingFileStopsAtThatFile)
+{
+    QFile::remove(root.dbFile(QStringLiteral("analysis.adb")));
+    QFile::remove(root.dbFile(QStringLiteral("language.adb")));
+    QString docRoot, missing;
+    EXPECT_FALSE(CheckFiles(docRoot, &missing));
+    EXPECT_EQ(docRoot, root.path());
+    EXPECT_EQ(missing, QStringLiteral("dbfiles-2.5/analysis.adb"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Data files are missing, please re-install"));
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
+}
+
+TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
+{
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CHART->DT, TDT::fromFields(2024, 4, 8, 18, 17));  // seconds dropped
+    EXPECT_TRUE(w->CHART->COMPUTED);
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_TRUE(QFile::exists(root.path() + QStringLiteral("style.css")));
+
+    const int expected[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 15, 45};
+    for (int e : expected)
+        EXPECT_EQ(form->GetNewLeft(), e);
+}
+
+TEST_F(StartUp, LastChartOfADeletedRowOpensNowAndRecordsMinusOne)
+{
+    writeFile(root.path() + QStringLiteral("astro.cfg"), QStringLiteral("[Parameters]\nLastChart=77\n"));
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CHART->DT, TDT::fromFields(2024, 4, 8, 18, 17));
+    QSignalSpy finished(form.get(), &TMainForm::finished);
+    form->Close();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(readFile(root.path() + QStringLiteral("astro.cfg")).contains(QStringLiteral("LastChart=-1")));
+}
+
+TEST_F(StartUp, LastChartOpensItsRow)
+{
+    {
+        TData d;
+        d.SetDatabaseFolder(root.dbDir());
+        fb::FbStatement s(d.ChartTrans);
+        s.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, LONGITUDE, LATITUDE) values ('Ada', '1815-12-10', '13:00', 0.07, 51.30) returning IDX"));
+        s.execute();
+        writeFile(root.path() + QStringLiteral("astro.cfg"),
+                  QStringLiteral("[Parameters]\nLastChart=%1\n").arg(s.value(0).toInt()));
+    }
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CHART->NAME, QStringLiteral("Ada"));
+    EXPECT_EQ(w->CHART->DT, TDT::fromFields(1815, 12, 10, 13, 0));
+}
+
+TEST_F(StartUp, LastWindowClosedEndsAtTheNextTick)
+{
+    start();
+    QSignalSpy finished(form.get(), &TMainForm::finished);
+    form->CloseWindow();
+    EXPECT_EQ(finished.count(), 0);  // a window is still open
+    onlyWindow()->close();
+    QCoreApplication::processEvents();
+    form->Timer1.setInterval(10);
+    EXPECT_TRUE(finished.wait(2000));
+    EXPECT_TRUE(form->closed());
+    EXPECT_EQ(MainOptions, nullptr);
+    EXPECT_EQ(LText, nullptr);
+}
+
+TEST_F(StartUp, CancelInTheCloseQueryKeepsTheProgramRunning)
+{
+    start();
+    onlyWindow()->setMODIFIED(true);
+    messages.answers = {mbCancel};
+    QSignalSpy finished(form.get(), &TMainForm::finished);
+    form->Close();
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(form->closed());
+    EXPECT_EQ(form->ownedWindows().size(), 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].buttons, unsigned(mbYes | mbNo | mbCancel));
+}
+
+TEST_F(StartUp, ChartSavedOnQuitIsInTheFileWithoutACommit)
+{
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    w->CHART->NAME = QStringLiteral("Quit test");
+    w->setMODIFIED(true);
+    messages.answers = {mbYes};
+    form->Close();
+    ASSERT_TRUE(form->closed());
+    form.reset();
+    Data = nullptr;
+    data.reset();  // the data module commits what is still open
+    EXPECT_EQ(countRows(root.dbFile(QStringLiteral("charts.adb")),
+                        QStringLiteral("select count(*) from CHARTS where NAME = 'Quit test'")), 1);
+    const QString cfg = readFile(root.path() + QStringLiteral("astro.cfg"));
+    // The close query records the chart's row before the save gives it one.
+    EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=-1"))) << cfg.toStdString();
+}
+
+}  // namespace
+}  // namespace selvanta
