@@ -1,0 +1,135 @@
+// The text builder on generated data files: the data module's lookup and a
+// computed chart.
+#include "AnalysisFixture.h"
+
+#include "calc/Calc2.h"
+#include "interpretation/Analysis.h"
+#include "interpretation/AnalysisKinds.h"
+#include "interpretation/ComputedAspects.h"
+#include "model/Chart.h"
+#include "model/Formats.h"
+#include "model/NumberText.h"
+#include "model/Numeric.h"
+#include "storage/DataModuleFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+namespace {
+
+constexpr int32_t kEnglish = 1;
+
+class AnalysisData : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        previousSource = PlanetSource::install(data.get());
+    }
+    void TearDown() override
+    {
+        PlanetSource::install(previousSource);
+        DataModuleTest::TearDown();
+    }
+
+    // Ann Smith, born in Paris on 3 May 1975 at 14:30 (zone -1).
+    void computeChart(tChart& chart)
+    {
+        chart.NAME = QStringLiteral("Smith");
+        chart.FIRSTNAME = QStringLiteral("Ann");
+        chart.BIRTHPLACE = QStringLiteral("Paris");
+        chart.DT = TDT{1975, 5, 3, 14, 30};
+        chart.ADJUST = -1.0;
+        chart.LG = -2.20;
+        chart.LT = 48.52;
+        Compute.Calc_Chart(chart);
+    }
+
+    PlanetSource* previousSource = nullptr;
+    const EnglishNames names;
+    const ComputedAspects aspects;
+};
+
+qsizetype countOf(const QString& text, const QString& what)
+{
+    return text.count(what);
+}
+
+}  // namespace
+
+TEST_F(AnalysisData, LookupFindsRowsOfOneLanguageThroughOneBoundStatement)
+{
+    AnalysisLookupOf<TData> lookup(*data);
+    lookup.ShowSection(kEnglish, 2);
+    EXPECT_TRUE(data->AnaTable.active());
+    EXPECT_EQ(data->AnaTable.Filter(), QStringLiteral("Language=1 and Section=2"));
+    EXPECT_FALSE(data->AnaTable.Filtered());
+
+    StatementLog log;
+    ASSERT_TRUE(lookup.Locate(kEnglish, 0, TYP_TITLE, 0, 0, 0));
+    EXPECT_TRUE(lookup.Text().startsWith(QStringLiteral("<h1>Interpretation of the birth chart</h1>")));
+    ASSERT_TRUE(lookup.Locate(kEnglish, 2, TYP_ASPECT, 0, 0, 0));
+    EXPECT_EQ(lookup.Text(), QStringLiteral("<h2>Aspects between the two charts</h2>"));
+    EXPECT_FALSE(lookup.Locate(49, 0, TYP_TITLE, 0, 0, 0));  // no other language is tried
+    EXPECT_FALSE(lookup.Locate(kEnglish, 0, TYP_SIGN, 1, 13, 0));
+
+    // The values are bound: the engine sees one statement text for every key.
+    ASSERT_EQ(log.texts().size(), 4);
+    EXPECT_EQ(log.texts().count(AnalysisLookupOf<TData>::Sql()), 4);
+}
+
+// A natal page on generated files: title with the chart's fields, the headings
+// of every kind in order, every placeholder resolved, and the aspects by worth.
+TEST_F(AnalysisData, WholeChartOfAComputedChart)
+{
+    const ScopedFormats formats{Formats{}};
+    tChart chart(*data);
+    computeChart(chart);
+    AnalysisLookupOf<TData> lookup(*data);
+    const AnalysisEnv env{lookup, names, aspects, kEnglish, 0};
+
+    StatementLog log;
+    const QString page = tAnalysis(chart, 0, env).ChartAll();
+    EXPECT_GT(log.texts().size(), 60);  // one lookup per object, house, cusp and aspect
+
+    EXPECT_TRUE(page.startsWith(QStringLiteral(
+        "<h1>Interpretation of the birth chart</h1><p>This interpretation describes the chart of Ann Smith, "
+        "born on Saturday, 3 May 1975 at 14:30 in Paris. Read it as a set of tendencies, not as a fixed fate: "
+        "she decides")));
+    qsizetype at = 0;
+    for (const char* heading : {"The planets in the signs", "Sun sign and Ascendant", "The planets in the houses",
+                                "The house cusps in the signs", "The aspects"}) {
+        SCOPED_TRACE(heading);
+        const qsizetype next = page.indexOf(QStringLiteral("<h2>%1</h2>").arg(QLatin1String(heading)), at);
+        EXPECT_GT(next, at);
+        at = next;
+    }
+    EXPECT_EQ(countOf(page, QStringLiteral("[$")) + countOf(page, QStringLiteral("[?")), 0);
+    EXPECT_TRUE(page.endsWith(QStringLiteral("  ")));
+
+    // The aspect texts close the page, each after its label, largest worth first.
+    const QString aspectTexts = tAnalysis(chart, 0, env).AspectsOnly();
+    EXPECT_TRUE(page.endsWith(aspectTexts));
+    tAspectsCollection list = aspects.Aspects(chart);
+    std::erase_if(list, [](const tAspectrec& a) {
+        const double w = std::fabs(std::nearbyint(a.WORTH));
+        return w < 1.0 || w > 800.0;
+    });
+    std::stable_sort(list.begin(), list.end(), [](const tAspectrec& a, const tAspectrec& b) {
+        return std::fabs(std::nearbyint(a.WORTH)) > std::fabs(std::nearbyint(b.WORTH));
+    });
+    ASSERT_GT(list.size(), 5u);
+    qsizetype pos = 0;
+    for (const tAspectrec& a : list) {
+        const QString label = formatFixed(a.WORTH, 4, 0) + QLatin1Char(' ') + names.GetAspectName(a.SORT) + QLatin1Char(' ');
+        SCOPED_TRACE(label.toStdString());
+        pos = aspectTexts.indexOf(label, pos);
+        ASSERT_GE(pos, 0);
+        pos += label.size();
+    }
+}
