@@ -3,7 +3,10 @@
 #include "ContentData.h"
 
 #include "calc/Calc2.h"
-#include "interpretation/ChartAspects.h"
+#include "interpretation/Analysis.h"
+#include "interpretation/AnalysisLookup.h"
+#include "interpretation/ComputedAspects.h"
+#include "interpretation/LanguageNames.h"
 #include "interpretation/Values.h"
 #include "interpretation/ValuesLookup.h"
 #include "model/Chart.h"
@@ -18,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -76,8 +80,8 @@ QString describe(const ContentKey& k)
     return QStringLiteral("(%1,%2,%3,%4,%5)").arg(s).arg(t).arg(p1).arg(p2).arg(a);
 }
 
-// The natal-module lookups for a computed chart, in the order the whole-chart
-// interpretation makes them; an aspect key holds its fallback as a second choice.
+// The natal-module lookups for a computed chart, in the order of the whole-chart
+// interpretation; an aspect key holds its fallback as a second choice.
 struct NatalLookup {
     ContentKey key;
     ContentKey fallback;
@@ -91,15 +95,17 @@ int signOf(double lon)
     return sign;
 }
 
-class CalcAspects final : public ChartAspects {
+class SignNames final : public LanguageNames {
 public:
-    tAspectsCollection Aspects(const tChart& chart) const override
+    QString GetSignName(int32_t s) const override
     {
-        tAspectsCollection list;
-        Compute.Calc_Aspects(chart, list);
-        Compute.AspectsWorth(chart, list);
-        return list;
+        static const char* names[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
+                                      "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+        return s >= 1 && s <= 12 ? QString::fromLatin1(names[s - 1]) : QString();
     }
+    QString GetAspectName(int32_t a) const override { return QStringLiteral("aspect %1").arg(a); }
+    QString GetChineseAnimal(int32_t) const override { return {}; }
+    QString GetChineseSignType(int32_t) const override { return {}; }
 };
 
 std::vector<NatalLookup> natalLookups(const tChart& chart)
@@ -121,7 +127,12 @@ std::vector<NatalLookup> natalLookups(const tChart& chart)
     for (int h = 1; h <= 12; ++h)
         one(4, h, signOf(chart.GetHouseLG(h)));
     one(3, 0, 0);
-    for (const tAspectrec& r : CalcAspects().Aspects(chart)) {
+    // Aspects by falling rounded worth, list order within one worth.
+    tAspectsCollection list = ComputedAspects().Aspects(chart);
+    std::stable_sort(list.begin(), list.end(), [](const tAspectrec& a, const tAspectrec& b) {
+        return std::abs(roundEven(a.WORTH)) > std::abs(roundEven(b.WORTH));
+    });
+    for (const tAspectrec& r : list) {
         const int w = std::abs(roundEven(r.WORTH));
         if (w < 1 || w > 800)
             continue;
@@ -256,38 +267,83 @@ TEST(ContentKeys, TextsAreWellFormed)
     }
 }
 
-// Computed charts: every lookup the whole-chart interpretation makes finds a
-// row (an aspect at least through its fallback), and the life-area totals are
-// not all zero and differ from chart to chart.
-TEST(ContentKeys, ComputedChartsGetTheirTextsAndDistinctValues)
+// A computed chart on generated files, as the program builds it.
+class ComputedChart {
+public:
+    explicit ComputedChart(const ChartCase& c)
+    {
+        data_.SetDatabaseFolder(root_.dbDir());
+        previous_ = Data;
+        Data = &data_;
+        chart = std::make_unique<tChart>(data_);
+        chart->DT = c.dt;
+        chart->ADJUST = c.zone;
+        chart->LG = c.lg;
+        chart->LT = c.lt;
+        Compute.Calc_Chart(*chart);
+    }
+    ~ComputedChart()
+    {
+        chart.reset();
+        Data = previous_;
+    }
+    ComputedChart(const ComputedChart&) = delete;
+    ComputedChart& operator=(const ComputedChart&) = delete;
+
+    TData& data() { return data_; }
+    std::unique_ptr<tChart> chart;
+
+private:
+    TestDocRoot root_;
+    TData data_;
+    TData* previous_ = nullptr;
+};
+
+// The whole-chart interpretation of computed charts holds, in the order of
+// its lookups, a text for every object in its sign and house, every cusp,
+// the Sun with the Ascendant and every aspect it selects (at least through
+// the fallback of the pair).
+TEST(ContentKeys, NatalPageOfComputedChartsHoldsEveryTextInOrder)
 {
-    TestDocRoot root;
-    TData data;
-    data.SetDatabaseFolder(root.dbDir());
-    TData* previous = Data;
-    Data = &data;
-    ValuesLookupOf<TData> lookup(data);
-    const CalcAspects aspects;
+    const SignNames names;
+    const ComputedAspects aspects;
+    for (const ChartCase& c : kCharts) {
+        SCOPED_TRACE(c.name);
+        ComputedChart computed(c);
+        AnalysisLookupOf<TData> lookup(computed.data());
+        const AnalysisEnv env{lookup, names, aspects, 1, 0};
+        const QString page = tAnalysis(*computed.chart, kNatal, env).ChartAll();
+
+        qsizetype at = 0;
+        int aspectTexts = 0;
+        for (const NatalLookup& l : natalLookups(*computed.chart)) {
+            const bool own = content().texts.contains(l.key);
+            const QString text = content().texts.value(own ? l.key : l.fallback);
+            ASSERT_FALSE(text.isEmpty()) << "no row for " << describe(l.key).toStdString();
+            // Up to the first placeholder, the text stands in the page as stored.
+            const QString fixed = text.left(text.indexOf(QLatin1Char('[')));
+            const qsizetype found = page.indexOf(fixed, at);
+            ASSERT_GE(found, 0) << describe(l.key).toStdString() << " missing or out of order";
+            at = found + 1;
+            aspectTexts += std::get<1>(l.key) == 3 && std::get<2>(l.key) > 0;
+        }
+        EXPECT_GT(aspectTexts, 5);
+        EXPECT_FALSE(page.contains(QLatin1String("[$"))) << "placeholders are resolved";
+    }
+}
+
+// The life-area totals of computed charts are not all zero and differ from
+// chart to chart.
+TEST(ContentKeys, LifeAreaTotalsOfComputedChartsDiffer)
+{
+    const ComputedAspects aspects;
     std::vector<std::pair<tValueRec, tValueRec>> totals;
     for (const ChartCase& c : kCharts) {
         SCOPED_TRACE(c.name);
-        tChart chart(data);
-        chart.DT = c.dt;
-        chart.ADJUST = c.zone;
-        chart.LG = c.lg;
-        chart.LT = c.lt;
-        Compute.Calc_Chart(chart);
-        int aspectTexts = 0;
-        for (const NatalLookup& l : natalLookups(chart)) {
-            const bool found = content().texts.contains(l.key)
-                || (std::get<1>(l.key) == 3 && content().texts.contains(l.fallback));
-            EXPECT_TRUE(found) << describe(l.key).toStdString();
-            aspectTexts += std::get<1>(l.key) == 3 && std::get<2>(l.key) > 0 && found;
-        }
-        EXPECT_GT(aspectTexts, 5);
-
+        ComputedChart computed(c);
+        ValuesLookupOf<TData> lookup(computed.data());
         tValueRec plus, minus;
-        tValues(&chart, 0, lookup, aspects).Totals(plus, minus);
+        tValues(computed.chart.get(), kNatal, lookup, aspects).Totals(plus, minus);
         bool plusAny = false, minusAny = false;
         for (int j = 1; j <= 8; ++j) {
             plusAny = plusAny || plus.GetVals(j) != 0;
@@ -300,7 +356,6 @@ TEST(ContentKeys, ComputedChartsGetTheirTextsAndDistinctValues)
     for (size_t i = 0; i < totals.size(); ++i)
         for (size_t j = i + 1; j < totals.size(); ++j)
             EXPECT_FALSE(totals[i] == totals[j]) << kCharts[i].name << " and " << kCharts[j].name;
-    Data = previous;
 }
 
 // Published tropical positions for 2000 (degrees and minutes in the sign),
