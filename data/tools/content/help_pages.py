@@ -13,6 +13,8 @@ PAGES = {
         "in a window of its own; the menus of each window offer the calculations that fit it. "
         "Each dialog has a Help button that opens the page about it, and each window shows its "
         "own help page in the help panel.",
+        "The help pages themselves can be changed with the help editor in the Database menu; it "
+        "edits the pages of the language you have chosen.",
     ], [101, 102, 404, 301, 501, 601, 107, 6015]),
     101: ("Entering a chart", [
         "Type the name, first name and sex, the date and the local time of birth, and the place. "
@@ -22,7 +24,7 @@ PAGES = {
         "If the place is not in the atlas, switch off the lookup and type the coordinates and the "
         "time zone yourself: longitude and latitude in degrees.minutes, the zone in hours.minutes, "
         "west of Greenwich positive. Tick the box for an unknown time when the hour of birth is "
-        "not known; the chart is then set at noon and its houses should not be relied on.",
+        "not known; the chart is then set at noon and computed without houses.",
     ], [1081, 903, 102]),
     102: ("Opening a chart", [
         "The list shows the charts of the current chart table. Type the first letters of a name to "
