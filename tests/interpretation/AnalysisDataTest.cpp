@@ -95,7 +95,8 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
 
     StatementLog log;
     const QString page = tAnalysis(chart, 0, env).ChartAll();
-    EXPECT_GT(log.texts().size(), 60);  // one lookup per object, house, cusp and aspect
+    // One lookup per object, house, cusp and aspect, all through the one statement.
+    EXPECT_GT(log.texts().count(AnalysisLookupOf<TData>::Sql()), 40);
 
     EXPECT_TRUE(page.startsWith(QStringLiteral(
         "<h1>Interpretation of the birth chart</h1><p>This interpretation describes the chart of Ann Smith, "
