@@ -63,10 +63,11 @@ PAGES = {
         "same key.",
     ], [107, 403, 310]),
     110: ("Page setup", [
-        "Set the margins of printed text pages and whether a header and a footer are printed. "
+        "Set the four margins of printed text pages, in centimetres or inches after the unit chosen "
+        "under language and formats, and whether a header and a footer are printed. "
         "The header holds the name of the chart; the footer holds the text you type here and the "
         "page number.",
-    ], [404, 601]),
+    ], [404, 620]),
     131: ("Sections of a text window", [
         "A text window is built from sections: the name, the birth data, tables of positions, the "
         "aspects, the values, the numerology, the Chinese sign and the interpretation. Here you "
