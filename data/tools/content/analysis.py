@@ -104,7 +104,10 @@ def sun_rising(s, a):
     else:
         second = (f"People may take time to discover the {sun['adj']} person behind the "
                   f"{asc['adj']} first impression.")
-    third = f"You feel most yourself when you have {asc['need']} as well as {sun['need']}."
+    if s == a:
+        third = f"You feel most yourself when you have {sun['need']}."
+    else:
+        third = f"You feel most yourself when you have {asc['need']} as well as {sun['need']}."
     return para(first, second, third)
 
 
