@@ -249,9 +249,11 @@ TEST(ContentKeys, DefaultModulesFindARowForEveryKey)
 }
 
 // Placeholder groups must close and mean something: an unclosed group eats
-// the rest of the text, and a group without "|" vanishes for a woman.
+// the rest of the text, and a group without "|" vanishes for a woman. No two
+// keys of a section share a text.
 TEST(ContentKeys, TextsAreWellFormed)
 {
+    QMap<std::pair<int, QString>, ContentKey> seen;
     static const QRegularExpression group(QStringLiteral("\\[([^\\[\\]]*)\\]"));
     static const QRegularExpression field(QStringLiteral("^\\$(?:[BDFNST]|PS\\d+|HS(?:[1-9]|1[0-2]))$"));
     for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
@@ -264,6 +266,9 @@ TEST(ContentKeys, TextsAreWellFormed)
             const QString g = m.next().captured(1);
             EXPECT_TRUE(field.match(g).hasMatch() || g.contains(QLatin1Char('|'))) << g.toStdString();
         }
+        const std::pair<int, QString> sectionText{std::get<0>(it.key()), t};
+        EXPECT_FALSE(seen.contains(sectionText)) << "same text as " << describe(seen.value(sectionText)).toStdString();
+        seen.insert(sectionText, it.key());
     }
 }
 
