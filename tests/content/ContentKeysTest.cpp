@@ -411,7 +411,8 @@ TEST(ContentKeys, HelpPagesCoverEveryContextAndTheirLinksResolve)
                           308,  309,  310,  401,  402,  403,  404,  501,  502,  503,  504,  506,  507,  508,
                           509,  511,  512,  521,  601,  620,  903,  904,  905,  1081, 1082, 1083, 1084, 1085,
                           1087, 1088, 3011, 3015, 3016, 3081, 5011, 5012, 5031, 6010, 6012, 6014, 6015, 6111};
-    static const QRegularExpression set(QStringLiteral("\\bsetHelpContext\\s*\\(\\s*(\\d+)\\s*\\)"));
+    // setHelpContext(404), HelpContext = 601, kHelpContext{6015} and the like.
+    static const QRegularExpression set(QStringLiteral("[Hh]elp[Cc]ontext\\w*\\s*(?:=|\\(|\\{)\\s*(\\d+)"));
     QDirIterator it(QStringLiteral(SELVANTA_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
