@@ -1,16 +1,17 @@
 // The text builder on generated data files: the data module's lookup and a
 // computed chart.
-#include "AnalysisFixture.h"
-
 #include "calc/Calc2.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/AnalysisKinds.h"
-#include "interpretation/ComputedAspects.h"
+#include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
 #include "model/Formats.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "storage/DataModuleFixture.h"
+#include "storage/Language.h"
+#include "storage/LanguageTables.h"
+#include "storage/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,17 @@ protected:
     {
         DataModuleTest::SetUp();
         previousSource = PlanetSource::install(data.get());
+        options = TPCOptions::Create(root.path(), optionFormats, QLocale(QLocale::English));
+        tables = std::make_unique<LanguageTables>(*data);
+        texts = std::make_unique<tLanguage>(*tables, options->GetLanguage());
+        program = std::make_unique<Program>(*data, *options, *texts);
     }
     void TearDown() override
     {
+        program.reset();
+        texts.reset();
+        tables.reset();
+        options.reset();
         PlanetSource::install(previousSource);
         DataModuleTest::TearDown();
     }
@@ -50,9 +59,13 @@ protected:
         Compute.Calc_Chart(chart);
     }
 
+    using Program = ProgramAnalysis<TData, TPCOptions, tLanguage>;
     PlanetSource* previousSource = nullptr;
-    const EnglishNames names;
-    const ComputedAspects aspects;
+    Formats optionFormats;
+    std::unique_ptr<TPCOptions> options;
+    std::unique_ptr<LanguageTables> tables;
+    std::unique_ptr<tLanguage> texts;
+    std::unique_ptr<Program> program;
 };
 
 qsizetype countOf(const QString& text, const QString& what)
@@ -83,18 +96,19 @@ TEST_F(AnalysisData, LookupFindsRowsOfOneLanguageThroughOneBoundStatement)
     EXPECT_EQ(log.texts().count(AnalysisLookupOf<TData>::Sql()), 4);
 }
 
-// A natal page on generated files: title with the chart's fields, the headings
-// of every kind in order, every placeholder resolved, and the aspects by worth.
+// A natal page on generated files with the program's options and language
+// texts: title with the chart's fields, the headings of every kind in order,
+// every placeholder resolved, and the aspects by worth.
 TEST_F(AnalysisData, WholeChartOfAComputedChart)
 {
     const ScopedFormats formats{Formats{}};
     tChart chart(*data);
     computeChart(chart);
-    AnalysisLookupOf<TData> lookup(*data);
-    const AnalysisEnv env{lookup, names, aspects, kEnglish, 0};
+    const AnalysisEnv env = program->Env();
+    ASSERT_EQ(env.language, kEnglish);
 
     StatementLog log;
-    const QString page = tAnalysis(chart, 0, env).ChartAll();
+    const QString page = tAnalysis(chart, program->Section(AM_NATAL), env).ChartAll();
     // One lookup per object, house, cusp and aspect, all through the one statement.
     EXPECT_GT(log.texts().count(AnalysisLookupOf<TData>::Sql()), 40);
 
@@ -116,7 +130,7 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     // The aspect texts close the page, each after its label, largest worth first.
     const QString aspectTexts = tAnalysis(chart, 0, env).AspectsOnly();
     EXPECT_TRUE(page.endsWith(aspectTexts));
-    tAspectsCollection list = aspects.Aspects(chart);
+    tAspectsCollection list = program->Aspects().Aspects(chart);
     std::erase_if(list, [](const tAspectrec& a) {
         const double w = std::fabs(std::nearbyint(a.WORTH));
         return w < 1.0 || w > 800.0;
@@ -127,10 +141,39 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     ASSERT_GT(list.size(), 5u);
     qsizetype pos = 0;
     for (const tAspectrec& a : list) {
-        const QString label = formatFixed(a.WORTH, 4, 0) + QLatin1Char(' ') + names.GetAspectName(a.SORT) + QLatin1Char(' ');
+        const QString label = formatFixed(a.WORTH, 4, 0) + QLatin1Char(' ') + texts->GetAspectName(a.SORT) + QLatin1Char(' ');
         SCOPED_TRACE(label.toStdString());
         pos = aspectTexts.indexOf(label, pos);
         ASSERT_GE(pos, 0);
         pos += label.size();
     }
+}
+
+// A synastry of two computed charts in the synastry module's section: the
+// heading of the aspects, then every text after its label with both names.
+TEST_F(AnalysisData, SynastryOfComputedCharts)
+{
+    tChart chart(*data), brown(*data);
+    computeChart(chart);
+    brown.NAME = QStringLiteral("Brown");
+    brown.DT = TDT{1980, 11, 20, 6, 15};
+    brown.LT = 51.30;
+    Compute.Calc_Chart(brown);
+    tAspectsCollection list;
+    Compute.Compare2(chart, brown, list);
+    Compute.Compare2Worth(list);
+
+    const QString page = tAnalysis(chart, program->Section(AM_SYNASTRY), program->Env()).Compare2(list, brown);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<h2>Aspects between the two charts</h2>")));
+    int labels = 0;
+    for (const tAspectrec& a : list) {
+        const double w = std::fabs(std::nearbyint(a.WORTH));
+        if (w >= 1.0 && w <= 800.0) {
+            const QString label = formatFixed(a.WORTH, 4, 0) + QStringLiteral(" Smith ") + texts->GetAspectName(a.SORT)
+                + QStringLiteral(" Brown ");
+            EXPECT_TRUE(page.contains(label)) << label.toStdString();
+            ++labels;
+        }
+    }
+    EXPECT_GT(labels, 5);
 }
