@@ -111,6 +111,7 @@ bool TData::CreateChartTable(const QString& Table)
         }
         ChartSQL.free();
         ChartTrans.commit();
+        TIBTable2::ForgetMetadata();
         return true;
     } catch (const std::exception&) {
         ChartSQL.free();

@@ -47,10 +47,12 @@ double offsetFromCode(double code, const tChart& Chart, bool& Result)
 bool TData::FindAdjust(tChart& Chart)
 {
     bool Result = false;
-    Time1Table.open();
-    Time2Table.open();
+    // Filters are set before the tables open, so each table runs one select.
+    Time1Table.close();
+    Time2Table.close();
     Time1Table.SetFilterText(QStringLiteral("COUNTRY=") + QString::number(Chart.COUNTRY));
     Time1Table.SetFiltered(true);
+    Time1Table.open();
     const QDate D(Chart.DT.YEAR, Chart.DT.MONTH, Chart.DT.DAY);
 
     const bool WithState = Time1Table.locate(QStringLiteral("COUNTRY;STATE"), {Chart.COUNTRY, Chart.STATE});
@@ -75,6 +77,7 @@ bool TData::FindAdjust(tChart& Chart)
 
         Time2Table.SetFilterText(QStringLiteral("TAB=") + QString::number(intOf(Time1Table.fieldByName(QStringLiteral("TAB")))));
         Time2Table.SetFiltered(true);
+        Time2Table.open();
         Time2Table.first();
         if (Time2Table.isEmpty()) {
             // A changeover table without rows: the base offset alone.
@@ -105,10 +108,10 @@ bool TData::FindAdjust(tChart& Chart)
     if (std::fabs(std::modf(Chart.ADJUST, &whole)) > 0.59)
         Chart.ADJUST = roundEven(Chart.ADJUST);  // minutes beyond 59
 
-    Time1Table.SetFiltered(false);
-    Time2Table.SetFiltered(false);
     Time1Table.close();
     Time2Table.close();
+    Time1Table.SetFiltered(false);
+    Time2Table.SetFiltered(false);
     if (Chart.HOUSETYPE == NO_HOUSES)
         Result = true;
     return Result;

@@ -3,6 +3,9 @@
 #include "model/Error.h"
 #include "platform/FbDatabase.h"
 
+#include <map>
+#include <optional>
+
 namespace selvanta {
 
 using fb::FieldType;
@@ -82,6 +85,21 @@ void forEachMetadataRow(fb::FbDatabase& db, const QString& sql, const QString& r
             onRow(st);
     }
     tr.commit();
+}
+
+// Table definitions read from the system tables, kept per database file and
+// table for the run: the schema does not change under the program, and reading
+// them at every open made each open cost several system-table queries.
+struct TableMetadata {
+    std::vector<TFieldDef> fields;
+    std::vector<TIndexDef> indexes;
+    std::optional<bool> updatable;
+};
+
+std::map<QString, TableMetadata>& metadataCache()
+{
+    static std::map<QString, TableMetadata> cache;
+    return cache;
 }
 
 }  // namespace
@@ -196,7 +214,7 @@ void TIBTable2::internalOpen()
     transaction()->database().connect();
     transaction()->start();
     if (m_regenerate) {
-        releaseStatements();
+        // Statements whose text comes out the same keep their prepared form.
         m_pkRefresh.reset();
         m_allRefresh.reset();
         EnsureDefs();
@@ -224,10 +242,24 @@ void TIBTable2::EnsureDefs()
     m_defsCurrent = true;
 }
 
+QString TIBTable2::MetadataKey() const
+{
+    return database()->databaseName() + QLatin1Char('|') + storedIdentifier(m_tableName);
+}
+
+void TIBTable2::ForgetMetadata()
+{
+    metadataCache().clear();
+}
+
 void TIBTable2::LoadFieldDefs()
 {
     if (m_tableName.isEmpty())
         throw DatabaseError(QStringLiteral("No Table Name assigned"));
+    if (auto it = metadataCache().find(MetadataKey()); it != metadataCache().end() && !it->second.fields.empty()) {
+        m_fieldDefs = it->second.fields;
+        return;
+    }
     std::vector<TFieldDef> defs;
     forEachMetadataRow(*database(), QStringLiteral(
             "Select R.RDB$FIELD_NAME, R.RDB$FIELD_POSITION, F.RDB$COMPUTED_BLR, F.RDB$DEFAULT_VALUE, "
@@ -245,12 +277,19 @@ void TIBTable2::LoadFieldDefs()
             d.Required = !d.Computed && st.value(3).isNull() && st.value(4).toInt() == 1;
             defs.push_back(std::move(d));
         });
+    if (!defs.empty())
+        metadataCache()[MetadataKey()].fields = defs;
     m_fieldDefs = std::move(defs);
 }
 
 void TIBTable2::LoadIndexDefs()
 {
+    auto cached = metadataCache().find(MetadataKey());
+    const bool known = cached != metadataCache().end() && !cached->second.fields.empty();
     std::vector<TIndexDef> defs;
+    if (known && cached->second.updatable.has_value()) {
+        defs = cached->second.indexes;
+    } else {
     forEachMetadataRow(*database(), QStringLiteral(
             "Select I.RDB$INDEX_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, I.RDB$SEGMENT_COUNT, S.RDB$FIELD_NAME "
             "from RDB$INDICES I, RDB$INDEX_SEGMENTS S "
@@ -271,6 +310,9 @@ void TIBTable2::LoadIndexDefs()
             d.Descending = st.value(2).toInt() == 2;
             defs.push_back(std::move(d));
         });
+        if (known)
+            cached->second.indexes = defs;
+    }
     m_indexDefs = std::move(defs);
     m_primaryKey.clear();
     for (const TIndexDef& d : m_indexDefs)
@@ -337,11 +379,16 @@ void TIBTable2::GenerateSelect()
 
 bool TIBTable2::Updatable()
 {
+    auto cached = metadataCache().find(MetadataKey());
+    if (cached != metadataCache().end() && cached->second.updatable.has_value())
+        return *cached->second.updatable;
     bool updatable = false;
     forEachMetadataRow(*database(),
         QStringLiteral("Select RDB$SYSTEM_FLAG, RDB$DBKEY_LENGTH from RDB$RELATIONS where RDB$RELATION_NAME = :relation"),
         storedIdentifier(m_tableName),
         [&](FbStatement& st) { updatable = st.value(0).toInt() == 0 && st.value(1).toInt() == 8; });
+    if (cached != metadataCache().end() && !cached->second.fields.empty())
+        cached->second.updatable = updatable;
     return updatable;
 }
 

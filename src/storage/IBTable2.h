@@ -75,6 +75,8 @@ public:
 
     // A property changed: definitions and statements are made again at the next open.
     void DefChanged();
+    // Drops the table definitions kept for the run (after the schema changed).
+    static void ForgetMetadata();
 
 protected:
     void internalOpen() override;
@@ -84,6 +86,7 @@ protected:
 
 private:
     void SetOrder(const QString& Value, bool IsFieldNames);
+    QString MetadataKey() const;
     void RefreshWithNewStatements();
     void EnsureDefs();
     void LoadFieldDefs();

@@ -1,0 +1,93 @@
+// Start-up to the first window, recalculation of a chart table and the time-zone lookup.
+#include "app/MainForm.h"
+#include "model/Chart.h"
+#include "platform/FbStatement.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/DocumentRoot.h"
+#include "support/TestDocRoot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+
+using namespace selvanta;
+
+static void BM_StartUpToFirstWindow(benchmark::State& state)
+{
+    ScriptedMessages messages;
+    ScopedMessages scoped(messages);
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::TestDocRoot root;
+        setDocumentRootOverride(root.path());
+        state.ResumeTiming();
+        {
+            TData data;
+            Data = &data;
+            TMainForm form(root.path());
+            form.Start();
+            QCoreApplication::processEvents();
+            benchmark::DoNotOptimize(form.ownedWindows().size());
+            Data = nullptr;
+        }
+    }
+    setDocumentRootOverride(QString());
+}
+BENCHMARK(BM_StartUpToFirstWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void fillCharts(TData& data, int n)
+{
+    fb::FbStatement ins(data.ChartTrans);
+    ins.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, HOUSETYPE, LONGITUDE, LATITUDE, ADJUST, COUNTRY) "
+                              "values (?, ?, '12:00', 0, -8.32, 47.22, -1, 756)"));
+    for (int i = 0; i < n; ++i) {
+        ins.setParam(0, QStringLiteral("chart %1").arg(i));
+        ins.setParam(1, QDate(1920, 1, 1).addDays(i * 7));
+        ins.execute();
+    }
+    data.ChartTrans.commit();
+}
+
+static void BM_RecalcAll10000(benchmark::State& state)
+{
+    test::TestDocRoot root;
+    TData data;
+    data.SetDatabaseFolder(root.dbDir());
+    Data = &data;
+    PlanetSource* previous = PlanetSource::install(&data);
+    fillCharts(data, 10000);
+    for (auto _ : state)
+        data.RecalcAll();
+    PlanetSource::install(previous);
+    Data = nullptr;
+}
+BENCHMARK(BM_RecalcAll10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_FindAdjust10000(benchmark::State& state)
+{
+    test::TestDocRoot root;
+    TData data;
+    data.SetDatabaseFolder(root.dbDir());
+    tChart chart;
+    chart.COUNTRY = 756;
+    chart.LG = -8.32;
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            chart.DT = TDT::fromFields(1920 + i % 100, 1 + i % 12, 1 + i % 28, i % 24, 0);
+            benchmark::DoNotOptimize(data.FindAdjust(chart));
+        }
+    }
+}
+BENCHMARK(BM_FindAdjust10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
