@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the interpretation texts, life-area values, fixed stars and help pages.
 
-    python3 data/tools/content/make_content.py
+    python3 data/tools/content/make_content.py           # writes the files
+    python3 data/tools/content/make_content.py --check   # fails when a file differs
 
 Output (UTF-8, RFC 4180, header row), relative to the repository's data/ folder:
 seed/analysis/ANALYSIS.csv, seed/astro/VAL.csv, seed/astro/STARS.csv,
@@ -9,6 +10,7 @@ seed/language/HELP.csv. Standard library only.
 """
 
 import csv
+import io
 import pathlib
 import sys
 
@@ -23,16 +25,26 @@ DATA = pathlib.Path(__file__).resolve().parents[2]
 MAX_TEXT = 8100
 
 
-def write(rel, header, rows):
+def render(header, rows):
+    out = io.StringIO()
+    w = csv.writer(out, lineterminator="\n")
+    w.writerow(header)
+    w.writerows(rows)
+    return out.getvalue()
+
+
+def write(rel, header, rows, check):
+    """Writes one file, or with check compares it; returns (path, rows, same)."""
     path = DATA / rel
-    path.parent.mkdir(parents=True, exist_ok=True)
     rows = list(rows)
-    with path.open("w", encoding="utf-8", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(header)
-        for r in rows:
-            w.writerow(r)
-    return path, len(rows)
+    text = render(header, rows)
+    if check:
+        same = path.exists() and path.read_text(encoding="utf-8") == text
+    else:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8", newline="")
+        same = True
+    return path, len(rows), same
 
 
 def check_analysis(rows):
@@ -50,19 +62,26 @@ def check_analysis(rows):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     ana = check_analysis(list(analysis.rows()))
     out = [
         write("seed/analysis/ANALYSIS.csv",
-              ("LANGUAGE", "SECTION", "TYP", "PLANET1", "PLANET2", "ASPECT", "TEXT"), ana),
+              ("LANGUAGE", "SECTION", "TYP", "PLANET1", "PLANET2", "ASPECT", "TEXT"), ana, check),
         write("seed/astro/VAL.csv",
               ("TYP", "SECTION", "PLANET1", "PLANET2", "ASPECT", "INTELLECT", "ACT", "SENSIBILITY",
-               "LOVE", "HEALTH", "SOCIAL", "JOB", "MONEY"), values.rows()),
-        write("seed/astro/STARS.csv", stars.HEADER, stars.rows()),
-        write("seed/language/HELP.csv", ("IDX", "LANGUAGE", "TEXT"), help_pages.rows()),
+               "LOVE", "HEALTH", "SOCIAL", "JOB", "MONEY"), values.rows(), check),
+        write("seed/astro/STARS.csv", stars.HEADER, stars.rows(), check),
+        write("seed/language/HELP.csv", ("IDX", "LANGUAGE", "TEXT"), help_pages.rows(), check),
     ]
-    for path, n in out:
-        print(f"{path.relative_to(DATA.parent)}: {n} rows, {path.stat().st_size} bytes")
+    stale = [p for p, _, same in out if not same]
+    for path, n, same in out:
+        state = "" if same else " (differs from the script's output)"
+        print(f"{path.relative_to(DATA.parent)}: {n} rows, {path.stat().st_size if path.exists() else 0} bytes{state}")
+    if stale:
+        print("Run data/tools/content/make_content.py and commit its output.")
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
