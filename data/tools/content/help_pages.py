@@ -220,7 +220,9 @@ PAGES = {
     ], [3081, 501]),
     1081: ("Locality atlas", [
         "The atlas holds the places with their coordinates, country and state. Type the first "
-        "letters of a name to find a place; add a place that is missing with the New button.",
+        "letters of a name to find a place; add a place that is missing with Add and correct the "
+        "selected one with Modify. The country button limits the list to one country; tick the "
+        "box beside it to see all countries again.",
         "The time zone of a chart is looked up from the country and state of its place.",
     ], [904, 1082, 1083]),
     1082: ("Countries", [
@@ -239,7 +241,7 @@ PAGES = {
     1085: ("Fixed stars and extra points", [
         "The catalogue holds fixed stars with their positions for the year 2000, and Arabic parts "
         "with their formulas. A part is computed as the first object plus the second minus the "
-        "third; pick the three objects in the lists under the grid.",
+        "third; double-click the three objects in the lists under the grid.",
         "Filter the list by type and type the first letters of a name to find a row. Use the "
         "chart setup to take a star or a part into your charts.",
     ], [6015, 6111]),
