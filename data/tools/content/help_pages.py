@@ -47,7 +47,7 @@ PAGES = {
         "Interpretation texts are grouped in sections. Each kind of interpretation (natal chart, "
         "transits, day comparison, synastry, progression, returns and others) reads the section "
         "chosen for it here. Select a kind in the left list and a section in the right list to "
-        "connect them; choose the empty entry to start a new section.",
+        "connect them; choose the entry &lt;&gt; to start a new section.",
         "From this dialog you can edit the texts of a section, edit it as a raw table, and import "
         "or export a section as a plain text file.",
     ], [108, 403]),
@@ -103,8 +103,9 @@ PAGES = {
         "go on, reverse the direction or change the step.",
     ], [301, 3011]),
     307: ("Line graph", [
-        "The line graph shows how the longitudes of the planets change over a period. A line that "
-        "turns back marks a retrograde period; crossings of two lines mark conjunctions.",
+        "The line graph shows how the longitudes of the planets change over 21 steps of the "
+        "length you chose in days. A line that turns back marks a retrograde period; crossings of "
+        "two lines mark conjunctions. The buttons on the right switch single planets on and off.",
     ], [3081, 3011]),
     308: ("Transits bi-wheel", [
         "The inner wheel is the natal chart, the outer ring the positions at the moment of the "
@@ -215,8 +216,9 @@ PAGES = {
         "between north and south and between east and west.",
     ], [1081, 1082]),
     905: ("Transit line graph", [
-        "Choose the moving planet, the start date and the period. The graph shows the planet's "
-        "path against the natal positions, so you can see when it crosses them.",
+        "Choose the start date and time, the step between two columns as days.hours, and whether "
+        "the graph shows all points of the natal chart or only the one you select in the list. "
+        "The graph then shows the paths of the moving planets against those natal positions.",
     ], [3081, 501]),
     1081: ("Locality atlas", [
         "The atlas holds the places with their coordinates, country and state. Type the first "
@@ -266,9 +268,9 @@ PAGES = {
         "The same two charts as in the bi-wheel, drawn in the second wheel style.",
     ], [3015, 302]),
     3081: ("Transit line graph", [
-        "The graph shows the path of one moving planet over the period, with horizontal lines at "
-        "the natal positions and their aspect points. Where the path crosses a line, a transit is "
-        "exact.",
+        "The graph follows the moving planets over 21 steps, with lines at the positions of the "
+        "natal chart (all points or the one you chose). Where a path crosses a natal line, a "
+        "transit is exact.",
     ], [905, 307]),
     5011: ("Transits", [
         "The list shows the transits of the period: the moving planet, the aspect, the natal "
