@@ -112,8 +112,8 @@ PAGES = {
         "chosen transit. Aspect lines link the moving planets to the natal points.",
     ], [5011, 511, 3015]),
     309: ("Moon phases", [
-        "The strip shows the phases of the Moon around the chosen date, with the dates of new "
-        "moon, first quarter, full moon and last quarter.",
+        "The strip shows nine phases of the Moon in a row, quarter by quarter, starting with the "
+        "new moon about four weeks before the chosen date; each phase carries its date and time.",
     ], [3011]),
     310: ("Life-area values", [
         "The values add up the scores of every placement and aspect of the chart in eight areas of "
