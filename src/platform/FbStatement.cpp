@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace selvanta::fb {
 
@@ -138,13 +139,25 @@ int64_t toInteger(const QVariant& v, int scale)
             d = v.toString().trimmed().toDouble(&ok);
             if (!ok) throw ConvertError(QStringLiteral("\"%1\" is not a valid number").arg(v.toString()));
         }
-        return static_cast<int64_t>(std::nearbyint(d * std::pow(10.0, -scale)));
+        const double n = std::nearbyint(d * std::pow(10.0, -scale));
+        if (!(n >= -0x1p63 && n < 0x1p63))  // also NaN
+            throw RangeError(QStringLiteral("%1 is out of range for an integer parameter").arg(d));
+        return static_cast<int64_t>(n);
     }
     if (id == QMetaType::Bool) return v.toBool() ? 1 : 0;
     bool ok = false;
     const qlonglong r = id == QMetaType::QString ? v.toString().trimmed().toLongLong(&ok, 0) : v.toLongLong(&ok);
     if (!ok) throw ConvertError(QStringLiteral("\"%1\" is not a valid integer").arg(v.toString()));
     return r;
+}
+
+// A value the column cannot hold is an error, never a silent wrap.
+template <class T>
+T narrowed(int64_t v)
+{
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        throw RangeError(QStringLiteral("%1 is out of range for an integer parameter").arg(v));
+    return static_cast<T>(v);
 }
 
 double toReal(const QVariant& v)
@@ -304,8 +317,8 @@ void FbStatement::buildInput()
                 }
                 break;
             }
-            case SQL_SHORT: put<int16_t>(data, static_cast<int16_t>(toInteger(v, scale))); break;
-            case SQL_LONG: put<int32_t>(data, static_cast<int32_t>(toInteger(v, scale))); break;
+            case SQL_SHORT: put<int16_t>(data, narrowed<int16_t>(toInteger(v, scale))); break;
+            case SQL_LONG: put<int32_t>(data, narrowed<int32_t>(toInteger(v, scale))); break;
             case SQL_INT64: put<int64_t>(data, toInteger(v, scale)); break;
             case SQL_FLOAT: put<float>(data, static_cast<float>(toReal(v))); break;
             case SQL_DOUBLE:

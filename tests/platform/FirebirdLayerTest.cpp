@@ -71,6 +71,26 @@ TEST_F(FirebirdLayer, TooLongTextIsAnErrorNotACut)
     EXPECT_THROW(insertChart(tr, QString(60, QChar(0x00E9))), DatabaseError);  // 120 bytes, 60 characters
 }
 
+TEST_F(FirebirdLayer, IntegerBeyondItsParameterIsAnErrorNotAWrap)
+{
+    FbTransaction tr(db);
+    struct Row { const char* name; QVariant value; };
+    const Row rows[] = {
+        {"64-bit value", QVariant(qlonglong(4294967297))},  // would wrap to 1
+        {"text", QVariant(QStringLiteral("4294967297"))},
+        {"real", QVariant(4294967297.0)},
+        {"real beyond 64 bits", QVariant(1e300)},
+        {"below the range", QVariant(qlonglong(-2147483649LL))},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        FbStatement s(tr);
+        s.setSql(QStringLiteral("select count(*) from RDB$DATABASE where 1 = :n"));
+        s.setNamedParam(QStringLiteral("n"), r.value);
+        EXPECT_THROW(s.execute(), RangeError);
+    }
+}
+
 TEST_F(FirebirdLayer, DbKeyAddressesExactlyOneRow)
 {
     FbTransaction tr(db);
