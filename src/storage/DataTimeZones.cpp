@@ -19,7 +19,9 @@ QDate dateOf(const fb::DataField& f) { return f.value().toDate(); }
 double offsetFromCode(double code, const tChart& Chart, bool& Result)
 {
     const int32_t lz = roundEven(Chart.LG / 15.0);  // degrees.minutes divided as they are
-    switch (roundEven(code)) {
+    // Any code but 252..254 means the nominal zone, even one beyond 32 bits.
+    const double nearest = std::nearbyint(code);
+    switch (nearest >= 252 && nearest <= 254 ? static_cast<int>(nearest) : 255) {
     case 252:
         Result = false;
         return lz - 1;

@@ -94,6 +94,8 @@ TEST_F(FindAdjust, OffsetCodes)
         {"254: local mean time", 254, 1, 7.30, 0.30, true},
         {"254 at longitude 0", 254, 1, 0.0, 0.0, true},
         {"other code: the nominal zone", 99, 1, -30.00, -2.00, false},
+        {"code beyond 32 bits: the nominal zone", 1e10, 1, -30.00, -2.00, false},
+        {"negative code: the nominal zone", -1e10, 7, -30.00, -2.00, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
