@@ -349,9 +349,14 @@ void tTransits::FineTune()
             root = newtonRoot(work, ta, tb);
         if (!root || *root <= TIMEBEGIN - kDay || *root >= TIMEEND + kDay)
             continue;
+        // The moment must lie within the orb; an exact root always does,
+        // unless the (whole-degree) orb is 0.
+        const int32_t orb = options.GetTransitOrb(work.PLANET1, aspectOfEntry(work.SORT));
+        if (orb <= 0)
+            continue;
         tTransitrec rec = work;
         rec.TIME = *root;
-        rec.ORB = options.GetTransitOrb(rec.PLANET1, aspectOfEntry(rec.SORT));
+        rec.ORB = orb;
         Time_To_Date(rec.DT, rec.TIME);
         ReConvertDateTime(rec.DT);
         rec.RETRO = retroAt(rec.PLANET1, rec.TIME);

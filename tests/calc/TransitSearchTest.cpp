@@ -275,6 +275,20 @@ TEST(TransitSearch, SlowPlanetsInAShortPeriod)
     }
 }
 
+// A body whose transit orb is 0 makes no transit, as no aspect is within
+// an orb of 0.
+TEST(TransitSearch, ZeroOrbGivesNoTransit)
+{
+    InstalledAspectOptions o;
+    o.options.transit.object[6] = 0;
+    const double mid = (2460735.5 + 16.0 - 2451545.0) / 36525.0;  // 2025-03-17
+    auto natal = chartWith({{1, seriesLongitude(6, mid)}});
+    tTransits search;
+    tTransitsCollection list;
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
+    EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(TransitSearch, FarSlowPlanetIsDropped)
 {
     InstalledAspectOptions o;
