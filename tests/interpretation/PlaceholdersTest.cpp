@@ -13,7 +13,8 @@ using namespace selvanta::test;
 
 namespace {
 
-// Smith, born 3 May 1975 14:30; Sun 15°05' Gemini, Moon 20° Libra, equal
+// Smith, born 3 May 1975 14:30; Sun 15°05' Gemini, Moon 20° Libra, Mercury
+// a few seconds short of 30° Gemini, equal
 // houses from an Ascendant at 3°28' Aries (Sun in house 3, Moon in 7).
 void fillChart(tChart& chart)
 {
@@ -24,6 +25,7 @@ void fillChart(tChart& chart)
     chart.DT = TDT{1975, 5, 3, 14, 30};
     chart.AddPlanet(1).SetLong(60.0 + 15.0 + 5.0 / 60.0);
     chart.AddPlanet(2).SetLong(200.0);
+    chart.AddPlanet(3).SetLong(89.995);
     for (int32_t h = 1; h <= 12; ++h)
         chart.AddPlanet(12 + h).SetLong(3.0 + 28.0 / 60.0 + 30.0 * (h - 1));
 }
@@ -53,6 +55,7 @@ TEST(Placeholders, Replace)
         {"object sign and degree", true, "[$PS1]", "Gemini 15°5  "},
         {"code in lower case", true, "[$ps1]", "Gemini 15°5  "},
         {"words after the number dropped", true, "[$PS2 rest]", "Libra 20°0  "},
+        {"minutes that round to 60 stay in their degree", true, "[$PS3]", "Gemini 29°59  "},
         {"cusp without minutes", true, "[$HS1]", "Aries 3°  "},
         {"object the chart lacks", true, "[$PS99]", "  "},
         {"number 0", true, "[$PS0]", "  "},
