@@ -12,9 +12,7 @@ QString DataChartStore::ChartTableName()
 
 bool DataChartStore::LocateChart(int32_t index)
 {
-    if (!m_data.ChartTable.active())
-        m_data.ChartTable.open();
-    return m_data.ChartTable.locate(QStringLiteral("IDX"), index);
+    return m_data.LocateChartRow(index);
 }
 
 void DataChartStore::EditCurrent()

@@ -115,7 +115,7 @@ bool TMainForm::OpenChartTable()
 
 void TMainForm::LastChart()
 {
-    if (Data->ChartTable.locate(QStringLiteral("IDX"), MainOptions->LASTCHART)) {
+    if (Data->LocateChartRow(MainOptions->LASTCHART)) {
         tChart chart;
         Data->LoadChart(chart);
         CreateNatal(chart, false);

@@ -42,6 +42,11 @@ public:
     bool ValuesLocate(int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp);
     void ValuesFill(std::span<int32_t> V);  // room for eight values
 
+    // Opens ChartTable when needed and moves it to the row whose IDX is Index,
+    // looking past the row limit when the row lies beyond it (the open table
+    // then keeps no limit; the next open has it again).
+    bool LocateChartRow(int32_t Index);
+
     // Chart rows and chart tables (ChartTable must be open and positioned).
     void LoadChart(tChart& Chart);
     // Writes Chart into the current row, which the caller put in edit or insert state.

@@ -22,6 +22,24 @@ QString textOf(const fb::DataField& f) { return f.isNull() ? QString() : f.asStr
 
 }  // namespace
 
+bool TData::LocateChartRow(int32_t Index)
+{
+    TIBTable2& t = ChartTable;
+    if (!t.active())
+        t.open();
+    if (t.locate(QStringLiteral("IDX"), Index))
+        return true;
+    const int32_t limit = t.Rows();
+    if (limit == 0)
+        return false;
+    // The row may lie past the limit: a save would otherwise add it again.
+    t.close();
+    t.SetRows(0);
+    t.open();
+    t.SetRows(limit);
+    return t.locate(QStringLiteral("IDX"), Index);
+}
+
 void TData::LoadChart(tChart& Chart)
 {
     TIBTable2& t = ChartTable;

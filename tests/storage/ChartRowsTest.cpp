@@ -167,6 +167,37 @@ TEST_F(ChartRows, CreateChartTableIsAllOrNothing)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'SEQLATE'")).toInt(), 0);
 }
 
+TEST_F(ChartRows, ARowPastTheRowLimitIsFoundAndSavedInPlace)
+{
+    {
+        fb::FbStatement ins(data->ChartTrans);
+        ins.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM) values (?, '2000-01-01', '12:00')"));
+        for (int i = 0; i < 1005; ++i) {
+            ins.setParam(0, QStringLiteral("a%1").arg(i, 4, 10, QLatin1Char('0')));
+            ins.execute();
+        }
+    }
+    fb::FbStatement last(data->ChartTrans);
+    last.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM) values ('Zoe', '1990-05-05', '05:05') returning IDX"));
+    last.execute();
+    const int32_t key = last.value(0).toInt();
+    data->ChartTrans.commit();
+    ASSERT_EQ(data->ChartTable.Rows(), 1000);
+
+    ASSERT_TRUE(data->LocateChartRow(key));
+    tChart c;
+    data->LoadChart(c);
+    EXPECT_EQ(c.NAME, QStringLiteral("Zoe"));
+    c.COMMENT = QStringLiteral("saved again");
+    data->ChartTable.edit();
+    data->UnloadChart(c);
+    EXPECT_EQ(data->PostChart(c), key);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where NAME = 'Zoe'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select \"COMMENT\" from CHARTS where IDX = %1").arg(key)).toString(), QStringLiteral("saved again"));
+    EXPECT_EQ(data->ChartTable.Rows(), 1000);
+    EXPECT_FALSE(data->LocateChartRow(key + 1000));
+}
+
 TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
 {
     const int n = 1105;
