@@ -13,7 +13,14 @@ namespace selvanta {
 namespace {
 
 int intOf(const fb::DataField& f) { return f.isNull() ? 0 : f.asInteger(); }
-QDate dateOf(const fb::DataField& f) { return f.value().toDate(); }
+
+// Dates compared as yyyymmdd numbers: a chart's date may be one the Gregorian
+// calendar lacks (1900-02-29 under the every-fourth-year rule).
+int64_t dateOf(const fb::DataField& f)
+{
+    const QDate d = f.value().toDate();
+    return d.isValid() ? int64_t{d.year()} * 10000 + d.month() * 100 + d.day() : 0;
+}
 
 // An offset outside -16..16 is a code that asks for an estimate from the longitude.
 double offsetFromCode(double code, const tChart& Chart, bool& Result)
@@ -55,7 +62,7 @@ bool TData::FindAdjust(tChart& Chart)
     Time1Table.SetFilterText(QStringLiteral("COUNTRY=") + QString::number(Chart.COUNTRY));
     Time1Table.SetFiltered(true);
     Time1Table.open();
-    const QDate D(Chart.DT.YEAR, Chart.DT.MONTH, Chart.DT.DAY);
+    const int64_t D = int64_t{Chart.DT.YEAR} * 10000 + Chart.DT.MONTH * 100 + Chart.DT.DAY;
 
     const bool WithState = Time1Table.locate(QStringLiteral("COUNTRY;STATE"), {Chart.COUNTRY, Chart.STATE});
     const bool Found = WithState || Time1Table.locate(QStringLiteral("COUNTRY"), Chart.COUNTRY);

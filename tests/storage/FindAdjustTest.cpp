@@ -65,6 +65,7 @@ TEST_F(FindAdjust, Cases)
         {"back, before the hour", 9001, 0, TDT::fromFields(2020, 10, 25, 2, 0), 0, 0, -1.00, true},
         {"back, at the hour", 9001, 0, TDT::fromFields(2020, 10, 25, 3, 0), 0, 0, 0.00, true},
         {"before the first changeover takes it", 9001, 0, TDT::fromFields(2010, 1, 1, 0, 0), 0, 0, 0.00, true},
+        {"a day the Gregorian calendar lacks", 9002, 5, TDT::fromFields(1900, 2, 29, 12, 0), 0, 0, 3.00, false},
         {"state period", 9002, 5, TDT::fromFields(1995, 1, 1, 0, 0), 0, 0, 6.00, false},
         {"earlier state period", 9002, 5, TDT::fromFields(1960, 1, 1, 0, 0), 0, 0, 5.00, false},
         {"before the state's first period: row before it", 9002, 5, TDT::fromFields(1940, 1, 1, 0, 0), 0, 0, 3.00, false},
