@@ -471,14 +471,17 @@ bool TIBTable2::LocateString(const QString& KeyField, const QString& KeyValue)
     const fb::LocateOptions options{true, true};
     const bool found = locate(KeyField, KeyValue, options);
 
+    // A filter text that is switched off is stale: the search starts afresh
+    // instead of bringing it back.
+    const QString base = m_filtered ? m_filter : QString();
     const QString marker = KeyField + kLocateCondition;
     qsizetype start = -1;
     qsizetype end = -1;
-    if (!m_filter.isEmpty()) {
-        const qsizetype at = m_filter.indexOf(marker);
+    if (!base.isEmpty()) {
+        const qsizetype at = base.indexOf(marker);
         if (at >= 0) {
             start = at + marker.size();
-            end = closingQuote(m_filter, start);
+            end = closingQuote(base, start);
         }
     }
     const bool hasCurrent = start >= 0;
@@ -487,10 +490,11 @@ bool TIBTable2::LocateString(const QString& KeyField, const QString& KeyValue)
 
     QString filter;
     if (hasCurrent) {
-        filter = m_filter.left(start) + literal + m_filter.mid(end);
+        filter = base.left(start) + literal + base.mid(end);
     } else {
+        // Bracketed, so a base filter with "or" keeps its meaning.
         const QString condition = marker + literal + QLatin1Char('\'');
-        filter = m_filter.isEmpty() ? condition : m_filter + QLatin1String(" and ") + condition;
+        filter = base.isEmpty() ? condition : QLatin1Char('(') + base + QLatin1String(") and ") + condition;
     }
     SetFilterText(filter);
     SetFiltered(true);

@@ -61,7 +61,8 @@ public:
     void SetFilterOptions(unsigned Options);  // only the empty set is supported
 
     // Incremental prefix search over KeyField, narrowing the where clause
-    // only when the typed prefix is not among the selected rows.
+    // only when the typed prefix is not among the selected rows. The
+    // narrowing goes on top of the filter only while filtering is on.
     virtual bool LocateString(const QString& KeyField, const QString& KeyValue);
 
     // The i-th field (from 0) of the current order.

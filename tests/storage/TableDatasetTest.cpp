@@ -220,12 +220,40 @@ TEST_F(TableDataset, LocateStringNarrowsChangesWidensAndKeepsABaseFilter)
     t.SetFilterText(QStringLiteral("COUNTRY=9991"));
     t.SetFiltered(true);
     EXPECT_TRUE(t.LocateString(QStringLiteral("CITY"), QStringLiteral("o'h")));
-    EXPECT_EQ(t.Filter(), QStringLiteral("COUNTRY=9991 and ") + cond.arg("o''h"));
+    EXPECT_EQ(t.Filter(), QStringLiteral("(COUNTRY=9991) and ") + cond.arg("o''h"));
     EXPECT_EQ(city(), QStringLiteral("O'Hara"));
 
     EXPECT_TRUE(t.LocateString(QStringLiteral("CITY"), QStringLiteral("zu")));  // the quoted value is replaced whole
-    EXPECT_EQ(t.Filter(), QStringLiteral("COUNTRY=9991 and ") + cond.arg("zu"));
+    EXPECT_EQ(t.Filter(), QStringLiteral("(COUNTRY=9991) and ") + cond.arg("zu"));
     EXPECT_EQ(city(), QStringLiteral("Zug"));
+}
+
+// A filter text left behind with filtering off is not revived by a search,
+// and a base filter with "or" keeps its meaning under the narrowing.
+TEST_F(TableDataset, LocateStringNarrowsOnlyAFilterInForceAndBracketsIt)
+{
+    insertFillerCities(QStringLiteral("Aab"), 1100);
+    insertCity(QStringLiteral("Qxzug"), 9991);
+    insertCity(QStringLiteral("Qxzuoz"), 9992);
+    insertCity(QStringLiteral("Qxzürich"), 9993);
+    TIBTable2& t = data->CityTable;
+    const QString cond = QStringLiteral("CITY collate unicode_ci_ai starting with '%1'");
+
+    t.SetFilterText(QStringLiteral("COUNTRY=9992"));  // stale: filtering stays off
+    t.open();
+    EXPECT_TRUE(t.LocateString(QStringLiteral("CITY"), QStringLiteral("qxzu")));
+    EXPECT_EQ(t.Filter(), cond.arg("qxzu"));
+    t.fetchAll();
+    EXPECT_EQ(t.fetchedCount(), 3);
+
+    t.SetFiltered(false);
+    t.SetFilterText(QStringLiteral("COUNTRY=9991 or COUNTRY=9993"));
+    t.SetFiltered(true);
+    EXPECT_TRUE(t.LocateString(QStringLiteral("CITY"), QStringLiteral("qxzu")));
+    EXPECT_EQ(t.Filter(), QStringLiteral("(COUNTRY=9991 or COUNTRY=9993) and ") + cond.arg("qxzu"));
+    t.fetchAll();
+    EXPECT_EQ(t.fetchedCount(), 2);  // Qxzug and Qxzürich, not the first country's filler
+    EXPECT_FALSE(t.locate(QStringLiteral("CITY"), QStringLiteral("Qxzuoz")));
 }
 
 }  // namespace
