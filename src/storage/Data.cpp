@@ -35,12 +35,12 @@ const TableDesign kTables[] = {
     {&TData::HelpTable, &TData::HelpTrans, &TData::HelpSource, "HELP", "IDX", "", 0},
     {&TData::LangTable, &TData::LangTrans, &TData::LangSource, "LANGUAGE", "", "", 0},
     {&TData::LangEnTable, &TData::LangTrans, &TData::LangEnSource, "LANGUAGE", "", "", 0},
-    {&TData::PlanetTable, &TData::AstroTrans, &TData::PlanetSource, "PLANETS", "NUM", "", 0},
-    {&TData::StarTable, &TData::AstroTrans, &TData::StarSource, "STARS", "", "", 0},
+    {&TData::PlanetTable, &TData::SettingsTrans, &TData::PlanetSource, "PLANETS", "NUM", "", 0},
+    {&TData::StarTable, &TData::SettingsTrans, &TData::StarSource, "STARS", "", "", 0},
     {&TData::StateTable, &TData::AstroTrans, &TData::StateSource, "STATE", "STATE", "unicode_ci_ai", 0},
     {&TData::Time1Table, &TData::AstroTrans, &TData::Time1Source, "TIME1", "COUNTRY;STATE;DT", "", 0},
     {&TData::Time2Table, &TData::AstroTrans, &TData::Time2Source, "TIME2", "TAB;DT;TM", "", 0},
-    {&TData::ValueTable, &TData::AstroTrans, &TData::ValueSource, "VAL", "", "", 0},
+    {&TData::ValueTable, &TData::SettingsTrans, &TData::ValueSource, "VAL", "", "", 0},
 };
 
 struct Label {
@@ -98,9 +98,9 @@ TData::~TData()
     for (TIBTable2* t : Tables())
         t->close();
     CitySelQuery.close();
-    for (fb::FbStatement* s : {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL})
+    for (fb::FbStatement* s : {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL})
         s->close();
-    for (fb::FbTransaction* t : {&AstroTrans, &AnaTrans, &ChartTrans, &LangTrans, &HelpTrans}) {
+    for (fb::FbTransaction* t : {&AstroTrans, &SettingsTrans, &AnaTrans, &ChartTrans, &LangTrans, &HelpTrans}) {
         try {
             t->commit();
         } catch (const std::exception& e) {

@@ -22,8 +22,9 @@ class tTextSource;
 class tChart;
 
 // The data module: the four databases, one transaction per database (and a
-// second one for help on the language database), a table dataset per table,
-// the locality search, the free statements and a data source per dataset.
+// second one for help on the language database, and the settings transaction
+// beside the atlas one on the astro database), a table dataset per table, the
+// locality search, the free statements and a data source per dataset.
 // Whatever is still open when it is destroyed is committed.
 class TData : public PlanetSource {
 public:
@@ -61,7 +62,8 @@ public:
     void FillOptionList(std::vector<tOptionItem>& OptionList);
     void FillPlanetList(std::vector<tOptionItem>& PlanetList);
 
-    // Time-zone lookup and country names; both leave their tables closed.
+    // Time-zone lookup and country names, on statements of their own: the
+    // atlas tables an editor may be bound to are neither moved, filtered nor closed.
     bool FindAdjust(tChart& Chart);
     QString FindCountry(int32_t Code, int32_t Language);
 
@@ -74,14 +76,19 @@ public:
     fb::FbDatabase ChartDatabase{QStringLiteral("charts")};
     fb::FbDatabase LangDatabase{QStringLiteral("language")};
 
+    // The atlas tables (CITY, COUNTRY, STATE, TIME1, TIME2): committed by OK of
+    // a locality or of the time-zone editor, rolled back by their Cancel.
     fb::FbTransaction AstroTrans{AstroDatabase};
+    // PLANETS, STARS and VAL, with every option setter: committed when a
+    // settings dialog closes (and at shut-down), never by an atlas editor.
+    fb::FbTransaction SettingsTrans{AstroDatabase};
     fb::FbTransaction AnaTrans{AnaDatabase};
     fb::FbTransaction ChartTrans{ChartDatabase};
     fb::FbTransaction LangTrans{LangDatabase};
     fb::FbTransaction HelpTrans{LangDatabase};
 
     fb::FbStatement ChartSQL{ChartTrans};
-    fb::FbStatement ValueSQL{AstroTrans};
+    fb::FbStatement ValueSQL{SettingsTrans};
     fb::FbStatement AnaSQL{AnaTrans};
     fb::FbStatement HelpSQL{HelpTrans};
 
@@ -118,6 +125,11 @@ public:
 private:
     void DesignTables();
     void DesignFields();
+
+    // The lookups' own statements, prepared once.
+    fb::FbStatement AdjustPeriodSQL{AstroTrans};
+    fb::FbStatement AdjustChangeSQL{AstroTrans};
+    fb::FbStatement CountryNameSQL{AstroTrans};
 };
 
 extern TData* Data;

@@ -7,20 +7,11 @@
 #include <QDate>
 
 #include <cmath>
+#include <vector>
 
 namespace selvanta {
 
 namespace {
-
-int intOf(const fb::DataField& f) { return f.isNull() ? 0 : f.asInteger(); }
-
-// Dates compared as yyyymmdd numbers: a chart's date may be one the Gregorian
-// calendar lacks (1900-02-29 under the every-fourth-year rule).
-int64_t dateOf(const fb::DataField& f)
-{
-    const QDate d = f.value().toDate();
-    return d.isValid() ? int64_t{d.year()} * 10000 + d.month() * 100 + d.day() : 0;
-}
 
 // An offset outside -16..16 is a code that asks for an estimate from the longitude.
 double offsetFromCode(double code, const tChart& Chart, bool& Result)
@@ -53,55 +44,159 @@ double offsetFromCode(double code, const tChart& Chart, bool& Result)
 
 }  // namespace
 
+namespace {
+
+// Rows of the lookups.
+struct Period {
+    int32_t state = 0;
+    int64_t date = 0;
+    float adjust = 0.0f;  // the base offset is held in single precision
+    int32_t tab = 0;
+};
+struct Changeover {
+    int64_t date = 0;
+    int32_t hour = 0;
+    double adjust = 0.0;
+    int32_t ask = 0;
+};
+
+int intOf(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
+
+// Dates compared as yyyymmdd numbers: a chart's date may be one the Gregorian
+// calendar lacks (1900-02-29 under the every-fourth-year rule).
+int64_t dateOf(const QVariant& v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? int64_t{d.year()} * 10000 + d.month() * 100 + d.day() : 0;
+}
+
+Period periodOf(const fb::FbStatement& st)
+{
+    return {intOf(st.value(0)), dateOf(st.value(1)), static_cast<float>(st.value(2).toDouble()), intOf(st.value(3))};
+}
+
+Changeover changeoverOf(const fb::FbStatement& st)
+{
+    return {dateOf(st.value(0)), intOf(st.value(1)), st.value(2).toDouble(), intOf(st.value(3))};
+}
+
+// The rows of a running select, fetched as the walk reaches them (a walk
+// usually stops long before the last changeover), with a position that moves
+// like a dataset cursor: next on the last row sets eof and stays, prior on
+// the first row stays.
+template <class Row>
+class Walk {
+public:
+    Walk(fb::FbStatement& st, Row (*read)(const fb::FbStatement&)) : m_st(st), m_read(read) {}
+    ~Walk() { m_st.close(); }
+    bool empty() { return !has(0); }
+    const Row& row() { return m_rows[m_row]; }
+    int position() const { return m_row; }
+    bool eof() const { return m_eof; }
+    void moveTo(int row) { m_row = row; }
+    void next()
+    {
+        if (has(m_row + 1)) {
+            ++m_row;
+            m_eof = false;
+        } else {
+            m_eof = true;
+        }
+    }
+    void prior()
+    {
+        if (m_row > 0) {
+            --m_row;
+            m_eof = false;
+        }
+    }
+    // The first row from the current one on that pred accepts; False (and
+    // nothing moved) when there is none.
+    template <class Pred>
+    bool find(Pred pred)
+    {
+        for (int i = m_row; has(i); ++i)
+            if (pred(m_rows[i])) {
+                m_row = i;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    bool has(int i)
+    {
+        while (static_cast<int>(m_rows.size()) <= i && !m_done) {
+            if (m_st.fetch())
+                m_rows.push_back(m_read(m_st));
+            else
+                m_done = true;
+        }
+        return i < static_cast<int>(m_rows.size());
+    }
+
+    fb::FbStatement& m_st;
+    Row (*m_read)(const fb::FbStatement&);
+    std::vector<Row> m_rows;
+    int m_row = 0;
+    bool m_eof = false;
+    bool m_done = false;
+};
+
+void prepareOnce(fb::FbStatement& st, const char* sql)
+{
+    if (st.sql().isEmpty())
+        st.setSql(QString::fromLatin1(sql));
+    st.close();
+}
+
+}  // namespace
+
 bool TData::FindAdjust(tChart& Chart)
 {
     bool Result = false;
-    // Filters are set before the tables open, so each table runs one select.
-    Time1Table.close();
-    Time2Table.close();
-    Time1Table.SetFilterText(QStringLiteral("COUNTRY=") + QString::number(Chart.COUNTRY));
-    Time1Table.SetFiltered(true);
-    Time1Table.open();
     const int64_t D = int64_t{Chart.DT.YEAR} * 10000 + Chart.DT.MONTH * 100 + Chart.DT.DAY;
 
-    const bool WithState = Time1Table.locate(QStringLiteral("COUNTRY;STATE"), {Chart.COUNTRY, Chart.STATE});
-    const bool Found = WithState || Time1Table.locate(QStringLiteral("COUNTRY"), Chart.COUNTRY);
+    // The country's periods in the time-zone table's order.
+    prepareOnce(AdjustPeriodSQL, "select STATE, DT, ADJUST, TAB from TIME1 where COUNTRY = ? order by COUNTRY, STATE, DT");
+    AdjustPeriodSQL.setParam(0, Chart.COUNTRY);
+    AdjustPeriodSQL.execute();
+    Walk<Period> p(AdjustPeriodSQL, periodOf);
+    const bool WithState = p.find([&](const Period& r) { return r.state == Chart.STATE; });
+    const bool Found = !p.empty();
 
-    float Base = 0.0f;  // the base offset is held in single precision
+    float Base = 0.0f;
     if (Found) {
-        auto rowState = [this] { return intOf(Time1Table.fieldByName(QStringLiteral("STATE"))); };
-        auto rowDate = [this] { return dateOf(Time1Table.fieldByName(QStringLiteral("DT"))); };
         if (WithState) {
-            while (rowState() == Chart.STATE && rowDate() < D && !Time1Table.eof())
-                Time1Table.next();
-            if (rowState() != Chart.STATE)
-                Time1Table.prior();
+            while (p.row().state == Chart.STATE && p.row().date < D && !p.eof())
+                p.next();
+            if (p.row().state != Chart.STATE)
+                p.prior();
         } else {
-            while (rowDate() < D && !Time1Table.eof())
-                Time1Table.next();
+            while (p.row().date < D && !p.eof())
+                p.next();
         }
-        if (rowDate() > D)
-            Time1Table.prior();
-        Base = static_cast<float>(Time1Table.fieldByName(QStringLiteral("ADJUST")).asFloat());
+        if (p.row().date > D)
+            p.prior();
+        Base = p.row().adjust;
 
-        Time2Table.SetFilterText(QStringLiteral("TAB=") + QString::number(intOf(Time1Table.fieldByName(QStringLiteral("TAB")))));
-        Time2Table.SetFiltered(true);
-        Time2Table.open();
-        Time2Table.first();
-        if (Time2Table.isEmpty()) {
+        prepareOnce(AdjustChangeSQL, "select DT, TM, ADJUST, ASK from TIME2 where TAB = ? order by TAB, DT, TM");
+        AdjustChangeSQL.setParam(0, p.row().tab);
+        AdjustChangeSQL.execute();
+        Walk<Changeover> c(AdjustChangeSQL, changeoverOf);
+        if (c.empty()) {
             // A changeover table without rows: the base offset alone.
             Chart.ADJUST = 0.0;
             Result = true;
         } else {
-            auto date2 = [this] { return dateOf(Time2Table.fieldByName(QStringLiteral("DT"))); };
-            while (!Time2Table.eof() && !(date2() > D))
-                Time2Table.next();
-            if (date2() > D)
-                Time2Table.prior();
-            if (date2() == D && intOf(Time2Table.fieldByName(QStringLiteral("TM"))) > Chart.DT.HOUR)
-                Time2Table.prior();
-            Chart.ADJUST = Time2Table.fieldByName(QStringLiteral("ADJUST")).asFloat();
-            Result = intOf(Time2Table.fieldByName(QStringLiteral("ASK"))) != -1;
+            while (!c.eof() && !(c.row().date > D))
+                c.next();
+            if (c.row().date > D)
+                c.prior();
+            if (c.row().date == D && c.row().hour > Chart.DT.HOUR)
+                c.prior();
+            Chart.ADJUST = c.row().adjust;
+            Result = c.row().ask != -1;
         }
     } else {
         Chart.ADJUST = 255;
@@ -117,10 +212,6 @@ bool TData::FindAdjust(tChart& Chart)
     if (std::fabs(std::modf(Chart.ADJUST, &whole)) > 0.59)
         Chart.ADJUST = roundEven(Chart.ADJUST);  // minutes beyond 59
 
-    Time1Table.close();
-    Time2Table.close();
-    Time1Table.SetFiltered(false);
-    Time2Table.SetFiltered(false);
     if (Chart.HOUSETYPE == NO_HOUSES)
         Result = true;
     return Result;
@@ -128,15 +219,36 @@ bool TData::FindAdjust(tChart& Chart)
 
 QString TData::FindCountry(int32_t Code, int32_t Language)
 {
-    CountryTable.open();
-    const QString keys = QStringLiteral("CODE;LANGUAGE");
-    const bool found = CountryTable.locate(keys, {Code, Language}) || CountryTable.locate(keys, {Code, 0})
-                       || CountryTable.locate(keys, {Code, 1})
-                       || CountryTable.locate(QStringLiteral("CODE"), Code);
-    // No row with the code: an empty name rather than whatever row the table stands on.
-    const QString Result = found ? CountryTable.fieldByName(QStringLiteral("COUNTRY")).asString() : QString();
-    CountryTable.close();
-    return Result;
+    // The names of the code in the country table's order (by name, ignoring case and accents).
+    prepareOnce(CountryNameSQL,
+                "select COUNTRY, LANGUAGE from COUNTRY where CODE = ? order by COUNTRY collate unicode_ci_ai");
+    CountryNameSQL.setParam(0, Code);
+    CountryNameSQL.execute();
+    QString first, neutral, english, own;
+    bool any = false, hasNeutral = false, hasEnglish = false, hasOwn = false;
+    while (CountryNameSQL.fetch()) {
+        const QString name = CountryNameSQL.value(0).toString();
+        const int language = intOf(CountryNameSQL.value(1));
+        if (!any) {
+            first = name;
+            any = true;
+        }
+        if (language == Language && !hasOwn) {
+            own = name;
+            hasOwn = true;
+        }
+        if (language == 0 && !hasNeutral) {
+            neutral = name;
+            hasNeutral = true;
+        }
+        if (language == 1 && !hasEnglish) {
+            english = name;
+            hasEnglish = true;
+        }
+    }
+    CountryNameSQL.close();
+    // No row with the code: an empty name.
+    return hasOwn ? own : hasNeutral ? neutral : hasEnglish ? english : first;
 }
 
 }  // namespace selvanta

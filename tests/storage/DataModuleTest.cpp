@@ -188,7 +188,7 @@ TEST_F(DataModuleTest, LabelsAndDateFormatsFollowTheLanguage)
 
 TEST_F(DataModuleTest, ValuesAreFoundByBoundKeys)
 {
-    exec(data->AstroTrans,
+    exec(data->SettingsTrans,
          QStringLiteral("insert into VAL values (1, 0, 1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17)"));
     StatementLog log;
     EXPECT_TRUE(data->ValuesLocate(0, 1, 1, 2, 3));

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <tuple>
 
 namespace selvanta::test {
 namespace {
@@ -38,6 +39,7 @@ protected:
         data->AstroTrans.commit();
     }
     struct Result { double adjust; bool certain; };
+    // The lookup leaves the tables as it found them.
     Result find(int country, int state, TDT dt, double lg = 0.0, int housetype = 0)
     {
         tChart c;
@@ -46,11 +48,11 @@ protected:
         c.DT = dt;
         c.LG = lg;
         c.HOUSETYPE = housetype;
+        auto look = [](const TIBTable2& t) { return std::tuple(t.active(), t.Filtered(), t.Filter(), t.currentRow()); };
+        const auto before1 = look(data->Time1Table), before2 = look(data->Time2Table);
         const bool certain = data->FindAdjust(c);
-        EXPECT_FALSE(data->Time1Table.active());
-        EXPECT_FALSE(data->Time2Table.active());
-        EXPECT_FALSE(data->Time1Table.Filtered());
-        EXPECT_FALSE(data->Time2Table.Filtered());
+        EXPECT_EQ(look(data->Time1Table), before1);
+        EXPECT_EQ(look(data->Time2Table), before2);
         return {c.ADJUST, certain};
     }
 };
@@ -131,6 +133,48 @@ TEST_F(FindAdjust, AtlasCasesGiveTheTimeZoneDatabasesOffset)
         ++checked;
     }
     EXPECT_GE(checked, 20);
+}
+
+// The lookups read on statements of their own: an editor's tables keep their
+// row, their filter and their pending edit; a committed change counts at once.
+TEST_F(FindAdjust, LookupsLeaveAnOpenEditorsTablesAlone)
+{
+    TIBTable2& t1 = data->Time1Table;
+    TIBTable2& t2 = data->Time2Table;
+    TIBTable2& country = data->CountryTable;
+    t2.SetFilterText(QStringLiteral("TAB=7001"));
+    t2.SetFiltered(true);
+    t1.open();
+    t2.open();
+    ASSERT_TRUE(t1.locate(QStringLiteral("COUNTRY;STATE"), {9002, 7}));
+    t1.edit();
+    t1.fieldByName(QStringLiteral("ADJUST")).setValue(4.0);
+    t2.last();
+    country.SetFilterText(QStringLiteral("LANGUAGE=1"));
+    country.SetFiltered(true);
+    country.open();
+    country.append();
+    country.fieldByName(QStringLiteral("COUNTRY")).setValue(QStringLiteral("Pendingland"));
+
+    EXPECT_NEAR(find(9001, 0, TDT::fromFields(2020, 6, 1, 12, 0)).adjust, -1.0, 1e-6);
+    EXPECT_FALSE(data->FindCountry(756, 1).isEmpty());
+
+    EXPECT_EQ(t1.state(), fb::DataSetState::Edit);
+    EXPECT_EQ(t1.fieldByName(QStringLiteral("STATE")).asInteger(), 7);
+    EXPECT_EQ(t1.fieldByName(QStringLiteral("ADJUST")).asFloat(), 4.0);
+    EXPECT_TRUE(t2.active());
+    EXPECT_TRUE(t2.Filtered());
+    EXPECT_EQ(t2.Filter(), QStringLiteral("TAB=7001"));
+    EXPECT_EQ(t2.fieldByName(QStringLiteral("DT")).value().toDate(), QDate(2020, 10, 25));
+    EXPECT_EQ(country.state(), fb::DataSetState::Insert);
+    EXPECT_EQ(country.fieldByName(QStringLiteral("COUNTRY")).asString(), QStringLiteral("Pendingland"));
+    EXPECT_TRUE(country.Filtered());
+
+    // The editor posts and commits; the next lookup has the new offset.
+    t1.post();
+    country.cancel();
+    data->AstroTrans.commit();
+    EXPECT_NEAR(find(9002, 7, TDT::fromFields(2000, 1, 1, 0, 0)).adjust, 4.0, 1e-6);
 }
 
 TEST_F(FindAdjust, CountryNameFallsBackThroughNeutralAndEnglish)

@@ -28,10 +28,10 @@ protected:
         rows = std::make_unique<PlanetRows>(data->PlanetTable);
         options = TPCOptions::Create(root.path(), formats, QLocale(QLocale::English), rows.get());
     }
-    // Row NUM as a second reader sees it, on its own statement.
+    // Row NUM as a second statement of the settings transaction sees it.
     PlanetRow stored(int32_t num)
     {
-        fb::FbStatement st(data->AstroTrans);
+        fb::FbStatement st(data->SettingsTrans);
         st.setSql(QStringLiteral(
             "select ORB, COMPAREORB, TRANSITORB, VISIBLE from PLANETS where NUM = ?"));
         st.setParam(0, num);
@@ -127,9 +127,9 @@ TEST_F(PlanetRowsTest, SeedRowsAreTheResetValues)
     options->ResetOptions();
     EXPECT_EQ(snapshot(), seed);  // a reset changes nothing in fresh files
 
-    exec(data->AstroTrans, QStringLiteral("update PLANETS set ORB = 0, COMPAREORB = 0, "
+    exec(data->SettingsTrans, QStringLiteral("update PLANETS set ORB = 0, COMPAREORB = 0, "
                                           "TRANSITORB = 0 where NUM between -31 and 13"));
-    exec(data->AstroTrans, QStringLiteral("update PLANETS set VISIBLE = 0 where NUM < 0"));
+    exec(data->SettingsTrans, QStringLiteral("update PLANETS set VISIBLE = 0 where NUM < 0"));
     data->PlanetTable.close();
     options->ClearOptionList();
     options->ClearPlanetList();
@@ -144,7 +144,7 @@ TEST_F(PlanetRowsTest, SeedRowsAreTheResetValues)
 TEST_F(PlanetRowsTest, ListsAreReadAgainAfterClearing)
 {
     EXPECT_EQ(options->GetPlanet(3).NAME, "Mercury");
-    exec(data->AstroTrans, QStringLiteral("update PLANETS set NAME = 'Hermes' where NUM = 3"));
+    exec(data->SettingsTrans, QStringLiteral("update PLANETS set NAME = 'Hermes' where NUM = 3"));
     data->PlanetTable.close();
     EXPECT_EQ(options->GetPlanet(3).NAME, "Mercury");
     options->ClearPlanetList();
@@ -153,11 +153,36 @@ TEST_F(PlanetRowsTest, ListsAreReadAgainAfterClearing)
 
 TEST_F(PlanetRowsTest, EmptyTableGivesTheFallbackEverywhere)
 {
-    exec(data->AstroTrans, QStringLiteral("delete from PLANETS"));
+    exec(data->SettingsTrans, QStringLiteral("delete from PLANETS"));
     EXPECT_EQ(options->GetPlanet(1).NAME, "default");
     EXPECT_EQ(options->GetAspect(1).NAME, "default");
     EXPECT_EQ(options->GetSign(1).FONTSIZE, 12);
     EXPECT_EQ(options->PlanetNames(), QStringList());
     options->SetOrb(1, 0, 5);  // no row: nothing posted, no error
     EXPECT_EQ(options->GetOrb(1, 0), 0);
+}
+
+// Settings and the atlas end apart: an atlas rollback (a cancelled locality)
+// keeps the posted orbs, and a settings commit keeps a half-done atlas edit open.
+TEST_F(PlanetRowsTest, SettingsOutliveAnAtlasRollbackAndLeaveTheAtlasOpen)
+{
+    options->SetOrb(5, 3, 8);
+    TIBTable2& city = data->CityTable;
+    city.open();
+    city.append();
+    city.fieldByName(QStringLiteral("CITY")).setValue(QStringLiteral("Halbfertig"));
+    city.post();
+    data->SettingsTrans.commit();
+    EXPECT_TRUE(city.active());
+    data->AstroTrans.rollback();  // discards the locality only
+
+    options->SetCompareOrb(5, 0, 6);
+    data->AstroTrans.rollback();
+    options.reset();
+    dropData();
+    makeData();
+    EXPECT_EQ(stored(5).ORB, 8);
+    EXPECT_EQ(stored(5).COMPAREORB, 6);
+    data->CityTable.open();
+    EXPECT_FALSE(data->CityTable.locate(QStringLiteral("CITY"), QStringLiteral("Halbfertig")));
 }
