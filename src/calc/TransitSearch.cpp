@@ -24,6 +24,10 @@ constexpr double kExact = 0.01;          // degrees: a refined moment is this cl
 // lands on one moment (and one day).
 constexpr double kTight = 1e-6;
 constexpr double kSearchWidening = 0.3;  // degrees each side of two successive samples
+// Where a body's motion turns between two samples it may pass beyond both
+// and back (Mercury up to 0.4 degrees in its 4-day step).
+constexpr double kTurnWidening = 1.0;
+constexpr double kMinute = kDay / 1440.0;
 
 // Largest motion of Saturn, Uranus, Neptune and Pluto (degrees per century)
 // and the orbs that widen their reach.
@@ -106,36 +110,17 @@ void tTransitsBase::PositionPlanets(tPosRec& POS, const TSHOWTRANSIT& YESNO, boo
 
 int tTransits::Compare(double LOWER, double UPPER, double KEY, double ORB)
 {
-    double lo, hi;
-    if (UPPER <= LOWER) {
-        lo = LOWER + ORB;
-        hi = UPPER - ORB;
-    } else {
-        lo = LOWER - ORB;
-        hi = UPPER + ORB;
-    }
-    if (hi > lo && (KEY < lo || KEY > hi) && std::fabs(lo - KEY) < 180.0)
-        return 0;
-    if (lo < KEY && KEY < hi && std::fabs(lo - hi) < 180.0)
-        return 1;
-    if (std::fabs(lo - hi) > 180.0) {
-        if (hi <= lo)
-            hi += 360.0;
-        else
-            lo += 360.0;
-    }
-    double k = KEY;
-    if (k > 360.0)
-        k -= 360.0;
-    if (k < 0.0)
-        k += 360.0;
-    if (k < lo - 180.0)
-        k += 360.0;
-    if (lo < k && k < hi)
-        return 1;
-    if (hi < k && k < lo)
-        return -1;
-    return 0;
+    // On the circle: the step is the shortest way from LOWER to UPPER (a
+    // step never covers half a turn), so a step across 0 Aries keeps its
+    // direction, and the widened arc may wrap.
+    const double motion = std::remainder(UPPER - LOWER, 360.0);
+    const int direction = motion > 0.0 ? 1 : -1;
+    const double from = (direction > 0 ? LOWER : UPPER) - ORB;
+    const double span = std::fabs(motion) + 2.0 * ORB;
+    double along = std::fmod(KEY - from, 360.0);
+    if (along < 0.0)
+        along += 360.0;
+    return along > 0.0 && along < span ? direction : 0;
 }
 
 void tTransits::Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS)
@@ -155,6 +140,7 @@ void tTransits::Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const
     MakePosArray();
     InRange();
     BuildTable();
+    MarkTurns();
     SearchTrans();
     FineTune();
     BeginDate();
@@ -204,7 +190,9 @@ void tTransits::InRange()
         if (!YESNO[b])
             continue;
         const double reach = first.PLANETS[b] + SPEED[b - 7] * PERIOD;
-        bool hit = false;
+        // Compare takes the shorter way round: a body that may travel half
+        // a turn or more over a long period is simply kept.
+        bool hit = SPEED[b - 7] * PERIOD + 2.0 * TRANSORB[b - 7] >= 180.0;
         for (int32_t k = 1; k <= ASMA_SEARCHED && !hit; ++k) {
             if (!options.GetShowTransit(aspectOfEntry(k)))
                 continue;
@@ -226,12 +214,42 @@ void tTransits::BuildTable()
     }
 }
 
+// A turn between samples i - 1 and i shows as a change of direction among
+// the steps i - 1, i and i + 1 (two turns are weeks apart, more than three
+// steps); the positions one step outside the table are computed.
+void tTransits::MarkTurns()
+{
+    turns_.assign(static_cast<size_t>(POSEND) + 1, {});
+    for (int32_t b = 3; b <= 10; ++b) {
+        if (!YESNO[b])
+            continue;
+        const auto lonAt = [&](int32_t j) {
+            return j < 0 || j > POSEND ? sampleLongitude(b, TIMEBEGIN + j * POSSTEP * kDay)
+                                       : POSITIONS[static_cast<size_t>(j)].PLANETS[b];
+        };
+        // forward[j]: the step from sample j - 1 to sample j, j = 0..POSEND + 1
+        std::vector<bool> forward(static_cast<size_t>(POSEND) + 2);
+        double previous = lonAt(-1);
+        for (int32_t j = 0; j <= POSEND + 1; ++j) {
+            const double now = lonAt(j);
+            forward[static_cast<size_t>(j)] = !movedBackward(previous, now);
+            previous = now;
+        }
+        for (int32_t i = 1; i <= POSEND; ++i) {
+            const auto step = static_cast<size_t>(i);
+            turns_[step][static_cast<size_t>(b)] =
+                forward[step - 1] != forward[step] || forward[step] != forward[step + 1];
+        }
+    }
+}
+
 void tTransits::SearchTrans()
 {
     AspectOptions& options = AspectOptions::current();
     std::vector<int32_t> entries;
     for (int32_t k = 1; k <= ASMA_SEARCHED; ++k)
-        if (k != 9 && options.GetShowTransit(aspectOfEntry(k)))  // entry 9 (-180) is the point of entry 10
+        // Entry 2 (360) is the point of entry 1, entry 9 (-180) that of entry 10.
+        if (k != 2 && k != 9 && options.GetShowTransit(aspectOfEntry(k)))
             entries.push_back(k);
     std::vector<int32_t> natal;
     for (int32_t n = 1; n <= 24; ++n)
@@ -247,9 +265,11 @@ void tTransits::SearchTrans()
         for (int32_t b = 1; b <= 10; ++b) {
             if (!YESNO[b])
                 continue;
+            const double widening =
+                turns_[static_cast<size_t>(i)][static_cast<size_t>(b)] ? kTurnWidening : kSearchWidening;
             for (const int32_t k : entries)
                 for (const int32_t n : natal) {
-                    if (Compare(before.PLANETS[b], now.PLANETS[b], aspectPoint(n, k, now.TIME), kSearchWidening) == 0)
+                    if (Compare(before.PLANETS[b], now.PLANETS[b], aspectPoint(n, k, now.TIME), widening) == 0)
                         continue;
                     tTransitrec rec;
                     rec.PLANET1 = b;
@@ -257,7 +277,7 @@ void tTransits::SearchTrans()
                     rec.SORT = k;
                     rec.DT = day;
                     rec.TIME = now.TIME;
-                    WORKTRANSITS.Add(rec);
+                    WORKTRANSITS.push_back(rec);
                 }
         }
     }
@@ -270,10 +290,8 @@ double tTransits::offset(const tTransitrec& rec, double T) const
 
 // The crossing between two samples when the body's distance from the point
 // changes sign there (regula falsi, Illinois variant).
-std::optional<double> tTransits::bracketRoot(const tTransitrec& rec, double ta, double tb) const
+std::optional<double> tTransits::bracketRoot(const tTransitrec& rec, double ta, double fa, double tb, double fb) const
 {
-    double fa = offset(rec, ta);
-    double fb = offset(rec, tb);
     if (fa * fb > 0.0 || std::fabs(fa) > 90.0 || std::fabs(fb) > 90.0)
         return std::nullopt;
     double best = std::fabs(fa) < std::fabs(fb) ? ta : tb;
@@ -338,29 +356,85 @@ bool tTransits::retroAt(int32_t b, double T) const
     return movedBackward(sampleLongitude(b, T), sampleLongitude(b, T + later * kDay));
 }
 
+// A moment between ta and tb at which the body stands on the other side of
+// the point than at both (side: the sign of the distance there), found by a
+// golden-section search for the body's farthest reach.
+std::optional<double> tTransits::pastThePoint(const tTransitrec& rec, double ta, double tb, double side) const
+{
+    constexpr double kGold = 0.6180339887498949;
+    double c = tb - kGold * (tb - ta);
+    double d = ta + kGold * (tb - ta);
+    double fc = side * offset(rec, c);
+    double fd = side * offset(rec, d);
+    while (tb - ta > kMinute) {
+        if (fc <= 0.0)
+            return c;
+        if (fd <= 0.0)
+            return d;
+        if (fc < fd) {
+            tb = d;
+            d = c;
+            fd = fc;
+            c = tb - kGold * (tb - ta);
+            fc = side * offset(rec, c);
+        } else {
+            ta = c;
+            c = d;
+            fc = fd;
+            d = ta + kGold * (tb - ta);
+            fd = side * offset(rec, d);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<double> tTransits::roots(const tTransitrec& rec) const
+{
+    const double tb = rec.TIME;
+    const double ta = tb - POSSTEP * kDay;
+    const double fa = offset(rec, ta);
+    const double fb = offset(rec, tb);
+    const auto step = static_cast<size_t>(std::nearbyint((tb - TIMEBEGIN) / (POSSTEP * kDay)));
+    const bool turns = step < turns_.size() && turns_[step][static_cast<size_t>(rec.PLANET1)];
+    if (turns && fa * fb > 0.0 && std::fabs(fa) <= 90.0 && std::fabs(fb) <= 90.0) {
+        // Beyond the point and back between the samples: two crossings.
+        if (const auto tm = pastThePoint(rec, ta, tb, fa > 0.0 ? 1.0 : -1.0)) {
+            const double fm = offset(rec, *tm);
+            std::vector<double> found;
+            for (const auto& root : {bracketRoot(rec, ta, fa, *tm, fm), bracketRoot(rec, *tm, fm, tb, fb)})
+                if (root)
+                    found.push_back(*root);
+            return found;
+        }
+    }
+    std::optional<double> root = bracketRoot(rec, ta, fa, tb, fb);
+    if (!root)
+        root = newtonRoot(rec, ta, tb);
+    if (root)
+        return {*root};
+    return {};
+}
+
 void tTransits::FineTune()
 {
     AspectOptions& options = AspectOptions::current();
     for (const tTransitrec& work : WORKTRANSITS) {
-        const double tb = work.TIME;
-        const double ta = tb - POSSTEP * kDay;
-        std::optional<double> root = bracketRoot(work, ta, tb);
-        if (!root)
-            root = newtonRoot(work, ta, tb);
-        if (!root || *root <= TIMEBEGIN - kDay || *root >= TIMEEND + kDay)
-            continue;
         // The moment must lie within the orb; an exact root always does,
         // unless the (whole-degree) orb is 0.
         const int32_t orb = options.GetTransitOrb(work.PLANET1, aspectOfEntry(work.SORT));
         if (orb <= 0)
             continue;
-        tTransitrec rec = work;
-        rec.TIME = *root;
-        rec.ORB = orb;
-        Time_To_Date(rec.DT, rec.TIME);
-        ReConvertDateTime(rec.DT);
-        rec.RETRO = retroAt(rec.PLANET1, rec.TIME);
-        TRANSITSCOL->Add(rec);
+        for (const double root : roots(work)) {
+            if (root <= TIMEBEGIN - kDay || root >= TIMEEND + kDay)
+                continue;
+            tTransitrec rec = work;
+            rec.TIME = root;
+            rec.ORB = orb;
+            Time_To_Date(rec.DT, rec.TIME);
+            ReConvertDateTime(rec.DT);
+            rec.RETRO = retroAt(rec.PLANET1, rec.TIME);
+            TRANSITSCOL->Add(rec);
+        }
     }
 }
 

@@ -55,8 +55,9 @@ public:
     // ayanamsa of each moment. RangeError for a negative period.
     void Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS);
 
-    // Whether KEY lies between two successive positions LOWER and UPPER, the
-    // interval widened by ORB: 1 forward, -1 backward, 0 not.
+    // Whether KEY lies between two successive positions LOWER and UPPER (the
+    // shorter way round, across 0 Aries too), the interval widened by ORB:
+    // 1 forward, -1 backward, 0 not.
     static int Compare(double LOWER, double UPPER, double KEY, double ORB);
 
     // State of the last search, for tests and benchmarks.
@@ -70,13 +71,16 @@ public:
     int32_t POSCUR = 0;
     int32_t POSEND = 0;
     std::vector<tPosRec> POSITIONS;
-    tTransitsCollection WORKTRANSITS;
+    // The coarse crossings: one per sample step, body, natal object and
+    // aspect point (TIME the later sample's).
+    std::vector<tTransitrec> WORKTRANSITS;
     tTransitsCollection* TRANSITSCOL = nullptr;
 
 private:
     void MakePosArray();
     void InRange();
     void BuildTable();
+    void MarkTurns();
     void SearchTrans();
     void FineTune();
     void BeginDate();
@@ -89,10 +93,17 @@ private:
     // Distance of body b from its aspect point at T, in [-90, 90], in the
     // model that found the crossing.
     double offset(const tTransitrec& rec, double T) const;
-    std::optional<double> bracketRoot(const tTransitrec& rec, double ta, double tb) const;
+    std::optional<double> bracketRoot(const tTransitrec& rec, double ta, double fa, double tb, double fb) const;
     std::optional<double> newtonRoot(const tTransitrec& rec, double ta, double tb) const;
+    // Exact moments of the work record's crossing (two where the motion
+    // turns between its samples and passes the point twice).
+    std::vector<double> roots(const tTransitrec& rec) const;
+    std::optional<double> pastThePoint(const tTransitrec& rec, double ta, double tb, double side) const;
     bool retroAt(int32_t b, double T) const;
     double orbLimit(const tTransitrec& rec, double direction) const;
+
+    // turns_[i][b]: body b's motion may turn between samples i - 1 and i.
+    std::vector<std::array<bool, 11>> turns_;
 };
 
 }  // namespace selvanta

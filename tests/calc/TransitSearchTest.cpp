@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace selvanta;
 
@@ -81,6 +82,18 @@ TEST(TransitSearch, CompareFindsAPointBetweenTwoPositions)
         {"across 0 Aries, before it", 359.0, 1.0, 359.5, 0.3, 1},
         {"key given above 360", 10.0, 12.0, 371.0, 0.0, 1},
         {"opposite side of the circle", 10.0, 12.0, 191.0, 0.3, 0},
+        {"forward across 0 Aries, just short of the later sample", 347.7, 0.12, 359.87, 0.3, 1},
+        {"forward across 0 Aries, within the later widening", 347.7, 0.12, 0.3, 0.3, 1},
+        {"forward across 0 Aries, within the earlier widening", 347.7, 0.12, 347.5, 0.3, 1},
+        {"forward across 0 Aries, past the widening", 347.7, 0.12, 0.5, 0.3, 0},
+        {"forward from just past 0 Aries, point just before it", 0.12, 12.5, 359.87, 0.3, 1},
+        {"forward to just short of 0 Aries, point just past it", 347.5, 359.9, 0.1, 0.3, 1},
+        {"backward across 0 Aries, point past it", 1.5, 359.5, 0.238, 0.3, -1},
+        {"backward across 0 Aries, point before it", 1.5, 359.5, 359.7, 0.3, -1},
+        {"backward across 0 Aries, within the widening", 1.5, 359.5, 359.3, 0.3, -1},
+        {"backward across 0 Aries, outside", 1.5, 359.5, 2.0, 0.3, 0},
+        {"backward from just past 0 Aries, point just before it", 0.12, 358.0, 0.3, 0.3, -1},
+        {"backward to just past 0 Aries, point just before it", 12.5, 0.12, 359.87, 0.3, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -350,4 +363,118 @@ TEST(TransitSearch, SiderealChart)
     search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
     ASSERT_EQ(list.Count(), 1);
     EXPECT_NEAR(list[0].TIME, mid, 0.01 * kDay);
+}
+
+// Crossings the samples must not lose: Mercury squaring a point from both
+// sides of 0 Aries, forward and then moving backward across it within one
+// step; and Mercury passing one point twice around its stations, both
+// crossings between the same two samples, once with the point farther than
+// the usual widening from both. Moments from a fine scan of the search's own
+// positions.
+TEST(TransitSearch, CrossingsAcrossZeroAriesAndAroundAStation)
+{
+    struct Crossing {
+        double jd;  // UT
+        bool retro;
+    };
+    struct Row {
+        const char* name;
+        TDT start;
+        double point;
+        int aspect;
+        std::vector<Crossing> expected;
+    };
+    const Row rows[] = {
+        {"square across 0 Aries, forward and backward",
+         {2025, 3, 1, 0, 0},
+         90.2382,
+         3,
+         {{2460738.03125, false}, {2460764.282639, true}}},  // 2025-03-03 12:45, 2025-03-29 18:47
+        {"two crossings of one point around a station",
+         {2025, 11, 4, 0, 0},
+         230.8403,
+         1,
+         {{2461008.014583, true}, {2461010.475694, false}}},  // 2025-11-28 12:21, 2025-11-30 23:25
+        {"a point beyond both samples' widening, reached at a station",
+         {2020, 2, 4, 0, 0},
+         342.87,  // samples 2020-02-15 and 19 at 342.56 and below, the station at 342.89
+         1,
+         {{2458896.001978, false}, {2458897.066397, true}}},  // 2020-02-16 12:03, 2020-02-17 13:36
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InstalledAspectOptions o;
+        o.options.showTransit.fill(false);
+        o.options.showTransit[size_t(r.aspect)] = true;
+        auto natal = chartWith({{1, r.point}});
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor(r.start, 1, {3}));
+        EXPECT_EQ(list.Count(), int(r.expected.size()));
+        for (size_t i = 0; i < r.expected.size() && int(i) < list.Count(); ++i) {
+            SCOPED_TRACE(describe(list[int(i)]));
+            const tTransitrec& t = list[int(i)];
+            EXPECT_EQ(t.PLANET1, 3);
+            EXPECT_EQ(t.PLANET2, 1);
+            EXPECT_NEAR(t.TIME * 36525.0 + 2451545.0, r.expected[i].jd, 2.0 / 1440.0);
+            EXPECT_EQ(t.RETRO, r.expected[i].retro);
+        }
+    }
+}
+
+// A crossing the samples see after the period is reported only within a
+// day of its end (Jupiter, a 16-day step whose last sample lies 16 days past
+// the end).
+TEST(TransitSearch, CrossingPastThePeriodsEnd)
+{
+    struct Row {
+        const char* name;
+        double daysPastEnd;
+        int expected;
+    };
+    const Row rows[] = {
+        {"half a day past the end", 0.5, 1},
+        {"two days past the end", 2.0, 0},
+        {"ten days past the end", 10.0, 0},
+    };
+    InstalledAspectOptions o;
+    const double end = (2460735.5 - 1.0 + 32.0 - 2451545.0) / 36525.0;  // 2025-03-01 less a day, plus 32 days
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const double crossing = end + r.daysPastEnd * kDay;
+        auto natal = chartWith({{1, seriesLongitude(6, crossing)}});
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
+        EXPECT_NEAR(search.TIMEEND, end, 1e-12);
+        EXPECT_GT(search.POSITIONS.back().TIME, crossing);
+        EXPECT_EQ(list.Count(), r.expected);
+        if (r.expected == 1 && list.Count() == 1) {
+            EXPECT_NEAR(list[0].TIME, crossing, 0.01 * kDay);
+        }
+    }
+}
+
+// The Sun (a 16-day step) passing two aspect points of one natal object
+// between the same two samples: both transits, each exact.
+TEST(TransitSearch, TwoAspectPointsOfOneObjectInOneStep)
+{
+    InstalledAspectOptions o;
+    o.options.showTransit.fill(false);
+    o.options.showTransit[7] = o.options.showTransit[12] = true;  // 45 and 360/7 degrees
+    const double begin = (2460735.5 - 1.0 - 2451545.0) / 36525.0;
+    auto natal = chartWith({{1, modelLongitude(1, begin + 3 * kDay) - 45.0}});
+    tTransits search;
+    tTransitsCollection list;
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {1, 6}));
+    ASSERT_EQ(search.POSSTEP, 16);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0].SORT, 14);
+    EXPECT_EQ(list[1].SORT, 24);
+    for (const tTransitrec& r : list) {
+        SCOPED_TRACE(describe(r));
+        const double point = natal->GetPlanetLG(1) + ASMA[size_t(r.SORT)];
+        EXPECT_LT(std::fabs(std::remainder(point - modelLongitude(1, r.TIME), 360.0)), 0.01);
+        EXPECT_LT(r.TIME, begin + 16 * kDay);
+    }
 }
