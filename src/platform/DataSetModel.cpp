@@ -24,14 +24,52 @@ FbDataSet* DataSetModel::dataSet() const
     return m_source ? m_source->dataSet() : nullptr;
 }
 
+void DataSetModel::setColumns(const QList<GridColumn>& columns)
+{
+    m_chosen = columns;
+    reset();
+}
+
 void DataSetModel::reset()
 {
     beginResetModel();
     const FbDataSet* ds = dataSet();
     m_rows = ds && ds->active() ? ds->fetchedCount() : 0;
-    m_columns = ds ? ds->fieldCount() : 0;
+    m_shown.clear();
+    if (ds && m_chosen.isEmpty()) {
+        for (int c = 0; c < ds->fieldCount(); ++c)
+            m_shown.push_back({-1, c});
+    } else if (ds) {
+        for (int i = 0; i < m_chosen.size(); ++i) {
+            const DataField* f = ds->findField(m_chosen[i].field);
+            if (f && f->index() >= 0)
+                m_shown.push_back({i, f->index()});
+        }
+    }
+    m_columns = static_cast<int>(m_shown.size());
     endResetModel();
     followDataSet();
+}
+
+DataField* DataSetModel::columnField(int c) const
+{
+    const FbDataSet* ds = dataSet();
+    if (!ds || c < 0 || c >= m_columns || m_shown[c].column >= ds->fieldCount())
+        return nullptr;
+    return ds->field(m_shown[c].column);
+}
+
+int DataSetModel::columnWidth(int c) const
+{
+    if (c < 0 || c >= m_columns || m_shown[c].chosen < 0)
+        return 0;
+    return m_chosen[m_shown[c].chosen].width;
+}
+
+bool DataSetModel::columnWritable(int c) const
+{
+    const DataField* f = columnField(c);
+    return f && !m_readOnly && !f->readOnly() && (m_shown[c].chosen < 0 || !m_chosen[m_shown[c].chosen].readOnly);
 }
 
 void DataSetModel::rowsArrived()
@@ -54,7 +92,7 @@ void DataSetModel::currentRecordChanged()
     const FbDataSet* ds = dataSet();
     if (!ds)
         return;
-    if ((ds->active() ? ds->fetchedCount() : 0) != m_rows || ds->fieldCount() != m_columns) {
+    if ((ds->active() ? ds->fetchedCount() : 0) != m_rows || (m_chosen.isEmpty() && ds->fieldCount() != m_columns)) {
         reset();
         return;
     }
@@ -105,18 +143,17 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     const FbDataSet* ds = dataSet();
-    if (!ds || !index.isValid() || index.column() >= ds->fieldCount())
+    const DataField* f = index.isValid() ? columnField(index.column()) : nullptr;
+    if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QVariant();
-    return ds->field(index.column())->formatValue(ds->valueAt(index.row(), index.column()));
+    return f->formatValue(ds->valueAt(index.row(), m_shown[index.column()].column));
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const FbDataSet* ds = dataSet();
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && ds && section >= 0 && section < ds->fieldCount())
-        return ds->field(section)->displayLabel();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        if (const DataField* f = columnField(section))
+            return f->displayLabel();
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -124,8 +161,8 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     const FbDataSet* ds = dataSet();
-    if (ds && index.isValid() && m_source->autoEdit() && ds->canModify() && index.column() < ds->fieldCount()
-        && !ds->field(index.column())->readOnly())
+    // The grid starts an edit itself only where its source allows it.
+    if (index.isValid() && columnWritable(index.column()) && m_source->autoEdit() && ds->canModify())
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -133,12 +170,13 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     FbDataSet* ds = dataSet();
-    if (!ds || !index.isValid() || role != Qt::EditRole)
+    if (!ds || !index.isValid() || role != Qt::EditRole || !columnWritable(index.column()))
         return false;
+    DataField* f = columnField(index.column());
     return guardedDataCall([&] {
         ds->moveTo(index.row());
         ds->edit();
-        ds->field(index.column())->setText(value.toString());
+        f->setText(value.toString());
     });
 }
 

@@ -4,14 +4,26 @@
 
 #include <QAbstractTableModel>
 #include <QItemSelectionModel>
+#include <QList>
 #include <QPointer>
+
+#include <vector>
 
 namespace selvanta::fb {
 
-// The grid's view of a dataset: the fetched rows, one column per field, the
-// display labels as headers and the display formats applied. Its selection
-// model follows the dataset's current row, and choosing a row in the grid
-// moves the dataset there; give it to the view with setSelectionModel.
+// One column a grid shows: a field by name, its width in pixels (0: the
+// view's default) and whether it refuses edits.
+struct GridColumn {
+    QString field;
+    int width = 0;
+    bool readOnly = false;
+};
+
+// The grid's view of a dataset: the fetched rows, one column per field (or
+// the columns chosen), the display labels as headers and the display formats
+// applied. Its selection model follows the dataset's current row, and
+// choosing a row in the grid moves the dataset there; give it to the view
+// with setSelectionModel (DbGrid does all of that).
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -19,6 +31,18 @@ public:
 
     QItemSelectionModel* selectionModel() { return &m_selection; }
     DataSource* dataSource() const { return m_source; }
+
+    // Shows these columns in this order; a field the open dataset lacks is
+    // left out. Empty: every field of the dataset.
+    void setColumns(const QList<GridColumn>& columns);
+    const QList<GridColumn>& columns() const { return m_chosen; }
+    // A read-only grid refuses every edit.
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool readOnly() const { return m_readOnly; }
+    // The field of shown column c; nullptr when there is none.
+    DataField* columnField(int c) const;
+    // Width of shown column c in pixels; 0 for the view's default.
+    int columnWidth(int c) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,8 +63,18 @@ private:
     void followDataSet();
     void followView(const QModelIndex& current);
 
+    bool columnWritable(int c) const;
+
     QPointer<DataSource> m_source;
     QItemSelectionModel m_selection;
+    QList<GridColumn> m_chosen;
+    // Per shown column: its entry in m_chosen (-1 when all fields show) and its dataset column.
+    struct Shown {
+        int chosen;
+        int column;
+    };
+    std::vector<Shown> m_shown;
+    bool m_readOnly = false;
     int m_rows = 0;
     int m_columns = 0;
     bool m_syncing = false;

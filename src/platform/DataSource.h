@@ -32,6 +32,16 @@ public:
     void addEditor(RecordEditor* e);
     void removeEditor(RecordEditor* e);
 
+    // Connects slot to every signal after which the current row may show
+    // differently: another data set, a move, changed values, a new state.
+    template <class Receiver>
+    void connectCurrentRow(Receiver* receiver, void (Receiver::*slot)())
+    {
+        for (auto signal : {&DataSource::dataSetChanged, &DataSource::scrolled, &DataSource::recordChanged,
+                            &DataSource::stateChanged})
+            connect(this, signal, receiver, slot);
+    }
+
 signals:
     void dataSetChanged();
     void rowsFetched();

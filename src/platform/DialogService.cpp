@@ -2,9 +2,12 @@
 
 #include "model/ServiceSlot.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace selvanta {
 
@@ -34,6 +37,15 @@ std::optional<QString> RealDialogService::saveFileName(QWidget* parent, const QS
     return name;
 }
 
+std::optional<QString> RealDialogService::openFileName(QWidget* parent, const QString& suggested,
+                                                       const QString& filter)
+{
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), suggested, filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
 std::optional<QFont> RealDialogService::chooseFont(QWidget* parent, const QFont& initial)
 {
     bool ok = false;
@@ -41,6 +53,29 @@ std::optional<QFont> RealDialogService::chooseFont(QWidget* parent, const QFont&
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<QColor> RealDialogService::chooseColor(QWidget* parent, const QColor& initial)
+{
+    const QColor color = QColorDialog::getColor(initial, parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+std::optional<FontAndColor> RealDialogService::chooseFontAndColor(QWidget* parent, const FontAndColor& initial)
+{
+    const std::optional<QFont> font = chooseFont(parent, initial.font);
+    if (!font)
+        return std::nullopt;
+    return FontAndColor{*font, chooseColor(parent, initial.color).value_or(initial.color)};
+}
+
+bool RealDialogService::printerSetup(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Printer setup"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int ScriptedDialogs::exec(QDialog& dialog)

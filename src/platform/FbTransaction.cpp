@@ -7,7 +7,7 @@
 
 namespace selvanta::fb {
 
-FbTransaction::FbTransaction(FbDatabase& db) : m_db(db)
+FbTransaction::FbTransaction(FbDatabase& db, Access access) : m_db(db), m_access(access)
 {
     m_db.attachTransaction(this);
 }
@@ -29,8 +29,10 @@ void FbTransaction::start()
     Firebird::IAttachment* att = m_db.attachment();
     m_handle = call([&](Firebird::ThrowStatusWrapper& st) {
         // read committed, record versions, wait: what the dataset components used by default
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                            isc_tpb_rec_version, isc_tpb_wait};
+        const unsigned char tpb[] = {isc_tpb_version3,
+                                     static_cast<unsigned char>(m_access == Access::ReadOnly ? isc_tpb_read
+                                                                                             : isc_tpb_write),
+                                     isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
         return att->startTransaction(&st, sizeof tpb, tpb);
     });
 }

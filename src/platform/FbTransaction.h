@@ -15,10 +15,12 @@ public:
     virtual void transactionEnding() = 0;
 };
 
+enum class Access { ReadWrite, ReadOnly };
+
 // A transaction on one database; several may run side by side on one attachment.
 class FbTransaction {
 public:
-    explicit FbTransaction(FbDatabase& db);
+    explicit FbTransaction(FbDatabase& db, Access access = Access::ReadWrite);
     ~FbTransaction();  // commits what is still open
     FbTransaction(const FbTransaction&) = delete;
     FbTransaction& operator=(const FbTransaction&) = delete;
@@ -42,6 +44,7 @@ private:
     void end(bool commit);
 
     FbDatabase& m_db;
+    Access m_access;
     Firebird::ITransaction* m_handle = nullptr;
     std::vector<TransactionListener*> m_listeners;
 };

@@ -13,9 +13,7 @@ FieldBinder::FieldBinder(QWidget* control, DataSource* source, QString fieldName
     : QObject(control), m_control(control), m_source(source), m_fieldName(std::move(fieldName))
 {
     source->addEditor(this);
-    for (auto signal : {&DataSource::dataSetChanged, &DataSource::scrolled, &DataSource::recordChanged,
-                        &DataSource::stateChanged})
-        connect(source, signal, this, &FieldBinder::showValue);
+    source->connectCurrentRow(this, &FieldBinder::showValue);
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         connect(e, &QLineEdit::textEdited, this, &FieldBinder::userEdited);
         connect(e, &QLineEdit::editingFinished, this, [this] { runGuarded(m_control, [this] { updateRecord(); }); });
@@ -69,6 +67,9 @@ void FieldBinder::showValue()
     const QString text = f ? f->displayText() : QString();
     const QSignalBlocker block(m_control);
     if (auto* e = qobject_cast<QLineEdit*>(m_control)) {
+        // Text columns count four bytes per character; the edit takes no more than the column holds.
+        if (f && f->dataType() == FieldType::String && f->size() > 0)
+            e->setMaxLength(f->size() / bytesPerCharacter);
         e->setText(text);
         e->setReadOnly(!editable);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(m_control)) {

@@ -14,7 +14,8 @@ namespace selvanta::fb {
 // source: it shows the current row's value, puts the dataset into edit state
 // when the user types (only where the source allows it), and writes what was
 // typed into the field when the edit is left and before the row posts.
-// Check boxes store "1" and "0".
+// Check boxes store "1" and "0". A line edit on a text column takes at most
+// as many characters as the column holds.
 class FieldBinder : public QObject, private RecordEditor {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
 
     const QString& fieldName() const { return m_fieldName; }
     void updateRecord() override;
+
+    // Text column sizes arrive in bytes, four per character (UTF8).
+    static constexpr int bytesPerCharacter = 4;
 
 private:
     DataField* field() const;

@@ -41,7 +41,7 @@ QMessageBox::Icon boxIcon(MsgIcon icon)
 }  // namespace
 
 MsgButton BoxMessageService::ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
-                                 unsigned buttons)
+                                 unsigned buttons, MsgButton defaultButton)
 {
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton, parent);
     struct Pair {
@@ -51,8 +51,11 @@ MsgButton BoxMessageService::ask(QWidget* parent, const QString& caption, const 
     static constexpr Pair pairs[] = {
         {mbOK, QMessageBox::Ok}, {mbYes, QMessageBox::Yes}, {mbNo, QMessageBox::No}, {mbCancel, QMessageBox::Cancel}};
     for (const Pair& p : pairs)
-        if (buttons & p.ours)
+        if (buttons & p.ours) {
             box.addButton(p.qt);
+            if (p.ours == defaultButton)
+                box.setDefaultButton(p.qt);
+        }
     if (buttons & mbCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     const int result = box.exec();
@@ -69,11 +72,13 @@ void BoxMessageService::beep()
 }
 
 MsgButton ScriptedMessages::ask(QWidget*, const QString& caption, const QString& text, MsgIcon icon,
-                                unsigned buttons)
+                                unsigned buttons, MsgButton defaultButton)
 {
-    shown.append({caption, text, icon, buttons});
+    shown.append({caption, text, icon, buttons, defaultButton});
     if (!answers.isEmpty())
         return answers.takeFirst();
+    if (buttons & defaultButton)
+        return defaultButton;
     for (MsgButton b : {mbOK, mbYes, mbNo, mbCancel})
         if (buttons & b)
             return b;

@@ -24,9 +24,10 @@ enum MsgButton : unsigned {
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    // Shows a box with the given buttons (a mask) and returns the one chosen.
+    // Shows a box with the given buttons (a mask) and returns the one chosen;
+    // Enter chooses defaultButton (mbNone: the box's own choice).
     virtual MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
-                          unsigned buttons) = 0;
+                          unsigned buttons, MsgButton defaultButton = mbNone) = 0;
     virtual void beep() = 0;
 
     // The installed service, or the real boxes.
@@ -43,12 +44,13 @@ void showMessage(QWidget* parent, const QString& caption, const QString& text,
 class BoxMessageService : public MessageService {
 public:
     MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
-                  unsigned buttons) override;
+                  unsigned buttons, MsgButton defaultButton = mbNone) override;
     void beep() override;
 };
 
 // Records every box and beep and answers from a queue; an empty queue answers
-// the first button of the mask (OK, Yes, No, Cancel in that order).
+// the default button, else the first button of the mask (OK, Yes, No, Cancel
+// in that order).
 class ScriptedMessages : public MessageService {
 public:
     struct Shown {
@@ -56,6 +58,7 @@ public:
         QString text;
         MsgIcon icon;
         unsigned buttons;
+        MsgButton defaultButton;
     };
 
     QList<Shown> shown;
@@ -63,7 +66,7 @@ public:
     int beeps = 0;
 
     MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
-                  unsigned buttons) override;
+                  unsigned buttons, MsgButton defaultButton = mbNone) override;
     void beep() override { ++beeps; }
 };
 

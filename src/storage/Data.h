@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -66,6 +67,12 @@ public:
     // atlas tables an editor may be bound to are neither moved, filtered nor closed.
     bool FindAdjust(tChart& Chart);
     QString FindCountry(int32_t Code, int32_t Language);
+
+    // Help page Context in Language, else in English; nothing when neither
+    // has it. Read in a short read-only transaction of its own: no
+    // transaction stays open on the language file, and the help editor's
+    // transaction (HelpTrans) is left alone.
+    std::optional<QString> ReadHelpPage(int32_t Language, int32_t Context);
 
     static QString CitySelSql();
     // The tables in the order ActivateTables opens them.

@@ -1,9 +1,9 @@
 #include "windows/BaseForm.h"
 
 #include "calc/Calc2.h"
+#include "dialogs/HelpDlg.h"
 #include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
-#include "model/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 #include "windows/FrameTexts.h"
@@ -304,14 +304,7 @@ void TBaseForm::HelpBtnClick()
 
 void TBaseForm::HelpHtmlHotClick(const QUrl& link)
 {
-    QString target = link.toString();
-    if (target.startsWith(QLatin1Char('#')))
-        target = target.mid(1, 20);
-    int32_t context = 0;
-    int32_t err = 0;
-    ValError(target, context, err);
-    if (err != 0 || target.isEmpty())
-        throw ConvertError(QStringLiteral("\"%1\" is not a valid integer value").arg(target));
+    HelpLinkContext(link);
     notAvailable();  // the help viewer on that context
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 namespace selvanta {
 namespace {
 
@@ -37,16 +41,37 @@ TEST(CommandGuard, ShowsTheErrorAndTheProgramGoesOn)
     }
 }
 
-TEST(ScriptedMessages, AnswersFromTheQueueThenTheFirstButton)
+TEST(ScriptedMessages, AnswersFromTheQueueThenTheDefaultThenTheFirstButton)
 {
     ScriptedMessages messages;
     messages.answers = {mbNo};
     EXPECT_EQ(messages.ask(nullptr, "c", "t", MsgIcon::Question, mbYes | mbNo | mbCancel), mbNo);
     EXPECT_EQ(messages.ask(nullptr, "c", "t", MsgIcon::Question, mbYes | mbNo | mbCancel), mbYes);
     EXPECT_EQ(messages.ask(nullptr, "c", "t", MsgIcon::Question, mbNo | mbCancel), mbNo);
+    EXPECT_EQ(messages.ask(nullptr, "c", "t", MsgIcon::Question, mbYes | mbNo, mbNo), mbNo);
     messages.beep();
     EXPECT_EQ(messages.beeps, 1);
-    EXPECT_EQ(messages.shown.size(), 3);
+    ASSERT_EQ(messages.shown.size(), 4);
+    EXPECT_EQ(messages.shown[0].defaultButton, mbNone);
+    EXPECT_EQ(messages.shown[3].defaultButton, mbNo);
+}
+
+// The real box makes the default button the one Enter presses.
+TEST(BoxMessageService, EnterPressesTheDefaultButton)
+{
+    for (MsgButton def : {mbYes, mbNo}) {
+        SCOPED_TRACE(def);
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&press] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                press.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        press.start(0);
+        BoxMessageService boxes;
+        EXPECT_EQ(boxes.ask(nullptr, "c", "t", MsgIcon::Question, mbYes | mbNo | mbCancel, def), def);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "DataModuleFixture.h"
 
+#include "platform/DataLabel.h"
 #include "platform/DataSetModel.h"
+#include "platform/DbGrid.h"
 #include "platform/DbNavigator.h"
 #include "platform/FieldBinder.h"
+#include "platform/LookupList.h"
 #include "storage/TextSource.h"
 
 #include <QCheckBox>
@@ -128,6 +131,113 @@ TEST_F(DataControls, NavigatorMovesAndEnablesItsButtons)
     nav.button(fb::DbNavigator::Delete)->click();
     data->CityTable.last();
     EXPECT_EQ(city(), QStringLiteral("Bâle"));
+}
+
+TEST_F(DataControls, DataLabelShowsTheFieldOfTheCurrentRow)
+{
+    fb::DataLabel label;
+    label.setDataSource(&data->CitySource, QStringLiteral("LATITUDE"));
+    EXPECT_EQ(label.text(), QStringLiteral("47.240"));
+    data->CityTable.next();
+    EXPECT_EQ(label.text(), QStringLiteral("47.300"));
+    data->CityTable.close();
+    EXPECT_EQ(label.text(), QString());
+}
+
+// A lookup list marks the name whose key the bound field holds and writes
+// the key of the name chosen; it never moves the list's dataset.
+TEST_F(DataControls, LookupListWritesTheChosenKeyIntoTheBoundField)
+{
+    for (const auto& [code, name] : {std::pair{1, "Argovie"}, std::pair{2, "Bâle-Ville"}, std::pair{3, "Grisons"}})
+        exec(data->AstroTrans, QStringLiteral("insert into STATE (CODE, COUNTRY, STATE) values (?, 9991, ?)"),
+             {code, QString::fromUtf8(name)});
+    TIBTable2& states = data->StateTable;
+    states.SetFilterText(QStringLiteral("COUNTRY=9991"));
+    states.SetFiltered(true);
+    states.open();
+    states.last();
+    const int stateRow = states.currentRow();
+
+    fb::DataSource editable;
+    editable.setDataSet(&data->CityTable);
+    fb::LookupList list;
+    list.setDataSource(&editable, QStringLiteral("STATE"));
+    list.setListSource(&data->StateSource, QStringLiteral("CODE"), QStringLiteral("STATE"));
+    list.resize(200, 120);
+    list.show();
+    ASSERT_EQ(list.count(), 3);
+    ASSERT_NE(list.currentItem(), nullptr);
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("Argovie"));  // Aarau is in state 1
+
+    QListWidgetItem* grisons = list.findItems(QStringLiteral("Grisons"), Qt::MatchExactly).value(0);
+    ASSERT_NE(grisons, nullptr);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(grisons).center());
+    EXPECT_EQ(data->CityTable.state(), fb::DataSetState::Edit);
+    EXPECT_EQ(data->CityTable.fieldByName(QStringLiteral("STATE")).asInteger(), 3);
+    data->CityTable.post();
+    data->CityTable.refresh();
+    data->CityTable.first();
+    EXPECT_EQ(data->CityTable.fieldByName(QStringLiteral("STATE")).asInteger(), 3);
+    EXPECT_EQ(states.currentRow(), stateRow);
+
+    data->CityTable.next();  // Bâle, state 2
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("Bâle-Ville"));
+
+    // The locality source never starts an edit: a click leaves the row and the mark alone.
+    fb::LookupList readOnly;
+    readOnly.setDataSource(&data->CitySource, QStringLiteral("STATE"));
+    readOnly.setListSource(&data->StateSource, QStringLiteral("CODE"), QStringLiteral("STATE"));
+    readOnly.resize(200, 120);
+    readOnly.show();
+    QListWidgetItem* first = readOnly.item(0);
+    QTest::mouseClick(readOnly.viewport(), Qt::LeftButton, {}, readOnly.visualItemRect(first).center());
+    EXPECT_EQ(data->CityTable.state(), fb::DataSetState::Browse);
+    EXPECT_EQ(data->CityTable.fieldByName(QStringLiteral("STATE")).asInteger(), 2);
+    EXPECT_EQ(readOnly.currentItem()->text(), QStringLiteral("Bâle-Ville"));
+}
+
+// Text columns count four bytes per character: CITY is VARCHAR(50), 200 bytes.
+TEST_F(DataControls, BoundEditTakesNoMoreCharactersThanItsColumnHolds)
+{
+    fb::DataSource editable;
+    editable.setDataSet(&data->CityTable);
+    ASSERT_EQ(data->CityTable.fieldByName(QStringLiteral("CITY")).size(), 200);
+    QLineEdit edit;
+    fb::FieldBinder binder(&edit, &editable, QStringLiteral("CITY"));
+    EXPECT_EQ(edit.maxLength(), 50);
+    edit.selectAll();
+    QTest::keyClicks(&edit, QString(60, QLatin1Char('x')));
+    data->CityTable.post();
+    EXPECT_EQ(city(), QString(50, QLatin1Char('x')));
+}
+
+TEST_F(DataControls, GridShowsChosenColumnsAtTheirWidthsAndKeepsReadOnlyColumns)
+{
+    fb::DataSource editable;
+    editable.setDataSet(&data->CityTable);
+    fb::DbGrid grid;
+    grid.setColumns({{QStringLiteral("CITY"), 160, false}, {QStringLiteral("LATITUDE"), 70, true},
+                     {QStringLiteral("NO_SUCH_FIELD"), 50, false}});
+    grid.setDataSource(&editable);
+    grid.show();
+    fb::DataSetModel& model = *grid.dataModel();
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Text 242"));
+    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("47.240"));
+    EXPECT_EQ(grid.columnWidth(0), 160);
+    EXPECT_EQ(grid.columnWidth(1), 70);
+    EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("1.5"), Qt::EditRole));
+    EXPECT_EQ(data->CityTable.state(), fb::DataSetState::Browse);
+
+    data->CityTable.close();  // the widths survive a reopen
+    data->CityTable.open();
+    EXPECT_EQ(grid.columnWidth(0), 160);
+
+    grid.setReadOnly(true);
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("X"), Qt::EditRole));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "DbGrid.h"
+
+#include <QHeaderView>
+
+namespace selvanta::fb {
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void DbGrid::setDataSource(DataSource* source)
+{
+    DataSetModel* old = m_model;
+    m_model = source ? new DataSetModel(source, this) : nullptr;
+    if (m_model) {
+        m_model->setColumns(m_columns);
+        m_model->setReadOnly(m_readOnly);
+        connect(m_model, &QAbstractItemModel::modelReset, this, &DbGrid::applyWidths);
+    }
+    setModel(m_model);
+    if (m_model)
+        setSelectionModel(m_model->selectionModel());
+    delete old;
+    setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+    applyWidths();
+}
+
+DataSource* DbGrid::dataSource() const
+{
+    return m_model ? m_model->dataSource() : nullptr;
+}
+
+void DbGrid::setColumns(const QList<GridColumn>& columns)
+{
+    m_columns = columns;
+    if (m_model)
+        m_model->setColumns(columns);
+    applyWidths();
+}
+
+void DbGrid::setReadOnly(bool on)
+{
+    m_readOnly = on;
+    if (m_model)
+        m_model->setReadOnly(on);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+}
+
+void DbGrid::applyWidths()
+{
+    if (!m_model)
+        return;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (const int w = m_model->columnWidth(c); w > 0)
+            setColumnWidth(c, w);
+}
+
+}  // namespace selvanta::fb
