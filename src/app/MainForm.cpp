@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
+#include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
 #include "model/ChartParm.h"
@@ -71,6 +72,8 @@ bool TMainForm::Start()
         return false;
     Data->DateFormat(Formats::current().shortDateFormat);
     LText->UpdateList_DB();
+    m_interpretation = std::make_unique<TProgramAnalysis>(*Data, *m_options, *m_language);
+    Interpretation = m_interpretation.get();
 
     m_windowOptions = std::make_unique<WindowOptionsOf<TPCOptions>>(*m_options);
     m_windowTexts = std::make_unique<WindowTextsOf<tLanguage>>(*m_language);
@@ -175,6 +178,8 @@ void TMainForm::FormClose()
     WindowTexts::install(nullptr);
     ChartStore::install(nullptr);
     PlanetNames::install(nullptr);
+    Interpretation = nullptr;
+    m_interpretation.reset();
     if (m_options)
         m_options->SetLanguageTexts(nullptr);
     LText = nullptr;

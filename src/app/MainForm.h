@@ -17,6 +17,9 @@ class LanguageTables;
 class WindowOptions;
 class WindowTexts;
 class ChartStore;
+class TData;
+template <class Data, class Options, class Texts>
+class ProgramAnalysis;
 
 // The hidden main form: owns the windows opened at start-up and from the File
 // menu, hands out cascade positions, and ends the program once no window is left.
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<WindowOptions> m_windowOptions;
     std::unique_ptr<WindowTexts> m_windowTexts;
     std::unique_ptr<ChartStore> m_chartStore;
+    std::unique_ptr<ProgramAnalysis<TData, TPCOptions, tLanguage>> m_interpretation;
 };
 
 }  // namespace selvanta

@@ -4,5 +4,6 @@ namespace selvanta {
 
 TPCOptions* MainOptions = nullptr;
 tLanguage* LText = nullptr;
+TProgramAnalysis* Interpretation = nullptr;
 
 }  // namespace selvanta

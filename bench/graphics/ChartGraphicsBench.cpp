@@ -1,0 +1,127 @@
+// Building and replaying chart wheels on the generated data files.
+#include "calc/AspectOptions.h"
+#include "calc/Calc2.h"
+#include "chartgraphics/TextElement.h"
+#include "chartgraphics/Wheel.h"
+#include "chartgraphics/Wheel3.h"
+#include "chartgraphics/WheelFormat.h"
+#include "graphics/Drawing.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReplayImage.h"
+#include "model/Chart.h"
+#include "model/ChartOptions.h"
+#include "model/Formats.h"
+#include "model/PlanetNames.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/LanguageTables.h"
+#include "storage/Options.h"
+#include "storage/PlanetRows.h"
+#include "support/TestDocRoot.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+using namespace selvanta;
+
+namespace {
+
+// The program's globals on fresh data files, and a computed chart with every
+// object and every aspect shown.
+struct Program {
+    test::TestDocRoot root;
+    TData data;
+    Formats formats;
+    std::unique_ptr<PlanetRows> rows;
+    std::unique_ptr<TPCOptions> options;
+    std::unique_ptr<LanguageTables> tables;
+    std::unique_ptr<tLanguage> texts;
+    std::unique_ptr<tChart> chart;
+
+    Program()
+    {
+        data.SetDatabaseFolder(root.dbDir());
+        Data = &data;
+        PlanetSource::install(&data);
+        rows = std::make_unique<PlanetRows>(data.PlanetTable);
+        options = TPCOptions::Create(root.path(), formats, QLocale(QLocale::English), rows.get());
+        MainOptions = options.get();
+        ChartOptions::install(MainOptions);
+        AspectOptions::install(MainOptions);
+        tables = std::make_unique<LanguageTables>(data);
+        texts = std::make_unique<tLanguage>(*tables, 1);
+        LText = texts.get();
+        PlanetNames::install(LText);
+        MainOptions->SHOWDEGREE = true;
+        PinScreenPixelsPerInch(96);
+
+        chart = std::make_unique<tChart>(data);
+        chart->NAME = QStringLiteral("Doe");
+        chart->DT = TDT{1975, 5, 3, 14, 30};
+        chart->ADJUST = -1.0;
+        chart->LG = -2.20;
+        chart->LT = 48.52;
+        chart->FASPECTTYPES = 15;
+        for (auto& p : chart->LIST) {
+            p->SHOWPLANET = true;
+            p->FSHOWASPECT = true;
+        }
+        Compute.Calc_Chart(*chart);
+    }
+};
+
+Program* program = nullptr;
+
+void BM_WheelSetupAndRecord(benchmark::State& state)
+{
+    size_t aspects = 0;
+    for (auto _ : state) {
+        tDrawing page(QStringLiteral("page"));
+        auto wheel = std::make_shared<tWheel>(&page, TChartParm{program->chart.get(), nullptr}, 2400, 3400);
+        page.InsertElement(wheel);
+        page.Setup();
+        page.RecordGraph();
+        aspects = wheel->ASPECTS.size();
+    }
+    state.counters["aspects"] = double(aspects);
+}
+BENCHMARK(BM_WheelSetupAndRecord)->Unit(benchmark::kMillisecond);
+
+void BM_Wheel4ReplayOnImage2000(benchmark::State& state)
+{
+    tDrawing page(QStringLiteral("page"));
+    auto name = std::make_shared<tTextElement>(&page, -4980, -4980, QStringLiteral("Doe"));
+    name->SetFontStyle(QStringLiteral("DejaVu Sans"), 0, 0, 10);
+    page.InsertElement(name);
+    page.CENTER = {5000, 5000};
+    page.InsertElement(
+        std::make_shared<tWheel4>(&page, TChartParm{program->chart.get(), nullptr}, 400, 2400, 4000, 4800, 5000));
+    page.Setup();
+    page.RecordGraph();
+    QImage image = makeReplayImage(QSize(2000, 2000));
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        page.Play(canvas, {0, 0, 200, 200, 100, 100}, -1);
+    }
+}
+BENCHMARK(BM_Wheel4ReplayOnImage2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Program p;
+    program = &p;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    program = nullptr;
+    return 0;
+}

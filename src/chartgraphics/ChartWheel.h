@@ -1,0 +1,28 @@
+#pragma once
+
+#include "chartgraphics/ChartElement.h"
+#include "model/AspectRec.h"
+#include "model/ChartParm.h"
+
+namespace selvanta {
+
+class tChart;
+
+// What every kind of zodiac wheel keeps: its chart, its start angle and the
+// chart's aspects. A wheel cannot be dragged; a click on it opens the wheel's
+// aspects, so its own box text is empty and its longer text is the
+// interpretation of the chart's aspects.
+class tChartWheel : public tChartElement {
+public:
+    tChartWheel(tElement* AOwner, const TChartParm& CP, int32_t hitSize, QString AName = QStringLiteral("ChartElement"));
+
+    tChart* CHART;  // not owned
+    double ASPD;    // start angle, radians
+    tAspectsCollection ASPECTS;
+
+    // Empty, title unchanged.
+    QString InfoWindow(QString& Title) override;
+    QString ExInfoWindow(QString& Title) override;
+};
+
+}  // namespace selvanta

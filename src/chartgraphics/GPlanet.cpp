@@ -1,0 +1,120 @@
+#include "chartgraphics/GPlanet.h"
+
+#include "chartgraphics/ChartTexts.h"
+#include "chartgraphics/WheelFormat.h"
+#include "calc/Calc2.h"
+#include "graphics/RecordElement.h"
+#include "graphics/WheelGeometry.h"
+#include "model/AngleFunctions.h"
+#include "model/Chart.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include <cmath>
+
+namespace selvanta {
+
+tGPlanet::tGPlanet(tChartElement* AOwner, tPlanet* APlanet, IntPoint ACenter, IntPoint AStartPoint,
+                   IntPoint AStartPoint2, double AASPD)
+    : tChartElement(AOwner),
+      PLANET(APlanet),
+      ASPD(AASPD),
+      STARTPOINT(AStartPoint),
+      STARTPOINT2(AStartPoint2),
+      SHOWDEGREE(MainOptions->SHOWDEGREE)
+{
+    CENTER = ACenter;
+    VISIBLE = PLANET->SHOWPLANET;
+}
+
+void tGPlanet::ApplyLineOffset()
+{
+    if (PLANET->LINEOFFSET == 0) {
+        OFFSET = {};
+        return;
+    }
+    const double R = std::hypot(double(CENTER.x), double(CENTER.y));
+    const double t = WheelAngle(PLANET->LINEOFFSET + PLANET->GetLong(), ASPD);
+    OFFSET = PointMinus(WheelPoint(R, t), CENTER);
+}
+
+void tGPlanet::RecordGraph()
+{
+    tElement::RecordGraph();
+    tRecordElement rec(*this);
+    const QString font = MainOptions->SHOWSYMBOL ? PLANET->FONTNAME : MainOptions->TextItem().FONTNAME;
+    rec.SetFontStyle(font, MainOptions->GetFont().charSet, 0, ScaledFontSize(PLANET->FONTSIZE, STEP));
+    rec.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
+    rec.SetTextColor(PLANET->GetColor());
+    rec.SetColor(PLANET->GetColor());
+    rec.SetLineStyle(PenStyle::Solid, PLANET->GetLineWidth());
+    DrawPlanet(rec);
+}
+
+void tGPlanet::DrawPlanet(tRecordElement& Rec)
+{
+    const IntPoint A = PointMinus(STARTPOINT, CENTER);
+    const IntPoint B = PointMinus(STARTPOINT2, CENTER);
+    if (B != A) {
+        const bool lines = PLANET->GetLineWidth() > 0;
+        if (lines)
+            Rec.Line(A.x, A.y, B.x, B.y);
+        const IntPoint C = ScaledPoint(0.27, B);
+        if (lines)
+            Rec.Line(B.x, B.y, C.x, C.y);
+    }
+    DrawGlyphOrName(Rec);
+}
+
+void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)
+{
+    if (!MainOptions->SHOWSYMBOL || PLANET->FONTCHAR.isEmpty())
+        Rec.OutTextXY(0, STEP, PLANET->GetShortName());
+    else
+        DesignPlanet(Rec);
+}
+
+void tGPlanet::DesignPlanet(tRecordElement& Rec)
+{
+    Rec.SetFontStyle(PLANET->FONTNAME, 1, 0, ScaledFontSize(PLANET->FONTSIZE, STEP));
+    Rec.LazTextStyle(TextAlign::Center, TextLayout::Center);
+    if (!SHOWDEGREE) {
+        Rec.OutTextXY(OFFSET.x, OFFSET.y, PLANET->FONTCHAR);
+        return;
+    }
+    const int32_t Y = LabelOffset(PLANET->FONTSIZE, STEP, ScreenPixelsPerInch(), 840);
+    Rec.OutTextXY(OFFSET.x, OFFSET.y + STEP - Y, PLANET->FONTCHAR);
+    QString S = InSignDegreeText(PLANET->GetLong());
+    if (PLANET->RETRO)
+        S += LText->GetString(13);
+    tOptionItem& degree = MainOptions->DegreeText();
+    Rec.SetFontStyle(degree.FONTNAME, 1, 0, ScaledFontSize(degree.FONTSIZE, STEP));
+    Rec.OutTextXY(OFFSET.x, OFFSET.y + STEP + Y, S);
+}
+
+QString tGPlanet::InfoWindow(QString& Title)
+{
+    const tChart& CH = *PLANET->OWNER;
+    Title = ObjectInfoTitle(*PLANET);
+    const double lon = PLANET->GetLong();
+    QString result = PositionInSign(*PLANET) + kInfoBreak;
+    if (PLANET->RETRO)
+        result += LText->GetString(13) + kInfoBreak;
+    result += QStringLiteral("lg = ") + DegMinText(lon) + QLatin1Char(' ');
+    // The latitude is shown whatever its sign (a southern latitude used to be left out).
+    result += QStringLiteral("lt=") + DegMinText(PLANET->LAT) + kInfoBreak;
+    const int32_t h = PLANET->GetInHouse();
+    if (h > 0)
+        result += PLANET->GetName() + QLatin1Char(' ') + LText->GetString(0) + QLatin1Char(' ')
+                  + RequireCusp(CH, h).GetName();
+    return result;
+}
+
+QString tGPlanet::ExInfoWindow(QString& Title)
+{
+    Title = PLANET->GetName();
+    return OnePlanetText(*PLANET->OWNER, PLANET->NUM);
+}
+
+}  // namespace selvanta

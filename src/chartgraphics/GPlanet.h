@@ -1,0 +1,56 @@
+#pragma once
+
+#include "chartgraphics/ChartElement.h"
+
+namespace selvanta {
+
+class tPlanet;
+class tRecordElement;
+
+// Where a glyph starts (relative to its wheel's origin): the glyph position
+// and the two ends of its connector.
+struct GlyphPlace {
+    IntPoint center;
+    IntPoint start;
+    IntPoint start2;
+};
+
+// One chart object on a wheel or grid: glyph or short name, optionally its
+// degree, and a connector from its exact longitude toward the glyph. Glyphs
+// can be hit and dragged.
+class tGPlanet : public tChartElement {
+public:
+    // Points are relative to the owner's origin; APlanet belongs to its chart.
+    tGPlanet(tChartElement* AOwner, tPlanet* APlanet, IntPoint ACenter, IntPoint AStartPoint,
+             IntPoint AStartPoint2, double AASPD);
+
+    tPlanet* PLANET;       // not owned
+    double ASPD;           // the wheel's start angle, radians
+    IntPoint STARTPOINT;   // connector ends, relative to the owner's origin
+    IntPoint STARTPOINT2;
+    IntPoint OFFSET;       // where the glyph is drawn, relative to CENTER
+    bool SHOWDEGREE;       // the option at creation
+
+    // The glyph with its degree text.
+    virtual void DesignPlanet(tRecordElement& Rec);
+    // Connectors, then glyph or short name.
+    virtual void DrawPlanet(tRecordElement& Rec);
+
+    QString InfoWindow(QString& Title) override;
+    QString ExInfoWindow(QString& Title) override;
+    void RecordGraph() override;
+
+protected:
+    tGPlanet(tChartElement* AOwner, tPlanet* APlanet, const GlyphPlace& place, double AASPD)
+        : tGPlanet(AOwner, APlanet, place.center, place.start, place.start2, AASPD)
+    {
+    }
+    // Wheel glyphs only: the glyph is drawn LINEOFFSET degrees further along
+    // the circle through CENTER. The grids that reuse glyphs keep theirs in
+    // the cell.
+    void ApplyLineOffset();
+    // The short name STEP units below the origin, or DesignPlanet.
+    void DrawGlyphOrName(tRecordElement& Rec);
+};
+
+}  // namespace selvanta

@@ -1,0 +1,95 @@
+#include "chartgraphics/USWheel.h"
+
+#include "chartgraphics/House.h"
+#include "chartgraphics/House2.h"
+#include "chartgraphics/Wheel.h"
+#include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelPlanets.h"
+#include "graphics/RecordElement.h"
+#include "graphics/WheelGeometry.h"
+#include "model/Chart.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+
+namespace selvanta {
+
+namespace {
+
+// House rulers and the number below them are left out of the bi-wheel.
+bool outsideRulers(const tPlanet& item)
+{
+    return item.NUM < 36 || item.NUM > 48;
+}
+
+}  // namespace
+
+tUSWheel::tUSWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3)
+    : tChartWheel(AOwner, CP, 40), RADIUS1(AR1), RADIUS2(AR2), RADIUS3(AR3)
+{
+}
+
+void tUSWheel::Setup()
+{
+    tElement::Setup();
+    for (int32_t i = 1; i <= 12; ++i)
+        InsertElement(std::make_shared<tUSWheelPlanet>(this, &RequireObject(*CHART, i), ASPD));
+    if (CHART->HOUSETYPE != NO_HOUSES) {
+        for (int32_t h = 1; h <= 12; ++h)
+            InsertElement(std::make_shared<tUSHouse>(this, &RequireCusp(*CHART, h), ASPD));
+    }
+    for (int32_t i = 25; i <= CHART->GetCount(); ++i)
+        InsertElement(std::make_shared<tUSWheelPlanet>(this, &CHART->GetItems(i), ASPD));
+}
+
+void tUSWheel::RecordGraph()
+{
+    tElement::RecordGraph();
+    tRecordElement rec(*this);
+    wheel::Rings(rec, {RADIUS1, RADIUS2, RADIUS3});
+    rec.SetColor(MainOptions->BaseItem().COLOR[1]);
+    wheel::PutBase(rec, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
+    if (CHART->HOUSETYPE == NO_HOUSES)
+        return;
+    // House lines in to the hub in the boundaries' colour: angular houses solid.
+    for (int32_t h = 1; h <= 12; ++h) {
+        const bool angular = h == 1 || h == 4 || h == 7 || h == 10;
+        rec.SetLineStyle(angular ? PenStyle::Solid : PenStyle::Dot, RequireCusp(*CHART, h).GetLineWidth());
+        const double a = WheelAngle(CHART->GetHouseLG(h), ASPD);
+        const IntPoint from = WheelPoint(RADIUS1, a);
+        const IntPoint to = WheelPoint(RADIUS3, a);
+        rec.Line(from.x, from.y, to.x, to.y);
+    }
+}
+
+tUSTwoWheel::tUSTwoWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3)
+    : tUSWheel(AOwner, CP, AR1, AR2, AR3), CHART2(CP.CHART2)
+{
+}
+
+void tUSTwoWheel::Setup()
+{
+    for (int32_t i = 1; i <= 12; ++i)
+        InsertElement(std::make_shared<tUSWheelPlanet>(this, &RequireObject(*CHART, i), ASPD));
+    if (CHART->HOUSETYPE < NO_HOUSES) {
+        for (int32_t h = 1; h <= 12; ++h)
+            InsertElement(std::make_shared<tUSTwoHouse>(this, &RequireCusp(*CHART, h), ASPD));
+    }
+    for (int32_t i = 25; i <= CHART->GetCount(); ++i) {
+        tPlanet& item = CHART->GetItems(i);
+        if (outsideRulers(item))
+            InsertElement(std::make_shared<tUSWheelPlanet>(this, &item, ASPD));
+    }
+    for (int32_t i = 1; i <= 12; ++i)
+        InsertElement(std::make_shared<tUSWheelPlanet2>(this, &RequireObject(*CHART2, i), ASPD));
+    if (CHART2->HOUSETYPE < NO_HOUSES) {
+        for (int32_t h = 1; h <= 12; ++h)
+            InsertElement(std::make_shared<tUSHouse2>(this, &RequireCusp(*CHART2, h), RADIUS1, RADIUS2, ASPD));
+    }
+    for (int32_t i = 25; i <= CHART2->GetCount(); ++i) {
+        tPlanet& item = CHART2->GetItems(i);
+        if (outsideRulers(item))
+            InsertElement(std::make_shared<tUSWheelPlanet2>(this, &item, ASPD));
+    }
+}
+
+}  // namespace selvanta

@@ -1,0 +1,163 @@
+#include "chartgraphics/Wheel.h"
+
+#include "chartgraphics/House.h"
+#include "chartgraphics/House2.h"
+#include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelPlanets.h"
+#include "calc/Calc2.h"
+#include "graphics/RecordElement.h"
+#include "graphics/WheelGeometry.h"
+#include "model/Chart.h"
+#include "model/Numeric.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include <numbers>
+
+namespace selvanta {
+
+namespace wheel {
+
+void Rings(tRecordElement& Rec, std::initializer_list<int32_t> radii)
+{
+    tOptionItem& base = MainOptions->BaseItem();
+    Rec.SetColor(base.COLOR[0]);
+    Rec.SetLineStyle(PenStyle::Solid, base.LINEWIDTH);
+    for (int32_t r : radii)
+        Rec.Circle(0, 0, r);
+}
+
+void PutBase(tRecordElement& Rec, int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
+             TextLayout layout)
+{
+    for (int32_t I = 0; I <= 11; ++I) {
+        const double a = I * std::numbers::pi / 6 - aspd;
+        const IntPoint from = WheelPoint(r1, a);
+        const IntPoint to = WheelPoint(r2, a);
+        Rec.Line(from.x, from.y, to.x, to.y);
+        IntPoint Q = WheelPoint((r1 + r2) / 2.0, a + std::numbers::pi / 12);
+        Rec.LazTextStyle(TextAlign::Center, layout);
+        const int32_t S = I + 1;
+        tOptionItem& item = MainOptions->GetSign(S);
+        Rec.SetTextColor(item.COLOR[0]);
+        if (MainOptions->SHOWSYMBOL) {
+            Q.y = checkedInt32(int64_t(Q.y) + glyphDrop);
+            Rec.SetFontStyle(item.FONTNAME, 1, 0, ScaledFontSize(item.FONTSIZE, step));
+            Rec.OutTextXY(Q.x, Q.y, item.FONTCHAR);
+        } else {
+            Q.y = checkedInt32(int64_t(Q.y) + step);
+            tOptionItem& text = MainOptions->TextItem();
+            Rec.SetFontStyle(text.FONTNAME, MainOptions->GetFont().charSet, 0, ScaledFontSize(text.FONTSIZE, step));
+            Rec.OutTextXY(Q.x, Q.y, LText->GetString(60 + S));
+        }
+    }
+}
+
+void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const tChart& chart1,
+                 const tChart& chart2, double r, double aspd)
+{
+    for (const tAspectrec& A : aspects) {
+        Rec.SetColor(MainOptions->GetAspect(A.SORT).COLOR[0]);
+        AspectPen(Rec, A.SORT);
+        const IntPoint p1 = WheelPoint(r, WheelAngle(chart1.GetPlanetLG(A.PLANET1), aspd));
+        const IntPoint p2 = WheelPoint(r, WheelAngle(chart2.GetPlanetLG(A.PLANET2), aspd));
+        Rec.Line(p1.x, p1.y, p2.x, p2.y);
+        Rec.SetLineStyle(PenStyle::Solid, 1);
+    }
+}
+
+void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor)
+{
+    for (int32_t i = 1; i <= 360; ++i) {
+        const IntPoint p = WheelPoint(r, i * std::numbers::pi / 180 - aspd);
+        const IntPoint q = ScaledPoint(i % 5 == 0 ? longFactor : shortFactor, p);
+        Rec.Line(p.x, p.y, q.x, q.y);
+    }
+}
+
+}  // namespace wheel
+
+tWheel::tWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2)
+    : tChartWheel(AOwner, CP, 80), RADIUS1(AR1), RADIUS2(AR2)
+{
+}
+
+void tWheel::Setup()
+{
+    tElement::Setup();
+    auto addGlyph = [this](tPlanet& planet) {
+        auto G = std::make_shared<tWheelPlanet>(this, &planet, ASPD);
+        if (G->VISIBLE)
+            SPREADLIST.Add({roundEven(planet.GetLong() * 100), G.get()});
+        InsertElement(G);
+    };
+    for (int32_t i = 1; i <= 12; ++i)
+        addGlyph(RequireObject(*CHART, i));
+    if (CHART->HOUSETYPE < NO_HOUSES) {
+        for (int32_t h = 1; h <= 12; ++h)
+            InsertElement(std::make_shared<tHouse>(this, &RequireCusp(*CHART, h), RADIUS1, RADIUS2, ASPD));
+    }
+    for (int32_t i = 25; i <= CHART->GetCount(); ++i)
+        addGlyph(CHART->GetItems(i));
+    SPREADLIST.SortOut();
+    SPREADLIST.Spread(RADIUS2 * 1.2);
+}
+
+void tWheel::RecordGraph()
+{
+    tElement::RecordGraph();
+    tRecordElement rec(*this);
+    wheel::Rings(rec, {RADIUS1, RADIUS2});
+    rec.SetColor(MainOptions->BaseItem().COLOR[1]);
+    wheel::PutBase(rec, RADIUS1, RADIUS2, ASPD, STEP, 0, TextLayout::Center);
+    DrawAspects(rec);
+}
+
+void tWheel::DrawAspects(tRecordElement& Rec)
+{
+    Rec.SetColor(MainOptions->BaseItem().COLOR[2]);
+    for (int32_t i = 1; i <= 360; ++i) {
+        const double a = i * std::numbers::pi / 180 - ASPD;
+        const bool fifth = i % 5 == 0;
+        const IntPoint outer = WheelPoint(RADIUS2, a);
+        const IntPoint outerEnd = ScaledPoint(fifth ? 0.96 : 0.98, outer);
+        Rec.Line(outer.x, outer.y, outerEnd.x, outerEnd.y);
+        const IntPoint inner = WheelPoint(RADIUS1, a);
+        const IntPoint innerEnd = ScaledPoint(fifth ? 1.06 : 1.04, inner);
+        Rec.Line(inner.x, inner.y, innerEnd.x, innerEnd.y);
+    }
+    Compute.Calc_Aspects(*CHART, ASPECTS);
+    wheel::AspectLines(Rec, ASPECTS, *CHART, *CHART, RADIUS1, ASPD);
+}
+
+tTwoWheel::tTwoWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2)
+    : tWheel(AOwner, CP, AR1, AR2), CHART2(CP.CHART2)
+{
+}
+
+void tTwoWheel::Setup()
+{
+    tWheel::Setup();
+    for (int32_t i = 1; i <= 12; ++i)
+        InsertElement(std::make_shared<tWheelPlanet2>(this, &RequireObject(*CHART2, i), ASPD));
+    if (CHART2->HOUSETYPE < NO_HOUSES) {
+        for (int32_t h = 1; h <= 12; ++h)
+            InsertElement(std::make_shared<tHouse2>(this, &RequireCusp(*CHART2, h), RADIUS1, RADIUS2, ASPD));
+    }
+    for (int32_t i = 25; i <= CHART2->GetCount(); ++i) {
+        tPlanet& item = CHART2->GetItems(i);
+        // House rulers and the number below them belong to the inner chart only.
+        if (item.NUM < 36 || item.NUM > 48)
+            InsertElement(std::make_shared<tWheelPlanet2>(this, &item, ASPD));
+    }
+}
+
+void tTwoWheel::DrawAspects(tRecordElement& Rec)
+{
+    ASPECTS.clear();
+    Compute.Compare2(*CHART, *CHART2, ASPECTS);
+    wheel::AspectLines(Rec, ASPECTS, *CHART, *CHART2, RADIUS1, ASPD);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,136 @@
+#include "chartgraphics/Wheel3.h"
+
+#include "chartgraphics/House.h"
+#include "chartgraphics/Wheel.h"
+#include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelPlanets.h"
+#include "calc/Calc2.h"
+#include "graphics/RecordElement.h"
+#include "graphics/WheelGeometry.h"
+#include "model/Chart.h"
+#include "model/Numeric.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace selvanta {
+
+tWheel3::tWheel3(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3, int32_t AR4)
+    : tChartWheel(AOwner, CP, 40, QStringLiteral("tWheel3")), RADIUS1(AR1), RADIUS2(AR2), RADIUS3(AR3), RADIUS4(AR4)
+{
+}
+
+void tWheel3::Setup()
+{
+    tElement::Setup();
+    if (CHART->HOUSETYPE != NO_HOUSES) {
+        for (int32_t i = 1; i <= 12; ++i)
+            InsertElement(std::make_shared<tHouse3>(this, &RequireCusp(*CHART, i), RADIUS1, RADIUS2, RADIUS3,
+                                                    RADIUS4, ASPD));
+    }
+    for (int32_t i = 1; i <= 12; ++i)
+        InsertElement(std::make_shared<tWheel3Planet>(this, &RequireObject(*CHART, i), ASPD));
+    for (int32_t i = 25; i <= CHART->GetCount(); ++i)
+        InsertElement(std::make_shared<tWheel3Planet>(this, &CHART->GetItems(i), ASPD));
+}
+
+void tWheel3::RecordGraph()
+{
+    tElement::RecordGraph();
+    tRecordElement rec(*this);
+    Draw_Circles(rec);
+    const float h = (RADIUS3 + RADIUS4) * 0.5f;
+    for (int32_t I = 0; I <= 11; ++I) {
+        const double a = I * std::numbers::pi / 6 - ASPD;
+        const IntPoint from = WheelPoint(RADIUS3, a);
+        const IntPoint to = WheelPoint(RADIUS4, a);
+        rec.Line(from.x, from.y, to.x, to.y);
+        // The label point in single precision.
+        const float b = float(a + std::numbers::pi / 12);
+        const IntPoint Q{-roundEven(double(h * std::cos(b))), roundEven(double(h * std::sin(b)))};
+        rec.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
+        Draw_Sign(rec, I + 1, Q);
+    }
+    DrawAspects(rec);
+    rec.SetColor(MainOptions->BaseItem().COLOR[2]);
+    wheel::Ticks(rec, RADIUS3, ASPD, 0.96, 0.98);
+}
+
+void tWheel3::Draw_Circles(tRecordElement& REC)
+{
+    wheel::Rings(REC, {RADIUS1, RADIUS2, RADIUS3, RADIUS4});
+}
+
+void tWheel3::Draw_Sign(tRecordElement& REC, int32_t I, IntPoint POINT)
+{
+    tOptionItem& item = MainOptions->GetSign(I);
+    REC.SetTextColor(item.COLOR[0]);
+    if (!MainOptions->SHOWSYMBOL) {
+        POINT.y = checkedInt32(int64_t(POINT.y) + STEP);
+        tOptionItem& text = MainOptions->TextItem();
+        REC.SetFontStyle(text.FONTNAME, MainOptions->GetFont().charSet, 0, ScaledFontSize(text.FONTSIZE, STEP));
+        REC.OutTextXY(POINT.x, POINT.y, LText->GetString(60 + I));
+        return;
+    }
+    POINT.y = checkedInt32(int64_t(POINT.y) + 2 * STEP);
+    REC.SetFontStyle(item.FONTNAME, 1, 0, ScaledFontSize(item.FONTSIZE, STEP));
+    REC.SetTextColor(MainOptions->GetSign(1).COLOR[I % 3]);
+    REC.OutTextXY(POINT.x, POINT.y, MainOptions->GetSign(I).FONTCHAR);
+}
+
+void tWheel3::DrawAspects(tRecordElement& REC)
+{
+    Compute.Calc_Aspects(*CHART, ASPECTS);
+    wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD);
+}
+
+tWheel4::tWheel4(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3, int32_t AR4,
+                 int32_t AR5)
+    : tWheel3(AOwner, CP, AR1, AR2, AR3, AR4), RADIUS5(AR5)
+{
+}
+
+void tWheel4::Setup()
+{
+    // Glyphs first: they are drawn under the cusps and win the hit test.
+    for (int32_t i = 1; i <= 12; ++i)
+        InsertElement(std::make_shared<tWheel4Planet>(this, &RequireObject(*CHART, i), ASPD));
+    if (CHART->HOUSETYPE != NO_HOUSES) {
+        for (int32_t i = 1; i <= 12; ++i)
+            InsertElement(std::make_shared<tHouse3>(this, &RequireCusp(*CHART, i), RADIUS1, RADIUS2, RADIUS3,
+                                                    RADIUS4, ASPD));
+    }
+    for (int32_t i = 25; i <= CHART->GetCount(); ++i)
+        InsertElement(std::make_shared<tWheel4Planet>(this, &CHART->GetItems(i), ASPD));
+}
+
+void tWheel4::Draw_Circles(tRecordElement& REC)
+{
+    tOptionItem& base = MainOptions->BaseItem();
+    tOptionItem& wheelBG = MainOptions->WheelBG();
+    tOptionItem& background = MainOptions->Background();
+    struct Band {
+        int32_t r;
+        StoredColor pen;
+        StoredColor brush;
+    };
+    // Largest first: each disc paints over the inner part of the one before.
+    const Band bands[] = {
+        {RADIUS5, wheelBG.COLOR[2], wheelBG.COLOR[2]},
+        {RADIUS4, base.COLOR[0], wheelBG.COLOR[1]},
+        {RADIUS3, base.COLOR[0], wheelBG.COLOR[2]},
+        {RADIUS2, background.COLOR[2], background.COLOR[0]},
+        {RADIUS1, wheelBG.COLOR[0], wheelBG.COLOR[0]},
+    };
+    REC.SetLineStyle(PenStyle::Solid, 1);
+    for (const Band& band : bands) {
+        REC.SetColor(band.pen);
+        REC.SetBkColor(band.brush);
+        REC.Ellipse(0, 0, band.r, band.r);
+    }
+}
+
+}  // namespace selvanta

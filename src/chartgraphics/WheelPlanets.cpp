@@ -1,0 +1,94 @@
+#include "chartgraphics/WheelPlanets.h"
+
+#include "chartgraphics/USWheel.h"
+#include "chartgraphics/Wheel.h"
+#include "chartgraphics/Wheel3.h"
+#include "chartgraphics/WheelFormat.h"
+#include "graphics/RecordElement.h"
+#include "graphics/WheelGeometry.h"
+#include "model/Planet.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+
+namespace selvanta {
+
+namespace {
+
+// The glyph at k * P(r1, th), the connector from P(r1, th) to P(r2, th).
+GlyphPlace onRing(const tPlanet& planet, double aspd, double r1, double r2, double k)
+{
+    const double th = WheelAngle(planet.GetLong(), aspd);
+    const IntPoint p1 = WheelPoint(r1, th);
+    return {ScaledPoint(k, p1), p1, WheelPoint(r2, th)};
+}
+
+// Neighbours of the second styles stand on three circles by number.
+double outerStagger(const tPlanet& planet)
+{
+    return (planet.NUM % 3) * 0.15 + 1.6;
+}
+
+GlyphPlace onThirdCircle(const tPlanet& planet, double aspd, int32_t r3)
+{
+    const IntPoint p1 = WheelPoint(r3, WheelAngle(planet.GetLong(), aspd));
+    const double k = (planet.NUM % 3) * 0.1 + 0.7;
+    return {ScaledPoint(k, p1), p1, ScaledPoint(1.05, p1)};
+}
+
+}  // namespace
+
+tWheelPlanet::tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD)
+    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, 1.7), AASPD)
+{
+    ApplyLineOffset();
+}
+
+tUSWheelPlanet::tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD)
+    : tGPlanet(AOwner, APlanet,
+               onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, (APlanet->NUM % 3) * 0.2 + 0.4),
+               AASPD)
+{
+    ApplyLineOffset();
+}
+
+void tUSWheelPlanet::DrawPlanet(tRecordElement& Rec)
+{
+    const IntPoint A = PointMinus(STARTPOINT2, CENTER);
+    const IntPoint B = PointMinus(STARTPOINT, CENTER);
+    Rec.Line(A.x, A.y, B.x, B.y);
+    const IntPoint C = ScaledPoint(0.2, B);
+    Rec.Line(B.x, B.y, C.x, C.y);
+    DrawGlyphOrName(Rec);
+}
+
+tWheelPlanet2::tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD)
+    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, outerStagger(*APlanet)),
+               AASPD)
+{
+    ApplyLineOffset();
+}
+
+tUSWheelPlanet2::tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD)
+    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, outerStagger(*APlanet)),
+               AASPD)
+{
+    ApplyLineOffset();
+}
+
+tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
+    : tGPlanet(AOwner, APlanet, onThirdCircle(*APlanet, AASPD, AOwner->RADIUS3), AASPD)
+{
+    ApplyLineOffset();
+}
+
+void tWheel3Planet::DrawPlanet(tRecordElement& Rec)
+{
+    const IntPoint S1 = PointMinus(STARTPOINT, CENTER);
+    const IntPoint S2 = PointMinus(STARTPOINT2, CENTER);
+    Rec.Line(S2.x, S2.y, S1.x, S1.y);
+    const IntPoint C = ScaledPoint(0.2, S1);
+    Rec.Line(S1.x, S1.y, C.x, C.y);
+    DrawGlyphOrName(Rec);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "chartgraphics/GPlanet.h"
+
+namespace selvanta {
+
+class tWheel;
+class tTwoWheel;
+class tUSWheel;
+class tUSTwoWheel;
+class tWheel3;
+
+// The glyphs of each kind of wheel ring. Each chooses where its glyph starts;
+// the connector runs from the inner circle (STARTPOINT) to the outer one
+// (STARTPOINT2) at the object's longitude. All of them take the object's line
+// offset.
+
+// Single wheel: 1.7 of the inner circle until the spreading places it on
+// 1.2 of the outer one.
+class tWheelPlanet : public tGPlanet {
+public:
+    tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD);
+};
+
+// Second style: inside the inner circle at 0.4, 0.6 or 0.8 by NUM mod 3.
+class tUSWheelPlanet : public tGPlanet {
+public:
+    tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the outer circle to the inner one, then toward the glyph; both
+    // lines whatever the line width.
+    void DrawPlanet(tRecordElement& Rec) override;
+};
+
+// The outer chart of a bi-wheel: 1.6, 1.75 or 1.9 of the inner circle.
+class tWheelPlanet2 : public tGPlanet {
+public:
+    tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+};
+
+class tUSWheelPlanet2 : public tGPlanet {
+public:
+    tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+};
+
+// Four-ring wheel: 0.7, 0.8 or 0.9 of the third circle, a tick outside it.
+class tWheel3Planet : public tGPlanet {
+public:
+    tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD);
+    void DrawPlanet(tRecordElement& Rec) override;
+};
+
+class tWheel4Planet : public tWheel3Planet {
+public:
+    using tWheel3Planet::tWheel3Planet;
+};
+
+}  // namespace selvanta

@@ -1,0 +1,146 @@
+// Wheel geometry helpers, degree texts and the spreading of glyphs.
+#include "ChartGraphicsFixture.h"
+
+#include "chartgraphics/SpreadList.h"
+#include "chartgraphics/TextElement.h"
+#include "graphics/RecordElement.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+TEST(WheelFormat, DegreeTexts)
+{
+    struct Row {
+        const char* name;
+        QString actual;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"15 deg 27 min in the sign", InSignDegreeText(30 + 15 + 27 / 60.0), "15.3"},
+        {"5 deg 04 min, padded", InSignDegreeText(5 + 4 / 60.0), " 5.0"},
+        {"29 deg 59 min, one decimal", InSignDegreeText(359 + 59 / 60.0), "29.6"},
+        {"0 Aries", InSignDegreeText(0), " 0.0"},
+        {"dm of 123.5", DegMinText(123.5), "123.30"},
+        {"dm of 7.25", DegMinText(7.25), "  7.15"},
+        {"dm of -1.5 keeps the sign", DegMinText(-1.5), " -1.30"},
+        {"dm of 0", DegMinText(0), "  0.00"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.actual, QString::fromUtf8(r.expected));
+    }
+}
+
+TEST(WheelFormat, LabelOffsetAt96Dpi)
+{
+    EXPECT_EQ(LabelOffset(12, 80, 96, 840), 110);  // 109.71
+    EXPECT_EQ(LabelOffset(12, 80, 96, 720), 128);
+    EXPECT_EQ(LabelOffset(-12, 80, 96, 720), 128);  // the magnitude
+    EXPECT_EQ(LabelOffset(14, 80, 120, 840), 160);
+}
+
+TEST(WheelFormat, ScreenValueCanBePinned)
+{
+    const int32_t before = PinScreenPixelsPerInch(96);
+    EXPECT_EQ(ScreenPixelsPerInch(), 96);
+    PinScreenPixelsPerInch(144);
+    EXPECT_EQ(ScreenPixelsPerInch(), 144);
+    PinScreenPixelsPerInch(before);
+}
+
+// The Part's cases: positions in hundredths of a degree, in sorted order.
+TEST(Spreading, Cases)
+{
+    struct Row {
+        const char* name;
+        std::vector<int32_t> pos;
+        std::vector<int32_t> expected;
+    };
+    const Row rows[] = {
+        {"single glyph stays", {1000}, {1000}},
+        {"far apart stay", {1000, 5000}, {1000, 5000}},
+        {"equal longitudes", {1000, 1000}, {1200, 750}},
+        {"across 0/360", {50, 35950}, {250, 35950}},
+        {"four a degree apart", {0, 100, 200, 300}, {35700, 25, 425, 725}},
+        {"three within 3 degrees stay", {1000, 1050, 1100}, {1000, 1050, 1100}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        tSpreadList list;
+        for (int32_t p : r.pos)
+            list.Add({p, nullptr});
+        list.SortOut();
+        list.SpreadPositions();
+        std::vector<int32_t> got;
+        for (const tSpreadRec& rec : list.ITEMS)
+            got.push_back(rec.POS);
+        EXPECT_EQ(got, r.expected);
+    }
+}
+
+TEST(Spreading, SortsByPosition)
+{
+    tSpreadList list;
+    for (int32_t p : {300, 100, 200})
+        list.Add({p, nullptr});
+    list.SortOut();
+    EXPECT_EQ(Compare(list.ITEMS[0], list.ITEMS[1]), -1);
+    EXPECT_EQ(list.ITEMS[0].POS, 100);
+    EXPECT_EQ(list.ITEMS[2].POS, 300);
+    EXPECT_EQ(Compare(list.ITEMS[2], list.ITEMS[2]), 0);
+}
+
+TEST(TextElement, RecordsAFontOnlyOnceStyled)
+{
+    tDrawing page(QStringLiteral("page"));
+    auto text = std::make_shared<tTextElement>(&page, 100, 200, QStringLiteral("Doe"));
+    EXPECT_EQ(text->CENTER, (IntPoint{100, 200}));
+    EXPECT_TRUE(text->MOVABLE);
+    text->RecordGraph();
+    EXPECT_EQ(describe(text->DISPLAY),
+              (QStringList{"TextColor 000000", "Align left top", "Text 0,0 Doe"}));
+
+    text->SetFontStyle(QStringLiteral("DejaVu Sans"), 1, 0, 12);
+    text->SetTextColor(0x0000FF);
+    text->LazTextStyle(TextAlign::Right, TextLayout::Bottom);
+    text->SetText(QStringLiteral("12:00"));
+    text->RecordGraph();
+    EXPECT_EQ(describe(text->DISPLAY), (QStringList{"Font DejaVu Sans 1 0 1200", "TextColor 0000ff",
+                                                    "Align right bottom", "Text 0,0 12:00"}));
+    EXPECT_THROW(text->SetFontStyle(QStringLiteral("x"), 0, 0, 70000), RangeError);
+}
+
+class StartAngleTest : public ChartGraphicsTest {};
+
+TEST_F(StartAngleTest, ByOptionAndHouses)
+{
+    auto chart = fixtureChart();
+    chart->SetHouseLG(1, 45.0);
+    place(*chart, 12, 100.0);
+    const double pi = std::numbers::pi;
+    struct Row {
+        const char* name;
+        int32_t startGraphic;
+        int32_t houseType;
+        double expected;
+    };
+    const Row rows[] = {
+        {"Aries at the left", 0, 0, 0.0},
+        {"Ascendant at the left", 1, 0, 45 * pi / 180},
+        {"object 12 at the top", 2, 0, 190 * pi / 180},
+        {"any other value", 7, 0, 0.0},
+        {"no houses, Ascendant asked", 1, NO_HOUSES, 0.0},
+        {"no houses, object 12 asked", 2, NO_HOUSES, 0.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        chart->HOUSETYPE = r.houseType;
+        EXPECT_DOUBLE_EQ(StartAngle(*chart, r.startGraphic), r.expected);
+    }
+    // Object 12 at 100 degrees then stands straight above the centre.
+    chart->HOUSETYPE = 0;
+    EXPECT_EQ(WheelPoint(3000, WheelAngle(100.0, StartAngle(*chart, 2))), (IntPoint{0, -3000}));
+}

@@ -1,0 +1,154 @@
+// Wheels replayed onto images: band colours, an aspect line's colour, and a
+// rendering of every wheel style.
+#include "ChartGraphicsFixture.h"
+
+#include "calc/Calc2.h"
+#include "chartgraphics/TextElement.h"
+#include "chartgraphics/USWheel.h"
+#include "chartgraphics/Wheel.h"
+#include "chartgraphics/Wheel3.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReplayImage.h"
+#include "platform/StoredColor.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <cmath>
+#include <numbers>
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+namespace {
+
+class WheelImages : public ChartGraphicsTest {
+protected:
+    // The page's whole logical square on a 2000 by 2000 white image.
+    static QImage replay(tDrawing& page)
+    {
+        QImage image = makeReplayImage(QSize(2000, 2000));
+        QtCanvas canvas(image);
+        page.Play(canvas, {0, 0, 200, 200, 100, 100}, -1);
+        return image;
+    }
+    // The pixel at a wheel point of a wheel centred on the page.
+    static QRgb at(const QImage& image, double r, double lonDeg)
+    {
+        const IntPoint p = WheelPoint(r, WheelAngle(lonDeg, 0));
+        return image.pixel((5000 + p.x) / 5, (5000 + p.y) / 5) & 0xFFFFFF;
+    }
+    static QRgb rgb(StoredColor c) { return storedToColor(c)->rgb() & 0xFFFFFF; }
+};
+
+}  // namespace
+
+// The five bands of the five-ring wheel are filled in their colours, even
+// when a page text has left a clear brush behind.
+TEST_F(WheelImages, FiveRingBandsAndAnAspectLine)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    chart->HOUSETYPE = NO_HOUSES;
+    place(*chart, 1, 0.0);
+    place(*chart, 2, 120.0);  // a trine, drawn solid in its colour
+    tOptionItem& background = MainOptions->Background();
+    const auto savedBackground = background.COLOR;
+    background.COLOR[0] = 0x00C0FFC0;
+
+    tDrawing page(QStringLiteral("page"));
+    auto title = std::make_shared<tTextElement>(&page, 200, 200, QStringLiteral("Doe"));
+    title->SetFontStyle(QStringLiteral("DejaVu Sans"), 1, 0, 12);  // clears the brush
+    page.InsertElement(title);
+    auto wheel = std::make_shared<tWheel4>(&page, TChartParm{chart.get(), nullptr}, 1500, 2500, 3300, 3900, 4300);
+    wheel->CENTER = {5000, 5000};
+    page.InsertElement(wheel);
+    page.Setup();
+    page.RecordGraph();
+    const QImage image = replay(page);
+
+    tOptionItem& bands = MainOptions->WheelBG();
+    struct Row {
+        const char* name;
+        double r;
+        StoredColor color;
+    };
+    const Row rows[] = {
+        {"outer rim", 4100, bands.COLOR[2]},
+        {"sign ring", 3600, bands.COLOR[1]},
+        {"house band", 2900, bands.COLOR[2]},
+        {"aspect disc", 2000, background.COLOR[0]},
+        {"hub", 700, bands.COLOR[0]},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(at(image, r.r, 207), rgb(r.color));
+    }
+    // The trine's chord of the second circle, halfway: in the trine's colour.
+    const IntPoint mid = WheelPoint(1250, WheelAngle(60, 0));
+    const QRgb trine = rgb(MainOptions->GetAspect(4).COLOR[0]);
+    bool found = false;
+    for (int dx = -2; dx <= 2 && !found; ++dx)
+        for (int dy = -2; dy <= 2 && !found; ++dy)
+            found = (image.pixel((5000 + mid.x) / 5 + dx, (5000 + mid.y) / 5 + dy) & 0xFFFFFF) == trine;
+    EXPECT_TRUE(found);
+    background.COLOR = savedBackground;
+}
+
+// Every wheel style on a computed chart: each draws, and more than its rings.
+// With SELVANTA_SHOTS set, the pictures are kept there for a person to look at.
+TEST_F(WheelImages, EveryStyleDraws)
+{
+    auto chart = std::make_unique<tChart>(*Data);
+    chart->NAME = QStringLiteral("Doe");
+    chart->DT = TDT{1975, 5, 3, 14, 30};
+    chart->ADJUST = -1.0;
+    chart->LG = -2.20;
+    chart->LT = 48.52;
+    Compute.Calc_Chart(*chart);
+    auto chart2 = std::make_unique<tChart>(*Data);
+    chart2->DT = TDT{2026, 12, 12, 12, 0};
+    chart2->LG = -2.20;
+    chart2->LT = 48.52;
+    Compute.Calc_Chart(*chart2);
+    MainOptions->SHOWDEGREE = true;
+    MainOptions->STARTGRAPHIC = 1;
+
+    const TChartParm cp{chart.get(), chart2.get()};
+    struct Style {
+        const char* file;
+        std::function<std::shared_ptr<tElement>(tElement*)> make;
+    };
+    // The radii of the pages that show them.
+    const Style styles[] = {
+        {"wheel.png", [&](tElement* p) { return std::make_shared<tWheel>(p, cp, 2400, 3400); }},
+        {"twowheel.png", [&](tElement* p) { return std::make_shared<tTwoWheel>(p, cp, 2400, 3400); }},
+        {"uswheel.png", [&](tElement* p) { return std::make_shared<tUSWheel>(p, cp, 3300, 4400, 700); }},
+        {"ustwowheel.png", [&](tElement* p) { return std::make_shared<tUSTwoWheel>(p, cp, 2500, 3500, 500); }},
+        {"wheel3.png", [&](tElement* p) { return std::make_shared<tWheel3>(p, cp, 400, 2400, 4000, 4800); }},
+        {"wheel4.png", [&](tElement* p) { return std::make_shared<tWheel4>(p, cp, 400, 2400, 4000, 4800, 5000); }},
+    };
+    const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
+    for (const Style& s : styles) {
+        SCOPED_TRACE(s.file);
+        tDrawing page(QStringLiteral("page"));
+        // The name line comes first on a page; its font leaves a clear brush.
+        auto name = std::make_shared<tTextElement>(&page, 20, 20, QStringLiteral("Doe"));
+        name->SetFontStyle(QStringLiteral("DejaVu Sans"), 0, 0, 10);
+        page.InsertElement(name);
+        auto wheel = s.make(&page);
+        wheel->CENTER = {5000, 5000};
+        page.InsertElement(wheel);
+        page.Setup();
+        page.RecordGraph();
+        const QImage image = replay(page);
+        int coloured = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    ++coloured;
+        EXPECT_GT(coloured, 1000);
+        if (!shots.isEmpty())
+            image.save(QDir(shots).filePath(QString::fromLatin1(s.file)));
+    }
+}

@@ -1,0 +1,447 @@
+// Wheels, cusps and glyphs as recorded primitives, on a chart with set longitudes.
+#include "ChartGraphicsFixture.h"
+
+#include "chartgraphics/GAspect.h"
+#include "chartgraphics/House.h"
+#include "chartgraphics/House2.h"
+#include "chartgraphics/USWheel.h"
+#include "chartgraphics/Wheel.h"
+#include "chartgraphics/Wheel3.h"
+#include "chartgraphics/WheelPlanets.h"
+#include "model/Error.h"
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+namespace {
+
+class Wheels : public ChartGraphicsTest {
+protected:
+    // A square page's standard wheel, set up and recorded.
+    template <class W, class... Radii>
+    std::shared_ptr<W> build(tChart& chart, tChart* chart2, Radii... radii)
+    {
+        auto w = std::make_shared<W>(&page, TChartParm{&chart, chart2}, radii...);
+        page.InsertElement(w);
+        w->Setup();
+        w->RecordGraph();
+        return w;
+    }
+    template <class T>
+    static std::vector<T*> childrenOf(const tElement& e)
+    {
+        std::vector<T*> out;
+        for (const auto& c : e.ELEMENTS)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        return out;
+    }
+    template <class T>
+    static T* childFor(const tElement& e, int32_t num)
+    {
+        for (T* c : childrenOf<T>(e)) {
+            if constexpr (requires { c->PLANET; }) {
+                if (c->PLANET->NUM == num)
+                    return c;
+            } else {
+                if (c->HOUSE->NUM == num)
+                    return c;
+            }
+        }
+        return nullptr;
+    }
+    // The lines of an element's recording.
+    static QStringList lines(const tElement& e)
+    {
+        return describe(e.DISPLAY).filter(QRegularExpression(QStringLiteral("^Line ")));
+    }
+
+    tDrawing page{QStringLiteral("page")};
+};
+
+}  // namespace
+
+// One glyph on the standard wheel (inner 2400, outer 3400): the Sun at 10
+// degrees, alone and so not moved by the spreading, on 1.2 of the outer circle.
+TEST_F(Wheels, GlyphOfTheStandardWheel)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    place(*chart, 1, 10.0);
+    const QStringList head{"Font DejaVu Sans 0 0 1120", "Align center bottom", "TextColor 0078e6",
+                           "Color 0078e6", "Pen solid 1", "Line 1654,-291 670,-118", "Line 670,-118 181,-32"};
+    struct Row {
+        const char* name;
+        bool symbol;
+        bool degree;
+        QStringList tail;
+    };
+    const Row rows[] = {
+        {"glyph", true, false, {"Font DejaVu Sans 1 0 1120", "Align center center", "Text 0,0 ☉"}},
+        {"glyph and degree 128 units either side of STEP below",
+         true,
+         true,
+         {"Font DejaVu Sans 1 0 1120", "Align center center", "Text 0,-48 ☉", "Font DejaVu Sans 1 0 640",
+          "Text 0,208 10.0"}},
+        {"short name STEP below, no degree", false, true, {"Text 0,80 Su"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        MainOptions->SHOWSYMBOL = r.symbol;
+        MainOptions->SHOWDEGREE = r.degree;
+        page.ELEMENTS.clear();
+        auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
+        tWheelPlanet* sun = childFor<tWheelPlanet>(*w, 1);
+        ASSERT_TRUE(sun);
+        EXPECT_EQ(sun->CENTER, (IntPoint{-4018, 708}));
+        EXPECT_EQ(sun->STARTPOINT, (IntPoint{-2364, 417}));
+        EXPECT_EQ(sun->STARTPOINT2, (IntPoint{-3348, 590}));
+        EXPECT_EQ(describe(sun->DISPLAY), head + r.tail);
+    }
+}
+
+// Cusps of the standard wheel with the Ascendant at 0 degrees: arrows out for
+// house 1, in for house 4, a tick for house 2; the orb tick at the cusp.
+TEST_F(Wheels, CuspsOfTheStandardWheel)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    const QStringList state{"Color 000000", "Pen solid 1", "TextColor 000000", "Font DejaVu Sans 1 0 800",
+                            "Align center bottom"};
+    const QStringList label{"TextColor 000000", "Font DejaVu Sans 1 0 800", "Align center center"};
+    struct Row {
+        const char* name;
+        int32_t house;
+        IntPoint center;
+        QStringList mark;
+        QStringList labelText;
+        QStringList orb;
+    };
+    const Row rows[] = {
+        {"house 1", 1, {-4080, 0},
+         {"Line 850,0 -850,0", "Line -336,177 -850,0", "Line -336,-177 -850,0"},
+         {"Text 0,0 AC"}, {"Line 850,0 510,0"}},
+        {"house 4", 4, {0, 4080},
+         {"Line 0,-850 0,680", "Line 211,1186 0,680", "Line -211,1186 0,680"},
+         {"Text 0,0 IC"}, {"Line 0,-850 0,-510"}},
+        {"house 2", 2, {-3239, 1870}, {"Line 442,-255 147,-85"}, {"Text 0,0 2"}, {"Line 442,-255 147,-85"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        page.ELEMENTS.clear();
+        auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
+        tHouse* h = childFor<tHouse>(*w, 12 + r.house);
+        ASSERT_TRUE(h);
+        EXPECT_FALSE(h->MOVABLE);
+        EXPECT_EQ(h->CENTER, r.center);
+        EXPECT_EQ(describe(h->DISPLAY), state + r.mark + label + r.labelText + r.orb);
+    }
+
+    // Glyph and degree stand 107 units (10 points) above and below the label.
+    MainOptions->SHOWDEGREE = true;
+    page.ELEMENTS.clear();
+    auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
+    EXPECT_EQ(describe(childFor<tHouse>(*w, 13)->DISPLAY).mid(11, 3),
+              (QStringList{"Text 0,-107 AC", "Font DejaVu Sans 1 0 640", "Text 0,107  0.0"}));
+    // Text mode: the short name and its degree in the degree font.
+    MainOptions->SHOWSYMBOL = false;
+    page.ELEMENTS.clear();
+    w = build<tWheel>(*chart, nullptr, 2400, 3400);
+    EXPECT_EQ(describe(childFor<tHouse>(*w, 13)->DISPLAY).mid(11, 2),
+              (QStringList{"Font DejaVu Sans 1 0 640", "Text 0,0 As  0.0"}));
+    // A house orb moves the orb tick back from the cusp.
+    MainOptions->SHOWSYMBOL = true;
+    MainOptions->SHOWDEGREE = false;
+    MainOptions->HOUSEORB = 10;
+    page.ELEMENTS.clear();
+    w = build<tWheel>(*chart, nullptr, 2400, 3400);
+    const IntPoint c = childFor<tHouse>(*w, 14)->CENTER;
+    const IntPoint a = PointMinus(WheelPoint(0.95 * 3400, WheelAngle(chart->GetHouseWithOrb(2), 0)), c);
+    EXPECT_NE(chart->GetHouseWithOrb(2), 30.0);
+    EXPECT_EQ(describe(childFor<tHouse>(*w, 14)->DISPLAY).back().section(' ', 1, 1),
+              QStringLiteral("%1,%2").arg(a.x).arg(a.y));
+}
+
+// The wheel itself: rings, sign boundaries with their glyphs, 720 ticks.
+TEST_F(Wheels, StandardWheelRecording)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
+    const QStringList d = describe(w->DISPLAY);
+    EXPECT_EQ(d.mid(0, 11), (QStringList{"Color 000000", "Pen solid 1", "Circle 0,0 2400", "Circle 0,0 3400",
+                                          "Color 808080", "Line -2400,0 -3400,0", "Align center center",
+                                          "TextColor 0000cc", "Font DejaVu Sans 1 0 1120", "Text -2801,751 ♈",
+                                          "Line -2078,1200 -2944,1700"}));
+    // 0 Cancer runs straight down from the centre.
+    EXPECT_TRUE(d.contains(QStringLiteral("Line 0,2400 0,3400")));
+    // The ticks: colour 3 of the base item, then degree 1..360, outer then inner.
+    const int ticks = d.indexOf(QStringLiteral("Color 808080"), 6);
+    ASSERT_EQ(d.size(), ticks + 1 + 720);  // no aspect shown
+    EXPECT_EQ(d[ticks + 1 + 8], QStringLiteral("Line -3387,296 -3252,284"));  // degree 5, 0.96
+    EXPECT_EQ(d[ticks + 1 + 9], QStringLiteral("Line -2391,209 -2534,222"));  // degree 5, 1.06
+    EXPECT_EQ(d[ticks + 1 + 10], QStringLiteral("Line -3381,355 -3313,348"));  // degree 6, 0.98
+    EXPECT_EQ(d[ticks + 1 + 11], QStringLiteral("Line -2387,251 -2482,261"));  // degree 6, 1.04
+    // Children: the twelve glyphs, the twelve cusps, then the items from position 25.
+    QStringList kinds = childKinds(*w);
+    EXPECT_EQ(kinds.mid(0, 12), QStringList(12, QStringLiteral("tWheelPlanet")));
+    EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tHouse")));
+    EXPECT_EQ(kinds.size(), 24 + chart->GetCount() - 24);
+
+    // Text mode: the sign's short name one STEP lower.
+    MainOptions->SHOWSYMBOL = false;
+    w->RecordGraph();
+    EXPECT_EQ(describe(w->DISPLAY).mid(7, 3),
+              (QStringList{"TextColor 0000cc", "Font DejaVu Sans 0 0 800", "Text -2801,831 Ari"}));
+}
+
+// Pens of aspect lines by number; 11 and 12 keep the pen recorded before.
+TEST_F(Wheels, AspectPenTable)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    chart->HOUSETYPE = NO_HOUSES;
+    struct Row {
+        const char* name;
+        double moon;
+        QStringList expected;
+    };
+    // The Sun at 0 degrees, the Moon at the aspect's angle.
+    const Row rows[] = {
+        {"conjunction solid", 0.0, {"Color 008000", "Pen solid 1", "Line -2400,0 -2400,0", "Pen solid 1"}},
+        {"square dashed", 90.0, {"Color 0000cc", "Pen dash 1", "Line -2400,0 0,2400", "Pen solid 1"}},
+        {"opposition dotted", 180.0, {"Color 0000cc", "Pen dot 1", "Line -2400,0 2400,0", "Pen solid 1"}},
+        {"semisextile dash-dot", 30.0, {"Color 808000", "Pen dashdot 1", "Line -2400,0 -2078,1200", "Pen solid 1"}},
+        // First line of the wheel: the pen of the rings (the base item's width).
+        {"biquintile keeps the pen", 144.0, {"Color 800080", "Line -2400,0 1942,1411", "Pen solid 1"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        place(*chart, 1, 0.0);
+        place(*chart, 2, r.moon);
+        page.ELEMENTS.clear();
+        auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
+        ASSERT_EQ(w->ASPECTS.size(), 1u);
+        const QStringList d = describe(w->DISPLAY);
+        EXPECT_EQ(d.mid(d.size() - r.expected.size()), r.expected);
+    }
+}
+
+// A glyph hidden by its object is recorded but never drawn, and takes no
+// part in the spreading; the shown ones are pushed apart.
+TEST_F(Wheels, HiddenGlyphsAndSpreading)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    place(*chart, 1, 10.0);
+    place(*chart, 2, 10.0);
+    place(*chart, 3, 10.0);
+    chart->RequirePlanet(3).SHOWPLANET = false;
+    auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
+    ASSERT_EQ(w->SPREADLIST.ITEMS.size(), 2u);
+    const IntPoint at12 = WheelPoint(4080, WheelAngle(12.0, 0));
+    const IntPoint at7_5 = WheelPoint(4080, WheelAngle(7.5, 0));
+    const IntPoint sun = childFor<tWheelPlanet>(*w, 1)->CENTER;
+    const IntPoint moon = childFor<tWheelPlanet>(*w, 2)->CENTER;
+    EXPECT_TRUE((sun == at12 && moon == at7_5) || (sun == at7_5 && moon == at12));
+    tWheelPlanet* mercury = childFor<tWheelPlanet>(*w, 3);
+    EXPECT_FALSE(mercury->VISIBLE);
+    EXPECT_EQ(mercury->CENTER, ScaledPoint(1.7, WheelPoint(2400, WheelAngle(10.0, 0))));  // not spread
+}
+
+// Line offsets move wheel glyphs only; a glyph in a grid keeps its cell.
+TEST_F(Wheels, LineOffsetOnWheelGlyphsOnly)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    place(*chart, 4, 20.0);
+    chart->RequirePlanet(4).LINEOFFSET = 10;
+    chart->HOUSETYPE = NO_HOUSES;
+    auto us = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
+    tUSWheelPlanet* venus = childFor<tUSWheelPlanet>(*us, 4);
+    // Object 4 at 0.6 of the inner circle; the glyph 10 degrees further on.
+    EXPECT_EQ(venus->CENTER, ScaledPoint(0.6, WheelPoint(2400, WheelAngle(20.0, 0))));
+    const IntPoint at30 = WheelPoint(std::hypot(double(venus->CENTER.x), double(venus->CENTER.y)), WheelAngle(30.0, 0));
+    EXPECT_EQ(venus->OFFSET, PointMinus(at30, venus->CENTER));
+    EXPECT_TRUE(describe(venus->DISPLAY).contains(
+        QStringLiteral("Text %1,%2 ♀").arg(venus->OFFSET.x).arg(venus->OFFSET.y)));
+
+    // The grids create plain glyphs in their cells.
+    tChartElement grid(&page);
+    tGPlanet cell(&grid, &chart->RequirePlanet(4), {500, 500}, {500, 500}, {500, 500}, 0);
+    EXPECT_EQ(cell.OFFSET, (IntPoint{0, 0}));
+    cell.RecordGraph();
+    EXPECT_TRUE(describe(cell.DISPLAY).contains(QStringLiteral("Text 0,0 ♀")));
+    EXPECT_EQ(lines(cell).size(), 0);  // start and end coincide: no connector
+}
+
+TEST_F(Wheels, BiWheelDrawsOnlyAspectsBetweenItsCharts)
+{
+    auto inner = fixtureChart();
+    auto outer = fixtureChart();
+    hideObjects(*inner);
+    hideObjects(*outer);
+    // Each chart has a trine of its own; between them one opposition.
+    place(*inner, 1, 0.0);
+    place(*inner, 2, 120.0);
+    place(*outer, 1, 180.0);
+    place(*outer, 2, 300.0);
+    outer->HOUSETYPE = NO_HOUSES;
+    auto w = build<tTwoWheel>(*inner, outer.get(), 2400, 3400);
+    tAspectsCollection between;
+    Compute.Compare2(*inner, *outer, between);
+    ASSERT_EQ(w->ASPECTS.size(), between.size());
+    for (const tAspectrec& a : w->ASPECTS) {
+        SCOPED_TRACE(a.SORT);
+        EXPECT_NE(a.SORT, 4);  // no trine within one chart
+    }
+    const QStringList d = describe(w->DISPLAY);
+    EXPECT_TRUE(d.contains(QStringLiteral("Line -2400,0 2400,0")));  // inner Sun to outer Sun
+    EXPECT_FALSE(d.contains(QStringLiteral("Line -2400,0 1200,2078")));  // inner trine
+    // No ticks; the outer chart's glyphs unspread, its cusps missing (no houses).
+    EXPECT_EQ(d.filter(QRegularExpression(QStringLiteral("^Line "))).size(), 12 + int(between.size()));
+    EXPECT_EQ(childrenOf<tHouse2>(*w).size(), 0u);
+    EXPECT_EQ(childrenOf<tHouse>(*w).size(), 12u);
+    tWheelPlanet2* outerMoon = childFor<tWheelPlanet2>(*w, 2);
+    EXPECT_EQ(outerMoon->CENTER, ScaledPoint(2 * 0.15 + 1.6, WheelPoint(2400, WheelAngle(300.0, 0))));
+
+    // The reverse: the outer chart's cusps only.
+    inner->HOUSETYPE = NO_HOUSES;
+    outer->HOUSETYPE = 0;
+    page.ELEMENTS.clear();
+    w = build<tTwoWheel>(*inner, outer.get(), 2400, 3400);
+    EXPECT_EQ(childrenOf<tHouse>(*w).size(), 0u);
+    ASSERT_EQ(childrenOf<tHouse2>(*w).size(), 12u);
+    tHouse2* h1 = childFor<tHouse2>(*w, 13);
+    EXPECT_EQ(h1->CENTER, WheelPoint(1.3 * 3400, 0));
+    EXPECT_EQ(describe(h1->DISPLAY).mid(3, 4), (QStringList{"Align center bottom", "Line 1700,0 0,0",
+                                                             "Font DejaVu Sans 1 0 800", "Text 0,0 AC"}));
+}
+
+TEST_F(Wheels, SecondStyleWheels)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    for (int32_t n : {3, 4, 5})
+        place(*chart, n, 90.0);
+    auto w = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
+    EXPECT_EQ(w->SIZE, 40);
+    // Objects 3, 4, 5 at 0.4, 0.6 and 0.8 of the inner circle.
+    EXPECT_EQ(childFor<tUSWheelPlanet>(*w, 3)->CENTER, (IntPoint{0, 960}));
+    EXPECT_EQ(childFor<tUSWheelPlanet>(*w, 4)->CENTER, (IntPoint{0, 1440}));
+    EXPECT_EQ(childFor<tUSWheelPlanet>(*w, 5)->CENTER, (IntPoint{0, 1920}));
+    // Connectors whatever the line width.
+    chart->RequirePlanet(3).FLINEWIDTH = 0;
+    tUSWheelPlanet* mercury = childFor<tUSWheelPlanet>(*w, 3);
+    mercury->RecordGraph();
+    EXPECT_EQ(lines(*mercury), (QStringList{"Line 0,2440 0,1440", "Line 0,1440 0,288"}));
+
+    const QStringList d = describe(w->DISPLAY);
+    EXPECT_EQ(d.mid(0, 12), (QStringList{"Color 000000", "Pen solid 1", "Circle 0,0 2400", "Circle 0,0 3400",
+                                          "Circle 0,0 900", "Color 808080", "Line -2400,0 -3400,0",
+                                          "Align center bottom", "TextColor 0000cc", "Font DejaVu Sans 1 0 1120",
+                                          "Text -2801,911 ♈", "Line -2078,1200 -2944,1700"}));
+    // House lines in to the hub: angular ones solid, the others dotted; no ticks, no aspects.
+    const int first = d.indexOf(QRegularExpression(QStringLiteral("^Pen dot|^Pen solid 1$")), 2);
+    EXPECT_EQ(d.mid(first, 4),
+              (QStringList{"Pen solid 1", "Line -2400,0 -900,0", "Pen dot 1", "Line -2078,1200 -779,450"}));
+    EXPECT_EQ(d.size(), first + 24);
+    QStringList kinds = childKinds(*w);
+    EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tUSHouse")));
+    // House 1's label at 1.1 of the outer circle, arrow tip at 1.2.
+    tUSHouse* h1 = childFor<tUSHouse>(*w, 13);
+    EXPECT_EQ(h1->CENTER, (IntPoint{-3740, 0}));
+    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 510,0 -340,0"));
+
+    // Its bi-wheel: inner glyphs and cusps, then the outer chart's; rulers left out.
+    auto outer = fixtureChart();
+    hideObjects(*outer);
+    outer->RequirePlanet(37).SHOWPLANET = true;
+    page.ELEMENTS.clear();
+    auto two = build<tUSTwoWheel>(*chart, outer.get(), 2400, 3400, 900);
+    kinds = childKinds(*two);
+    const int extra = chart->GetCount() - 24 - 12;  // positions from 25 without the rulers
+    EXPECT_EQ(kinds.mid(0, 12), QStringList(12, QStringLiteral("tUSWheelPlanet")));
+    EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tUSTwoHouse")));
+    EXPECT_EQ(kinds.mid(24 + extra, 12), QStringList(12, QStringLiteral("tUSWheelPlanet2")));
+    EXPECT_EQ(kinds.mid(36 + extra, 12), QStringList(12, QStringLiteral("tUSHouse2")));
+    EXPECT_EQ(kinds.size(), 48 + 2 * extra);
+    tUSTwoHouse* inner1 = childFor<tUSTwoHouse>(*two, 13);
+    EXPECT_EQ(inner1->CENTER, (IntPoint{-3000, 0}));  // 1.25 of the inner circle
+    EXPECT_EQ(lines(*inner1), (QStringList{"Line 600,0 0,0", "Line 720,0 480,0"}));
+}
+
+TEST_F(Wheels, FourAndFiveRingWheels)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    for (int32_t n : {1, 2, 3})
+        place(*chart, n, 180.0, false);
+    tOptionItem& aries = MainOptions->GetSign(1);
+    const auto ariesColours = aries.COLOR;
+    aries.COLOR = {0x000001, 0x000002, 0x000003};
+    auto w3 = build<tWheel3>(*chart, nullptr, 1000, 2000, 3000, 3500);
+    EXPECT_EQ(w3->NAME, QStringLiteral("tWheel3"));
+    QStringList kinds = childKinds(*w3);
+    EXPECT_EQ(kinds.mid(0, 12), QStringList(12, QStringLiteral("tHouse3")));
+    EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tWheel3Planet")));
+    // 1 at 0.8, 2 at 0.9, 3 at 0.7 of the third circle; a tick outside it.
+    EXPECT_EQ(childFor<tWheel3Planet>(*w3, 1)->CENTER, (IntPoint{2400, 0}));
+    EXPECT_EQ(childFor<tWheel3Planet>(*w3, 2)->CENTER, (IntPoint{2700, 0}));
+    EXPECT_EQ(childFor<tWheel3Planet>(*w3, 3)->CENTER, (IntPoint{2100, 0}));
+    EXPECT_EQ(lines(*childFor<tWheel3Planet>(*w3, 1)), (QStringList{"Line 750,0 600,0", "Line 600,0 120,0"}));
+    // Houses 1 and 10: axis, cusp line and arrow head; 2: only its orb ticks.
+    tHouse3* h1 = childFor<tHouse3>(*w3, 13);
+    EXPECT_EQ(h1->CENTER, (IntPoint{-1700, 0}));
+    EXPECT_EQ(lines(*h1), (QStringList{"Line 2700,0 700,0", "Line -300,0 -1300,0", "Line -998,108 -1300,0",
+                                       "Line -998,-108 -1300,0", "Line -200,0 -400,0", "Line -1150,0 -1360,0"}));
+    EXPECT_EQ(lines(*childFor<tHouse3>(*w3, 14)).size(), 2);
+    EXPECT_EQ(lines(*childFor<tHouse3>(*w3, 16)).size(), 3);  // house 4: cusp line and orb ticks
+    const QStringList d = describe(w3->DISPLAY);
+    EXPECT_EQ(d.mid(0, 12), (QStringList{"Color 000000", "Pen solid 1", "Circle 0,0 1000", "Circle 0,0 2000",
+                                          "Circle 0,0 3000", "Circle 0,0 3500", "Line -3000,0 -3500,0",
+                                          "Align center bottom", "TextColor 000001", "Font DejaVu Sans 1 0 1120",
+                                          "TextColor 000002", "Text -3139,1001 ♈"}));
+    // Signs take the Aries item's colours in turn: 1, 4, 7, 10 its second.
+    const QStringList signColours = d.filter(QRegularExpression(QStringLiteral("^TextColor")));
+    EXPECT_EQ(signColours.mid(2, 6), (QStringList{"TextColor 008000", "TextColor 000003", "TextColor 0099cc",
+                                                  "TextColor 000001", "TextColor cc0000", "TextColor 000002"}));
+    EXPECT_EQ(d.back(), QStringLiteral("Line -3000,0 -2880,0"));  // degree 360, a long tick
+    EXPECT_EQ(d.size(), 6 + 12 * 6 + 1 + 360);
+    aries.COLOR = ariesColours;
+
+    // Five rings: glyphs before cusps, filled bands largest first.
+    page.ELEMENTS.clear();
+    auto w4 = build<tWheel4>(*chart, nullptr, 1000, 2000, 3000, 3500, 3800);
+    kinds = childKinds(*w4);
+    EXPECT_EQ(kinds.mid(0, 12), QStringList(12, QStringLiteral("tWheel4Planet")));
+    EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tHouse3")));
+    EXPECT_EQ(describe(w4->DISPLAY).mid(0, 17),
+              (QStringList{"Pen solid 1", "Color fff0e0", "BkColor fff0e0", "Ellipse 0,0 3800 3800",
+                           "Color 000000", "BkColor e0ffff", "Ellipse 0,0 3500 3500", "Color 000000",
+                           "BkColor fff0e0", "Ellipse 0,0 3000 3000", "Color ffffff", "BkColor ffffff",
+                           "Ellipse 0,0 2000 2000", "Color f0f0f0", "BkColor f0f0f0", "Ellipse 0,0 1000 1000",
+                           "Line -3000,0 -3500,0"}));
+}
+
+TEST_F(Wheels, MissingObjectOrCuspIsAClearError)
+{
+    auto chart = fixtureChart();
+    chart->LIST.erase(chart->LIST.begin() + 4);  // object 5
+    tWheel w(&page, {chart.get(), nullptr}, 2400, 3400);
+    try {
+        w.Setup();
+        FAIL() << "no error";
+    } catch (const SelvantaError& e) {
+        EXPECT_STREQ(e.what(), "The chart cannot be drawn: it has no chart object 5.");
+    }
+    auto chart2 = fixtureChart();
+    chart2->LIST.erase(chart2->LIST.begin() + 15);  // the cusp of house 4
+    tWheel3 w3(&page, {chart2.get(), nullptr}, 1000, 2000, 3000, 3500);
+    try {
+        w3.Setup();
+        FAIL() << "no error";
+    } catch (const SelvantaError& e) {
+        EXPECT_STREQ(e.what(), "The chart cannot be drawn: it has no cusp of house 4.");
+    }
+}
