@@ -1,12 +1,13 @@
 """IANA zone history -> periods of base offset and changeover rows.
 
-A zone's history 1900-2100 becomes
+A zone's whole history up to 2100 becomes
   periods: [(date, base)]                    (the TIME1 rows of a place)
   changes: [(date, hour, adjust, ask)]        (its changeover table)
 in hours.minutes, west positive; the hour is the local clock reading (old
 clock) at which the new offset starts. Local mean time ("LMT") becomes code
 254 (longitude estimate) and an unknown offset ("-00") code 255, both with
-ASK -1.
+ASK -1 and a base of 0. The first period starts on the first day a date
+column holds, so a lookup of any date stays within the zone's own rows.
 """
 import calendar
 import datetime as dt
@@ -14,9 +15,9 @@ import zoneinfo._zoneinfo as zpy  # pure-Python reader: exposes the transitions
 
 import walk
 
-FIRST_YEAR = 1900
+FIRST_DATE = "0001-01-01"
 LAST_YEAR = 2100
-START = calendar.timegm((FIRST_YEAR, 1, 1, 0, 0, 0))
+START = calendar.timegm((1, 1, 1, 0, 0, 0))
 END = calendar.timegm((LAST_YEAR + 1, 1, 1, 0, 0, 0))
 
 LMT_CODE = 254.0
@@ -50,7 +51,7 @@ def utc_transitions(key):
     after = z._tz_after
     if isinstance(after, zpy._TZStr):
         std, dst = _state(after.std), _state(after.dst)
-        year = max(FIRST_YEAR, dt.datetime.fromtimestamp(last, dt.timezone.utc).year)
+        year = (dt.datetime(1970, 1, 1) + dt.timedelta(seconds=last)).year
         extra = []
         for y in range(year, LAST_YEAR + 1):
             on, off = after.transitions(y)
@@ -67,29 +68,27 @@ def utc_transitions(key):
     return [(START, state)] + out
 
 
-def _local_key(t, old, new):
-    """(date, hour) of a transition on the old clock. The lookup switches on
-    whole hours; of the two hours around the change take the one that gives
-    fewer existing local minutes the wrong offset (times that exist twice
-    don't count)."""
+def _local_keys(t, old, new):
+    """[(date, hour), certain] rows for a transition, on the old clock. The
+    lookup switches on whole hours: a change on the whole hour is one row; a
+    change off it makes the hours around it uncertain (both offsets occur in
+    them), and the new offset certain from the next whole hour on."""
     wall = dt.datetime(1970, 1, 1) + dt.timedelta(seconds=t + old[3])
     floor = wall.replace(minute=0, second=0)
     if floor == wall:
-        return (wall.date().isoformat(), wall.hour)
-    ceil = floor + dt.timedelta(hours=1)
+        return [((wall.date().isoformat(), wall.hour), True)]
     wall_new = wall + dt.timedelta(seconds=new[3] - old[3])
-    zero = dt.timedelta(0)
-    if new[3] >= old[3]:  # clock jumps forward
-        use_floor = wall - floor < max(zero, ceil - wall_new)
-    else:
-        use_floor = max(zero, wall_new - floor) <= ceil - wall
-    h = floor if use_floor else ceil
-    return (h.date().isoformat(), h.hour)
+    lo = min(wall, wall_new).replace(minute=0, second=0)
+    top = max(wall, wall_new)
+    hi = top.replace(minute=0, second=0)
+    if hi != top:
+        hi += dt.timedelta(hours=1)
+    return [((lo.date().isoformat(), lo.hour), False), ((hi.date().isoformat(), hi.hour), True)]
 
 
 def _base(state):
     total, dst, kind, _seconds = state
-    return total - dst if kind == "std" else total
+    return total - dst if kind == "std" else 0
 
 
 def represent(total, base):
@@ -105,21 +104,20 @@ def represent(total, base):
 
 def zone_history(key):
     tr = utc_transitions(key)
-    first_date = dt.date(FIRST_YEAR, 1, 1).isoformat()
-    events = [((first_date, 0), tr[0][1])]
+    events = [((FIRST_DATE, 0), tr[0][1], True)]
     for (t, s), (_, old) in zip(tr[1:], tr):
-        if s == old:
-            continue
-        k = _local_key(t, old, s)
-        if events and k <= events[-1][0]:
-            # two changes within one hour (or out of order): the later wins
-            while events and k <= events[-1][0]:
-                events.pop()
-        events.append((k, s))
+        if s[:3] == old[:3]:
+            continue  # a change of seconds only
+        for k, certain in _local_keys(t, old, s):
+            if events and k <= events[-1][0]:
+                # two changes within one hour (or out of order): the later wins
+                while events and k <= events[-1][0]:
+                    events.pop()
+            events.append((k, s, certain))
 
     # periods of base offset, keyed by date only
     periods = []
-    for (d, _h), s in events:
+    for (d, _h), s, _certain in events:
         b = _base(s)
         if periods and periods[-1][0] == d:
             periods[-1] = (d, b)
@@ -136,20 +134,20 @@ def zone_history(key):
 
     # every period start needs a changeover row at its midnight, so the
     # value added is always relative to the base of its own day
-    keys = {k: s for k, s in events}
+    keys = {k: (s, certain) for k, s, certain in events}
     for d, _b in periods:
         if (d, 0) not in keys:
-            prior = [s for k, s in events if k < (d, 0)]
-            keys[(d, 0)] = prior[-1] if prior else events[0][1]
+            prior = [(s, certain) for k, s, certain in events if k < (d, 0)]
+            keys[(d, 0)] = prior[-1] if prior else (events[0][1], events[0][2])
     changes = []
     for k in sorted(keys):
-        s = keys[k]
+        s, certain = keys[k]
         if s[2] == "lmt":
             row = (LMT_CODE, -1)
         elif s[2] == "unknown":
             row = (UNKNOWN_CODE, -1)
         else:
-            row = (represent(s[0], base_on(k[0])), 0)
+            row = (represent(s[0], base_on(k[0])), 0 if certain else -1)
         if changes and (changes[-1][2], changes[-1][3]) == row:
             continue
         changes.append((k[0], k[1]) + row)

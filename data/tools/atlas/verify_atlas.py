@@ -1,31 +1,41 @@
 #!/usr/bin/env python3
-"""Check the atlas time rows against the IANA database (Python's zoneinfo).
+"""Check the atlas against its sources.
 
-1. The named cases in cases.csv: the expected offset must be what zoneinfo
-   gives for that local moment, and the lookup walked over the CSV rows must
-   give it too.
-2. A sweep (unless --cases-only): for every set of time rows, every whole
-   hour from a day before to a day after each changeover and a few moments
-   a year, 1900-2100, compared with zoneinfo. Local times that do not exist
-   (skipped clock hours) and local mean time (estimated from the longitude)
-   are left out; times that exist twice count apart.
-Exits non-zero on any failed case or sweep error.
+1. Named cases (cases.csv): the expected offset must be what the IANA
+   database (Python's zoneinfo) gives for that local moment, and the lookup
+   walked over the CSV rows must give it, with the expected certainty.
+2. Names (typed_names.csv): a name as people type it must reach its place
+   (a model of the case- and accent-insensitive prefix search; the program's
+   own search on a generated file is checked by selvanta-atlas-check).
+3. States: every locality's state exists, every set of time rows has its
+   state, and the capitals in capitals.csv carry the right state name.
+4. Places (unless --cases-only; needs the sources of build_atlas.py): for a
+   sample of localities from every country, the lookup's answer at moments
+   1850-2100 (every hour of every changeover day, and random ones) is
+   compared with the locality's own IANA zone. Every disagreement is counted
+   by its reason; an answer that is marked certain and differs from the
+   zone fails the check.
+Exits non-zero on any failure.
 """
 import argparse
 import collections
 import csv
 import datetime as dt
+import multiprocessing
 import os
 import random
 import sys
 import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import names  # noqa: E402
 import tzmodel  # noqa: E402
 import walk  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", ".."))
+FIRST_YEAR, LAST_YEAR = 1850, 2100
+SEARCH_ROWS = 201  # the locality search lists at most this many rows
 
 
 def read(path):
@@ -41,27 +51,33 @@ def load_atlas(folder):
     return walk.Atlas(t1, t2)
 
 
+def applies(row, small):
+    return row["ATLAS"] == "both" or row["ATLAS"] == ("small" if small else "full")
+
+
 def iana(zone, local):
-    """(hours.minutes west positive, exists, ambiguous, is_lmt) for a local time."""
+    """(offset, offset of the second occurrence, exists, ambiguous, kind)
+    for a local time; offsets in hours.minutes, west positive; kind "LMT"
+    (local mean time), "-00" (no offset known) or another abbreviation."""
     z = zoneinfo.ZoneInfo(zone)
     a = local.replace(tzinfo=z, fold=0)
     b = local.replace(tzinfo=z, fold=1)
     back = a.astimezone(dt.timezone.utc).astimezone(z).replace(tzinfo=None)
-    exists = back == local
-    off = tzmodel.hm(round(a.utcoffset().total_seconds() / 60))
-    return off, exists, a.utcoffset() != b.utcoffset(), a.tzname() == "LMT"
+
+    def hm(x):
+        return tzmodel.hm(round(x.utcoffset().total_seconds() / 60))
+    return hm(a), hm(b), back == local, a.utcoffset() != b.utcoffset(), a.tzname()
 
 
-def check_cases(atlas, cases, small):
-    """Expected values are within a second of arc's worth (1e-4 h.mm); an
-    estimate (CERTAIN 0) need not be what zoneinfo says."""
+# ---- 1. named cases -----------------------------------------------------
+
+def check_cases(atlas, cases):
+    """An estimate (CERTAIN 0) need not be what zoneinfo says."""
     failures = 0
     for c in cases:
-        if c["ATLAS"] == "small" and not small:
-            continue
         local = dt.datetime.fromisoformat(f"{c['DATE']}T{c['TIME']}")
         expected = float(c["ADJUST"])
-        zone_off, exists, _amb, _lmt = iana(c["ZONE"], local)
+        zone_off = iana(c["ZONE"], local)[0]
         got, certain = atlas.find_adjust(int(c["COUNTRY"]), int(c["STATE"]), c["DATE"],
                                          local.hour, float(c["LONGITUDE"]))
         want_certain = c["CERTAIN"] == "1"
@@ -73,69 +89,216 @@ def check_cases(atlas, cases, small):
     return failures
 
 
-def sweep(atlas, zones, seed=1):
-    rng = random.Random(seed)
-    stats = collections.Counter()
-    errors = []
-    seen = set()
-    for row in zones:
-        country, state, zone = int(row["COUNTRY"]), int(row["STATE"]), row["ZONE"]
-        rows = tuple(r for r in atlas.t1[country] if r[1] == state)
-        if not rows:
-            continue  # a state the small atlas leaves out
-        if (rows, zone) in seen:
+# ---- 2. names -----------------------------------------------------------
+
+def check_names(folder, table, small):
+    cities = read(os.path.join(folder, "CITY.csv"))
+    by_key = sorted((names.search_key(r["CITY"]), r["CITY"], r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"])
+                    for r in cities)
+    keys = [k[0] for k in by_key]
+    failures = 0
+    checked = 0
+    import bisect
+    for t in table:
+        if not applies(t, small):
             continue
-        seen.add((rows, zone))
-        moments = set()
-        for t, _s in tzmodel.utc_transitions(zone)[1:]:
-            base = dt.datetime(1970, 1, 1) + dt.timedelta(seconds=t)
-            day = dt.datetime(base.year, base.month, base.day)
-            for h in range(-24, 48):
-                moments.add(day + dt.timedelta(hours=h))
-        for year in range(tzmodel.FIRST_YEAR, tzmodel.LAST_YEAR + 1):
-            for _ in range(4):
-                moments.add(dt.datetime(year, 1, 1) + dt.timedelta(hours=rng.randrange(365 * 24)))
-        for m in sorted(moments):
-            if not tzmodel.FIRST_YEAR <= m.year <= tzmodel.LAST_YEAR:
-                continue
-            for minute in (0, 59):
-                local = m.replace(minute=minute)
-                off, exists, ambiguous, lmt = iana(zone, local)
-                if not exists:
-                    stats["skipped: not a local time"] += 1
-                    continue
-                if lmt:
-                    stats["skipped: local mean time"] += 1
-                    continue
-                got, _certain = atlas.find_adjust(country, state, local.date().isoformat(), local.hour, 0.0)
-                good = abs(got - off) < 1e-6
-                kind = ("ambiguous " if ambiguous else "") + ("match" if good else "mismatch")
-                stats[kind] += 1
-                if not good and not ambiguous:
-                    errors.append((zone, country, state, local, off, got))
-    return stats, errors
+        checked += 1
+        places = {(r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"]) for r in cities
+                  if r["CITY"] == t["PLACE"] and r["COUNTRY"] == t["COUNTRY"]}
+        prefix = names.search_key(t["TYPED"])
+        i = bisect.bisect_left(keys, prefix)
+        listed = []
+        while i < len(keys) and keys[i].startswith(prefix) and len(listed) < SEARCH_ROWS:
+            listed.append(by_key[i])
+            i += 1
+        hit = [x for x in listed if (x[2], x[3], x[4]) in places]
+        ok = bool(places) and bool(hit)
+        failures += not ok
+        if not ok:
+            print(f"FAIL name {t['TYPED']!r}: {t['PLACE']} ({t['COUNTRY']}) "
+                  f"{'not in the atlas' if not places else 'not among the ' + str(len(listed)) + ' rows listed'}")
+    print(f"names: {checked - failures} passed, {failures} failed")
+    return failures
+
+
+# ---- 3. states ----------------------------------------------------------
+
+def check_states(folder, capitals, small):
+    states = {(r["COUNTRY"], r["CODE"]): r["STATE"] for r in read(os.path.join(folder, "STATE.csv"))}
+    cities = read(os.path.join(folder, "CITY.csv"))
+    failures = 0
+    missing = {(r["COUNTRY"], r["STATE"]) for r in cities if r["STATE"] != "0"} - set(states)
+    for m in sorted(missing):
+        print(f"FAIL state {m[1]} of country {m[0]} has localities but no STATE row")
+    failures += len(missing)
+    sets = {(r["COUNTRY"], r["STATE"]) for r in read(os.path.join(folder, "TIME1.csv")) if r["STATE"] != "0"}
+    for m in sorted(sets - set(states)):
+        print(f"FAIL state {m[1]} of country {m[0]} has time rows but no STATE row")
+        failures += 1
+    checked = 0
+    for c in capitals:
+        if not applies(c, small):
+            continue
+        checked += 1
+        got = {states.get((r["COUNTRY"], r["STATE"]), "") for r in cities
+               if r["CITY"] == c["PLACE"] and r["COUNTRY"] == c["COUNTRY"]}
+        if got != {c["STATE"]}:
+            print(f"FAIL capital {c['PLACE']}: state {sorted(got)}, expected {c['STATE']!r}")
+            failures += 1
+    print(f"states: {len({s for s in states})} rows; {checked} capitals checked; {failures} failures")
+    return failures
+
+
+# ---- 4. places against their own zone ------------------------------------
+
+_atlas = None
+
+
+def _init_worker(folder):
+    global _atlas
+    _atlas = load_atlas(folder)
+
+
+def moments(zone, seed):
+    rng = random.Random(seed)
+    days = set()
+    for t, _s in tzmodel.utc_transitions(zone)[1:]:
+        u = dt.datetime(1970, 1, 1) + dt.timedelta(seconds=t)
+        if not FIRST_YEAR <= u.year <= LAST_YEAR:
+            continue
+        for shift in (-1, 0, 1):
+            days.add((u + dt.timedelta(hours=14 * shift)).date())
+    out = set()
+    for d in days:
+        if FIRST_YEAR <= d.year <= LAST_YEAR:
+            for h in range(24):
+                for minute in (0, 59):
+                    out.add(dt.datetime(d.year, d.month, d.day, h, minute))
+    for year in range(FIRST_YEAR, LAST_YEAR + 1):
+        for _ in range(4):
+            out.add(dt.datetime(year, 1, 1) + dt.timedelta(minutes=rng.randrange(365 * 24 * 60)))
+    return sorted(out)
+
+
+def check_group(args):
+    """Compare one group (country, state, zone, longitude) at its moments:
+    returns (counts by reason, failures)."""
+    country, state, zone, longitude, seed = args
+    counts = collections.Counter()
+    failures = []
+    examples = {}
+    for local in moments(zone, seed):
+        off, off2, exists, ambiguous, kind = iana(zone, local)
+        if not exists:
+            counts["skipped: a clock time that did not occur"] += 1
+            continue
+        got, certain = _atlas.find_adjust(country, state, local.date().isoformat(), local.hour, longitude)
+        if abs(got - off) < 1e-6:
+            counts["agrees"] += 1
+            continue
+        if ambiguous and abs(got - off2) < 1e-6:
+            reason = "repeated clock time: the other of its two offsets, " + ("certain" if certain else "not certain")
+        elif not certain and kind == "LMT":
+            reason = "not certain: local mean time, estimated from the longitude"
+        elif not certain and kind == "-00":
+            reason = "not certain: no offset known (uninhabited), estimated from the longitude"
+        elif not certain:
+            reason = "not certain: the hour of a change off the whole hour"
+        else:
+            reason = "FAIL: marked certain, differs from the zone"
+            failures.append((zone, country, state, local.isoformat(), off, got))
+        counts[reason] += 1
+        examples.setdefault(reason, f"{zone} {local.isoformat()} zone {off:.2f} lookup {got:.2f}")
+    return counts, failures, examples
+
+
+def sample_places(places, n, seed):
+    """Up to n localities, every country represented: round robin over
+    countries, each shuffled."""
+    rng = random.Random(seed)
+    by_country = collections.defaultdict(list)
+    for p in places:
+        by_country[p[1]].append(p)
+    queues = []
+    for country in sorted(by_country):
+        q = by_country[country][:]
+        rng.shuffle(q)
+        queues.append(q)
+    out = []
+    while len(out) < n and any(queues):
+        for q in queues:
+            if q and len(out) < n:
+                out.append(q.pop())
+    return out
+
+
+def check_places(folder, src, n, seed, jobs):
+    import build_atlas
+    atlas = load_atlas(folder)
+    b = build_atlas.Builder(src, 1000)
+    b.build()
+    places = [(c, country, state) for c, country, state in b.city_keys]
+    sample = sample_places(places, n, seed)
+    groups = {}
+    members = collections.Counter()
+    for c, country, state in sample:
+        own_rows = (country, state) in atlas.first_of_state
+        key = (country, state if own_rows else "country rows", c["tz"])
+        lng = float(b.city_rows(c, country, state)[0][4])
+        groups.setdefault(key, (country, state, c["tz"], lng, seed))
+        members[key] += 1
+    # every set of rows against its own zone too
+    for z in read(os.path.join(HERE, "zones.csv")):
+        country, state = int(z["COUNTRY"]), int(z["STATE"])
+        if (country, state) in atlas.first_of_state:
+            key = (country, state, z["ZONE"])
+            groups.setdefault(key, (country, state, z["ZONE"], 0.0, seed))
+    keys = sorted(groups, key=str)
+    with multiprocessing.Pool(jobs, initializer=_init_worker, initargs=(folder,)) as pool:
+        results = pool.map(check_group, [groups[k] for k in keys], chunksize=4)
+    total = collections.Counter()
+    by_place = collections.Counter()
+    failures = []
+    examples = {}
+    for k, (counts, fails, ex) in zip(keys, results):
+        total.update(counts)
+        for reason, text in ex.items():
+            examples.setdefault(reason, text)
+        for reason, v in counts.items():
+            by_place[reason] += v * members[k]
+        failures += fails
+    countries = len({p[1] for p in sample})
+    print(f"places: {len(sample)} localities of {countries} countries in {sum(1 for k in keys if members[k])} "
+          f"groups of equal rows and zone, plus {sum(1 for k in keys if not members[k])} further sets of rows")
+    print("moments compared, per group (per place in brackets), by outcome:")
+    for reason in sorted(total):
+        print(f"  {reason}: {total[reason]} ({by_place[reason]})" +
+              (f", e.g. {examples[reason]}" if reason in examples else ""))
+    for f in failures[:40]:
+        print("FAIL place: %s %d/%s %s zone %.2f lookup %.2f" % f)
+    return len(failures)
 
 
 def main():
     p = argparse.ArgumentParser(description=__doc__)
-    p.add_argument("--atlas", default=os.path.join(DATA, "atlas"), help="folder with TIME1.csv and TIME2.csv")
-    p.add_argument("--cases", default=os.path.join(HERE, "cases.csv"))
-    p.add_argument("--cases-only", action="store_true")
+    p.add_argument("--atlas", default=os.path.join(DATA, "atlas"), help="folder with the atlas CSV files")
+    p.add_argument("--cases-only", action="store_true", help="cases, names and states only")
+    p.add_argument("--src", default="/tmp/atlas-src", help="the sources (fetch_sources.sh)")
+    p.add_argument("--sample", type=int, default=10000, help="localities to compare with their zones")
+    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--jobs", type=int, default=os.cpu_count())
     args = p.parse_args()
-    atlas = load_atlas(args.atlas)
     small = os.path.basename(os.path.normpath(args.atlas)) == "astro"
-    cases = [c for c in read(args.cases) if small or c["ATLAS"] != "small"]
-    failures = check_cases(atlas, cases, small)
-    print(f"{len(cases) - failures} passed, {failures} failed")
-    if args.cases_only:
-        return 1 if failures else 0
-    zones = [z for z in read(os.path.join(HERE, "zones.csv")) if int(z["COUNTRY"]) in atlas.t1]
-    stats, errors = sweep(atlas, zones)
-    for k, v in sorted(stats.items()):
-        print(f"sweep {k}: {v}")
-    for e in errors[:40]:
-        print("sweep error: %s %d/%d %s iana %.2f lookup %.2f" % e)
-    return 1 if failures or errors else 0
+    atlas = load_atlas(args.atlas)
+    cases = [c for c in read(os.path.join(HERE, "cases.csv")) if applies(c, small)]
+    failures = check_cases(atlas, cases)
+    print(f"cases: {len(cases) - failures} passed, {failures} failed")
+    failures += check_names(args.atlas, read(os.path.join(HERE, "typed_names.csv")), small)
+    failures += check_states(args.atlas, read(os.path.join(HERE, "capitals.csv")), small)
+    if not args.cases_only:
+        failures += check_places(args.atlas, args.src, args.sample, args.seed, args.jobs)
+    print("atlas check:", "failed" if failures else "passed")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

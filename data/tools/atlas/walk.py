@@ -57,6 +57,10 @@ class Atlas:
         self.t1 = {}
         for r in sorted(time1_rows, key=lambda r: (r[0], r[1], r[2])):
             self.t1.setdefault(r[0], []).append(r)
+        self.first_of_state = {}
+        for country, rows in self.t1.items():
+            for k, r in enumerate(rows):
+                self.first_of_state.setdefault((country, r[1]), k)
         self.t2 = {}
         for r in sorted(time2_rows, key=lambda r: (r[0], r[1], r[2])):
             self.t2.setdefault(r[0], []).append(r)
@@ -65,7 +69,7 @@ class Atlas:
     def find_adjust(self, country, state, date, hour, longitude, has_houses=True):
         """date 'YYYY-MM-DD'; returns (adjust, certain)."""
         rows = self.t1.get(country, [])
-        i = next((k for k, r in enumerate(rows) if r[1] == state), None)
+        i = self.first_of_state.get((country, state))
         with_state = i is not None
         found = with_state
         if not found and rows:

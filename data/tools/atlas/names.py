@@ -1,0 +1,127 @@
+"""The spellings a locality is found by: ASCII and umlaut spellings, and the
+names of larger places in other languages.
+
+The locality search compares names with the database's case- and
+accent-insensitive collation. That collation drops accents (é, ü, ñ) but
+keeps letters of their own (ł, ø, ı, đ, ß, æ, œ, ð, þ, ħ), so a name holding
+one of those needs a row with its ASCII spelling.
+"""
+import gettext
+import os
+import unicodedata
+
+# Letters that are not a base letter with an accent, with their usual ASCII spelling.
+_LETTERS = {
+    "ł": "l", "Ł": "L", "ø": "o", "Ø": "O", "ı": "i", "đ": "d", "Đ": "D", "ß": "ss", "ẞ": "SS",
+    "æ": "ae", "Æ": "AE", "œ": "oe", "Œ": "OE", "ð": "d", "Ð": "D", "þ": "th", "Þ": "Th",
+    "ħ": "h", "Ħ": "H", "ŧ": "t", "Ŧ": "T", "ŀ": "l", "Ŀ": "L", "ĸ": "k", "ſ": "s",
+    "ʻ": "'", "ʼ": "'", "’": "'", "‘": "'", "ʿ": "'", "ʾ": "'", "–": "-", "—": "-",
+}
+_LETTER_TABLE = str.maketrans(_LETTERS)
+_UMLAUTS = str.maketrans({"ä": "ae", "ö": "oe", "ü": "ue", "Ä": "Ae", "Ö": "Oe", "Ü": "Ue"})
+
+# Places in these countries (and German names anywhere) also get the umlaut
+# spelling: "Muenchen" for München.
+GERMAN_SPEAKING = {"DE", "AT", "CH", "LI", "LU"}
+
+# The program's own languages besides the country's: English, Dutch, French, German.
+PROGRAM_LANGUAGES = ("en", "nl", "fr", "de")
+
+
+def strip_accents(text):
+    if text.isascii():
+        return text
+    t = unicodedata.normalize("NFKD", text)
+    return unicodedata.normalize("NFC", "".join(ch for ch in t if not unicodedata.combining(ch)))
+
+
+def search_key(text):
+    """What the case- and accent-insensitive search compares: accents and
+    case dropped, letters of their own kept."""
+    return strip_accents(text).lower()
+
+
+def is_latin(text):
+    """True when every letter of the text is a Latin letter."""
+    if text.isascii():
+        return True
+    return all(not ch.isalpha() or unicodedata.name(ch, "").startswith("LATIN") for ch in text)
+
+
+def ascii_spelling(text):
+    """The ASCII spelling of a Latin-script name, or None when the name is
+    not in Latin letters (or keeps a letter without a usual spelling)."""
+    if not is_latin(text):
+        return None
+    out = strip_accents(text.translate(_LETTER_TABLE))
+    return out if out.isascii() else None
+
+
+def umlaut_spelling(text):
+    """German spelling without umlauts: ä ö ü as ae oe ue, the rest as ASCII."""
+    if not any(ch in "äöüÄÖÜ" for ch in text):
+        return None
+    return ascii_spelling(text.translate(_UMLAUTS))
+
+
+def territory_languages(path="/usr/share/i18n/SUPPORTED"):
+    """{country alpha-2: {language}} from the C library's list of locales."""
+    out = {}
+    for line in open(path, encoding="utf-8"):
+        loc = line.split()[0] if line.strip() else ""
+        base = loc.split(".")[0].split("@")[0]
+        if "_" in base:
+            lang, cc = base.split("_", 1)
+            out.setdefault(cc, set()).add(lang)
+    return out
+
+
+def place_names(locale_dir):
+    """{geonameid: {language: name}} from the per-language catalogs of place
+    names (GeoNames names of larger places, one catalog per language)."""
+    out = {}
+    for lang in sorted(os.listdir(locale_dir)):
+        path = os.path.join(locale_dir, lang, "LC_MESSAGES", "geonames.mo")
+        if not os.path.exists(path) or "_" in lang:
+            continue
+        with open(path, "rb") as f:
+            catalog = gettext.GNUTranslations(f)._catalog
+        for key, name in catalog.items():
+            if isinstance(key, str) and key.isdigit() and name.strip():
+                out.setdefault(int(key), {})[lang] = " ".join(name.split())
+    return out
+
+
+def spellings(name, ascii_name, country, others, local_languages):
+    """Every spelling of one place, its own name first, without two that the
+    search cannot tell apart.
+
+    others: {language: name} of the place in other languages; names in the
+    program's languages and the country's own ones are used when written in
+    Latin letters."""
+    out = []
+    keys = set()
+
+    def add(text):
+        if text:
+            text = " ".join(text.split())
+            k = search_key(text)
+            if text and k not in keys:
+                keys.add(k)
+                out.append(text)
+
+    german_place = country in GERMAN_SPEAKING
+    add(name)
+    own_ascii = ascii_spelling(name)
+    add(own_ascii if own_ascii is not None else ascii_name)
+    if german_place:
+        add(umlaut_spelling(name))
+    for lang in sorted(set(PROGRAM_LANGUAGES) | set(local_languages)):
+        other = others.get(lang)
+        if not other or not is_latin(other):
+            continue
+        add(other)
+        add(ascii_spelling(other))
+        if german_place or lang == "de":
+            add(umlaut_spelling(other))
+    return out
