@@ -19,5 +19,29 @@ TEST_F(DataModuleTest, TypedNamesFindTheirPlaces)
     EXPECT_GE(table.size(), 25u);
 }
 
+// Each place is shown with the name of its own state: codes and names from one
+// snapshot, and a place with a zone of its own keeps its state's name.
+TEST_F(DataModuleTest, SearchShowsEachPlaceWithItsStatesName)
+{
+    struct Row { const char* place; int country; const char* state; };
+    const Row rows[] = {
+        {"Hanoi", 704, "Hanoi"},
+        {"Ho Chi Minh City", 704, "Ho Chi Minh City (HCMC)"},
+        {"Oslo", 578, "Oslo"},
+        {"Gary", 840, "Indiana"},
+        {"Broken Hill", 36, "New South Wales"},
+    };
+    fb::FbDataSet& q = data->CitySelQuery;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.place);
+        q.close();
+        q.setParam(QStringLiteral("city"), QString::fromUtf8(r.place));
+        q.open();
+        ASSERT_TRUE(q.locate(QStringLiteral("NCITY;COUNTRY"), {QString::fromUtf8(r.place), r.country}));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("NSTATE")).asString(), QString::fromUtf8(r.state));
+    }
+    q.close();
+}
+
 }  // namespace
 }  // namespace selvanta::test

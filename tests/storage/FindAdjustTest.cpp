@@ -20,12 +20,16 @@ protected:
         // Country 9002: state 5 has its own rows; the country rows start at state 0.
         // Country 9003: a period whose changeover table has no rows.
         // Country 9004: base 1.30 with a half-hour changeover.
+        // Country 9005: the atlas's layout: every set starts on 0001-01-01, and
+        // the country's own rows (state 0) end with a closing row on 9999-12-31.
         const QVariantList t1[] = {
             {9001, 0, "1900-01-01", 0.00, 7001},
             {9002, 0, "1900-01-01", 3.00, 7002}, {9002, 5, "1950-01-01", 5.00, 7002},
             {9002, 5, "1990-01-01", 6.00, 7002}, {9002, 7, "1900-01-01", 9.00, 7002},
             {9003, 0, "1900-01-01", 2.00, 7003},
             {9004, 0, "1900-01-01", 1.30, 7004},
+            {9005, 0, "0001-01-01", 0.00, 7005}, {9005, 0, "9999-12-31", 0.00, 7005},
+            {9005, 3, "0001-01-01", 5.00, 7002},
         };
         for (const auto& r : t1)
             exec(data->AstroTrans, QStringLiteral("insert into TIME1 (COUNTRY, STATE, DT, ADJUST, TAB) values (?, ?, ?, ?, ?)"), r);
@@ -33,6 +37,7 @@ protected:
             {7001, "2019-10-27", 3, 0.00, 0}, {7001, "2020-03-29", 2, -1.00, 0}, {7001, "2020-10-25", 3, 0.00, 0},
             {7002, "1900-01-01", 0, 0.00, -1},
             {7004, "1900-01-01", 0, 0.30, 0},
+            {7005, "0001-01-01", 0, 1.00, 0},
         };
         for (const auto& r : t2)
             exec(data->AstroTrans, QStringLiteral("insert into TIME2 (TAB, DT, TM, ADJUST, ASK) values (?, ?, ?, ?, ?)"), r);
@@ -75,6 +80,8 @@ TEST_F(FindAdjust, Cases)
         {"no houses is always certain", 9002, 5, TDT::fromFields(1995, 1, 1, 0, 0), 0, 255, 6.00, true},
         {"empty changeover table: the base", 9003, 0, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 2.00, true},
         {"minutes past 59 round", 9004, 0, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 2.00, true},
+        {"a state's first row on 0001-01-01 holds for any earlier birth", 9005, 3, TDT::fromFields(1850, 1, 1, 0, 0), 0, 0, 5.00, false},
+        {"a state without rows stops at the closing row of the country's rows", 9005, 4, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 1.00, true},
         {"no rows: zone of the longitude", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 37.30, 0, 2.00, false},
         {"no rows: 7.50 / 15 = 0.5 rounds to 0", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 7.50, 0, 0.00, false},
         {"no rows: 22.50 / 15 = 1.5 rounds to 2", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 22.50, 0, 2.00, false},
