@@ -183,10 +183,11 @@ def moments(zone, seed):
 def check_group(args):
     """Compare one group (country, state, zone, longitude) at its moments:
     returns (counts by reason, failures)."""
-    country, state, zone, longitude, seed = args
+    country, state, zone, longitude, seed, listing = args
     counts = collections.Counter()
     failures = []
     examples = {}
+    listed = []
     for local in moments(zone, seed):
         off, off2, exists, ambiguous, kind = iana(zone, local)
         if not exists:
@@ -209,7 +210,9 @@ def check_group(args):
             failures.append((zone, country, state, local.isoformat(), off, got))
         counts[reason] += 1
         examples.setdefault(reason, f"{zone} {local.isoformat()} zone {off:.2f} lookup {got:.2f}")
-    return counts, failures, examples
+        if listing:
+            listed.append((zone, country, state, local.isoformat(), f"{off:.2f}", f"{got:.4f}", int(certain), reason))
+    return counts, failures, examples, listed
 
 
 def sample_places(places, n, seed):
@@ -232,7 +235,7 @@ def sample_places(places, n, seed):
     return out
 
 
-def check_places(folder, src, n, seed, jobs):
+def check_places(folder, src, n, seed, jobs, listing=None):
     import build_atlas
     atlas = load_atlas(folder)
     b = build_atlas.Builder(src, 1000)
@@ -245,14 +248,14 @@ def check_places(folder, src, n, seed, jobs):
         own_rows = (country, state) in atlas.first_of_state
         key = (country, state if own_rows else "country rows", c["tz"])
         lng = float(b.city_rows(c, country, state)[0][4])
-        groups.setdefault(key, (country, state, c["tz"], lng, seed))
+        groups.setdefault(key, (country, state, c["tz"], lng, seed, bool(listing)))
         members[key] += 1
     # every set of rows against its own zone too
     for z in read(os.path.join(HERE, "zones.csv")):
         country, state = int(z["COUNTRY"]), int(z["STATE"])
         if (country, state) in atlas.first_of_state:
             key = (country, state, z["ZONE"])
-            groups.setdefault(key, (country, state, z["ZONE"], 0.0, seed))
+            groups.setdefault(key, (country, state, z["ZONE"], 0.0, seed, bool(listing)))
     keys = sorted(groups, key=str)
     with multiprocessing.Pool(jobs, initializer=_init_worker, initargs=(folder,)) as pool:
         results = pool.map(check_group, [groups[k] for k in keys], chunksize=4)
@@ -260,7 +263,9 @@ def check_places(folder, src, n, seed, jobs):
     by_place = collections.Counter()
     failures = []
     examples = {}
-    for k, (counts, fails, ex) in zip(keys, results):
+    listed = []
+    for k, (counts, fails, ex, rows) in zip(keys, results):
+        listed += rows
         total.update(counts)
         for reason, text in ex.items():
             examples.setdefault(reason, text)
@@ -276,6 +281,12 @@ def check_places(folder, src, n, seed, jobs):
               (f", e.g. {examples[reason]}" if reason in examples else ""))
     for f in failures[:40]:
         print("FAIL place: %s %d/%s %s zone %.2f lookup %.2f" % f)
+    if listing:
+        with open(listing, "w", encoding="utf-8", newline="") as f:
+            w = csv.writer(f, lineterminator="\n")
+            w.writerow(["ZONE", "COUNTRY", "STATE", "LOCAL", "ZONE_OFFSET", "LOOKUP", "CERTAIN", "REASON"])
+            w.writerows(listed)
+        print(f"every disagreement: {listing} ({len(listed)} rows)")
     return len(failures)
 
 
@@ -287,6 +298,7 @@ def main():
     p.add_argument("--sample", type=int, default=10000, help="localities to compare with their zones")
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--jobs", type=int, default=os.cpu_count())
+    p.add_argument("--disagreements", metavar="CSV", help="write every disagreement with its reason here")
     args = p.parse_args()
     small = os.path.basename(os.path.normpath(args.atlas)) == "astro"
     atlas = load_atlas(args.atlas)
@@ -296,7 +308,7 @@ def main():
     failures += check_names(args.atlas, read(os.path.join(HERE, "typed_names.csv")), small)
     failures += check_states(args.atlas, read(os.path.join(HERE, "capitals.csv")), small)
     if not args.cases_only:
-        failures += check_places(args.atlas, args.src, args.sample, args.seed, args.jobs)
+        failures += check_places(args.atlas, args.src, args.sample, args.seed, args.jobs, args.disagreements)
     print("atlas check:", "failed" if failures else "passed")
     return 1 if failures else 0
 
