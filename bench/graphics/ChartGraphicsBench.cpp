@@ -4,6 +4,8 @@
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
+#include "chartgraphics/WheelPages.h"
+#include "chartgraphics/PageViewport.h"
 #include "chartgraphics/WheelFormat.h"
 #include "graphics/Drawing.h"
 #include "graphics/QtCanvas.h"
@@ -109,6 +111,57 @@ void BM_Wheel4ReplayOnImage2000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Wheel4ReplayOnImage2000)->Unit(benchmark::kMillisecond);
+
+template <class Page>
+void setupAndRecord(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Page page(TChartParm{program->chart.get(), nullptr});
+        page.Setup();
+        page.RecordGraph();
+        benchmark::DoNotOptimize(page.ELEMENTS.data());
+    }
+}
+
+void BM_DaisyGraphSetupAndRecord(benchmark::State& state)
+{
+    setupAndRecord<tDaisyGraph>(state);
+}
+BENCHMARK(BM_DaisyGraphSetupAndRecord)->Unit(benchmark::kMillisecond);
+
+// Wheel, aspect grid and data grid.
+void BM_DaisyGraph11SetupAndRecord(benchmark::State& state)
+{
+    setupAndRecord<tDaisyGraph11>(state);
+}
+BENCHMARK(BM_DaisyGraph11SetupAndRecord)->Unit(benchmark::kMillisecond);
+
+// The copy of a page, as the graphic windows make it.
+template <class Page>
+void replayCopy(benchmark::State& state, PageFormat format)
+{
+    Page page(TChartParm{program->chart.get(), nullptr});
+    page.Setup();
+    page.RecordGraph();
+    QImage image = makeReplayImage(CopySize(format));
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        page.Play(canvas, CopyViewport(), -1);
+    }
+}
+
+void BM_DaisyGraphReplayOnImage2000(benchmark::State& state)
+{
+    replayCopy<tDaisyGraph>(state, PageFormat::Square);
+}
+BENCHMARK(BM_DaisyGraphReplayOnImage2000)->Unit(benchmark::kMillisecond);
+
+void BM_DaisyGraph11ReplayOnImage2000x1500(benchmark::State& state)
+{
+    replayCopy<tDaisyGraph11>(state, PageFormat::Landscape);
+}
+BENCHMARK(BM_DaisyGraph11ReplayOnImage2000x1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

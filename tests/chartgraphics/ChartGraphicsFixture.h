@@ -52,6 +52,7 @@ public:
         text(1, 0, "in");
         text(1, 13, "R");
         text(1, 16, "Placidus");
+        text(1, 53, "Time zone");
         text(1, 94, "Transit");
         text(1, 95, "Orb");
         text(1, 349, "Worth");

@@ -3,13 +3,16 @@
 #include "ChartGraphicsFixture.h"
 
 #include "calc/Calc2.h"
+#include "chartgraphics/PageViewport.h"
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/USWheel.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
+#include "chartgraphics/WheelPages.h"
 #include "graphics/QtCanvas.h"
 #include "graphics/ReplayImage.h"
 #include "platform/StoredColor.h"
+#include "storage/LanguageTables.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,11 +35,56 @@ protected:
         page.Play(canvas, {0, 0, 200, 200, 100, 100}, -1);
         return image;
     }
-    // The pixel at a wheel point of a wheel centred on the page.
-    static QRgb at(const QImage& image, double r, double lonDeg)
+    // The pixel at a wheel point of a wheel centred at page point c.
+    static QRgb at(const QImage& image, double r, double lonDeg, IntPoint c = {5000, 5000})
     {
         const IntPoint p = WheelPoint(r, WheelAngle(lonDeg, 0));
-        return image.pixel((5000 + p.x) / 5, (5000 + p.y) / 5) & 0xFFFFFF;
+        return image.pixel((c.x + p.x) / 5, (c.y + p.y) / 5) & 0xFFFFFF;
+    }
+    // A page copied as the graphic windows copy it.
+    static QImage copy(tDrawing& page, PageFormat format)
+    {
+        QImage image = makeReplayImage(CopySize(format));
+        QtCanvas canvas(image);
+        page.Play(canvas, CopyViewport(), -1);
+        return image;
+    }
+    static std::unique_ptr<tChart> computedChart(TDT dt)
+    {
+        auto chart = std::make_unique<tChart>(*Data);
+        chart->NAME = QStringLiteral("Doe");
+        chart->FIRSTNAME = QStringLiteral("Jane");
+        chart->DT = dt;
+        chart->ADJUST = -1.0;
+        chart->LG = -2.20;
+        chart->LT = 48.52;
+        Compute.Calc_Chart(*chart);
+        return chart;
+    }
+    // The English texts of the data files instead of the fixture's few, for
+    // pictures a person reads.
+    struct EnglishTexts {
+        LanguageTables tables{*Data};
+        tLanguage texts{tables, 1};
+        EnglishTexts()
+        {
+            LText = &texts;
+            PlanetNames::install(&texts);
+        }
+        ~EnglishTexts()
+        {
+            LText = g->texts.get();
+            PlanetNames::install(LText);
+        }
+    };
+    static int colouredPixels(const QImage& image)
+    {
+        int coloured = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    ++coloured;
+        return coloured;
     }
     static QRgb rgb(StoredColor c) { return storedToColor(c)->rgb() & 0xFFFFFF; }
 };
@@ -99,18 +147,9 @@ TEST_F(WheelImages, FiveRingBandsAndAnAspectLine)
 // With SELVANTA_SHOTS set, the pictures are kept there for a person to look at.
 TEST_F(WheelImages, EveryStyleDraws)
 {
-    auto chart = std::make_unique<tChart>(*Data);
-    chart->NAME = QStringLiteral("Doe");
-    chart->DT = TDT{1975, 5, 3, 14, 30};
-    chart->ADJUST = -1.0;
-    chart->LG = -2.20;
-    chart->LT = 48.52;
-    Compute.Calc_Chart(*chart);
-    auto chart2 = std::make_unique<tChart>(*Data);
-    chart2->DT = TDT{2026, 12, 12, 12, 0};
-    chart2->LG = -2.20;
-    chart2->LT = 48.52;
-    Compute.Calc_Chart(*chart2);
+    const EnglishTexts english;
+    auto chart = computedChart(TDT{1975, 5, 3, 14, 30});
+    auto chart2 = computedChart(TDT{2026, 12, 12, 12, 0});
     MainOptions->SHOWDEGREE = true;
     MainOptions->STARTGRAPHIC = 1;
 
@@ -142,13 +181,87 @@ TEST_F(WheelImages, EveryStyleDraws)
         page.Setup();
         page.RecordGraph();
         const QImage image = replay(page);
-        int coloured = 0;
-        for (int y = 0; y < image.height(); y += 4)
-            for (int x = 0; x < image.width(); x += 4)
-                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                    ++coloured;
-        EXPECT_GT(coloured, 1000);
+        EXPECT_GT(colouredPixels(image), 1000);
         if (!shots.isEmpty())
             image.save(QDir(shots).filePath(QString::fromLatin1(s.file)));
+    }
+}
+
+// A square page at 2000 by 2000 and a landscape page at 2000 by 1500: wheel
+// bands, the aspect grid's bottom line and the data grid's frame.
+TEST_F(WheelImages, SquareAndLandscapePages)
+{
+    auto chart = fixtureChart();
+    hideObjects(*chart);
+    chart->HOUSETYPE = NO_HOUSES;
+    tOptionItem& bands = MainOptions->WheelBG();
+    const QRgb base = rgb(MainOptions->BaseItem().COLOR[0]);
+
+    tDaisyGraph04 square({chart.get(), nullptr});
+    square.Setup();
+    square.RecordGraph();
+    const QImage squareImage = copy(square, PageFormat::Square);
+    ASSERT_EQ(squareImage.size(), QSize(2000, 2000));
+    EXPECT_EQ(at(squareImage, 4900, 207), rgb(bands.COLOR[2]));  // outer rim
+    EXPECT_EQ(at(squareImage, 4400, 207), rgb(bands.COLOR[1]));  // sign ring
+    EXPECT_EQ(at(squareImage, 3200, 207), rgb(bands.COLOR[2]));  // house band
+    EXPECT_EQ(at(squareImage, 200, 207), rgb(bands.COLOR[0]));   // hub
+
+    tDaisyGraph14 landscape({chart.get(), nullptr});
+    landscape.Setup();
+    landscape.RecordGraph();
+    const QImage image = copy(landscape, PageFormat::Landscape);
+    ASSERT_EQ(image.size(), QSize(2000, 1500));
+    const IntPoint wheel{6250, 3400};
+    EXPECT_EQ(at(image, 2860, 207, wheel), rgb(bands.COLOR[1]));  // sign ring
+    EXPECT_EQ(at(image, 3185, 207, wheel), rgb(bands.COLOR[2]));  // outer rim
+    // The aspect grid (page point (-500, 3000)): its bottom line at page y 7400.
+    EXPECT_EQ(image.pixel(300, 1480) & 0xFFFFFF, base);
+    EXPECT_EQ(image.pixel(300, 1478) & 0xFFFFFF, 0xFFFFFFu);
+    // The data grid (page point (0, 400)): its frame's top line at page y 400.
+    EXPECT_EQ(image.pixel(200, 80) & 0xFFFFFF, base);
+}
+
+// Every wheel page on a computed chart, copied as a window copies it. With
+// SELVANTA_SHOTS set, the pictures are kept there for a person to look at.
+TEST_F(WheelImages, EveryPageDraws)
+{
+    const EnglishTexts english;
+    auto chart = computedChart(TDT{1975, 5, 3, 14, 30});
+    MainOptions->SHOWDEGREE = true;
+    MainOptions->STARTGRAPHIC = 1;
+    const TChartParm cp{chart.get(), nullptr};
+    struct Page {
+        const char* file;
+        PageFormat format;
+        std::function<std::shared_ptr<tChartGraph>()> make;
+    };
+    const auto S = PageFormat::Square;
+    const auto L = PageFormat::Landscape;
+    const auto P = PageFormat::Portrait;
+    const Page pages[] = {
+        {"page01.png", S, [&] { return std::make_shared<tDaisyGraph>(cp); }},
+        {"page02.png", S, [&] { return std::make_shared<tUSGraph>(cp); }},
+        {"page03.png", S, [&] { return std::make_shared<tDaisyGraph03>(cp); }},
+        {"page04.png", S, [&] { return std::make_shared<tDaisyGraph04>(cp); }},
+        {"page11.png", L, [&] { return std::make_shared<tDaisyGraph11>(cp); }},
+        {"page12.png", L, [&] { return std::make_shared<tDaisyGraph12>(cp); }},
+        {"page13.png", L, [&] { return std::make_shared<tDaisyGraph13>(cp); }},
+        {"page14.png", L, [&] { return std::make_shared<tDaisyGraph14>(cp); }},
+        {"page21.png", P, [&] { return std::make_shared<tDaisyGraph21>(cp); }},
+        {"page22.png", P, [&] { return std::make_shared<tDaisyGraph22>(cp); }},
+        {"page23.png", P, [&] { return std::make_shared<tDaisyGraph23>(cp); }},
+        {"page24.png", P, [&] { return std::make_shared<tDaisyGraph24>(cp); }},
+    };
+    const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.file);
+        auto page = p.make();
+        page->Setup();
+        page->RecordGraph();
+        const QImage image = copy(*page, p.format);
+        EXPECT_GT(colouredPixels(image), 1000);
+        if (!shots.isEmpty())
+            image.save(QDir(shots).filePath(QString::fromLatin1(p.file)));
     }
 }

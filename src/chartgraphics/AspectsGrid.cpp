@@ -1,0 +1,80 @@
+#include "chartgraphics/AspectsGrid.h"
+
+#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GPlanet.h"
+#include "chartgraphics/WheelFormat.h"
+#include "calc/Calc2.h"
+#include "graphics/RecordElement.h"
+#include "model/Chart.h"
+#include "model/Numeric.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+
+#include <algorithm>
+
+namespace selvanta {
+
+int32_t GridIndex(int32_t num)
+{
+    const auto it = std::find(kGridObjects.begin(), kGridObjects.end(), num);
+    return it == kGridObjects.end() ? -1 : int32_t(it - kGridObjects.begin());
+}
+
+tAspectsGrid::tAspectsGrid(tElement* AOwner, const TChartParm& CP, int32_t AAspSize)
+    : tChartElement(AOwner), CHART(CP.CHART), ASPSIZE(AAspSize)
+{
+    MOVABLE = false;
+    SIZE = 0;
+    Compute.Calc_Aspects(*CHART, ASPECTS);
+    Compute.AspectsWorth(*CHART, ASPECTS);
+    XSTEP = 9000 / (NUMSTARS - 1);
+    YSTEP = 9000 / NUMSTARS;
+}
+
+QString tAspectsGrid::InfoWindow(QString&)
+{
+    return {};
+}
+
+void tAspectsGrid::Setup()
+{
+    tElement::Setup();
+    auto cell = [this](int32_t column, int32_t row, int32_t top) {
+        return IntPoint{checkedInt32(500 + int64_t(XSTEP / 2) + int64_t(column) * XSTEP),
+                        checkedInt32(top + int64_t(YSTEP / 2) + int64_t(row) * YSTEP)};
+    };
+    for (int32_t k = 0; k < 12; ++k) {
+        const IntPoint c = cell(k, k, 500);
+        auto glyph = std::make_shared<tGPlanet>(this, &RequireObject(*CHART, kGridObjects[k]), c, c, c, 0.0);
+        glyph->SHOWDEGREE = false;
+        InsertElement(glyph);
+    }
+    // The search pairs each object with later ones: the first object's
+    // column, the second's row, below the diagonal.
+    for (const tAspectrec& a : ASPECTS) {
+        const int32_t column = GridIndex(a.PLANET1);
+        const int32_t row = GridIndex(a.PLANET2);
+        if (column >= 0 && row >= 0)
+            InsertElement(std::make_shared<tGAspect>(this, a, cell(column, row, 600), ASPSIZE));
+    }
+}
+
+void tAspectsGrid::RecordGraph()
+{
+    tElement::RecordGraph();
+    tRecordElement rec(*this);
+    tOptionItem& base = MainOptions->BaseItem();
+    rec.SetColor(base.COLOR[0]);
+    rec.SetLineStyle(PenStyle::Solid, base.LINEWIDTH);
+    const int32_t N = NUMSTARS;
+    auto x = [this](int32_t k) { return checkedInt32(500 + int64_t(k) * XSTEP); };
+    auto y = [this](int32_t k) { return checkedInt32(500 + int64_t(k) * YSTEP); };
+    for (int32_t k = 1; k <= N - 1; ++k)
+        rec.Line(500, y(k), x(k), y(k));
+    rec.Line(500, y(N), x(N - 1), y(N));
+    rec.Line(500, y(1), 500, y(N));
+    for (int32_t k = 1; k <= N - 1; ++k)
+        rec.Line(x(k), y(k), x(k), y(N));
+}
+
+}  // namespace selvanta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "graphics/Viewport.h"
+
+#include <QSize>
+
+namespace selvanta {
+
+// How a page is laid on its surface: the whole square, or the top 7500
+// units of it on a 4:3 landscape sheet, or the left 7500 on a 3:4 portrait one.
+enum class PageFormat { Square, Landscape, Portrait };
+
+// The viewport of a page in a window of W by H pixels. iso keeps the page's
+// proportions (the wheel windows always do); at zoom 1 the page fills 90 %
+// of the surface with a margin, centred across the surplus.
+Viewport ScreenViewport(PageFormat format, int32_t W, int32_t H, bool iso, double zoom);
+// The viewport on a printer page of PW by PH pixels.
+Viewport SheetViewport(PageFormat format, int32_t PW, int32_t PH, bool iso, double zoom);
+
+// The copied picture: 2000 by 2000, 2000 by 1500 or 1500 by 2000 pixels,
+// the page unzoomed from the corner (CopyViewport).
+QSize CopySize(PageFormat format);
+Viewport CopyViewport();
+// The exported picture for a size S: S by S, S by round(0.75 S) or
+// round(0.75 S) by S, the page unzoomed from the corner.
+QSize ExportSize(PageFormat format, int32_t S);
+Viewport ExportViewport(int32_t S);
+
+}  // namespace selvanta
