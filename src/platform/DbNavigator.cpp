@@ -16,7 +16,7 @@ struct ButtonLook {
 };
 
 const ButtonLook kLooks[DbNavigator::ButtonCount] = {
-    {"First", "\u23EE"}, {"Prior", "\u25C0"}, {"Next", "\u25B6"}, {"Last", "\u23ED"}, {"Insert", "+"},
+    {"First", "\u21E4"}, {"Prior", "\u25C0"}, {"Next", "\u25B6"}, {"Last", "\u21E5"}, {"Insert", "+"},
     {"Delete", "\u2212"}, {"Edit", "\u25B2"}, {"Post", "\u2713"}, {"Cancel", "\u2717"}, {"Refresh", "\u21BB"},
 };
 
