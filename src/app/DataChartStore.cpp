@@ -1,6 +1,5 @@
 #include "app/DataChartStore.h"
 
-#include "platform/FbStatement.h"
 #include "storage/Data.h"
 
 namespace selvanta {
@@ -38,16 +37,9 @@ QString DataChartStore::FindCountry(int32_t code, int32_t language)
     return m_data.FindCountry(code, language);
 }
 
-std::optional<QString> DataChartStore::HelpText(int32_t language, int32_t idx)
+std::optional<QString> DataChartStore::HelpPage(int32_t language, int32_t idx)
 {
-    fb::FbStatement s(m_data.HelpTrans);
-    s.setSql(QStringLiteral("select TEXT from HELP where LANGUAGE = ? and IDX = ? rows 1"));
-    s.setParam(0, language);
-    s.setParam(1, idx);
-    s.execute();
-    if (!s.fetch())
-        return std::nullopt;
-    return s.value(0).toString();
+    return m_data.ReadHelpPage(language, idx);
 }
 
 }  // namespace selvanta

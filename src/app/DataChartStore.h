@@ -17,7 +17,7 @@ public:
     void Append() override;
     void UnloadAndPost(tChart& chart) override;
     QString FindCountry(int32_t code, int32_t language) override;
-    std::optional<QString> HelpText(int32_t language, int32_t idx) override;
+    std::optional<QString> HelpPage(int32_t language, int32_t idx) override;
 
 private:
     TData& m_data;

@@ -1,5 +1,6 @@
 #include "dialogs/HelpDlg.h"
 
+#include "dialogs/DialogFrame.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/LanguageText.h"
 #include "model/Error.h"
@@ -13,8 +14,6 @@
 #include "ui_HelpDlg.h"
 
 #include <QDir>
-#include <QPointer>
-#include <QScreen>
 
 namespace selvanta {
 
@@ -23,11 +22,7 @@ Thelpdlg::Thelpdlg(QWidget* AOwner, int32_t HelpContext)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
-    // A single border without border icons: the Close button ends it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    SetDialogFrame(*this, DialogBorder::Single, true);
     connect(ui->CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->HelpHtml, &tHtmlPanel::hotClick, this,
             [this](const QUrl& link) { runGuarded(this, [this, link] { HelpHtmlHotClick(link); }); });
@@ -53,9 +48,7 @@ void Thelpdlg::SetLanguage()
 
 void Thelpdlg::ShowModal(QWidget* owner, int32_t HelpContext)
 {
-    QPointer<Thelpdlg> viewer = new Thelpdlg(owner, HelpContext);
-    DialogService::current().exec(*viewer);
-    delete viewer.data();  // closed or not, it is done with
+    execAndFree(new Thelpdlg(owner, HelpContext));
 }
 
 void Thelpdlg::HelpHtmlHotClick(const QUrl& link)

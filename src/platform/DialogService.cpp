@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace selvanta {
@@ -21,6 +22,14 @@ DialogService& DialogService::current()
 DialogService* DialogService::install(DialogService* service)
 {
     return ServiceSlot<DialogService>::exchange(service);
+}
+
+int execAndFree(QDialog* dialog)
+{
+    QPointer<QDialog> alive(dialog);
+    const int result = DialogService::current().exec(*dialog);
+    delete alive.data();
+    return result;
 }
 
 int RealDialogService::exec(QDialog& dialog)

@@ -50,6 +50,11 @@ public:
     static DialogService* install(DialogService* service);
 };
 
+// Runs a dialog that frees itself when closed ("modal, frees itself"):
+// shows it through the current service and frees it if it is still there.
+// Read results from the objects the dialog wrote, never from the dialog.
+int execAndFree(QDialog* dialog);
+
 class RealDialogService : public DialogService {
 public:
     int exec(QDialog& dialog) override;

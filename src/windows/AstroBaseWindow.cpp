@@ -1,8 +1,12 @@
 #include "windows/AstroBaseWindow.h"
 
 #include "dialogs/HtmlPanel.h"
+#include "dialogs/InfoDlg.h"
 #include "interpretation/HtmlText.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
+#include "model/Formats.h"
+#include "model/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -222,9 +226,20 @@ void TAstroBaseWindow::InfoPopupClick()
     InfoWindow(p.x(), p.y());
 }
 
-void TAstroBaseWindow::InfoWindow(int32_t, int32_t)
+void TAstroBaseWindow::InfoWindow(int32_t X, int32_t Y)
 {
-    notAvailable();  // the information box
+    WindowTexts& texts = WindowTexts::current();
+    const QString crlf = QStringLiteral("\r\n");
+    const Formats& formats = Formats::current();
+    // The birth moment, "dddd d mmmm yyyy" and the short time.
+    const QString moment = formats.locale.toString(toQDate(CHART->DT), QStringLiteral("dddd d MMMM yyyy"))
+        + QLatin1Char(' ') + TToC(CHART->DT);
+    const QString text = CHART->BIRTHPLACE + QLatin1Char(' ') + QString::number(CHART->STATE) + crlf
+        + ChartStore::current().FindCountry(CHART->COUNTRY, WindowOptions::current().GetLanguage()) + crlf
+        + QLatin1Char(' ') + moment + crlf
+        + texts.GetString(54) + formatFixed(CHART->LT, 6, 2) + QLatin1Char(' ') + texts.GetString(55)
+        + formatFixed(CHART->LG, 6, 2);
+    new TInfoDlg(this, X, Y, ElementRef(), TExtInfo(), CHART->NAME, text);
 }
 
 }  // namespace selvanta

@@ -1,8 +1,11 @@
 #include "windows/BaseForm.h"
 
 #include "calc/Calc2.h"
+#include "dialogs/AboutBox.h"
 #include "dialogs/HelpDlg.h"
+#include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
+#include "dialogs/InfoDlg.h"
 #include "model/Chart.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
@@ -261,12 +264,14 @@ void TBaseForm::DoFormCloseQuery(bool& CanClose)
 
 void TBaseForm::MButtonDown(int32_t X, int32_t Y)
 {
-    InfoWindow(X, Y);
+    // The box opens where the user clicked.
+    const QPoint p = mapToGlobal(QPoint(X, Y));
+    InfoWindow(p.x(), p.y());
 }
 
-void TBaseForm::InfoWindow(int32_t, int32_t)
+void TBaseForm::InfoWindow(int32_t X, int32_t Y)
 {
-    notAvailable();  // the information box
+    new TInfoDlg(this, X, Y, ElementRef(), TExtInfo(), windowTitle(), QString());
 }
 
 QString TBaseForm::Header()
@@ -288,15 +293,9 @@ void TBaseForm::HelpBtnClick()
 {
     if (ui->HelpPanel->isHidden()) {
         WindowOptions& options = WindowOptions::current();
-        ChartStore& store = ChartStore::current();
-        std::optional<QString> text = store.HelpText(options.GetLanguage(), helpContext_);
-        if (!text)
-            text = store.HelpText(1, helpContext_);
-        if (text) {
+        if (const std::optional<QString> text = ChartStore::current().HelpPage(options.GetLanguage(), helpContext_)) {
             const WindowFont font = options.GetFont();
-            ui->HelpHtml->setResourceRoot(options.GetDocumentRoot());
-            ui->HelpHtml->SetHtmlFromStr(*text, QDir(options.GetDocumentRoot()).filePath(QStringLiteral("style.css")),
-                                         font.name, font.size);
+            ShowHelpText(*ui->HelpHtml, *text, options.GetDocumentRoot(), font.name, font.size);
         }
     }
     ui->HelpPanel->setVisible(ui->HelpPanel->isHidden());
@@ -304,8 +303,23 @@ void TBaseForm::HelpBtnClick()
 
 void TBaseForm::HelpHtmlHotClick(const QUrl& link)
 {
-    HelpLinkContext(link);
-    notAvailable();  // the help viewer on that context
+    Thelpdlg::ShowModal(this, HelpLinkContext(link));
+}
+
+void TBaseForm::HelpItemClick()
+{
+    // Owned by this window's owner; the main form is no widget, so then it has none.
+    THelpEdit::ShowModal(dynamic_cast<QWidget*>(owner_));
+}
+
+void TBaseForm::SelvantaWindowsClick()
+{
+    TAboutBox::ShowModal(this);
+}
+
+void TBaseForm::Help1Click()
+{
+    Thelpdlg::ShowModal(this, 0);
 }
 
 void TBaseForm::FileSaveItemClick()

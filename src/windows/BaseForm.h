@@ -90,7 +90,9 @@ public:
     virtual void MoonGraph();
     virtual void UpdateMenuItems();
     virtual void SetLanguage();
+    // Opens the information box with its top-left corner at the screen point.
     virtual void InfoWindow(int32_t X, int32_t Y);
+    // A middle-button press at the client point.
     virtual void MButtonDown(int32_t X, int32_t Y);
     virtual QString Header();
     virtual QString Footer();
@@ -104,6 +106,9 @@ public:
     void ResetOptionsClick();
     void HelpBtnClick();
     void HelpHtmlHotClick(const QUrl& link);
+    void HelpItemClick();
+    void SelvantaWindowsClick();
+    void Help1Click();
     void DaisywheelClick(int32_t code);
     void GraphicBtnClick();
     void FormActivate();

@@ -138,14 +138,16 @@ const std::vector<FrameCommand>& frameCommands()
         // Database editors and the interpretation and help editors.
         {{"DBEditchartfile", "DBCity", "DBCountries"}, missing},
         {{"DBStates", "DBTimefiles", "DBPlanets"}, missing},
-        {{"Analysisfiles1", "HelpItem"}, missing},
+        {{"Analysisfiles1"}, missing},
+        {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.
         {{"Options2"}, [](F& f) { f.SetPreferences(); }},
         {{"ChartSetupItem", "Language1"}, missing},  // chart setup, language dialog
         {{"FontItem"}, [](F& f) { f.FontChange(); }},
         {{"ResetOptions"}, [](F& f) { f.ResetOptionsClick(); }},
         // Help.
-        {{"SelvantaWindows", "Help1"}, missing},  // about box, help viewer
+        {{"SelvantaWindows"}, [](F& f) { f.SelvantaWindowsClick(); }},
+        {{"Help1"}, [](F& f) { f.Help1Click(); }},
         {{"HelpWinItem", "HelpBtn"}, [](F& f) { f.HelpBtnClick(); }},
     };
     return commands;

@@ -78,8 +78,8 @@ public:
     // the chart its new key. Then posts the row.
     virtual void UnloadAndPost(tChart& chart) = 0;
     virtual QString FindCountry(int32_t code, int32_t language) = 0;
-    // TEXT of the HELP row (language, idx), nothing when there is none.
-    virtual std::optional<QString> HelpText(int32_t language, int32_t idx) = 0;
+    // Help page idx in language, else in English; nothing when neither has it.
+    virtual std::optional<QString> HelpPage(int32_t language, int32_t idx) = 0;
 
     static ChartStore& current();
     static ChartStore* install(ChartStore* store);

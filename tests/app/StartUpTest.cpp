@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 #include "app/StartUp.h"
+#include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
 #include "model/Clock.h"
 #include "platform/FbDatabase.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
@@ -115,6 +117,21 @@ TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
     const int expected[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 15, 45};
     for (int e : expected)
         EXPECT_EQ(form->GetNewLeft(), e);
+}
+
+// The window's help panel reads its page from the language file in a short
+// transaction of its own: once the help transaction has ended (as the help
+// editor ends it), reading pages starts it no more.
+TEST_F(StartUp, HelpPanelReadsThePageAndLeavesNoTransactionOpen)
+{
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    Data->HelpTrans.commit();
+    w->findChild<QAbstractButton*>(QStringLiteral("HelpBtn"))->click();
+    EXPECT_TRUE(w->HelpHtml()->toPlainText().startsWith(QStringLiteral("Natal chart")));
+    EXPECT_FALSE(Data->HelpTrans.inTransaction());
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(StartUp, LastChartOfADeletedRowOpensNowAndRecordsMinusOne)

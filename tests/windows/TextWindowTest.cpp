@@ -1,12 +1,22 @@
 #include "WindowFixture.h"
 
+#include "dialogs/AboutBox.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
+#include "dialogs/InfoDlg.h"
 #include "platform/CommandGuard.h"
+#include "support/ClickLink.h"
+#include "support/ProgramEnv.h"
 #include "windows/NatalWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -181,15 +191,97 @@ TEST(TextWindow, HelpPanelShowsTheWindowsHelpPageWithEnglishFallback)
     EXPECT_TRUE(w->HelpHtml()->Document().contains(QStringLiteral("<p>Deutsch</p>")));
 }
 
+// A link in the help panel opens the help viewer on its page, owned by the
+// window; a target that is not a number raises the conversion error.
 TEST(TextWindow, HelpLinkMustBeANumber)
 {
-    WindowEnv env;
-    tChart chart;
-    WindowEnv::fillChart(chart);
-    TNatalWindow* w = openNatal(env, chart);
-    EXPECT_THROW(w->HelpHtmlHotClick(QUrl(QStringLiteral("#abc"))), ConvertError);
-    EXPECT_THROW(w->HelpHtmlHotClick(QUrl(QStringLiteral("#12"))), NotAvailableError);
-    EXPECT_THROW(w->HelpHtmlHotClick(QUrl(QStringLiteral("12"))), NotAvailableError);
+    ProgramEnv program;  // the viewer reads the program's data and options
+    struct Row {
+        const char* name;
+        QString href;
+        int32_t opens;  // -1: the conversion error, no viewer
+    };
+    const Row rows[] = {
+        {"hash and number", QStringLiteral("#12"), 12},
+        {"plain number", QStringLiteral("12"), 12},
+        {"not a number", QStringLiteral("#abc"), -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        env.store.help[{1, 404}] = QStringLiteral("<p><a href=\"%1\">more</a></p>").arg(row.href);
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        w->show();
+        w->findChild<QAbstractButton*>(QStringLiteral("HelpBtn"))->click();
+        QList<std::pair<int32_t, QObject*>> viewers;
+        env.dialogs.onExec = [&](QDialog& d) {
+            if (auto* viewer = qobject_cast<Thelpdlg*>(&d))
+                viewers.append({viewer->HelpContext(), viewer->parent()});
+            return 0;
+        };
+        ASSERT_TRUE(clickLink(*w->HelpHtml(), row.href));
+        if (row.opens < 0) {
+            EXPECT_TRUE(viewers.isEmpty());
+            ASSERT_EQ(env.messages.shown.size(), 1);
+            EXPECT_EQ(env.messages.shown[0].text, QStringLiteral("\"abc\" is not a valid integer value"));
+        } else {
+            ASSERT_EQ(viewers.size(), 1);
+            EXPECT_EQ(viewers[0].first, row.opens);
+            EXPECT_EQ(viewers[0].second, w);
+            EXPECT_TRUE(env.messages.shown.isEmpty());
+        }
+    }
+}
+
+// Help1 opens the viewer on page 0, the about item the about box, both owned
+// by the window; the help editor belongs to the window's owner.
+TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
+{
+    ProgramEnv program;
+    struct Row {
+        const char* name;
+        const char* item;
+        const char* kind;
+        bool ownedWindow;  // the window is owned by another window, not by the main form
+        int context;
+    };
+    const Row rows[] = {
+        {"help viewer", "Help1", "selvanta::Thelpdlg", false, 0},
+        {"about box", "SelvantaWindows", "selvanta::TAboutBox", false, -1},
+        {"help editor of a main-form window", "HelpItem", "selvanta::THelpEdit", false, -1},
+        {"help editor of an owned window", "HelpItem", "selvanta::THelpEdit", true, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* first = openNatal(env, chart);
+        TNatalWindow* w = row.ownedWindow ? makeWindow<TNatalWindow>(first, first->CP) : first;
+        QStringList kinds;
+        QObject* parent = nullptr;
+        int context = -1;
+        env.dialogs.onExec = [&](QDialog& d) {
+            kinds << QString::fromLatin1(d.metaObject()->className());
+            parent = d.parent();
+            if (auto* viewer = qobject_cast<Thelpdlg*>(&d))
+                context = viewer->HelpContext();
+            d.accept();
+            return 1;
+        };
+        w->item(row.item)->trigger();
+        EXPECT_EQ(kinds, QStringList{QString::fromLatin1(row.kind)});
+        QWidget* expectedOwner = w;
+        if (row.item == std::string("HelpItem"))
+            expectedOwner = row.ownedWindow ? first : nullptr;
+        EXPECT_EQ(parent, expectedOwner);
+        EXPECT_EQ(context, row.context);
+        EXPECT_TRUE(env.messages.shown.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w->findChildren<QDialog*>().isEmpty());
+    }
 }
 
 // Commands whose dialog or window does not exist yet say so once and change
@@ -204,8 +296,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
         "MoonreturnItem", "SunreturnItem", "ProgressionItem", "Daisywheel01", "Daisywheel14", "SMGraphic12",
         "Daisywheel24", "GraphicBtn", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBCountries", "DBStates",
-        "DBTimefiles", "DBPlanets", "Analysisfiles1", "HelpItem", "Options2", "ChartSetupItem", "Language1",
-        "SelvantaWindows", "Help1", "InfoPopup2", "Preferences2",
+        "DBTimefiles", "DBPlanets", "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);
@@ -235,17 +326,55 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
     }
 }
 
-TEST(TextWindow, MiddleClickAsksForTheInformationBox)
+// A middle click opens the information box at the click; a text window
+// shows its chart there, the bare frame its caption. The context menu's
+// Info opens it at the mouse cursor.
+TEST(TextWindow, MiddleClickOpensTheInformationBoxAtTheClick)
 {
-    WindowEnv env;
-    tChart chart;
-    WindowEnv::fillChart(chart);
-    TNatalWindow* w = openNatal(env, chart);
-    QTest::mouseClick(w, Qt::MiddleButton, {}, QPoint(20, 20));
-    ASSERT_EQ(env.messages.shown.size(), 1);
-    EXPECT_EQ(env.messages.shown[0].text, QStringLiteral("This command is not available yet."));
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(env.messages.shown.size(), 1);
+    ProgramEnv program;  // the box's button texts
+    struct Row {
+        const char* name;
+        bool textWindow;
+        const char* trigger;  // nullptr: a middle click at (20, 20)
+    };
+    const Row rows[] = {
+        {"frame", false, nullptr},
+        {"text window", true, nullptr},
+        {"text window, context menu", true, "InfoPopup2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TBaseForm* w = row.textWindow ? openNatal(env, chart)
+                                      : makeWindow<TBaseForm>(&env.owner, TChartParm{&chart, nullptr});
+        w->show();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_TRUE(w->findChildren<TInfoDlg*>().isEmpty());
+        QPoint at = w->mapToGlobal(QPoint(20, 20));
+        if (row.trigger) {
+            at = QCursor::pos();
+            w->findChild<QAction*>(QLatin1String(row.trigger))->trigger();
+        } else {
+            QTest::mouseClick(w, Qt::MiddleButton, {}, QPoint(20, 20));
+        }
+        const auto boxes = w->findChildren<TInfoDlg*>();
+        ASSERT_EQ(boxes.size(), 1);
+        TInfoDlg* box = boxes[0];
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->pos(), at);
+        EXPECT_FALSE(box->findChild<QPushButton*>(QStringLiteral("InfoBtn"))->isVisible());
+        const QString text = box->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        if (row.textWindow) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Doe"));
+            EXPECT_EQ(text, QStringLiteral("Paris 0\nCountry33\n Thursday 15 March 1990 14:05\n*54 48.51 *55 -2.21"));
+        } else {
+            EXPECT_EQ(box->windowTitle(), w->windowTitle());
+            EXPECT_EQ(text, QString());
+        }
+        EXPECT_TRUE(env.messages.shown.isEmpty());
+    }
 }
 
 TEST(TextWindow, ChartOnNewChartOpensASiblingNatalWindow)

@@ -108,12 +108,12 @@ struct FixtureStore : ChartStore {
         ++posts;
     }
     QString FindCountry(int32_t code, int32_t) override { return QStringLiteral("Country%1").arg(code); }
-    std::optional<QString> HelpText(int32_t language, int32_t idx) override
+    std::optional<QString> HelpPage(int32_t language, int32_t idx) override
     {
-        auto it = help.find({language, idx});
-        if (it == help.end())
-            return std::nullopt;
-        return it->second;
+        for (const int32_t l : {language, 1})
+            if (auto it = help.find({l, idx}); it != help.end())
+                return it->second;
+        return std::nullopt;
     }
 };
 
