@@ -172,7 +172,8 @@ void TMainForm::FormClose()
 {
     m_closed = true;
     Timer1.stop();
-    destroyOwnedWindows();
+    // Quit may come from a window's own menu: its windows go once that event is over.
+    closeOwnedWindows();
     MainFormAccess::install(nullptr);
     WindowOptions::install(nullptr);
     WindowTexts::install(nullptr);

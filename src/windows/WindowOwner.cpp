@@ -33,6 +33,22 @@ void WindowOwner::destroyOwnedWindows()
         QPointer<TBaseForm> w = owned_.takeLast();
         delete w.data();
     }
+    while (!closing_.isEmpty()) {
+        QPointer<TBaseForm> w = closing_.takeLast();
+        delete w.data();
+    }
+}
+
+void WindowOwner::closeOwnedWindows()
+{
+    while (!owned_.isEmpty()) {
+        QPointer<TBaseForm> w = owned_.takeLast();
+        if (!w)
+            continue;
+        w->hide();
+        w->deleteLater();
+        closing_.append(w);
+    }
 }
 
 MainFormAccess* MainFormAccess::current()

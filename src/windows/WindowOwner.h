@@ -20,10 +20,18 @@ public:
     void adopt(TBaseForm* window);
     // The owned windows still alive, oldest first.
     QList<TBaseForm*> ownedWindows() const;
+    // Deletes every owned window at once: for destructors and for callers
+    // that no window event can have reached.
     void destroyOwnedWindows();
+    // Takes every owned window out of the list and hides it; each is deleted
+    // once the event loop runs again (or with this owner, if that is first).
+    // Commands use this: the window whose menu or button runs the command
+    // may still be delivering that event.
+    void closeOwnedWindows();
 
 private:
     QList<QPointer<TBaseForm>> owned_;
+    QList<QPointer<TBaseForm>> closing_;
 };
 
 // The cascade of new windows: each call adds 30; a value past 300 becomes 15.

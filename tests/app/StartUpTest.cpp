@@ -18,9 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDateTime>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -212,6 +219,68 @@ TEST_F(StartUp, ChartSavedOnQuitIsInTheFileWithoutACommit)
     const QString cfg = readFile(root.path() + QStringLiteral("astro.cfg"));
     // The close query records the chart's row before the save gives it one.
     EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=-1"))) << cfg.toStdString();
+}
+
+// Quit chosen in the File menu, by mouse and by keyboard, while the menu is
+// still delivering it: the window that owns the menu goes only after the
+// event has returned (ASan sees any later touch of the freed menu).
+TEST_F(StartUp, QuitFromTheMenuEndsTheProgram)
+{
+    struct Row {
+        const char* name;
+        bool byKey;
+    };
+    for (const Row row : {Row{"mouse", false}, Row{"keyboard", true}}) {
+        SCOPED_TRACE(row.name);
+        start();
+        QPointer<TAstroBaseWindow> w = onlyWindow();
+        ASSERT_NE(w, nullptr);
+        auto* file = w->findChild<QMenu*>(QStringLiteral("File1"));
+        QAction* quit = w->item("Quit1");
+        ASSERT_TRUE(file && quit);
+        QSignalSpy finished(form.get(), &TMainForm::finished);
+        // Qt itself is not instrumented: also see directly whether the window
+        // went while the event that chose Quit was still being delivered.
+        bool delivering = false;
+        bool goneWhileDelivering = false;
+        QObject::connect(w, &QObject::destroyed, [&] { goneWhileDelivering |= delivering; });
+        // Open File in the menu bar, then choose Quit, each through the
+        // window that receives it, as the windowing system delivers them.
+        auto* bar = w->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+        ASSERT_NE(bar, nullptr);
+        QTimer::singleShot(0, w, [w, bar, file] {
+            const QPoint at = bar->mapTo(w.data(), bar->actionGeometry(file->menuAction()).center());
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        });
+        QTimer::singleShot(50, file, [&delivering, file, quit, byKey = row.byKey] {
+            QWindow* popup = file->windowHandle();
+            if (!popup || !file->isVisible())
+                return;
+            // Sent straight to the menu's window: nothing but the event runs
+            // while delivering is set.
+            const QPointF at = file->actionGeometry(quit).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, file->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, file->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            if (byKey)
+                file->setActiveAction(quit);
+            else
+                QCoreApplication::sendEvent(popup, &press);
+            delivering = true;
+            QCoreApplication::sendEvent(popup, byKey ? static_cast<QEvent*>(&enter) : &release);
+            delivering = false;
+        });
+        EXPECT_TRUE(finished.wait(5000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(goneWhileDelivering);
+        EXPECT_TRUE(w.isNull());
+        EXPECT_TRUE(form->closed());
+        form.reset();
+        Data = nullptr;
+        data.reset();
+    }
 }
 
 }  // namespace
