@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -54,13 +56,25 @@ void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, cons
 
 namespace {
 
-std::unique_ptr<QTextDocument> printLayout(const QTextDocument& shown, QPrinter& printer)
+// The page as the screen shows it at zoom 100%: laid out at the screen's
+// logical resolution (CSS pixels there), then scaled to the printer. Laid out
+// on the printer itself, a pixel would be one printer dot.
+struct PrintLayout {
+    std::unique_ptr<QTextDocument> doc;
+    double scale = 1.0;  // printer dots per layout pixel
+};
+
+PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer)
 {
     printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
-    std::unique_ptr<QTextDocument> doc(shown.clone());
-    doc->documentLayout()->setPaintDevice(&printer);
-    doc->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    return doc;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    PrintLayout layout;
+    layout.doc.reset(shown.clone());
+    layout.doc->setDefaultTextOption(shown.defaultTextOption());
+    layout.scale = printer.logicalDpiY() / screenDpi;
+    layout.doc->setPageSize(printer.pageRect(QPrinter::DevicePixel).size() / layout.scale);
+    return layout;
 }
 
 }  // namespace
@@ -69,7 +83,7 @@ int tHtmlPanel::GetPrintPageCount(QPrinter& printer) const
 {
     if (!hasDocument_)
         return 0;
-    return printLayout(*document(), printer)->pageCount();
+    return printLayout(*document(), printer).doc->pageCount();
 }
 
 void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage,
@@ -77,8 +91,8 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
 {
     if (!hasDocument_)
         return;
-    const auto doc = printLayout(*document(), printer);
-    const QSizeF page = doc->pageSize();
+    const PrintLayout layout = printLayout(*document(), printer);
+    const QSizeF page = layout.doc->pageSize();
     QPainter painter;
     if (!painter.begin(&printer))
         throw SelvantaError(QStringLiteral("The printer cannot be used"));
@@ -88,8 +102,9 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
             painter.drawText(200, MarginHeight + 100, Header);
         painter.save();
         const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
+        painter.scale(layout.scale, layout.scale);
         painter.translate(0, -strip.top());
-        doc->drawContents(&painter, strip);
+        layout.doc->drawContents(&painter, strip);
         painter.restore();
         if (!Footer.isEmpty())
             painter.drawText(200, printer.height() - 160, QString::number(p) + QLatin1Char(' ') + Footer);

@@ -22,10 +22,14 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace selvanta::test {
 namespace {
@@ -435,6 +439,32 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
     EXPECT_FALSE(text.contains(QLatin1Char('<')));
 }
 
+// Word boxes of a PDF in points, as poppler's pdftotext reads them.
+struct PdfWord {
+    QString text;
+    double height;
+};
+
+QList<PdfWord> pdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils, see scripts/install-deps) could not read " << pdf.toStdString();
+        return {};
+    }
+    static const QRegularExpression word(QString::fromLatin1(
+        "<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+        const auto w = m.next();
+        words.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble()});
+    }
+    return words;
+}
+
+// The printed body reads like the screen: its words are about as tall as the
+// header's (the header is the first word on the page, the body's name line follows).
 TEST(TextWindow, PrintWindowPrintsThePageWithHeaderAndFooter)
 {
     WindowEnv env;
@@ -451,9 +481,19 @@ TEST(TextWindow, PrintWindowPrintsThePageWithHeaderAndFooter)
     TNatalWindow* w = openNatal(env, chart);
     w->findChild<QAbstractButton*>(QStringLiteral("PrintBtn"))->click();
     EXPECT_TRUE(env.messages.shown.isEmpty());
-    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
     printer.setOutputFileName(fileName);
     printer.setOutputFormat(format);
+
+    const QList<PdfWord> words = pdfWords(dir.filePath(QStringLiteral("natal.pdf")));
+    ASSERT_GE(words.size(), 4);
+    EXPECT_EQ(words[0].text, QStringLiteral("Jane"));  // the header
+    const auto body = std::find_if(words.begin(), words.end(),
+                                   [](const PdfWord& p) { return p.text == QStringLiteral("Country33"); });
+    ASSERT_NE(body, words.end());
+    const double ratio = body->height / words[0].height;
+    EXPECT_GT(ratio, 0.6) << "body " << body->height << " pt, header " << words[0].height << " pt";
+    EXPECT_LT(ratio, 1.8) << "body " << body->height << " pt, header " << words[0].height << " pt";
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const PdfWord& p) { return p.text == QStringLiteral("foot"); }));
 }
 
 // The first-run flow runs at every activation while no birthplace is set.
