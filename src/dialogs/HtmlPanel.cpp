@@ -21,6 +21,9 @@ tHtmlPanel::tHtmlPanel(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // Qt's default breaks a word that does not fit its table cell ("Sagittariu|s",
+    // "20°4|0'"); a cell grows to its longest word instead.
+    setWordWrapMode(QTextOption::WordWrap);
     connect(this, &QTextBrowser::anchorClicked, this, &tHtmlPanel::hotClick);
 }
 

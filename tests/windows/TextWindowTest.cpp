@@ -24,7 +24,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -417,6 +423,42 @@ TEST(TextWindow, ZoomStaysWithinSixToSixtyAndShowsThePageAgain)
         EXPECT_EQ(env.options.font.size, row.expected);
         EXPECT_TRUE(w->HtmlPanel()->Document().contains(QStringLiteral("font-size:%1px;").arg(row.expected)));
         EXPECT_FALSE(w->HtmlPanel()->toPlainText().isEmpty());
+    }
+}
+
+// A table cell may wrap between words only: "in", "Sagittarius" or "20°40'"
+// split over two lines is easily misread.
+TEST(TextWindow, TableCellsWrapOnlyBetweenWords)
+{
+    auto partOfWord = [](QChar c) { return c.isLetterOrNumber() || c == QChar(0x00B0) || c == QLatin1Char('\''); };
+    for (const int zoom : {6, 12, 30, 60}) {
+        SCOPED_TRACE(zoom);
+        WindowEnv env;
+        env.options.display[0] = {QStringLiteral("header"), QStringLiteral("planets"), QStringLiteral("planetsext"),
+                                  QStringLiteral("planethouse")};
+        env.options.font.size = zoom - 1;
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        w->resize(640, 480);
+        w->item("ZoomInItem")->trigger();
+        ASSERT_EQ(env.options.font.size, zoom);
+        QTextDocument* doc = w->HtmlPanel()->document();
+        doc->documentLayout()->documentSize();  // lays the whole page out
+        int cells = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (!QTextCursor(b).currentTable())
+                continue;
+            ++cells;
+            const QString text = b.text();
+            const QTextLayout* layout = b.layout();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const int at = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+                EXPECT_FALSE(at > 0 && at < text.size() && partOfWord(text[at - 1]) && partOfWord(text[at]))
+                    << "\"" << text.toStdString() << "\" broken after \"" << text.left(at).toStdString() << "\"";
+            }
+        }
+        EXPECT_GT(cells, 50);
     }
 }
 
