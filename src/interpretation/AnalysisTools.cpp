@@ -4,7 +4,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/Chart.h"
 #include "model/Error.h"
-#include "model/NumberText.h"
+#include "model/Numeric.h"
 
 namespace selvanta {
 
@@ -41,7 +41,8 @@ QString tanalysetools::LabelText(const QString& s)
 
 void tanalysetools::WorthLabel(double worth, std::initializer_list<QString> parts)
 {
-    QString label = formatFixed(worth, 4, 0);
+    // The integer, not the rounded real: a worth just below 0 is "0", not "-0".
+    QString label = QString::number(roundEven(worth)).rightJustified(4, QLatin1Char(' '));
     for (const QString& p : parts)
         label += QLatin1Char(' ') + p;
     Insert(label + QLatin1Char(' '));

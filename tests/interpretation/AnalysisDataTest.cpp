@@ -6,8 +6,6 @@
 #include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
 #include "model/Formats.h"
-#include "model/NumberText.h"
-#include "model/Numeric.h"
 #include "storage/DataModuleFixture.h"
 #include "storage/Language.h"
 #include "storage/LanguageTables.h"
@@ -15,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 
 using namespace selvanta;
 using namespace selvanta::test;
@@ -130,22 +127,18 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     // The aspect texts close the page, each after its label, largest worth first.
     const QString aspectTexts = tAnalysis(chart, 0, env).AspectsOnly();
     EXPECT_TRUE(page.endsWith(aspectTexts));
-    tAspectsCollection list = program->Aspects().Aspects(chart);
-    std::erase_if(list, [](const tAspectrec& a) {
-        const double w = std::fabs(std::nearbyint(a.WORTH));
-        return w < 1.0 || w > 800.0;
-    });
-    std::stable_sort(list.begin(), list.end(), [](const tAspectrec& a, const tAspectrec& b) {
-        return std::fabs(std::nearbyint(a.WORTH)) > std::fabs(std::nearbyint(b.WORTH));
-    });
-    ASSERT_GT(list.size(), 5u);
+    // Labels written out: the worths rounded halves to even, largest first.
+    const char* const labels[] = {
+        " 115 Sextile ", "  98 Trine ", " -97 Opposition ", " -78 Square ", " -69 Opposition ", "  67 Trine ",
+        " -63 Opposition ", "  49 Trine ", "  30 Sextile ", "  28 Conjunction ", " -28 Square ", "  24 Trine ",
+        " -24 Opposition ", " -16 Square ", "  15 Sextile ", "  12 Trine ", "   9 Trine ", "  -8 Square ",
+    };
     qsizetype pos = 0;
-    for (const tAspectrec& a : list) {
-        const QString label = formatFixed(a.WORTH, 4, 0) + QLatin1Char(' ') + texts->GetAspectName(a.SORT) + QLatin1Char(' ');
-        SCOPED_TRACE(label.toStdString());
-        pos = aspectTexts.indexOf(label, pos);
+    for (const char* label : labels) {
+        SCOPED_TRACE(label);
+        pos = aspectTexts.indexOf(QLatin1String(label), pos);
         ASSERT_GE(pos, 0);
-        pos += label.size();
+        pos += qsizetype(std::strlen(label));
     }
 }
 
@@ -165,15 +158,18 @@ TEST_F(AnalysisData, SynastryOfComputedCharts)
 
     const QString page = tAnalysis(chart, program->Section(AM_SYNASTRY), program->Env()).Compare2(list, brown);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<h2>Aspects between the two charts</h2>")));
-    int labels = 0;
-    for (const tAspectrec& a : list) {
-        const double w = std::fabs(std::nearbyint(a.WORTH));
-        if (w >= 1.0 && w <= 800.0) {
-            const QString label = formatFixed(a.WORTH, 4, 0) + QStringLiteral(" Smith ") + texts->GetAspectName(a.SORT)
-                + QStringLiteral(" Brown ");
-            EXPECT_TRUE(page.contains(label)) << label.toStdString();
-            ++labels;
-        }
-    }
-    EXPECT_GT(labels, 5);
+    // Each label names both charts.
+    const char* const labels[] = {
+        "-124 Smith Opposition Brown ", " -93 Smith Square Brown ", "-106 Smith Opposition Brown ",
+        " -51 Smith Opposition Brown ", "-142 Smith Square Brown ", "-233 Smith Opposition Brown ",
+        " -62 Smith Opposition Brown ", " -34 Smith Square Brown ", "  83 Smith Trine Brown ",
+        "  66 Smith Trine Brown ", "  63 Smith Trine Brown ", "  32 Smith Trine Brown ", "  72 Smith Trine Brown ",
+        " -93 Smith Opposition Brown ", "  72 Smith Conjunction Brown ", "  50 Smith Sextile Brown ",
+        "  22 Smith Sextile Brown ", "  30 Smith Trine Brown ", "  74 Smith Conjunction Brown ",
+        "  92 Smith Conjunction Brown ", "  86 Smith Conjunction Brown ", " -47 Smith Square Brown ",
+        "  21 Smith Trine Brown ",
+    };
+    ASSERT_EQ(list.size(), 25u);
+    for (const char* label : labels)
+        EXPECT_TRUE(page.contains(QLatin1String(label))) << label;
 }

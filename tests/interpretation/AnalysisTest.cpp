@@ -175,6 +175,28 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     EXPECT_EQ(data.shown.front(), std::make_pair(kLanguage, kSection));
 }
 
+// The label shows the worth rounded halves to even, as a plain integer: a
+// small negative worth reads "0", never "-0".
+TEST_F(AnalysisRows, WorthLabelsAreRoundedIntegers)
+{
+    struct Row {
+        double worth;
+        const char* label;
+    };
+    const Row rows[] = {
+        {-0.4, "   0"}, {-0.5, "   0"}, {-0.0, "   0"}, {0.0, "   0"}, {0.5, "   0"}, {0.6, "   1"},
+        {-0.6, "  -1"}, {-1.5, "  -2"}, {-2.5, "  -2"}, {2.5, "   2"}, {-45.5, " -46"}, {800.6, " 801"},
+    };
+    chart.HOUSETYPE = NO_HOUSES;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.worth);
+        aspects.list = {{1, 2, 5, 1.0, row.worth}};
+        tAnalysis analysis(chart, kSection, env);
+        EXPECT_EQ(analysis.OnePlanet(2).toStdString(),
+                  (text(1, 2, 7, 0) + QLatin1String(row.label) + " Opposition {3.1.2.5}  ").toStdString());
+    }
+}
+
 TEST_F(AnalysisRows, LookupErrorsLeaveTextsOutButReadErrorsReachTheCaller)
 {
     data.failLocate = true;
