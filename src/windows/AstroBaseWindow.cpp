@@ -113,16 +113,17 @@ void TAstroBaseWindow::UpdateMenuItems()
 
 void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
 {
-    WindowOptions::current().SetLastChart(CHART->INDEX);
     CanClose = true;
-    if (!FMODIFIED)
-        return;
-    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(38),
-                                                           MsgIcon::Question, mbYes | mbNo | mbCancel);
-    if (answer == mbYes)
-        SaveChart();
-    else if (answer == mbCancel)
-        CanClose = false;
+    if (FMODIFIED) {
+        const MsgButton answer = MessageService::current().ask(
+            this, windowTitle(), WindowTexts::current().GetString(38), MsgIcon::Question, mbYes | mbNo | mbCancel);
+        if (answer == mbYes)
+            SaveChart();
+        else if (answer == mbCancel)
+            CanClose = false;
+    }
+    // After the save: a chart saved now has its row number only from here on.
+    WindowOptions::current().SetLastChart(CHART->INDEX);
 }
 
 void TAstroBaseWindow::SaveChart()

@@ -201,7 +201,8 @@ TEST_F(StartUp, CancelInTheCloseQueryKeepsTheProgramRunning)
     EXPECT_EQ(messages.shown[0].buttons, unsigned(mbYes | mbNo | mbCancel));
 }
 
-TEST_F(StartUp, ChartSavedOnQuitIsInTheFileWithoutACommit)
+// A chart saved while closing is the one the next start opens.
+TEST_F(StartUp, ChartSavedOnQuitIsInTheFileAndOpensNextTime)
 {
     start();
     TAstroBaseWindow* w = onlyWindow();
@@ -213,12 +214,18 @@ TEST_F(StartUp, ChartSavedOnQuitIsInTheFileWithoutACommit)
     ASSERT_TRUE(form->closed());
     form.reset();
     Data = nullptr;
-    data.reset();  // the data module commits what is still open
+    data.reset();
     EXPECT_EQ(countRows(root.dbFile(QStringLiteral("charts.adb")),
                         QStringLiteral("select count(*) from CHARTS where NAME = 'Quit test'")), 1);
+    const int idx = countRows(root.dbFile(QStringLiteral("charts.adb")),
+                              QStringLiteral("select IDX from CHARTS where NAME = 'Quit test'"));
     const QString cfg = readFile(root.path() + QStringLiteral("astro.cfg"));
-    // The close query records the chart's row before the save gives it one.
-    EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=-1"))) << cfg.toStdString();
+    EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=%1\n").arg(idx))) << cfg.toStdString();
+
+    messages.answers.clear();
+    start();
+    ASSERT_NE(onlyWindow(), nullptr);
+    EXPECT_EQ(onlyWindow()->CHART->NAME, QStringLiteral("Quit test"));
 }
 
 // Quit chosen in the File menu, by mouse and by keyboard, while the menu is

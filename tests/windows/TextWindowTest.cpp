@@ -63,12 +63,14 @@ TEST(TextWindow, CloseQueryOfAModifiedWindow)
         bool closes;
         int posts;
         int questions;
+        int32_t lastChart;
     };
     const Row rows[] = {
-        {"unmodified closes silently", false, mbNone, true, 0, 0},
-        {"Cancel keeps it open", true, mbCancel, false, 0, 1},
-        {"Yes saves and closes", true, mbYes, true, 1, 3},  // the question, "Overwrite saved chart", "Chart saved! "
-        {"No discards and closes", true, mbNo, true, 0, 1},
+        {"unmodified closes silently", false, mbNone, true, 0, 0, 7},
+        {"Cancel keeps it open", true, mbCancel, false, 0, 1, 7},
+        // the question, "Overwrite saved chart" (No: a new row), "Chart saved! "
+        {"Yes saves into a new row and closes", true, mbYes, true, 1, 3, 100},
+        {"No discards and closes", true, mbNo, true, 0, 1, 7},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -81,7 +83,7 @@ TEST(TextWindow, CloseQueryOfAModifiedWindow)
         QPointer<TNatalWindow> w = openNatal(env, chart, row.modified);
         EXPECT_EQ(closeAndSettle(w), row.closes);
         EXPECT_EQ(w.isNull(), row.closes);
-        EXPECT_EQ(env.options.lastChart, 7);  // recorded whatever the answer
+        EXPECT_EQ(env.options.lastChart, row.lastChart);  // recorded whatever the answer, after a save
         EXPECT_EQ(env.store.posts, row.posts);
         ASSERT_EQ(env.messages.shown.size(), row.questions);
         if (row.questions > 0) {
