@@ -24,6 +24,9 @@ QString textOf(const fb::DataField& f) { return f.isNull() ? QString() : f.asStr
 
 bool TData::LocateChartRow(int32_t Index)
 {
+    // Keys start at 1; 0 and -1 stand for "no saved chart".
+    if (Index < 1)
+        return false;
     TIBTable2& t = ChartTable;
     if (!t.active())
         t.open();

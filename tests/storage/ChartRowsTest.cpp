@@ -198,6 +198,28 @@ TEST_F(ChartRows, ARowPastTheRowLimitIsFoundAndSavedInPlace)
     EXPECT_FALSE(data->LocateChartRow(key + 1000));
 }
 
+// "LastChart" 0 or -1 (no saved chart) is answered at once: no row is read,
+// however long the table is.
+TEST_F(ChartRows, AKeyBelowOneIsNotLookedFor)
+{
+    for (int i = 0; i < 5; ++i)
+        exec(data->ChartTrans, QStringLiteral("insert into CHARTS (NAME, DT, TM) values (?, '2000-01-01', '12:00')"),
+             {QStringLiteral("n%1").arg(i)});
+    data->ChartTrans.commit();
+    data->ChartTable.SetRows(2);
+    data->ChartTable.open();
+    ASSERT_FALSE(data->ChartTable.allFetched());
+    const int fetched = data->ChartTable.fetchedCount();
+    for (const int32_t key : {0, -1, -77}) {
+        SCOPED_TRACE(key);
+        StatementLog log;
+        EXPECT_FALSE(data->LocateChartRow(key));
+        EXPECT_TRUE(log.texts().isEmpty()) << log.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(data->ChartTable.fetchedCount(), fetched);
+        EXPECT_EQ(data->ChartTable.Rows(), 2);
+    }
+}
+
 TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
 {
     const int n = 1105;
