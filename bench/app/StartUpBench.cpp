@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 
 using namespace selvanta;
 
@@ -49,6 +50,35 @@ static void fillCharts(TData& data, int n)
     }
     data.ChartTrans.commit();
 }
+
+// "LastChart" -1 (the chart of the moment was closed unsaved) with 20,000 saved charts.
+static void BM_StartUpLastChartMinusOne20000(benchmark::State& state)
+{
+    ScriptedMessages messages;
+    ScopedMessages scoped(messages);
+    test::TestDocRoot root;
+    setDocumentRootOverride(root.path());
+    {
+        TData data;
+        data.SetDatabaseFolder(root.dbDir());
+        fillCharts(data, 20000);
+    }
+    QFile cfg(root.path() + QStringLiteral("astro.cfg"));
+    if (!cfg.open(QIODevice::WriteOnly) || cfg.write("[Parameters]\nLastChart=-1\n") < 0)
+        state.SkipWithError("cannot write astro.cfg");
+    cfg.close();
+    for (auto _ : state) {
+        TData data;
+        Data = &data;
+        TMainForm form(root.path());
+        form.Start();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.ownedWindows().size());
+        Data = nullptr;
+    }
+    setDocumentRootOverride(QString());
+}
+BENCHMARK(BM_StartUpLastChartMinusOne20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 static void BM_RecalcAll10000(benchmark::State& state)
 {

@@ -22,6 +22,16 @@ bool isText(FieldType t)
     return t == FieldType::String || t == FieldType::TextBlob;
 }
 
+// Characters as the engine counts them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(const QString& s)
+{
+    qsizetype n = s.size();
+    for (const QChar c : s)
+        if (c.isLowSurrogate())
+            --n;
+    return n;
+}
+
 bool isIntegral(FieldType t)
 {
     return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::BigInt;
@@ -90,6 +100,7 @@ void DataField::bind(const FieldInfo& info, int index)
 {
     m_type = info.type;
     m_size = info.size;
+    m_charLength = info.charLength;
     m_required = info.required;
     m_index = index;
 }
@@ -105,7 +116,18 @@ void DataField::setValue(const QVariant& v)
         throw DatabaseError(QStringLiteral("Field '%1' is not part of the open dataset").arg(m_name));
     if (m_readOnly)
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(m_name));
-    m_ds.setCurrentValue(m_index, convert(v));
+    const QVariant value = convert(v);
+    if (m_charLength > 0 && m_type == FieldType::String) {
+        const QString text = value.toString();
+        const qsizetype length = characterCount(text);
+        if (length > m_charLength)
+            throw SelvantaError(QStringLiteral("\"%1\" is too long for %2: it has %3 characters, the field holds at "
+                                               "most %4 characters.")
+                                    .arg(text, displayLabel())
+                                    .arg(length)
+                                    .arg(m_charLength));
+    }
+    m_ds.setCurrentValue(m_index, value);
 }
 
 QVariant DataField::convert(const QVariant& v) const

@@ -19,6 +19,7 @@ public:
     const QString& fieldName() const { return m_name; }
     FieldType dataType() const { return m_type; }
     int size() const { return m_size; }  // bytes for text
+    int charLength() const { return m_charLength; }  // characters a text field holds, 0 when unknown
     bool required() const { return m_required; }
     void setRequired(bool r) { m_required = r; }
     bool readOnly() const { return m_readOnly; }
@@ -35,6 +36,8 @@ public:
     // The current row's value (the edited one while editing); null when inactive.
     QVariant value() const;
     // Only in edit or insert state; the value is converted to the field's type.
+    // A text longer than the field holds is refused (SelvantaError naming the
+    // field), never cut.
     void setValue(const QVariant& v);
     bool isNull() const { return value().isNull(); }
     void clear() { setValue(QVariant()); }
@@ -61,6 +64,7 @@ private:
     QString m_format;
     FieldType m_type = FieldType::Unknown;
     int m_size = 0;
+    int m_charLength = 0;
     int m_index = -1;
     bool m_required = false;
     bool m_readOnly = false;

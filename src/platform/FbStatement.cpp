@@ -20,6 +20,16 @@ namespace {
 
 constexpr unsigned kCharsetOctets = 1;
 
+// The longest encoding of one character in a character set the files use.
+int bytesPerCharacter(unsigned charset)
+{
+    switch (charset) {
+    case 3: return 3;  // UNICODE_FSS
+    case 4: return 4;  // UTF8
+    default: return 1;
+    }
+}
+
 FbStatement::TraceHook& traceHook()
 {
     static FbStatement::TraceHook hook;
@@ -229,6 +239,8 @@ void FbStatement::prepare()
             f.type = fieldTypeOf(m_outMeta->getType(&st, i), m_outMeta->getSubType(&st, i),
                                  m_outMeta->getCharSet(&st, i), f.scale);
             f.size = static_cast<int>(m_outMeta->getLength(&st, i));
+            if (f.type == FieldType::String)
+                f.charLength = f.size / bytesPerCharacter(m_outMeta->getCharSet(&st, i));
             f.required = !m_outMeta->isNullable(&st, i);
             m_fields.push_back(std::move(f));
             m_outSlots.push_back({m_outMeta->getOffset(&st, i), m_outMeta->getNullOffset(&st, i), m_outMeta->getType(&st, i)});

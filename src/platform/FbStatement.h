@@ -26,6 +26,7 @@ struct FieldInfo {
     QString relation;  // table it comes from, empty for expressions
     FieldType type = FieldType::Unknown;
     int size = 0;      // bytes for text (four per character in UTF8)
+    int charLength = 0;  // characters a text column holds; 0 for other types
     int scale = 0;
     bool required = false;
 };

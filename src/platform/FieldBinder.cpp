@@ -67,9 +67,9 @@ void FieldBinder::showValue()
     const QString text = f ? f->displayText() : QString();
     const QSignalBlocker block(m_control);
     if (auto* e = qobject_cast<QLineEdit*>(m_control)) {
-        // Text columns count four bytes per character; the edit takes no more than the column holds.
-        if (f && f->dataType() == FieldType::String && f->size() > 0)
-            e->setMaxLength(f->size() / bytesPerCharacter);
+        // The edit takes no more than its field holds.
+        if (f && f->charLength() > 0)
+            e->setMaxLength(f->charLength());
         e->setText(text);
         e->setReadOnly(!editable);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(m_control)) {

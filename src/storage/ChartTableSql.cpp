@@ -8,11 +8,12 @@ QStringList chartTableStatementTemplates()
 {
     // Real columns are DOUBLE PRECISION: the engine's FLOAT is 32 bits and
     // would cut the Julian day to whole days and shift coordinates.
+    // BIRTHPLACE takes a CITY name, which may have 50 characters.
     return {
         QStringLiteral("CREATE TABLE $$$ (  NAME Varchar(40) DEFAULT '',  FIRSTNAME Varchar(40),")
             + QLatin1Char('"') + QStringLiteral("COMMENT") + QLatin1Char('"')
             + QStringLiteral(
-                " Varchar(40), REFERENCE Varchar(40),ZODIAC Integer,BIRTHPLACE Varchar(40),CHARTTYPE Integer,"
+                " Varchar(40), REFERENCE Varchar(40),ZODIAC Integer,BIRTHPLACE Varchar(50),CHARTTYPE Integer,"
                 "HOUSETYPE Integer,SEX Integer,JULIANCAL Integer,JULIANDAY Double precision,COUNTRY Integer,STATE Integer,"
                 "DT Date DEFAULT '01-01-2002' NOT NULL,TM Time DEFAULT '12:0' NOT NULL,ADJUST Double precision,LONGITUDE Double precision,"
                 "LATITUDE Double precision,SIDERAL_T Double precision,P1 Double precision,R1 Integer,P2 Double precision,R2 Integer,P3 Double precision,R3 Integer,P4 Double precision,"

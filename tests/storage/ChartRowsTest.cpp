@@ -2,6 +2,7 @@
 
 #include "calc/Calc2.h"
 #include "model/Chart.h"
+#include "model/Error.h"
 #include "model/Planet.h"
 
 #include <QDate>
@@ -125,6 +126,48 @@ TEST_F(ChartRows, SecondsAreDroppedAndMissingObjectsStoreMinusOne)
     const int32_t k2 = save(noMoon);
     EXPECT_EQ(scalar(QStringLiteral("select P2 from CHARTS where IDX = %1").arg(k2)).toDouble(), -1.0);
     EXPECT_GE(scalar(QStringLiteral("select P1 from CHARTS where IDX = %1").arg(k2)).toDouble(), 0.0);
+}
+
+// The birthplace holds any atlas place (50 characters); a longer one is
+// refused before the row is written, with the column and its limit named.
+TEST_F(ChartRows, BirthplaceHoldsAnAtlasPlaceAndALongerOneIsRefusedClearly)
+{
+    struct Row {
+        const char* name;
+        QString place;
+        bool fits;
+    };
+    const Row rows[] = {
+        {"46 characters", QStringLiteral("Kloten / Freienberg (Chanzler-Chlini Chaseren)"), true},
+        {"50 accented characters", QString(50, QChar(0x00E9)), true},
+        {"51 characters", QString(51, QLatin1Char('x')), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        tChart c;
+        c.NAME = QString::fromLatin1(row.name);
+        c.DT = TDT{1990, 1, 2, 3, 4};
+        c.BIRTHPLACE = row.place;
+        data->ChartTable.append();
+        if (row.fits) {
+            data->UnloadChart(c);
+            const int32_t key = data->PostChart(c);
+            EXPECT_EQ(scalar(QStringLiteral("select BIRTHPLACE from CHARTS where IDX = %1").arg(key)).toString(),
+                      row.place);
+            continue;
+        }
+        try {
+            data->UnloadChart(c);
+            ADD_FAILURE() << "a place of 51 characters was taken";
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << "the engine refused it: " << e.what();
+        } catch (const SelvantaError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("BIRTHPLACE"))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("at most 50 characters"))) << e.what();
+        }
+        data->ChartTable.cancel();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where NAME = '%1'").arg(row.name)).toInt(), 0);
+    }
 }
 
 TEST_F(ChartRows, NewRowTakesItsKeyFromTheInsertEvenWhenTheGeneratorMoved)
