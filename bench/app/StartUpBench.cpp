@@ -15,6 +15,18 @@
 
 using namespace selvanta;
 
+// The data module and the main form up to the first window, and their end.
+static void startAndEnd(const QString& documentRoot)
+{
+    TData data;
+    Data = &data;
+    TMainForm form(documentRoot);
+    form.Start();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(form.ownedWindows().size());
+    Data = nullptr;
+}
+
 static void BM_StartUpToFirstWindow(benchmark::State& state)
 {
     ScriptedMessages messages;
@@ -24,15 +36,7 @@ static void BM_StartUpToFirstWindow(benchmark::State& state)
         test::TestDocRoot root;
         setDocumentRootOverride(root.path());
         state.ResumeTiming();
-        {
-            TData data;
-            Data = &data;
-            TMainForm form(root.path());
-            form.Start();
-            QCoreApplication::processEvents();
-            benchmark::DoNotOptimize(form.ownedWindows().size());
-            Data = nullptr;
-        }
+        startAndEnd(root.path());
     }
     setDocumentRootOverride(QString());
 }
@@ -67,15 +71,8 @@ static void BM_StartUpLastChartMinusOne20000(benchmark::State& state)
     if (!cfg.open(QIODevice::WriteOnly) || cfg.write("[Parameters]\nLastChart=-1\n") < 0)
         state.SkipWithError("cannot write astro.cfg");
     cfg.close();
-    for (auto _ : state) {
-        TData data;
-        Data = &data;
-        TMainForm form(root.path());
-        form.Start();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.ownedWindows().size());
-        Data = nullptr;
-    }
+    for (auto _ : state)
+        startAndEnd(root.path());
     setDocumentRootOverride(QString());
 }
 BENCHMARK(BM_StartUpLastChartMinusOne20000)->Unit(benchmark::kMillisecond)->Iterations(5);
