@@ -490,6 +490,8 @@ void FbDataSet::edit()
     m_modified = false;
     m_state = DataSetState::Edit;
     dataEvent(DataEvent::StateChanged);
+    if (m_afterEdit)
+        m_afterEdit(*this);
 }
 
 void FbDataSet::insert()
@@ -498,6 +500,8 @@ void FbDataSet::insert()
     checkBrowseMode();
     if (!canModify())
         throw DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    if (m_beforeInsert)
+        m_beforeInsert(*this);
     newRow(m_current < 0 ? 0 : m_current);
 }
 
@@ -507,6 +511,8 @@ void FbDataSet::append()
     checkBrowseMode();
     if (!canModify())
         throw DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    if (m_beforeInsert)
+        m_beforeInsert(*this);
     fetchAll();
     newRow(static_cast<int>(m_rows.size()));
 }
@@ -524,6 +530,8 @@ void FbDataSet::newRow(int at)
     doOnNewRecord();
     m_modified = false;  // values set on a new record alone do not make it worth posting
     scrolled();
+    if (m_afterInsert)
+        m_afterInsert(*this);
 }
 
 void FbDataSet::doOnNewRecord()

@@ -135,6 +135,11 @@ public:
     void setAfterScroll(Handler h) { m_afterScroll = std::move(h); }
     void setBeforePost(Handler h) { m_beforePost = std::move(h); }
     void setOnNewRecord(Handler h) { m_onNewRecord = std::move(h); }
+    // After a row entered edit state; before an insert or append (the handler
+    // may move first) and after the new row exists.
+    void setAfterEdit(Handler h) { m_afterEdit = std::move(h); }
+    void setBeforeInsert(Handler h) { m_beforeInsert = std::move(h); }
+    void setAfterInsert(Handler h) { m_afterInsert = std::move(h); }
 
     void addObserver(DataSetObserver* o);
     void removeObserver(DataSetObserver* o);
@@ -210,7 +215,7 @@ private:
 
     int m_disabled = 0;
     bool m_pendingChange = false;
-    Handler m_afterScroll, m_beforePost, m_onNewRecord;
+    Handler m_afterScroll, m_beforePost, m_onNewRecord, m_afterEdit, m_beforeInsert, m_afterInsert;
     std::vector<DataSetObserver*> m_observers;
 };
 

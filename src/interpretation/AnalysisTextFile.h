@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace selvanta {
+
+// One interpretation row of a section, as the analysis text file carries it.
+struct AnalysisRecord {
+    int32_t TYP = 0;
+    int32_t PLANET1 = 0;
+    int32_t PLANET2 = 0;
+    int32_t ASPECT = 0;
+    QString TEXT;  // as stored: "<br>" for line breaks
+
+    bool operator==(const AnalysisRecord&) const = default;
+};
+
+// The written form of one row: "#TYP.PLANET1.PLANET2.ASPECT " and the text
+// with its "<br>" turned into CR LF, then CR LF.
+QString AnalysisRecordText(const AnalysisRecord& record);
+
+// The file's characters: UTF-8 (a byte-order mark is skipped); a file that is
+// not valid UTF-8 is an older export and is read as Windows-1252.
+QString DecodeAnalysisText(const QByteArray& bytes);
+
+// The records of a file's text. Lines before the first header ("#" or a
+// backslash) are skipped; the numbers come from the header, the text from the
+// rest of the header line and the lines up to the next header. Old backslash
+// headers give aspects as odd and even second numbers. Braces become brackets,
+// old colour tags the form the viewer reads, and line ends "<br>".
+std::vector<AnalysisRecord> ReadAnalysisText(const QString& text);
+
+}  // namespace selvanta
