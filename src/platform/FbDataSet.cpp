@@ -681,6 +681,31 @@ void FbDataSet::reopenKeepingRow()
     dataEvent(DataEvent::DataSetChanged);
 }
 
+bool FbDataSet::locateKey(const QByteArray& key)
+{
+    checkActive();
+    checkBrowseMode();
+    if (!keyPresent(key))
+        return false;
+    const size_t before = m_rows.size();
+    for (size_t i = 0;; ++i) {
+        if (i >= m_rows.size() && !fetchOne())
+            break;
+        if (m_rows[i].key == key) {
+            if (m_rows.size() > before)
+                dataEvent(DataEvent::RowsFetched);
+            m_current = static_cast<int>(i);
+            m_bof = i == 0;
+            m_eof = false;
+            scrolled();
+            return true;
+        }
+    }
+    if (m_rows.size() > before)
+        dataEvent(DataEvent::RowsFetched);
+    return false;
+}
+
 void FbDataSet::returnToKey(const QByteArray& key)
 {
     for (size_t i = 0;; ++i) {

@@ -115,6 +115,9 @@ public:
     {
         return locate(keyField, QVariantList{value}, options);
     }
+    // Moves to the row with this database key, fetching as far as needed;
+    // false (and no move) when no row has it.
+    bool locateKey(const QByteArray& key);
 
     int fieldCount() const { return static_cast<int>(m_columns.size()); }
     DataField* field(int i) const;

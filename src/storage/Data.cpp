@@ -199,6 +199,26 @@ void TData::ActivateTables()
         t->open();
 }
 
+void TData::EndAtlasTransaction(bool Commit)
+{
+    struct Reopen {
+        TIBTable2* table;
+        QByteArray key;
+    };
+    std::vector<Reopen> reopen;
+    for (TIBTable2* t : {&CityTable, &CountryTable, &StateTable, &Time1Table, &Time2Table})
+        if (t->active())
+            reopen.push_back({t, t->dbKey()});
+    if (Commit)
+        AstroTrans.commit();
+    else
+        AstroTrans.rollback();
+    for (const Reopen& r : reopen) {
+        r.table->open();
+        r.table->locateKey(r.key);
+    }
+}
+
 void TData::DateFormat(const QString& F)
 {
     for (TIBTable2* t : {&Time1Table, &Time2Table, &ChartTable})

@@ -74,6 +74,11 @@ public:
     // transaction (HelpTrans) is left alone.
     std::optional<QString> ReadHelpPage(int32_t Language, int32_t Context);
 
+    // Commits or rolls back the atlas transaction. The atlas tables that were
+    // open (an ending transaction closes them) are opened again on the row
+    // they stood on, so every other open atlas editor keeps its rows.
+    void EndAtlasTransaction(bool Commit);
+
     static QString CitySelSql();
     // The tables in the order ActivateTables opens them.
     std::vector<TIBTable2*> Tables();

@@ -2,10 +2,12 @@
 
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/CountryDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
+#include "dialogs/StateFileDlg.h"
 #include "model/Chart.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
@@ -374,6 +376,16 @@ void TBaseForm::GraphicBtnClick()
     const int32_t code = WindowOptions::current().DefaultGraphic();
     const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
     DaisywheelClick(known ? code : 11);
+}
+
+void TBaseForm::DBCountryClick()
+{
+    ShowModeless(new TCountryDlg(this, WindowOptions::current().GetLanguage(), EditorUse::DatabaseMenu));
+}
+
+void TBaseForm::DBStatesClick()
+{
+    ShowModeless(new TStateFileDlg(this, EditorUse::DatabaseMenu));
 }
 
 void TBaseForm::SetPreferences() { notAvailable(); }   // the preferences dialog

@@ -112,6 +112,9 @@ public:
     void DaisywheelClick(int32_t code);
     void GraphicBtnClick();
     void FormActivate();
+    // Database menu: the atlas editors, modeless, owned by this window.
+    void DBCountryClick();
+    void DBStatesClick();
 
     // Runs while the options have no default birthplace, at every
     // activation; installed by the start-up once its dialogs exist.

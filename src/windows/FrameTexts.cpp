@@ -136,8 +136,10 @@ const std::vector<FrameCommand>& frameCommands()
         {{"Transitslinegraph"}, [](F& f) { f.TransitsGraph(); }},
         {{"Mooncycle1"}, [](F& f) { f.MoonGraph(); }},
         // Database editors and the interpretation and help editors.
-        {{"DBEditchartfile", "DBCity", "DBCountries"}, missing},
-        {{"DBStates", "DBTimefiles", "DBPlanets"}, missing},
+        {{"DBEditchartfile", "DBCity"}, missing},
+        {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
+        {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},
+        {{"DBTimefiles", "DBPlanets"}, missing},
         {{"Analysisfiles1"}, missing},
         {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.

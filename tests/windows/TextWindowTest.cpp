@@ -307,8 +307,8 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
         "AnalysisBtn", "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item",
         "MoonreturnItem", "SunreturnItem", "ProgressionItem", "Daisywheel01", "Daisywheel14", "SMGraphic12",
         "Daisywheel24", "GraphicBtn", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
-        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBCountries", "DBStates",
-        "DBTimefiles", "DBPlanets", "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
+        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBTimefiles", "DBPlanets",
+        "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);

@@ -1,0 +1,6 @@
+# The atlas editors: countries and states, localities, time-zone tables.
+list(APPEND SELVANTA_DIALOGS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AtlasEditor.cpp ${CMAKE_CURRENT_LIST_DIR}/AtlasEditor.h
+  ${CMAKE_CURRENT_LIST_DIR}/CountryDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/CountryDlg.h ${CMAKE_CURRENT_LIST_DIR}/CountryDlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/StateFileDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/StateFileDlg.h ${CMAKE_CURRENT_LIST_DIR}/StateFileDlg.ui
+)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/FbDatabase.h"
+#include "platform/FbStatement.h"
+#include "platform/FbTransaction.h"
+#include "storage/DatabaseSettings.h"
+#include "support/ProgramEnv.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace selvanta::test {
+
+// The program's globals on fresh files, and a second attachment to the atlas
+// file that sees only what the program committed.
+class AtlasFixture : public ::testing::Test {
+protected:
+    // The first column of the first row of sql, read through a connection of its own.
+    QVariant committed(const QString& sql, const QVariantList& values = {}) const
+    {
+        fb::FbDatabase db;
+        db.setDatabaseName(env.root.dbFile(QStringLiteral("astro.adb")));
+        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
+                      QStringLiteral("lc_ctype=UTF-8")});
+        fb::FbTransaction tr(db);
+        fb::FbStatement s(tr);
+        s.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            s.setParam(i, values[i]);
+        s.execute();
+        return s.fetch() ? s.value(0) : QVariant();
+    }
+    int committedCount(const QString& where, const QVariantList& values = {}) const
+    {
+        return committed(QStringLiteral("select count(*) from ") + where, values).toInt();
+    }
+
+    void TearDown() override
+    {
+        // Dialogs that closed go now; any left open go before the data module.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w))
+                delete w;
+    }
+
+    template <class W = QAbstractButton>
+    static W* child(QWidget* w, const char* name)
+    {
+        W* c = w->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void click(QWidget* w, const char* name) { QTest::mouseClick(child(w, name), Qt::LeftButton); }
+    // Types text into the edit as a person does: focus, select all, type, leave.
+    static void type(QWidget* w, const char* name, const QString& text)
+    {
+        auto* e = child<QLineEdit>(w, name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    }
+
+    ProgramEnv env;
+};
+
+}  // namespace selvanta::test
