@@ -8,6 +8,12 @@
 
 namespace selvanta {
 
+namespace {
+
+constexpr double kKeplerSettled = 1e-13;  // radians
+
+}  // namespace
+
 void tAstroids::Calc(double TIME, TCOORD& EARTH, double& DDPOS)
 {
     T = TIME;
@@ -29,9 +35,16 @@ void tAstroids::AdjustParams()
 void tAstroids::Equ_De_Kepler()
 {
     const double e = ECCENTRICITY;
+    // Twelve fixed-point steps at most, as always; stop once a step no longer
+    // moves E (what the remaining steps would add stays below 1e-11 degrees).
     double E = MEAN_ANOMALY;
-    for (int i = 0; i < 12; ++i)
-        E = e * std::sin(E) + MEAN_ANOMALY;
+    for (int i = 0; i < 12; ++i) {
+        const double next = e * std::sin(E) + MEAN_ANOMALY;
+        const bool settled = std::fabs(next - E) < kKeplerSettled;
+        E = next;
+        if (settled)
+            break;
+    }
     TRUE_ANOMALY = 2.0 * std::atan(std::tan(E / 2.0) * std::sqrt((1.0 + e) / (1.0 - e)));
     VECTOR_RADIUS = ASTRONOMIC_UNITS - ASTRONOMIC_UNITS * e * std::cos(E);
 }

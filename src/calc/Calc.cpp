@@ -9,6 +9,9 @@
 #include "model/Chart.h"
 #include "model/TDT.h"
 
+#include <cmath>
+#include <optional>
+
 namespace selvanta {
 
 namespace {
@@ -27,6 +30,69 @@ bool movesBackward(double nowDeg, double laterDeg)
     else if (d < -180.0)
         d += 360.0;
     return d < 0.0;
+}
+
+// Far enough from its stations a body's direction over the next day follows
+// from where it stands against the Sun, and the day-later position is not
+// needed. A body outside the Earth's orbit always moves forward within 90
+// degrees of the Sun and backward around opposition; Mercury and Venus move
+// forward away from their inferior conjunction. The limits below keep at
+// least 8 degrees from every station the series show between the years 1000
+// and 3000 (sampled every 0.9 days); outside those years, and where Pluto's
+// correction starts or ends within the day, the day-later position decides.
+enum class Direction { Unknown, Forward, Backward };
+
+struct DirectionLimits {
+    double forwardBelow;  // elongation from the Sun, degrees
+    double backwardAbove;
+};
+
+constexpr double kKnownDirectionCenturies = 10.0;  // from J2000.0
+
+constexpr DirectionLimits kOuterLimits[] = {
+    {118.0, 157.0},  // Mars
+    {103.0, 128.0},  // Jupiter
+    {98.0, 120.0},   // Saturn
+    {92.0, 115.0},   // Uranus
+    {90.0, 112.0},   // Neptune
+    {85.0, 114.0},   // Pluto
+};
+constexpr DirectionLimits kAsteroidLimits[] = {
+    {89.0, 126.0},   // Chiron
+    {111.0, 139.0},  // Ceres
+    {102.0, 145.0},  // Pallas
+    {106.0, 150.0},  // Juno
+    {111.0, 144.0},  // Vesta
+};
+// Mercury and Venus: heliocentric angle from the Earth above which they move forward.
+constexpr double kInnerForwardAbove[] = {61.0, 24.0};
+
+Direction directionFromElongation(const DirectionLimits& limits, double lonDeg, double sunDeg)
+{
+    const double elongation = std::fabs(std::remainder(lonDeg - sunDeg, 360.0));
+    if (elongation < limits.forwardBelow)
+        return Direction::Forward;
+    if (elongation > limits.backwardAbove)
+        return Direction::Backward;
+    return Direction::Unknown;
+}
+
+// Planet b (3..10) at jd from its geocentric and heliocentric longitudes.
+Direction planetDirection(int32_t b, double T, double jd, double lonDeg, double helioDeg, double sunDeg)
+{
+    if (std::fabs(T) > kKnownDirectionCenturies)
+        return Direction::Unknown;
+    if (b <= 4) {
+        const double fromEarth = std::fabs(std::remainder(helioDeg - sunDeg - 180.0, 360.0));
+        return fromEarth > kInnerForwardAbove[b - 3] ? Direction::Forward : Direction::Unknown;
+    }
+    if (b == 10) {
+        constexpr double kPlutoCorrectionEnds[] = {2415020.0, 2451545.0};
+        for (const double edge : kPlutoCorrectionEnds)
+            if (std::fabs(jd - edge) < 2.0)
+                return Direction::Unknown;
+    }
+    return directionFromElongation(kOuterLimits[b - 5], lonDeg, sunDeg);
 }
 
 void setLong(tChart& chart, int32_t num, double lon)
@@ -76,11 +142,13 @@ void tCalc::Position_Planets(tChart& CHART, double T, int32_t NUM) const
         return;
 
     TPLARRAY lon{}, lat{};
-    PrPositionPlanets(lon, lat, jd, NUM);
     if (NUM != 0) {
+        PrPositionPlanets(lon, lat, jd, NUM);
         setLong(CHART, NUM, lon[NUM]);
         return;
     }
+    TPLARRAY helio{};
+    chartPlanetPositions(lon, lat, helio, jd);
     for (int32_t i = 1; i <= 10; ++i) {
         if (tPlanet* p = CHART.GetPlanet(i)) {
             p->SetLong(lon[i]);
@@ -89,11 +157,24 @@ void tCalc::Position_Planets(tChart& CHART, double T, int32_t NUM) const
     }
     lunarTheory(CHART, T);
 
-    TPLARRAY later{}, laterLat{};
-    planetPositionsWithoutMoon(later, laterLat, jd + 1.0);
+    uint32_t unknown = 0;
+    for (int32_t i = 3; i <= 10; ++i) {
+        tPlanet* p = CHART.GetPlanet(i);
+        if (!p)
+            continue;
+        const Direction d = planetDirection(i, T, jd, lon[i], helio[i], lon[1]);
+        if (d == Direction::Unknown)
+            unknown |= 1u << i;
+        else
+            p->RETRO = d == Direction::Backward;
+    }
+    if (unknown == 0)
+        return;
+    TPLARRAY later{};
+    planetLongitudes(later, jd + 1.0, unknown);
     for (int32_t i = 3; i <= 10; ++i)
-        if (tPlanet* p = CHART.GetPlanet(i))
-            p->RETRO = movesBackward(lon[i], later[i]);
+        if (unknown & (1u << i))
+            CHART.GetPlanet(i)->RETRO = movesBackward(lon[i], later[i]);
 }
 
 void tCalc::Calc_Houses(tChart& CHART) const
@@ -111,14 +192,24 @@ void tCalc::Calc_Astroids(tChart& CHART) const
 {
     const double time = CHART.TIME;
     const TCOORD earth = earthVector(time);
-    const TCOORD earthLater = earthVector(time + kOneDayInCenturies);
+    const double sunDeg = radToDeg(std::atan2(earth.Y, earth.X));
+    const bool knownYears = std::fabs(time) <= kKnownDirectionCenturies;
+    std::optional<TCOORD> earthLater;
     for (int32_t num = 25; num <= 29; ++num) {
         tPlanet* p = CHART.GetPlanet(num);
         if (!p)
             continue;
         const double now = asteroidLongitude(num, time + 1.0, earth);
-        const double later = asteroidLongitude(num, time + kOneDayInCenturies + 1.0, earthLater);
         p->SetLong(now);
+        const Direction d =
+            knownYears ? directionFromElongation(kAsteroidLimits[num - 25], now, sunDeg) : Direction::Unknown;
+        if (d != Direction::Unknown) {
+            p->RETRO = d == Direction::Backward;
+            continue;
+        }
+        if (!earthLater)
+            earthLater = earthVector(time + kOneDayInCenturies);
+        const double later = asteroidLongitude(num, time + kOneDayInCenturies + 1.0, *earthLater);
         p->RETRO = movesBackward(now, later);
     }
 }

@@ -182,14 +182,21 @@ double sum(const std::vector<CompactTerm>& terms, const PowerTable& pw, double T
     return total;
 }
 
-TPLREC seriesFromTable(int body, const PowerTable& pw, double t, double T, double T2)
+// The sums a caller needs: the chart takes only the Moon's latitude from the
+// series, and a longitude needs no latitude of a body without a radius.
+enum SumsWanted : uint8_t { LonSum = 1, LatSum = 2, RadSum = 4, AllSums = 7 };
+
+TPLREC seriesFromTable(int body, const PowerTable& pw, double t, double T, double T2, uint8_t sums = AllSums)
 {
     const CompactBody& b = compactSeries().bodies[body];
     TPLREC rec;
     rec.E = argument(b.mean, t);
-    rec.LONG = sum(b.lon, pw, T, T2);
-    rec.LAT = sum(b.lat, pw, T, T2);
-    rec.RP = sum(b.rad, pw, T, T2);
+    if (sums & LonSum)
+        rec.LONG = sum(b.lon, pw, T, T2);
+    if (sums & LatSum)
+        rec.LAT = sum(b.lat, pw, T, T2);
+    if (sums & RadSum)
+        rec.RP = sum(b.rad, pw, T, T2);
     return rec;
 }
 
@@ -201,8 +208,15 @@ double plutoCorrectionDeg(double T)
            - 0.018 * std::sin((0.02 - T) * 16.5);
 }
 
+struct PositionsRequest {
+    bool moonLatitudeOnly = false;  // the Moon's longitude comes from elsewhere
+    bool latitudes = true;          // geocentric latitudes wanted
+    double* helioLonDeg = nullptr;  // receives heliocentric longitudes of bodies 3..10
+};
+
 template <typename Wanted>
-void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Wanted wanted)
+void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Wanted wanted,
+                 const PositionsRequest& request = {})
 {
     const double arcsecToRad = kPi / (180.0 * 3600.0);
     const CompactSeries& cs = compactSeries();
@@ -219,6 +233,10 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
     for (int body = 1; body <= 10; ++body) {
         if (!wanted(body))
             continue;
+        if (body == 2 && request.moonLatitudeOnly) {
+            LATITUDE[2] = radToDeg(seriesFromTable(2, pw, t, T, T * T, LatSum).LAT * arcsecToRad);
+            continue;
+        }
         const TPLREC rec = seriesFromTable(body, pw, t, T, T * T);
         double lon = FnMo(rec.E + rec.LONG * arcsecToRad, kTwoPi);
         double lat = rec.LAT * arcsecToRad;
@@ -227,17 +245,21 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
             xs = r * std::cos(lat) * std::cos(lon);
             ys = r * std::cos(lat) * std::sin(lon);
         } else if (body >= 3) {
+            if (request.helioLonDeg)
+                request.helioLonDeg[body] = radToDeg(lon);
             const double xg = r * std::cos(lat) * std::cos(lon) + xs;
             const double yg = r * std::cos(lat) * std::sin(lon) + ys;
-            const double zh = r * std::sin(lat);
             const double x = xg == 0.0 ? -0.000000001 : xg;
             lon = std::atan(yg / x);
             if (xg < 0.0)
                 lon -= kPi;
-            double rho = std::sqrt(xg * xg + yg * yg);
-            if (rho == 0.0)
-                rho = -0.000000001;
-            lat = std::atan(zh / rho);
+            if (request.latitudes) {
+                const double zh = r * std::sin(lat);
+                double rho = std::sqrt(xg * xg + yg * yg);
+                if (rho == 0.0)
+                    rho = -0.000000001;
+                lat = std::atan(zh / rho);
+            }
         }
         lon = FnMo(lon, kTwoPi);
         LONGITUDE[body] = Fn_U(radToDeg(lon));
@@ -265,9 +287,21 @@ void PrPositionPlanets(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY
     positionsOf(LONGITUDE, LATITUDE, JULIANDAY, [NUM](int body) { return NUM == 0 || body == 1 || body == NUM; });
 }
 
-void planetPositionsWithoutMoon(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY)
+void chartPlanetPositions(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, TPLARRAY& HELIOLONGITUDE, double JULIANDAY)
 {
-    positionsOf(LONGITUDE, LATITUDE, JULIANDAY, [](int body) { return body != 2; });
+    PositionsRequest request;
+    request.moonLatitudeOnly = true;
+    request.helioLonDeg = HELIOLONGITUDE;
+    positionsOf(LONGITUDE, LATITUDE, JULIANDAY, [](int) { return true; }, request);
+}
+
+void planetLongitudes(TPLARRAY& LONGITUDE, double JULIANDAY, uint32_t BODIES)
+{
+    PositionsRequest request;
+    request.latitudes = false;
+    TPLARRAY latitude{};
+    positionsOf(LONGITUDE, latitude, JULIANDAY, [BODIES](int body) { return body == 1 || (BODIES & (1u << body)); },
+                request);
 }
 
 }  // namespace selvanta

@@ -25,8 +25,13 @@ TPLREC seriesOfBody(int body, double JULIANDAY);
 // [0, 360). NUM 0 computes all ten bodies; NUM 1..10 the Sun and body NUM.
 void PrPositionPlanets(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, int32_t NUM);
 
-// The same for every body but the Moon, whose series the retrograde test
-// does not need.
-void planetPositionsWithoutMoon(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY);
+// What a chart takes from the series: as PrPositionPlanets with NUM 0, but
+// of the Moon only its latitude (its longitude comes from the lunar theory),
+// and HELIOLONGITUDE[3..10] the planets' heliocentric longitudes (degrees).
+void chartPlanetPositions(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, TPLARRAY& HELIOLONGITUDE, double JULIANDAY);
+
+// Longitudes of the bodies whose bit is set in BODIES (bit b for body b,
+// never the Moon), the same values PrPositionPlanets gives; the Sun's always.
+void planetLongitudes(TPLARRAY& LONGITUDE, double JULIANDAY, uint32_t BODIES);
 
 }  // namespace selvanta

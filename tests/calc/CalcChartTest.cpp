@@ -1,6 +1,8 @@
+#include "calc/Asteroids.h"
 #include "calc/Calc2.h"
 #include "calc/CalcMath.h"
 #include "calc/Houses.h"
+#include "calc/PlanetSeries.h"
 #include "model/Chart.h"
 #include "model/AngleFunctions.h"
 #include "model/Error.h"
@@ -221,5 +223,66 @@ TEST(CalcChart, SignOfALongitude)
         EXPECT_EQ(sign, r.sign);
         EXPECT_EQ(Compute.Sign_Number(r.lon), r.sign);
         EXPECT_NEAR(in, r.inSign, 1e-9);
+    }
+}
+
+// The flags skip the day-later position where the body stands far from its
+// stations; over two thousand years and beyond they must agree with it.
+TEST(CalcChart, RetrogradeFlagsAgreeWithTheDayLaterPositions)
+{
+    constexpr double kDayInCenturies = 1.0 / 36525.0;
+    auto c = chartAt(2000, 1, 1, 0, 0);
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        c->DT = TDT::fromFields(800 + (i * 7919) % 2400, 1 + i % 12, 1 + (i * 31) % 28, (i * 13) % 24, (i * 37) % 60);
+        Compute.Calc_Chart(*c);
+        TPLARRAY later{}, lat{};
+        PrPositionPlanets(later, lat, c->JULIANDAY + 1.0, 0);
+        const TCOORD earthLater = earthVector(c->TIME + kDayInCenturies);
+        for (int32_t n : {3, 4, 5, 6, 7, 8, 9, 10, 25, 26, 27, 28, 29}) {
+            const double next = n <= 10 ? later[n] : asteroidLongitude(n, c->TIME + kDayInCenturies + 1.0, earthLater);
+            ASSERT_EQ(c->GetRetro(n), angleDiff(next, c->GetPlanetLG(n)) < 0.0)
+                << "object " << n << " on " << c->DT.YEAR << "-" << c->DT.MONTH << "-" << c->DT.DAY;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 20000 * 13);
+}
+
+namespace {
+
+// Kepler's equation as it was solved: always twelve fixed-point steps.
+struct KeplerProbe : tAstroids {
+    double trueAnomaly(double e, double meanAnomaly)
+    {
+        ECCENTRICITY = e;
+        MEAN_ANOMALY = meanAnomaly;
+        ASTRONOMIC_UNITS = 1.0;
+        Equ_De_Kepler();
+        return TRUE_ANOMALY;
+    }
+};
+
+double twelveStepTrueAnomaly(double e, double meanAnomaly)
+{
+    double E = meanAnomaly;
+    for (int i = 0; i < 12; ++i)
+        E = e * std::sin(E) + meanAnomaly;
+    return 2.0 * std::atan(std::tan(E / 2.0) * std::sqrt((1.0 + e) / (1.0 - e)));
+}
+
+}  // namespace
+
+TEST(CalcChart, KeplerStopsOnlyWhereTwelveStepsChangeNothing)
+{
+    // The eccentricities of the Earth, Vesta, Mercury, Juno and Chiron, and beyond.
+    for (const double e : {0.0, 0.0167, 0.0903, 0.2056, 0.2562, 0.3823, 0.45}) {
+        for (int i = 0; i <= 20000; ++i) {
+            const double m = -30.0 + 60.0 * i / 20000.0;  // radians, several turns
+            KeplerProbe probe;
+            ASSERT_NEAR(radToDeg(std::remainder(probe.trueAnomaly(e, m) - twelveStepTrueAnomaly(e, m), kTwoPi)), 0.0,
+                        1e-9)
+                << "e " << e << " M " << m;
+        }
     }
 }
