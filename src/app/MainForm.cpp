@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
+#include "graphwindows/GraphWindowKinds.h"
 #include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
@@ -81,6 +82,7 @@ bool TMainForm::Start()
     WindowOptions::install(m_windowOptions.get());
     WindowTexts::install(m_windowTexts.get());
     ChartStore::install(m_chartStore.get());
+    InstallGraphWindows();
 
     if (MainOptions->LASTCHART != 0)
         LastChart();

@@ -10,16 +10,16 @@
 
 namespace selvanta {
 
-void BackingImage::replay(tElement& root, const Viewport& vp, QSize size, qreal devicePixelRatio)
+void BackingImage::replay(tElement& root, const Viewport& vp, QSize size, qreal devicePixelRatio,
+                          const QColor& background)
 {
     const QSize pixels(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
     if (image_.size() != pixels || image_.devicePixelRatio() != devicePixelRatio) {
         image_ = makeReplayImage(pixels);
         image_.setDevicePixelRatio(devicePixelRatio);
-    } else {
-        image_.fill(Qt::white);
     }
+    image_.fill(background);
     QtCanvas canvas(image_);
     root.Play(canvas, vp, -1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -15,8 +16,9 @@ struct Viewport;
 // carries the screen's device pixel ratio.
 class BackingImage {
 public:
-    // Clears to white at the given size and replays the drawing onto it.
-    void replay(tElement& root, const Viewport& vp, QSize size, qreal devicePixelRatio);
+    // Clears to the window colour at the given size and replays the drawing onto it.
+    void replay(tElement& root, const Viewport& vp, QSize size, qreal devicePixelRatio,
+                const QColor& background = Qt::white);
     // Draws the last replay at the painter's origin.
     void paint(QPainter& painter) const;
 

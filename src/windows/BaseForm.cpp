@@ -76,6 +76,19 @@ std::function<void(TBaseForm&)>& TBaseForm::FirstRunFlow()
     return flow;
 }
 
+std::function<void(TBaseForm&, int32_t)>& TBaseForm::WheelWindowOpener()
+{
+    static std::function<void(TBaseForm&, int32_t)> opener;
+    return opener;
+}
+
+void TBaseForm::ShareFirstChart(tChart* chart)
+{
+    chart_.reset();
+    CHART = chart;
+    CP.CHART = chart;
+}
+
 tHtmlPanel* TBaseForm::HelpHtml() const
 {
     return ui->HelpHtml;
@@ -393,13 +406,19 @@ void TBaseForm::NewAnalysis() { notAvailable(); }      // the analysis window
 void TBaseForm::NewList() { notAvailable(); }          // the list window
 void TBaseForm::NewAspects() { notAvailable(); }       // the aspects window
 void TBaseForm::Compare2() { notAvailable(); }         // the chart chooser and synastry window
-void TBaseForm::DisplayGraph(int32_t) { notAvailable(); }  // the wheel windows
 void TBaseForm::ValuePieGraph() { notAvailable(); }
 void TBaseForm::ValueBarGraph() { notAvailable(); }
 void TBaseForm::Clock() { notAvailable(); }
 void TBaseForm::LineGraph() { notAvailable(); }
 void TBaseForm::PrevGraph() { notAvailable(); }
 void TBaseForm::MoonGraph() { notAvailable(); }
+
+void TBaseForm::DisplayGraph(int32_t code)
+{
+    if (!WheelWindowOpener())
+        notAvailable();
+    WheelWindowOpener()(*this, code);
+}
 
 void TBaseForm::NewChart()
 {

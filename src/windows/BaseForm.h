@@ -119,6 +119,9 @@ public:
     // Runs while the options have no default birthplace, at every
     // activation; installed by the start-up once its dialogs exist.
     static std::function<void(TBaseForm&)>& FirstRunFlow();
+    // Opens the wheel window of a daisy-wheel code for this window's pair;
+    // installed by the graphic windows, which live above this library.
+    static std::function<void(TBaseForm&, int32_t)>& WheelWindowOpener();
 
     // Finds a named menu item, submenu or button of the frame.
     QAction* item(const char* name) const;
@@ -127,6 +130,9 @@ public:
 protected:
     std::unique_ptr<Ui::BaseWindow> ui;
     QWidget* ClientArea() const;
+    // Shows chart itself as CHART (and CP.CHART): not a copy, not owned, not
+    // computed again. The window's own first copy is freed.
+    void ShareFirstChart(tChart* chart);
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
 

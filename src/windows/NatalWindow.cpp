@@ -25,10 +25,22 @@ void TNatalWindow::UpdateMenuItems()
         setItemShown(name, true);
 }
 
-// Each needs a window kind that does not exist yet (aspects, analysis, wheel);
+std::function<void(const TChartParm&)>& TNatalWindow::GraphPrinter()
+{
+    static std::function<void(const TChartParm&)> printer;
+    return printer;
+}
+
+void TNatalWindow::PrintGraph()
+{
+    if (!GraphPrinter())
+        notAvailable();
+    GraphPrinter()(CP);
+}
+
+// Each needs a window kind that does not exist yet (aspects, analysis);
 // none prints part of its pages first.
 void TNatalWindow::PrintChart() { notAvailable(); }
-void TNatalWindow::PrintGraph() { notAvailable(); }
 void TNatalWindow::PrintAnalysis() { notAvailable(); }
 void TNatalWindow::PrintAll() { notAvailable(); }
 

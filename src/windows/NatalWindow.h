@@ -16,6 +16,9 @@ public:
     void PrintGraph() override;
     void PrintAnalysis() override;
     void PrintAll() override;
+
+    // Prints the default wheel of a pair; installed by the graphic windows.
+    static std::function<void(const TChartParm&)>& GraphPrinter();
 };
 
 // What the main form's CreateNatal opens: a natal window owned by owner on

@@ -7,6 +7,7 @@
 #include "dialogs/InfoDlg.h"
 #include "platform/CommandGuard.h"
 #include "support/ClickLink.h"
+#include "support/PdfText.h"
 #include "support/ProgramEnv.h"
 #include "windows/NatalWindow.h"
 
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>
@@ -302,13 +302,12 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
         "FileNewItem", "NewBtn", "SMNewChart", "FileOpenItem", "OpenBtn", "FileModifyItem", "FileSelectChartfile",
-        "Pagesetup", "Printersetup1", "PrintChartAspects", "PrintAnalysisItem", "PrintGraphic", "PrintAllItem",
+        "Pagesetup", "Printersetup1", "PrintChartAspects", "PrintAnalysisItem", "PrintAllItem",
         "Natal1", "Midpoints1", "NewAspectsItem", "AspectsBtn", "NewListItem", "ListBtn", "NewAnalysisItem",
         "AnalysisBtn", "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item",
-        "MoonreturnItem", "SunreturnItem", "ProgressionItem", "Daisywheel01", "Daisywheel14", "SMGraphic12",
-        "Daisywheel24", "GraphicBtn", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
-        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBTimefiles", "DBPlanets",
-        "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
+        "MoonreturnItem", "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars",
+        "PrevisionsGraphItem", "Clock1", "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity",
+        "DBTimefiles", "DBPlanets", "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);
@@ -481,30 +480,6 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis 0 Country33"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('<')));
-}
-
-// Word boxes of a PDF in points, as poppler's pdftotext reads them.
-struct PdfWord {
-    QString text;
-    double height;
-};
-
-QList<PdfWord> pdfWords(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext (poppler-utils, see scripts/install-deps) could not read " << pdf.toStdString();
-        return {};
-    }
-    static const QRegularExpression word(QString::fromLatin1(
-        "<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
-    QList<PdfWord> words;
-    for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
-        const auto w = m.next();
-        words.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble()});
-    }
-    return words;
 }
 
 // The printed body reads like the screen: its words are about as tall as the

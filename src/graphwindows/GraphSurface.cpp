@@ -1,0 +1,60 @@
+#include "graphwindows/GraphSurface.h"
+
+#include "graphwindows/GraphicWindow.h"
+#include "platform/CommandGuard.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace selvanta {
+
+GraphSurface::GraphSurface(TGraphicWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    setObjectName(QStringLiteral("GraphSurface"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+    parent->installEventFilter(this);
+    setGeometry(parent->rect());
+    lower();
+}
+
+bool GraphSurface::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == parentWidget() && e->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, e);
+}
+
+void GraphSurface::paintEvent(QPaintEvent*)
+{
+    runGuarded(&window_, [this] {
+        window_.SetPaint();
+        QPainter painter(this);
+        window_.Backing().paint(painter);
+    });
+}
+
+void GraphSurface::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const Qt::MouseButton button = e->button();
+    runGuarded(&window_, [this, p, button] { window_.FormMouseDown(button, p.x(), p.y()); });
+    e->accept();
+}
+
+void GraphSurface::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    runGuarded(&window_, [this, p] { window_.FormMouseMove(p.x(), p.y()); });
+    e->accept();
+}
+
+void GraphSurface::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const Qt::MouseButton button = e->button();
+    runGuarded(&window_, [this, p, button] { window_.FormMouseUp(button, p.x(), p.y()); });
+    e->accept();
+}
+
+}  // namespace selvanta

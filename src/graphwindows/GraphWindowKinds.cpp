@@ -1,0 +1,51 @@
+#include "graphwindows/GraphWindowKinds.h"
+
+#include "graphwindows/WheelWindows.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+#include "windows/NatalWindow.h"
+
+#include <memory>
+
+namespace selvanta {
+
+TAstroGraphicWindow* CreateWheelWindow(WindowOwner* owner, const TChartParm& CP, int32_t code)
+{
+    switch (code) {
+    case 1: return makeWindow<TDaisyGraph01Window>(owner, CP);
+    case 2: return makeWindow<TDaisyGraph02Window>(owner, CP);
+    case 3: return makeWindow<TDaisyGraph03Window>(owner, CP);
+    case 4: return makeWindow<TDaisyGraph04Window>(owner, CP);
+    case 11: return makeWindow<TDaisyGraph11Window>(owner, CP);
+    case 12: return makeWindow<TDaisyGraph12Window>(owner, CP);
+    case 13: return makeWindow<TDaisyGraph13Window>(owner, CP);
+    case 14: return makeWindow<TDaisyGraph14Window>(owner, CP);
+    case 21: return makeWindow<TDaisyGraph21Window>(owner, CP);
+    case 22: return makeWindow<TDaisyGraph22Window>(owner, CP);
+    case 23: return makeWindow<TDaisyGraph23Window>(owner, CP);
+    case 24: return makeWindow<TDaisyGraph24Window>(owner, CP);
+    default: return nullptr;
+    }
+}
+
+void PrintWheel(const TChartParm& CP, int32_t code)
+{
+    int32_t printed = 21;
+    if (code >= 1 && code <= 4)
+        printed = code;
+    else if ((code >= 11 && code <= 14) || (code >= 21 && code <= 24))
+        printed = 20 + code % 10;
+    const std::unique_ptr<TAstroGraphicWindow> w(CreateWheelWindow(nullptr, CP, printed));
+    w->Print(MainOptions->BW);
+}
+
+void InstallGraphWindows()
+{
+    TBaseForm::WheelWindowOpener() = [](TBaseForm& from, int32_t code) {
+        if (TAstroGraphicWindow* w = CreateWheelWindow(from.Owner(), from.CP, code))
+            w->show();
+    };
+    TNatalWindow::GraphPrinter() = [](const TChartParm& CP) { PrintWheel(CP, MainOptions->DEFAULTGRAPHIC); };
+}
+
+}  // namespace selvanta

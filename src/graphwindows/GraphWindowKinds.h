@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/ChartParm.h"
+
+#include <cstdint>
+
+namespace selvanta {
+
+class TAstroGraphicWindow;
+class WindowOwner;
+
+// The wheel window of a daisy-wheel code (1 to 4, 11 to 14, 21 to 24),
+// built and given to owner, not yet shown; nullptr for another code.
+TAstroGraphicWindow* CreateWheelWindow(WindowOwner* owner, const TChartParm& CP, int32_t code);
+
+// The natal window's graphic print: the wheel of the code on a square or
+// portrait page (a landscape code prints its portrait page; another code
+// the first portrait page), printed with the options' black-and-white
+// setting by a window that is never shown and is freed at once.
+void PrintWheel(const TChartParm& CP, int32_t code);
+
+// Lets the frame's daisy-wheel commands and the natal window's graphic
+// print reach these windows.
+void InstallGraphWindows();
+
+}  // namespace selvanta

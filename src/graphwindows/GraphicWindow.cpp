@@ -1,0 +1,319 @@
+#include "graphwindows/GraphicWindow.h"
+
+#include "chartgraphics/ChartWheel.h"
+#include "chartgraphics/GAspect.h"
+#include "dialogs/ExInfoDlg.h"
+#include "dialogs/HtmlPanel.h"
+#include "dialogs/InfoDlg.h"
+#include "graphics/Drawing.h"
+#include "graphics/PrinterReplay.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReplayImage.h"
+#include "graphwindows/GraphSurface.h"
+#include "graphwindows/WheelAspects.h"
+#include "model/Error.h"
+#include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+#include "windows/WindowServices.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QPrinter>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace selvanta {
+
+TGraphicWindow::TGraphicWindow(WindowOwner* owner, const TChartParm& ChartParm)
+    : TBaseForm(owner, ChartParm),
+      surface_(new GraphSurface(*this, centralWidget())),
+      contextMenu_(new QMenu(this))
+{
+    resize(956, 720);
+    // The drawing area lies under the client area's place in the layout.
+    ClientArea()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    contextMenu_->setObjectName(QStringLiteral("ContextMenu"));
+    auto add = [this](const char* name, const QString& caption, void (TGraphicWindow::*handler)()) {
+        QAction* a = contextMenu_->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        if (handler)
+            connect(a, &QAction::triggered, this, [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    add("InfoPopup", QStringLiteral("Info"), &TGraphicWindow::InfoPopupClick);
+    add("CopyItem", QStringLiteral("Copy"), &TGraphicWindow::CopyAll);
+    add("SaveItem", QStringLiteral("Save to file"), &TGraphicWindow::ExportFile);
+    add("N10", QString(), nullptr)->setSeparator(true);
+    add("Preferences", QStringLiteral("Preferences"), &TGraphicWindow::SetPreferences);
+    item("Copy1")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    item("CopyallItem")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    setHelpContext(3011);
+}
+
+TGraphicWindow::~TGraphicWindow()
+{
+    // Owned windows (the aspects dialogs' extended windows among them) go
+    // before the page they may refer to.
+    destroyOwnedWindows();
+}
+
+double TGraphicWindow::BoundedZoom(double zoom)
+{
+    if (!(zoom >= MinZoom))  // NaN too
+        return MinZoom;
+    return std::min(zoom, MaxZoom);
+}
+
+void TGraphicWindow::Setup()
+{
+    setBackground(Qt::white);
+    SetLanguage();
+}
+
+void TGraphicWindow::setBackground(const QColor& color)
+{
+    QPalette pal = surface_->palette();
+    pal.setColor(QPalette::Window, color);
+    surface_->setPalette(pal);
+    Repaint();
+}
+
+void TGraphicWindow::SetLanguage()
+{
+    TBaseForm::SetLanguage();
+    WindowTexts& texts = WindowTexts::current();
+    contextMenu_->findChild<QAction*>(QStringLiteral("InfoPopup"));
+    for (QAction* a : contextMenu_->actions()) {
+        if (a->objectName() == QLatin1String("InfoPopup"))
+            a->setText(texts.GetString(206));
+        else if (a->objectName() == QLatin1String("CopyItem"))
+            a->setText(texts.GetString(47));
+        else if (a->objectName() == QLatin1String("Preferences"))
+            a->setText(texts.GetString(189));
+    }
+}
+
+void TGraphicWindow::UpdateMenuItems()
+{
+    TBaseForm::UpdateMenuItems();
+    for (const char* name : {"Edit1", "Display1", "Graphicbar1", "ZoomInItem", "ZoomOutItem", "Chart1", "Chart21",
+                             "Graphics1"})
+        setItemShown(name, true);
+    for (const char* name : {"Copy1", "SideMenu1", "Configuredisplay1", "FontItem", "N5"})
+        setItemShown(name, false);
+    if (auto* save = findChild<QToolButton*>(QStringLiteral("SaveBtn")))
+        save->setEnabled(false);
+}
+
+Viewport TGraphicWindow::ScreenView() const
+{
+    return ScreenViewport(FORMAT, width(), height(), ISO, ZOOM);
+}
+
+void TGraphicWindow::SetPaint()
+{
+    if (!GRAPHPROC) {
+        backing_.replay(*std::make_shared<tDrawing>(QString()), Viewport{}, surface_->size(),
+                        surface_->devicePixelRatioF(), surface_->palette().color(QPalette::Window));
+        return;
+    }
+    backing_.replay(*GRAPHPROC, ScreenView(), surface_->size(), surface_->devicePixelRatioF(),
+                    surface_->palette().color(QPalette::Window));
+}
+
+void TGraphicWindow::Repaint()
+{
+    surface_->update();
+}
+
+void TGraphicWindow::ZoomIn()
+{
+    ZOOM = BoundedZoom(ZOOM * 1.1);
+    Repaint();
+}
+
+void TGraphicWindow::ZoomOut()
+{
+    ZOOM = BoundedZoom(ZOOM * 0.9);
+    Repaint();
+}
+
+void TGraphicWindow::PrintWindow()
+{
+    Print(false);  // in colour whatever the black-and-white option
+}
+
+void TGraphicWindow::ExportFile()
+{
+    SaveJpg(2000, QString());
+}
+
+void TGraphicWindow::CopyAll()
+{
+    QImage image = makeReplayImage(CopySize(FORMAT));
+    if (GRAPHPROC) {
+        QtCanvas canvas(image);
+        GRAPHPROC->Play(canvas, CopyViewport(), -1);
+    }
+    QGuiApplication::clipboard()->setImage(image);
+    // The copy moved every element's hit position: back to the screen's.
+    SetPaint();
+}
+
+void TGraphicWindow::SaveJpg(int32_t Size, QString FileName)
+{
+    if (FileName.isEmpty()) {
+        const std::optional<QString> chosen =
+            DialogService::current().saveFileName(this, QString(), QStringLiteral("jpeg (*.jpeg);;jpg (*.jpg)"));
+        if (!chosen)
+            return;
+        FileName = *chosen;
+        if (QFileInfo(FileName).suffix().isEmpty())
+            FileName += QStringLiteral(".jpg");
+    }
+    QImage image = makeReplayImage(ExportSize(FORMAT, Size));
+    if (GRAPHPROC) {
+        QtCanvas canvas(image);
+        GRAPHPROC->Play(canvas, ExportViewport(Size), -1);
+    }
+    SetPaint();
+    QImageWriter writer(FileName, "jpeg");
+    if (!writer.write(image))
+        throw SelvantaError(QStringLiteral("%1: %2").arg(FileName, writer.errorString()).toStdString());
+}
+
+namespace {
+
+// Puts the shared printer back as the print found it, also after an error.
+class PrinterState {
+public:
+    explicit PrinterState(QPrinter& printer)
+        : printer_(printer), orientation_(printer.pageLayout().orientation()), resolution_(printer.resolution())
+    {
+    }
+    ~PrinterState()
+    {
+        printer_.setResolution(resolution_);
+        printer_.setPageOrientation(orientation_);
+    }
+    PrinterState(const PrinterState&) = delete;
+    PrinterState& operator=(const PrinterState&) = delete;
+
+private:
+    QPrinter& printer_;
+    QPageLayout::Orientation orientation_;
+    int resolution_;
+};
+
+}  // namespace
+
+void TGraphicWindow::Print(bool BW)
+{
+    QPrinter& printer = tHtmlPanel::currentPrinter();
+    {
+        const PrinterState keep(printer);
+        if (FORMAT == PageFormat::Landscape)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        else if (FORMAT == PageFormat::Portrait)
+            printer.setPageOrientation(QPageLayout::Portrait);
+        preparePrinter(printer);
+        const Viewport vp = SheetViewport(FORMAT, printer.width(), printer.height(), ISO, ZOOM);
+        if (GRAPHPROC) {
+            printDrawing(printer, *GRAPHPROC, vp, MainOptions->PRINTCH, BW);
+        } else {
+            QtCanvas canvas(printer, false);  // an empty page
+        }
+    }
+    SetPaint();
+}
+
+void TGraphicWindow::FormMouseDown(Qt::MouseButton button, int32_t X, int32_t Y)
+{
+    if (button == Qt::MiddleButton) {
+        const QPoint p = surface_->mapTo(this, QPoint(X, Y));
+        MButtonDown(p.x(), p.y());
+    }
+    WAITING = true;
+    tElement* hit = GRAPHPROC ? GRAPHPROC->PointInRegion(X, Y) : nullptr;
+    SELECTED = hit ? hit->ref() : ElementRef();
+}
+
+void TGraphicWindow::FormMouseMove(int32_t, int32_t)
+{
+    if (WAITING) {
+        WAITING = false;
+        DRAGGING = true;
+    }
+}
+
+void TGraphicWindow::FormMouseUp(Qt::MouseButton button, int32_t X, int32_t Y)
+{
+    if (button == Qt::LeftButton) {
+        const bool drag = DRAGGING;
+        DRAGGING = false;
+        WAITING = false;
+        const std::shared_ptr<tElement> selected = SELECTED.lock();
+        if (drag && selected) {
+            selected->Move(X, Y, width() / 10, height() / 10);
+            Repaint();
+        } else {
+            const QPoint p = surface_->mapToGlobal(QPoint(X, Y));
+            InfoWindow(SELECTED, p.x(), p.y());
+        }
+    } else {
+        // Any release ends a drag, so a right-button drag cannot turn the
+        // next left click into a move.
+        DRAGGING = false;
+        WAITING = false;
+        if (button == Qt::RightButton)
+            contextMenu_->popup(surface_->mapToGlobal(QPoint(X, Y)));
+    }
+}
+
+void TGraphicWindow::InfoPopupClick()
+{
+    const QPoint p = QCursor::pos();
+    InfoWindow(SELECTED, p.x(), p.y());
+}
+
+void TGraphicWindow::InfoWindow(const ElementRef& Element, int32_t X, int32_t Y)
+{
+    const std::shared_ptr<tElement> element = Element.lock();
+    QString Title;
+    if (auto* wheel = dynamic_cast<tChartWheel*>(element.get())) {
+        TWheelAspects::Open(this, Element, *wheel->CHART);
+    } else if (dynamic_cast<tGAspect*>(element.get())) {
+        const QString Text = element->InfoWindow(Title);
+        new TInfoDlg(this, X, Y, Element, TExtInfo(), Title, Text);
+    } else if (element) {
+        const QString Text = element->InfoWindow(Title);
+        TExtInfo callback = [this](QWidget* AOwner, tElement* e, int32_t x, int32_t y) {
+            return ExtInfoWindow(AOwner, e, x, y);
+        };
+        new TInfoDlg(this, X, Y, Element, callback, Title, Text);
+    } else if (GRAPHPROC) {
+        const QString Text = GRAPHPROC->InfoWindow(Title);
+        if (!Text.isEmpty())
+            new TInfoDlg(this, X, Y, GRAPHPROC->ref(), TExtInfo(), Title, Text);
+    }
+}
+
+QWidget* TGraphicWindow::ExtInfoWindow(QWidget* AOwner, tElement* Element, int32_t X, int32_t Y)
+{
+    if (!Element)
+        return nullptr;
+    X = std::max(X - 50, 0);
+    Y = std::max(Y - 50, 0);
+    QString Title;
+    const QString Text = Element->ExInfoWindow(Title);
+    return TExInfoDlg::Open(AOwner, X, Y, Title, Text);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "../windows/WindowFixture.h"
+
+#include "calc/AspectOptions.h"
+#include "chartgraphics/WheelFormat.h"
+#include "graphwindows/GraphWindowKinds.h"
+#include "graphwindows/WheelWindows.h"
+#include "storage/Data.h"
+#include "interpretation/ProgramAnalysis.h"
+#include "model/ChartOptions.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+#include "support/PdfText.h"
+#include "support/ProgramEnv.h"
+#include "windows/BaseForm.h"
+#include "windows/NatalWindow.h"
+#include "windows/ServiceAdapters.h"
+
+#include <memory>
+
+namespace selvanta::test {
+
+// The program's globals on fresh data files (options, English texts, the
+// interpretation texts), the windows' services over them, a chart table in
+// memory, and the graphic windows installed. Windows owned by `owner` go
+// before the globals do.
+class GraphWindowEnv {
+public:
+    ProgramEnv program;
+    FixtureStore store;
+    WindowOwner owner;
+
+    GraphWindowEnv()
+        : options_(*MainOptions), texts_(*LText), clock_(clock_value_)
+    {
+        ChartOptions::install(MainOptions);
+        AspectOptions::install(MainOptions);
+        interpretation_ = std::make_unique<TProgramAnalysis>(*Data, *MainOptions, *LText);
+        Interpretation = interpretation_.get();
+        previousPpi_ = PinScreenPixelsPerInch(96);
+        prev_ = {WindowOptions::install(&options_), WindowTexts::install(&texts_), ChartStore::install(&store)};
+        InstallGraphWindows();
+        MainOptions->ZOOM = 1.0;
+        MainOptions->GRAPHICBAR = true;
+    }
+    ~GraphWindowEnv()
+    {
+        owner.destroyOwnedWindows();
+        TBaseForm::WheelWindowOpener() = nullptr;
+        TNatalWindow::GraphPrinter() = nullptr;
+        WindowOptions::install(prev_.options);
+        WindowTexts::install(prev_.texts);
+        ChartStore::install(prev_.store);
+        PinScreenPixelsPerInch(previousPpi_);
+        Interpretation = nullptr;
+        ChartOptions::install(nullptr);
+        AspectOptions::install(nullptr);
+    }
+
+    // A computed-on-open chart of 1990-03-15 14:05 in Paris.
+    std::unique_ptr<tChart> chart() const
+    {
+        auto c = std::make_unique<tChart>(*Data);
+        WindowEnv::fillChart(*c);
+        return c;
+    }
+    TNatalWindow* openNatal(const tChart& c) { return CreateNatalWindow(owner, TChartParm{const_cast<tChart*>(&c), nullptr}, false); }
+
+private:
+    WindowOptionsOf<TPCOptions> options_;
+    WindowTextsOf<tLanguage> texts_;
+    FixedClock clock_value_{QDateTime(QDate(2026, 12, 12), QTime(14, 30))};
+    ScopedClock clock_;
+    std::unique_ptr<TProgramAnalysis> interpretation_;
+    int32_t previousPpi_ = 0;
+    struct Prev {
+        WindowOptions* options;
+        WindowTexts* texts;
+        ChartStore* store;
+    } prev_{};
+};
+
+}  // namespace selvanta::test

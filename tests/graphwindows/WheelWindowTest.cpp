@@ -1,0 +1,258 @@
+#include "GraphWindowFixture.h"
+
+#include "dialogs/HtmlPanel.h"
+#include "graphics/Drawing.h"
+#include "graphwindows/GraphSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <typeinfo>
+
+namespace selvanta::test {
+
+namespace {
+
+TAstroGraphicWindow* onlyNewWindow(WindowOwner& owner, TBaseForm* except)
+{
+    TAstroGraphicWindow* found = nullptr;
+    for (TBaseForm* w : owner.ownedWindows())
+        if (w != except)
+            found = dynamic_cast<TAstroGraphicWindow*>(w);
+    return found;
+}
+
+// The shared printer writes a PDF file for one test and is put back after.
+class PdfPrinter {
+public:
+    explicit PdfPrinter(const QString& file)
+        : printer_(tHtmlPanel::currentPrinter()), format_(printer_.outputFormat()), name_(printer_.outputFileName())
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(file);
+    }
+    ~PdfPrinter()
+    {
+        printer_.setOutputFileName(name_);
+        printer_.setOutputFormat(format_);
+    }
+
+private:
+    QPrinter& printer_;
+    QPrinter::OutputFormat format_;
+    QString name_;
+};
+
+}  // namespace
+
+// Each daisy-wheel command opens its kind beside the window it came from,
+// with the chart's caption and the kind's help context and page format, and
+// makes its code the default; the graphic button opens the default, and a
+// code outside the table opens the first landscape kind.
+TEST(WheelWindows, CommandsOpenTheirKind)
+{
+    struct Row {
+        const char* item;
+        int32_t storedCode;  // the default before the command
+        int32_t code;        // the kind that opens
+        const std::type_info& kind;
+        int help;
+        PageFormat format;
+    };
+    const Row rows[] = {
+        {"Daisywheel01", 0, 1, typeid(TDaisyGraph01Window), 301, PageFormat::Square},
+        {"Daisywheel02", 0, 2, typeid(TDaisyGraph02Window), 302, PageFormat::Square},
+        {"Daisywheel03", 0, 3, typeid(TDaisyGraph03Window), 301, PageFormat::Square},
+        {"Daisywheel04", 0, 4, typeid(TDaisyGraph04Window), 301, PageFormat::Square},
+        {"Daisywheel11", 0, 11, typeid(TDaisyGraph11Window), 301, PageFormat::Landscape},
+        {"SMGraphic12", 0, 12, typeid(TDaisyGraph12Window), 301, PageFormat::Landscape},
+        {"Daisywheel13", 0, 13, typeid(TDaisyGraph13Window), 301, PageFormat::Landscape},
+        {"SMGraphic14", 0, 14, typeid(TDaisyGraph14Window), 301, PageFormat::Landscape},
+        {"Daisywheel21", 0, 21, typeid(TDaisyGraph21Window), 301, PageFormat::Portrait},
+        {"Daisywheel22", 0, 22, typeid(TDaisyGraph22Window), 301, PageFormat::Portrait},
+        {"Daisywheel23", 0, 23, typeid(TDaisyGraph23Window), 301, PageFormat::Portrait},
+        {"Daisywheel24", 0, 24, typeid(TDaisyGraph24Window), 301, PageFormat::Portrait},
+        {"GraphicBtn", 23, 23, typeid(TDaisyGraph23Window), 301, PageFormat::Portrait},
+        {"GraphicBtn", 7, 11, typeid(TDaisyGraph11Window), 301, PageFormat::Landscape},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.item) + " " + std::to_string(row.storedCode));
+        GraphWindowEnv env;
+        MainOptions->DEFAULTGRAPHIC = row.storedCode;
+        const auto chart = env.chart();
+        TNatalWindow* natal = env.openNatal(*chart);
+        if (auto* button = natal->findChild<QAbstractButton*>(QLatin1String(row.item)))
+            button->click();
+        else
+            natal->item(row.item)->trigger();
+        EXPECT_TRUE(env.program.messages.shown.isEmpty());
+        ASSERT_EQ(env.owner.ownedWindows().size(), 2);
+        TAstroGraphicWindow* w = onlyNewWindow(env.owner, natal);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(typeid(*w), row.kind);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), LText->GetString(175) + QStringLiteral(": Doe Jane"));
+        EXPECT_EQ(w->HelpContext(), row.help);
+        EXPECT_EQ(w->FORMAT, row.format);
+        EXPECT_TRUE(w->ISO);
+        EXPECT_NE(w->CHART, natal->CHART);  // its own copy
+        EXPECT_EQ(MainOptions->DEFAULTGRAPHIC, row.code);
+        EXPECT_TRUE(natal->item(QByteArray("Daisywheel" + QByteArray::number(row.code).rightJustified(2, '0')).constData())
+                        ->isChecked());
+        ASSERT_NE(w->GRAPHPROC, nullptr);
+        EXPECT_FALSE(w->GRAPHPROC->ELEMENTS.empty());
+    }
+}
+
+// Copy puts a white picture of the format's size on the clipboard, export
+// writes a JPEG of that size through the save dialog, and both leave the
+// screen's hit positions in place.
+TEST(WheelWindows, CopyAndExportGiveTheFormatsPicture)
+{
+    struct Row {
+        int32_t code;
+        QSize size;
+    };
+    const Row rows[] = {{1, {2000, 2000}}, {12, {2000, 1500}}, {24, {1500, 2000}}};
+    ASSERT_TRUE(QImageWriter::supportedImageFormats().contains("jpeg"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        GraphWindowEnv env;
+        const auto chart = env.chart();
+        TAstroGraphicWindow* w = CreateWheelWindow(&env.owner, TChartParm{chart.get(), nullptr}, row.code);
+        w->resize(700, 500);
+        w->show();
+        w->SetPaint();
+        const IntPoint screenPos = w->GRAPHPROC->ELEMENTS.back()->ABSPOS;
+
+        w->item("CopyallItem")->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), row.size);
+        EXPECT_EQ(copied.pixel(2, 2), qRgb(255, 255, 255));
+        EXPECT_EQ(w->GRAPHPROC->ELEMENTS.back()->ABSPOS, screenPos);
+
+        QTemporaryDir dir;
+        env.program.dialogs.fileName = dir.filePath(QStringLiteral("wheel"));
+        w->item("FileExportFile")->trigger();
+        EXPECT_TRUE(env.program.messages.shown.isEmpty());
+        QImageReader reader(dir.filePath(QStringLiteral("wheel.jpg")));
+        EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+        const QImage exported = reader.read();
+        EXPECT_EQ(exported.size(), row.size);
+        EXPECT_EQ(w->GRAPHPROC->ELEMENTS.back()->ABSPOS, screenPos);
+
+        env.program.dialogs.fileName.reset();  // cancelled: nothing written
+        w->item("FileExportFile")->trigger();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+// Printing puts the page on one sheet in the format's orientation, with
+// texts of a readable size, and leaves the shared printer's orientation and
+// resolution as they were.
+TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
+{
+    struct Row {
+        int32_t code;
+        QPageLayout::Orientation before;
+        bool landscapePage;
+    };
+    const Row rows[] = {
+        {11, QPageLayout::Portrait, true},
+        {21, QPageLayout::Landscape, false},
+        {1, QPageLayout::Portrait, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        GraphWindowEnv env;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wheel.pdf"));
+        QPrinter& printer = tHtmlPanel::currentPrinter();
+        printer.setPageOrientation(row.before);
+        const int resolution = printer.resolution();
+        {
+            PdfPrinter pdf(file);
+            const auto chart = env.chart();
+            TAstroGraphicWindow* w = CreateWheelWindow(&env.owner, TChartParm{chart.get(), nullptr}, row.code);
+            w->show();
+            w->item("PrintWindowItem")->trigger();
+            EXPECT_TRUE(env.program.messages.shown.isEmpty());
+        }
+        EXPECT_EQ(printer.pageLayout().orientation(), row.before);
+        EXPECT_EQ(printer.resolution(), resolution);
+        const PdfPage page = pdfPage(file);
+        EXPECT_EQ(page.pages, 1);
+        EXPECT_EQ(page.width > page.height, row.landscapePage) << page.width << " x " << page.height;
+        const QList<PdfWord> words = pdfWords(file);
+        const auto name = std::find_if(words.begin(), words.end(), [](const PdfWord& p) { return p.text == QStringLiteral("Doe"); });
+        ASSERT_NE(name, words.end());
+        EXPECT_GT(name->height, 5.0);
+        EXPECT_LT(name->height, 40.0);
+    }
+}
+
+// The natal window's graphic print: the default code's wheel on a square
+// page (in the printer's orientation) or a portrait page, by a window never
+// shown and gone at once.
+TEST(WheelWindows, NatalGraphicPrintUsesTheDefaultCodesPage)
+{
+    struct Row {
+        int32_t code;
+        bool landscapePage;
+    };
+    const Row rows[] = {{2, true}, {13, false}, {99, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        GraphWindowEnv env;
+        MainOptions->DEFAULTGRAPHIC = row.code;
+        MainOptions->BW = true;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wheel.pdf"));
+        tHtmlPanel::currentPrinter().setPageOrientation(QPageLayout::Landscape);
+        const auto chart = env.chart();
+        TNatalWindow* natal = env.openNatal(*chart);
+        {
+            PdfPrinter pdf(file);
+            natal->item("PrintGraphic")->trigger();
+        }
+        EXPECT_TRUE(env.program.messages.shown.isEmpty());
+        EXPECT_EQ(env.owner.ownedWindows().size(), 1);
+        EXPECT_TRUE(natal->ownedWindows().isEmpty());
+        EXPECT_EQ(tHtmlPanel::currentPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+        const PdfPage page = pdfPage(file);
+        EXPECT_EQ(page.pages, 1);
+        EXPECT_EQ(page.width > page.height, row.landscapePage);
+        tHtmlPanel::currentPrinter().setPageOrientation(QPageLayout::Portrait);
+    }
+}
+
+// Zooming in without end stops at a bound every paint stays within.
+TEST(WheelWindows, ZoomStaysWithinBounds)
+{
+    GraphWindowEnv env;
+    MainOptions->ZOOM = 1e9;
+    const auto chart = env.chart();
+    TAstroGraphicWindow* w = CreateWheelWindow(&env.owner, TChartParm{chart.get(), nullptr}, 11);
+    EXPECT_EQ(w->ZOOM, TGraphicWindow::MaxZoom);
+    w->show();
+    for (int i = 0; i < 300; ++i)
+        w->item("ZoomInItem")->trigger();
+    EXPECT_EQ(w->ZOOM, TGraphicWindow::MaxZoom);
+    w->resize(4000, 3000);
+    EXPECT_FALSE(w->Surface()->grab().isNull());
+    for (int i = 0; i < 300; ++i)
+        w->item("ZoomOutItem")->trigger();
+    EXPECT_EQ(w->ZOOM, TGraphicWindow::MinZoom);
+    EXPECT_FALSE(w->Surface()->grab().isNull());
+    EXPECT_TRUE(env.program.messages.shown.isEmpty());
+}
+
+}  // namespace selvanta::test

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+namespace selvanta::test {
+
+// Word boxes of a PDF in points, as poppler's pdftotext reads them.
+struct PdfWord {
+    QString text;
+    double height;
+};
+
+inline QList<PdfWord> pdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils, see scripts/install-deps) could not read " << pdf.toStdString();
+        return {};
+    }
+    static const QRegularExpression word(QString::fromLatin1(
+        "<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+        const auto w = m.next();
+        words.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble()});
+    }
+    return words;
+}
+
+// The page count and the first page's size in points, as poppler's pdfinfo reads them.
+struct PdfPage {
+    double width = 0;
+    double height = 0;
+    int pages = 0;
+};
+
+inline PdfPage pdfPage(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdfinfo (poppler-utils, see scripts/install-deps) could not read " << pdf.toStdString();
+        return {};
+    }
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    PdfPage page;
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(out);
+    page.width = size.captured(1).toDouble();
+    page.height = size.captured(2).toDouble();
+    page.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
+    return page;
+}
+
+}  // namespace selvanta::test
