@@ -4,6 +4,7 @@
 #include "platform/FbStatement.h"
 #include "platform/FbTransaction.h"
 #include "storage/DatabaseSettings.h"
+#include "support/TestDocRoot.h"
 
 namespace selvanta::test {
 
@@ -64,6 +65,18 @@ ContentData ContentData::load(const QString& dbDir)
            });
     select(dbDir + QStringLiteral("language.adb"), QStringLiteral("select IDX, TEXT from HELP where LANGUAGE = 1"),
            [&](FbStatement& s) { d.help.insert(s.value(0).toInt(), s.value(1).toString()); });
+    select(dbDir + QStringLiteral("language.adb"),
+           QStringLiteral("select TEXT from LANGUAGE where LANGUAGE = 1 and TYP = 1"),
+           [&](FbStatement& s) { d.captions << s.value(0).toString(); });
+    return d;
+}
+
+const ContentData& shippedContent()
+{
+    static const ContentData d = [] {
+        TestDocRoot root;
+        return ContentData::load(root.dbDir());
+    }();
     return d;
 }
 

@@ -28,8 +28,12 @@ struct ContentData {
     std::vector<PlanetRow> planets;                   // PLANETS rows numbered 1 or more
     std::vector<QVariantList> stars;                  // STARS: NAME, NUM, TYP, PLUS1, PLUS2, MINUS, LONGITUDE, LATITUDE, MAGNITUDE
     QMap<int, QString> help;                          // HELP, language 1
+    QStringList captions;                             // LANGUAGE interface texts (TYP 1), English
 
     static ContentData load(const QString& dbDir);
 };
+
+// The rows as the set-up ships them, read once per test program.
+const ContentData& shippedContent();
 
 }  // namespace selvanta::test

@@ -1,6 +1,7 @@
 // The interpretation texts, life-area values, fixed stars and help pages as the
 // set-up puts them into the data files, checked against the lookups that use them.
 #include "ContentData.h"
+#include "GeneratedCharts.h"
 
 #include "calc/Calc2.h"
 #include "interpretation/Analysis.h"
@@ -33,14 +34,7 @@ namespace {
 
 constexpr int kNatal = 0, kMoment = 1, kSynastry = 2;  // default sections of the analysis modules
 
-const ContentData& content()
-{
-    static const ContentData d = [] {
-        TestDocRoot root;
-        return ContentData::load(root.dbDir());
-    }();
-    return d;
-}
+const ContentData& content() { return shippedContent(); }
 
 std::vector<int> objects(const std::function<bool(const PlanetRow&)>& keep)
 {
@@ -94,19 +88,6 @@ int signOf(double lon)
     Compute.Convert_Sign(lon, sign, inSign, 2);
     return sign;
 }
-
-class SignNames final : public LanguageNames {
-public:
-    QString GetSignName(int32_t s) const override
-    {
-        static const char* names[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
-                                      "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-        return s >= 1 && s <= 12 ? QString::fromLatin1(names[s - 1]) : QString();
-    }
-    QString GetAspectName(int32_t a) const override { return QStringLiteral("aspect %1").arg(a); }
-    QString GetChineseAnimal(int32_t) const override { return {}; }
-    QString GetChineseSignType(int32_t) const override { return {}; }
-};
 
 std::vector<NatalLookup> natalLookups(const tChart& chart)
 {
@@ -310,7 +291,7 @@ private:
 // the fallback of the pair).
 TEST(ContentKeys, NatalPageOfComputedChartsHoldsEveryTextInOrder)
 {
-    const SignNames names;
+    const EnglishNames names;
     const ComputedAspects aspects;
     for (const ChartCase& c : kCharts) {
         SCOPED_TRACE(c.name);

@@ -74,7 +74,7 @@ TEST(HelpViewer, ShowsThePageInTheOptionsLanguageElseEnglishElseNothing)
             EXPECT_EQ(panel.Document(), document(env, *row.body));
         } else if (row.context == 601) {
             ASSERT_TRUE(panel.HasDocument());
-            EXPECT_TRUE(panel.toPlainText().startsWith(QStringLiteral("Preferences")));
+            EXPECT_TRUE(panel.toPlainText().startsWith(QStringLiteral("Options")));
         } else {
             EXPECT_FALSE(panel.HasDocument());
             EXPECT_TRUE(panel.toPlainText().isEmpty());
@@ -170,7 +170,7 @@ TEST(DialogButtons, TextsAndHelpOnTheDialogsContext)
         env.dialogs.onExec = [&](QDialog& d) {
             if (auto* viewer = qobject_cast<Thelpdlg*>(&d)) {
                 shown.push_back({viewer->HelpContext(), viewer->parent()});
-                EXPECT_TRUE(viewer->HelpHtml()->toPlainText().startsWith(QStringLiteral("Locality atlas")));
+                EXPECT_TRUE(viewer->HelpHtml()->toPlainText().startsWith(QStringLiteral("Localities")));
             }
             return 0;
         };

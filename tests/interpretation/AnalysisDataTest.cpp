@@ -82,7 +82,7 @@ TEST_F(AnalysisData, LookupFindsRowsOfOneLanguageThroughOneBoundStatement)
 
     StatementLog log;
     ASSERT_TRUE(lookup.Locate(kEnglish, 0, TYP_TITLE, 0, 0, 0));
-    EXPECT_TRUE(lookup.Text().startsWith(QStringLiteral("<h1>Interpretation of the birth chart</h1>")));
+    EXPECT_TRUE(lookup.Text().startsWith(QStringLiteral("<h1>Interpretation of the chart</h1>")));
     ASSERT_TRUE(lookup.Locate(kEnglish, 2, TYP_ASPECT, 0, 0, 0));
     EXPECT_EQ(lookup.Text(), QStringLiteral("<h2>Aspects between the two charts</h2>"));
     EXPECT_FALSE(lookup.Locate(49, 0, TYP_TITLE, 0, 0, 0));  // no other language is tried
@@ -110,9 +110,9 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     EXPECT_GT(log.texts().count(AnalysisLookupOf<TData>::Sql()), 40);
 
     EXPECT_TRUE(page.startsWith(QStringLiteral(
-        "<h1>Interpretation of the birth chart</h1><p>This interpretation describes the chart of Ann Smith, "
-        "born on Saturday, 3 May 1975 at 14:30 in Paris. Read it as a set of tendencies, not as a fixed fate: "
-        "she decides")));
+        "<h1>Interpretation of the chart</h1><p>This interpretation describes the chart of Ann Smith for "
+        "Saturday, 3 May 1975 at 14:30. Read it as a set of tendencies, not as a fixed fate: what you make of "
+        "them is up to you.")));
     qsizetype at = 0;
     for (const char* heading : {"The planets in the signs", "Sun sign and Ascendant", "The planets in the houses",
                                 "The house cusps in the signs", "The aspects"}) {

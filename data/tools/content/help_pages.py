@@ -9,11 +9,11 @@ PAGES = {
     0: ("Selvanta help", [
         "Selvanta computes astrological charts, shows them as text pages and drawings, and keeps "
         "your charts, an atlas of places and the interpretation texts in its own data files.",
-        "Start with a new chart (File, New) or open a stored one (File, Open). Every result opens "
+        "Start with a new chart (<b>File, New</b>) or open a stored one (<b>File, Open</b>). Every result opens "
         "in a window of its own; the menus of each window offer the calculations that fit it. "
         "Each dialog has a Help button that opens the page about it, and each window shows its "
         "own help page in the help panel.",
-        "The help pages themselves can be changed with the help editor in the Database menu; it "
+        "The help pages themselves can be changed with the help editor in the <b>Database</b> menu; it "
         "edits the pages of the language you have chosen.",
     ], [101, 102, 404, 301, 501, 601, 107, 6015]),
     101: ("Entering a chart", [
@@ -27,18 +27,18 @@ PAGES = {
         "not known; the chart is then set at noon and computed without houses.",
     ], [1081, 903, 102]),
     102: ("Opening a chart", [
-        "The list shows the charts of the current chart table. Type the first letters of a name to "
+        "<b>File, Open</b> lists the charts of the current chart table. Type the first letters of a name to "
         "jump to it, choose a chart type to see only charts of that type, and click a column title "
         "to sort by that column.",
-        "Choose OK to open the selected chart. To work with another table of charts, use Select "
-        "chart file in the File menu.",
+        "Choose <b>OK</b> to open the selected chart. To work with another table of charts, use "
+        "<b>File, Select chart file</b>.",
     ], [106, 101]),
     106: ("Chart tables and the chart file editor", [
         "The chart database can hold several tables of charts, for instance one per client or per "
-        "subject. In the chart tables dialog you choose the table to work with or type the name "
+        "subject. In the chart tables dialog (<b>Database, Select chart file</b>) you choose the table to work with or type the name "
         "of a new one; a name starts with a letter and holds only letters, digits and the "
         "underscore. The default table CHARTS cannot be deleted.",
-        "The chart file editor shows every chart of the current table in a grid. You can correct "
+        "The chart file editor (<b>Database, Edit chart file</b>) shows every chart of the current table in a grid. You can correct "
         "fields directly, open a chart, recompute the stored positions, look up the time zone or "
         "the place again, filter the list and delete charts. Changes are saved when the editor "
         "closes.",
@@ -46,7 +46,7 @@ PAGES = {
     107: ("Interpretation sections", [
         "Interpretation texts are grouped in sections. Each kind of interpretation (natal chart, "
         "transits, day comparison, synastry, progression, returns and others) reads the section "
-        "chosen for it here. Select a kind in the left list and a section in the right list to "
+        "chosen for it in this dialog (<b>Database, Analysis files</b>). Select a kind in the left list and a section in the right list to "
         "connect them; choose the entry &lt;&gt; to start a new section.",
         "From this dialog you can edit the texts of a section, edit it as a raw table, and import "
         "or export a section as a plain text file.",
@@ -63,20 +63,21 @@ PAGES = {
         "same key.",
     ], [107, 403, 310]),
     110: ("Page setup", [
-        "Set the four margins of printed text pages, in centimetres or inches after the unit chosen "
-        "under language and formats, and whether a header and a footer are printed. "
+        "<b>File, Page setup</b> sets the four margins of printed text pages, in centimetres or inches after the unit chosen "
+        "under <b>Utilities, Language and national</b>, and whether a header and a footer are printed. "
         "The header holds the name of the chart; the footer holds the text you type here and the "
         "page number.",
     ], [404, 620]),
     131: ("Sections of a text window", [
         "A text window is built from sections: the name, the birth data, tables of positions, the "
         "aspects, the values, the numerology, the Chinese sign and the interpretation. Here you "
-        "choose which sections a kind of window shows and in which order.",
+        "choose (<b>Chart, Configure display</b>) which sections a kind of window shows and in "
+        "which order.",
         "Add a section from the list of available ones, remove one you do not need, and move the "
         "selected section up or down. The change applies to windows opened afterwards.",
     ], [404, 5011, 502]),
-    301: ("Chart wheel", [
-        "The wheel shows the positions of the planets and points in the signs and houses, with "
+    301: ("Daisy wheel", [
+        "The wheel (<b>Graphics, Daisy wheel</b>) shows the positions of the planets and points in the signs and houses, with "
         "lines for the aspects between them. Use the graphic bar on the right to switch single "
         "points, the house cusps and groups of aspects on or off, and to change the orbs and the "
         "zoom.",
@@ -84,26 +85,27 @@ PAGES = {
         "and click the middle of the wheel to list all aspects. The window can be printed, copied "
         "and saved as a JPEG image.",
     ], [3011, 302, 521, 6111]),
-    302: ("Chart wheel, second style", [
-        "This wheel shows the same chart as the first style, with the signs in a narrow outer ring "
+    302: ("Daisy wheel, second style", [
+        "The second <b>Daisy wheel</b> item of the Graphics menu shows the same chart as the first "
+        "style, with the signs in a narrow outer ring "
         "and the houses drawn in equal sectors. Everything else works as in the first style.",
     ], [301, 3011]),
     303: ("Previsions graph", [
-        "The curve shows the sum of favourable and unfavourable aspect weights at each step of a "
+        "The curve (<b>Graphics, Previsions</b>) shows the sum of favourable and unfavourable aspect weights at each step of a "
         "previsions series. Peaks above the line mark easier periods, dips below it more demanding "
         "ones.",
     ], [5031, 503]),
     304: ("Two wheels side by side", [
-        "Two charts are drawn as separate wheels next to each other, so you can compare the "
+        "With <b>Graphics, Side by side</b> two charts are drawn as separate wheels next to each other, so you can compare the "
         "positions without the lines of one chart crossing the other.",
     ], [3015, 504]),
     306: ("Clock", [
-        "The clock animates a chart: every four seconds its moment moves on by the step you chose, "
+        "The clock (<b>Graphics, Clock</b>) animates a chart: every four seconds its moment moves on by the step you chose, "
         "the time zone is looked up again and the wheel is redrawn. Use the pop-up menu to stop, "
         "go on, reverse the direction or change the step.",
     ], [301, 3011]),
     307: ("Line graph", [
-        "The line graph shows how the longitudes of the planets change over 21 steps of the "
+        "The line graph (<b>Graphics, Line graph</b>) shows how the longitudes of the planets change over 21 steps of the "
         "length you chose in days. A line that turns back marks a retrograde period; crossings of "
         "two lines mark conjunctions. The buttons on the right switch single planets on and off.",
     ], [3081, 3011]),
@@ -111,74 +113,77 @@ PAGES = {
         "The inner wheel is the natal chart, the outer ring the positions at the moment of the "
         "chosen transit. Aspect lines link the moving planets to the natal points.",
     ], [5011, 511, 3015]),
-    309: ("Moon phases", [
-        "The strip shows nine phases of the Moon in a row, quarter by quarter, starting with the "
+    309: ("Moon cycle", [
+        "The strip (<b>Graphics, Moon cycle</b>) shows nine phases of the Moon in a row, quarter by quarter, starting with the "
         "new moon about four weeks before the chosen date; each phase carries its date and time.",
     ], [3011]),
     310: ("Life-area values", [
         "The values add up the scores of every placement and aspect of the chart in eight areas of "
         "life: intellect, action, sensibility, love, health, social life, work and money. "
-        "Favourable and unfavourable scores are counted separately and shown as a pie or as bars.",
+        "Favourable and unfavourable scores are counted separately and shown as a pie "
+        "(<b>Graphics, Values - pie</b>) or as bars (<b>Graphics, Values - bars</b>).",
         "The scores belong to the interpretation keys and can be changed in the interpretation "
         "text editor.",
     ], [108, 404]),
     401: ("Chart list", [
-        "This window shows the full list of chart objects with their longitudes, signs, "
+        "This window (<b>Chart, List</b>) shows the full list of chart objects with their longitudes, signs, "
         "latitudes and houses, including points that the natal page leaves out.",
     ], [404, 402]),
     402: ("Aspects", [
-        "This window lists the aspects of the chart: the two objects, the aspect, the orb and the "
+        "This window (<b>Chart, Aspects</b>) lists the aspects of the chart: the two objects, the aspect, the orb and the "
         "weight. A positive weight marks a helpful aspect, a negative one a tense aspect; larger "
         "numbers mean stronger aspects.",
     ], [404, 601, 521]),
-    403: ("Interpretation", [
-        "This window shows the interpretation of the chart: the planets in the signs and houses, "
+    403: ("Analysis", [
+        "This window (<b>Chart, Analysis</b>) shows the interpretation of the chart: the planets in the signs and houses, "
         "the Sun sign with the Ascendant, the house cusps and the aspects, the strongest aspects "
         "first. The texts come from the interpretation section chosen for natal charts.",
     ], [107, 108, 404]),
     404: ("Natal chart", [
         "The natal page shows the chart's birth data, the positions of the planets and house "
         "cusps, the aspects and the other sections chosen for natal windows. From its menus you "
-        "open wheels, transits, comparisons, progressions, returns and the interpretation.",
-        "Choose the sections and their order with Display, Configure display. Use File, Modify to "
-        "correct the birth data and File, Save to store the chart in the current chart table.",
+        "open wheels, transits, comparisons, progressions, returns and the interpretation. A new "
+        "chart (<b>File, New</b>) or a stored one (<b>File, Open</b>) opens in this window.",
+        "Choose the sections and their order with <b>Chart, Configure display</b>. Use "
+        "<b>File, Modify</b> to correct the birth data and <b>File, Save</b> to store the chart in "
+        "the current chart table.",
     ], [101, 131, 403, 301, 501]),
     501: ("Transits dialog", [
-        "Choose the moving planets (select several with Ctrl), the start date, the period in "
+        "<b>Chart 2, Transits</b> asks for the moving planets (select several with Ctrl), the start date, the period in "
         "months and the place. The search then lists every aspect the chosen planets make to the "
         "natal chart in that period, with its exact date.",
     ], [5011, 601]),
     502: ("Day comparison", [
-        "This window compares the chart with the sky of one moment: it lists the aspects of the "
+        "This window (<b>Chart 2, Compare to day</b>) compares the chart with the sky of one moment: it lists the aspects of the "
         "planets of that day to the natal points, with their weights and sums, and the "
         "interpretation of the day.",
     ], [5031, 503, 3015]),
     503: ("Previsions dialog", [
-        "Choose the start date and time, the step in hours between two moments and the number of "
-        "steps. The previsions window then compares the sky with the chart at each moment.",
+        "<b>Chart 2, Previsions</b> asks for the start date and time, the step between two moments "
+        "as days.hours (1.12 is a day and twelve hours) and the number of steps. The previsions window then compares the sky with the chart at each moment.",
     ], [5031, 303]),
     504: ("Synastry", [
-        "This window compares two people's charts: it lists the aspects between the planets of "
-        "one chart and those of the other, weighed for a relationship, with the interpretation of "
+        "This window (<b>Chart 2, Synastry</b>) compares two people's charts: it lists the aspects between the planets of "
+        "one chart and those of the other, weighted for a relationship, with the interpretation of "
         "the comparison.",
     ], [304, 509, 3015]),
-    506: ("Lunar return", [
-        "The lunar return is the moment near the chosen date when the Moon comes back to its "
+    506: ("Moon return", [
+        "The lunar return (<b>Chart 2, Moon return</b>) is the moment near the chosen date when the Moon comes back to its "
         "natal longitude. Its chart describes the mood and events of the following month.",
     ], [507, 512]),
-    507: ("Solar return", [
-        "The solar return is the moment when the Sun comes back to its natal longitude in the "
+    507: ("Sun return", [
+        "The solar return (<b>Chart 2, Sun return</b>) is the moment when the Sun comes back to its natal longitude in the "
         "year of the chosen age. Its chart, computed for the place where you spend that birthday, "
         "describes the themes of the year ahead.",
         "In the dialog, give the age and the place.",
     ], [506, 512]),
     508: ("Progression", [
-        "The secondary progression advances the birth moment by one day for every year of life. "
+        "The secondary progression (<b>Chart 2, Progression</b>) advances the birth moment by one day for every year of life. "
         "The progressed chart for the chosen date shows slow inner developments; its aspects and "
         "interpretation are listed here.",
     ], [512, 404]),
-    509: ("Composite midpoints", [
-        "The composite chart places each object at the midpoint of its positions in two charts. "
+    509: ("Mid-points", [
+        "The composite chart (<b>Mid-points</b> in the menu of a comparison window) places each object at the midpoint of its positions in two charts. "
         "It describes the relationship itself as a third entity.",
     ], [504, 301]),
     511: ("Choosing a transit", [
@@ -188,21 +193,22 @@ PAGES = {
     ], [5011, 308]),
     512: ("Comparison with the natal chart", [
         "This window compares a progressed or return chart with the natal chart: it lists the "
-        "aspects between the two, weighed like a day comparison, with their interpretation.",
+        "aspects between the two, weighted like a day comparison, with their interpretation.",
     ], [508, 506, 507]),
     521: ("Aspect grid", [
-        "The grid shows an aspect symbol in the cell of each pair of objects that form an aspect. "
+        "The grid (<b>Graphics, Aspect grid</b>) shows an aspect symbol in the cell of each pair of objects that form an aspect. "
         "Click a cell or a glyph for details.",
     ], [402, 301]),
-    601: ("Preferences", [
-        "The preferences hold the settings of all charts: the display, the default birthplace, "
+    601: ("Options", [
+        "The options (<b>Utilities, Options</b>) hold the settings of all charts: the display, the default birthplace, "
         "the zoom of drawings, printing, the house system and the orbs of the aspects. Each tab "
         "has a help page of its own.",
         "The buttons of the planets tab open the settings of the chart objects, aspects, signs and "
         "colours.",
     ], [6014, 6012, 6010, 6111]),
-    620: ("Language and formats", [
-        "Choose the language of the program and the formats of dates and times, the date "
+    620: ("Language and national", [
+        "<b>Utilities, Language and national</b> sets the language of the program and the formats "
+        "of dates and times, the date "
         "separator and the unit of measure for printing. The grids show the texts of the program "
         "in English and in the chosen language; you can correct a translation directly.",
     ], [601]),
@@ -215,37 +221,37 @@ PAGES = {
         "longitude in degrees.minutes. North and west count as positive; use the buttons to switch "
         "between north and south and between east and west.",
     ], [1081, 1082]),
-    905: ("Transit line graph", [
-        "Choose the start date and time, the step between two columns as days.hours, and whether "
+    905: ("Transits line graph: start and step", [
+        "<b>Graphics, Transits line graph</b> asks for the start date and time, the step between two columns as days.hours, and whether "
         "the graph shows all points of the natal chart or only the one you select in the list. "
         "The graph then shows the paths of the moving planets against those natal positions.",
     ], [3081, 501]),
-    1081: ("Locality atlas", [
-        "The atlas holds the places with their coordinates, country and state. Type the first "
-        "letters of a name to find a place; add a place that is missing with Add and correct the "
-        "selected one with Modify. The country button limits the list to one country; tick the "
+    1081: ("Localities", [
+        "The atlas (<b>Database, Localities</b>) holds the places with their coordinates, country and state. Type the first "
+        "letters of a name to find a place; add a place that is missing with <b>Add</b> and correct the "
+        "selected one with <b>Modify</b>. The country button limits the list to one country; tick the "
         "box beside it to see all countries again.",
         "The time zone of a chart is looked up from the country and state of its place.",
     ], [904, 1082, 1083]),
     1082: ("Countries", [
-        "Each country has a number and a name in one or more languages. Places and time-zone "
+        "Each country (<b>Database, Countries</b>) has a number and a name in one or more languages. Places and time-zone "
         "tables refer to countries by their number.",
     ], [1084, 1081, 1083]),
-    1083: ("Time-zone tables", [
-        "The left table lists, for each country or state, the periods with their base offset from "
+    1083: ("Time files", [
+        "In the time-zone tables (<b>Database, Time files</b>) the left table lists, for each country or state, the periods with their base offset from "
         "universal time; the right table lists the changes of the clock (summer time) within the "
         "selected period. Offsets are in hours.minutes, west of Greenwich positive.",
     ], [1082, 1081]),
     1084: ("States", [
-        "States, provinces and other regions belong to a country. Where the regions of a country "
+        "States (<b>Database, States</b>), provinces and other regions belong to a country. Where the regions of a country "
         "keep different time, each region has its own time-zone rows.",
     ], [1082, 1083]),
-    1085: ("Fixed stars and extra points", [
-        "The catalogue holds fixed stars with their positions for the year 2000, and Arabic parts "
+    1085: ("Planets and stars", [
+        "The catalogue (<b>Database, Planets and stars</b>) holds fixed stars with their positions for the year 2000, and Arabic parts "
         "with their formulas. A part is computed as the first object plus the second minus the "
         "third; double-click the three objects in the lists under the grid.",
         "Filter the list by type and type the first letters of a name to find a row. Use the "
-        "chart setup to take a star or a part into your charts.",
+        "chart setup (<b>Utilities, Chart setup</b>) to take a star or a part into your charts.",
     ], [6015, 6111]),
     1087: ("Filter by fields", [
         "Type values for one or more fields; only the charts that match all of them stay in the "
@@ -267,8 +273,8 @@ PAGES = {
     3016: ("Bi-wheel, second style", [
         "The same two charts as in the bi-wheel, drawn in the second wheel style.",
     ], [3015, 302]),
-    3081: ("Transit line graph", [
-        "The graph follows the moving planets over 21 steps, with lines at the positions of the "
+    3081: ("Transits line graph", [
+        "The graph (<b>Graphics, Transits line graph</b>) follows the moving planets over 21 steps, with lines at the positions of the "
         "natal chart (all points or the one you chose). Where a path crosses a natal line, a "
         "transit is exact.",
     ], [905, 307]),
@@ -282,7 +288,7 @@ PAGES = {
         "planet in the sign and house it passes through.",
     ], [5011, 107]),
     5031: ("Previsions", [
-        "The table lists, for each moment of the series, the sum of the favourable and of the "
+        "The table of <b>Chart 2, Previsions</b> lists, for each moment of the series, the sum of the favourable and of the "
         "unfavourable aspect weights and their total. Click a date to open the full day comparison "
         "of that moment.",
     ], [503, 303, 502]),
@@ -299,9 +305,9 @@ PAGES = {
         "the adjustments for printing.",
     ], [601]),
     6015: ("Chart setup", [
-        "The left grid is the catalogue of fixed stars and extra points, the right grid the "
-        "objects that every new chart contains. Add a star or part with >> and remove an added one "
-        "with <<; the standard objects cannot be removed.",
+        "In <b>Utilities, Chart setup</b> the left grid is the catalogue of fixed stars and extra points, the right grid the "
+        "objects that every new chart contains. Add a star or part with the button &gt;&gt; and "
+        "remove an added one with the button &lt;&lt;; the standard objects cannot be removed.",
         "Tick Visible to show an object in drawings and Aspects to include it in aspect searches. "
         "Setup opens the display settings of the selected object.",
     ], [1085, 6111]),

@@ -165,7 +165,7 @@ OBJECTS = {
         s3="Denied, it shows as {shadow}, or as a feeling of being rejected.",
         h1="Lilith in the {ord} house points to a raw, uncompromising side in {field}.",
         h3="You do not let others dictate to you {arena}, even when it costs you.",
-        brings="buried feelings and provocations", pace="for some months",
+        brings="buried feelings and provocations", pace="for one to three weeks",
         offers="brings a raw and sometimes unsettling attraction",
         text=("Lilith, the mean apogee of the Moon's orbit, marks the untamed, instinctive side of "
               "the personality: what is rejected or suppressed and wants to be acknowledged. In "

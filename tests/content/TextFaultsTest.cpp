@@ -1,0 +1,162 @@
+// Interpretation texts checked for what a practising astrologer would notice:
+// a text that names another aspect than the one it stands for, a direction
+// that the lookup's key order loses, and slips of the traditional rules.
+#include "ContentData.h"
+#include "GeneratedCharts.h"
+
+#include "interpretation/HtmlText.h"
+#include "interpretation/LanguageNames.h"
+#include "interpretation/Placeholders.h"
+#include "support/TestDocRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <vector>
+
+using namespace selvanta;
+using namespace selvanta::test;
+
+namespace {
+
+constexpr int kNatal = 0, kMoment = 1, kSynastry = 2;
+
+const ContentData& content() { return shippedContent(); }
+
+QString describe(const ContentKey& k)
+{
+    const auto [s, t, p1, p2, a] = k;
+    return QStringLiteral("(%1,%2,%3,%4,%5)").arg(s).arg(t).arg(p1).arg(p2).arg(a);
+}
+
+// The words that name aspect 1..12 in a text.
+const QRegularExpression& aspectWords(int a)
+{
+    static const std::vector<QRegularExpression> words = [] {
+        std::vector<QRegularExpression> w;
+        for (const char* p : {"conjunctions?|conjunct|joins?", "sextiles?", "squares?", "trines?", "oppositions?|opposes",
+                              "semi-?sextiles?", "semi-?squares?", "quintiles?", "sesqui-?quadrates?", "quincunx(es)?",
+                              "bi-?quintiles?", "septiles?"})
+            w.emplace_back(QStringLiteral("\\b(%1)\\b").arg(QLatin1String(p)), QRegularExpression::CaseInsensitiveOption);
+        return w;
+    }();
+    return words[a - 1];
+}
+
+}  // namespace
+
+// The search finds aspects 1 to 12; each has rows of its own in the natal,
+// moment and synastry sections wherever the pair has rows, and a text names
+// no aspect but its own. Rows 1 and 5 are also what any other aspect falls
+// back on, so they name none at all.
+TEST(TextFaults, EachAspectRowNamesOnlyItsOwnAspect)
+{
+    QStringList missing, wrong;
+    for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
+        const auto [s, t, p1, p2, a] = it.key();
+        if (t != 3 || a == 0 || s > kSynastry)
+            continue;
+        if (a == 1)
+            for (int other = 2; other <= 12; ++other)
+                if (!content().texts.contains({s, t, p1, p2, other}))
+                    missing << describe({s, t, p1, p2, other});
+        for (int named = 1; named <= 12; ++named) {
+            const bool fallback = a == 1 || a == 5;
+            if ((fallback || named != a) && aspectWords(named).match(it.value()).hasMatch())
+                wrong << describe(it.key()) + QStringLiteral(" names aspect %1").arg(named);
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " missing, first: " << missing.mid(0, 6).join(' ').toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong, first: " << wrong.mid(0, 6).join('\n').toStdString();
+}
+
+// The moment section serves transits and day comparisons (moving object
+// first) and the comparisons with progressions and returns (smaller object
+// number first, either chart). A text keyed smaller-first therefore cannot
+// say which object is the natal one, and a duration holds only for a transit.
+// The natal section also serves return charts, so its title calls no chart a
+// birth chart.
+TEST(TextFaults, MomentTextsReadRightInEveryUse)
+{
+    static const QRegularExpression natal(QStringLiteral("\\b(natal|now)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression duration(
+        QStringLiteral("\\b(lasts?|days?|weeks?|months?|years?|hours?)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sentence(QStringLiteral("[^.]*\\."));
+    QStringList faults;
+    for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
+        const auto [s, t, p1, p2, a] = it.key();
+        if (s != kMoment || t != 3 || a == 0)
+            continue;
+        const QString text = HtmlToText(it.value());
+        if (p1 < p2 && natal.match(text).hasMatch())
+            faults << describe(it.key()) + QStringLiteral(" gives a direction: ") + natal.match(text).captured();
+        for (auto m = sentence.globalMatch(text); m.hasNext();) {
+            const QString one = m.next().captured().trimmed();
+            if (duration.match(one).hasMatch() && !one.startsWith(QLatin1String("As a transit")))
+                faults << describe(it.key()) + QStringLiteral(" gives a duration outside a transit: ") + one;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 6).join('\n').toStdString();
+    const QString title = content().texts.value({kNatal, 0, 0, 0, 0});
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_FALSE(title.contains(QLatin1String("birth chart"), Qt::CaseInsensitive)) << title.toStdString();
+    EXPECT_FALSE(title.contains(QLatin1String("born"), Qt::CaseInsensitive)) << title.toStdString();
+}
+
+// What practice teaches: the north node warns against the south node's sign
+// (the opposite one); the outer planets' exaltations are a modern addition;
+// Lilith's transits last days to weeks; a text that speaks to "you" does not
+// switch to "he" or "she"; a title with no birthplace leaves no gap.
+TEST(TextFaults, TraditionAndAddressHold)
+{
+    static const QRegularExpression warning(
+        QStringLiteral("[^.]*\\b(beware|leave behind|guard against|avoid|pitfall|trap|old habit)[^.]*\\."),
+        QRegularExpression::CaseInsensitiveOption);
+    GeneratedCharts charts;
+    const auto chart = charts.next(QStringLiteral("Sample"));
+    chart->BIRTHPLACE.clear();
+    chart->FIRSTNAME.clear();
+    const EnglishNames names;
+    const Placeholders fill(*chart, names);
+    const ContentData& c = content();
+    static const char* signs[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
+                                  "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    for (int s = 1; s <= 12; ++s) {
+        SCOPED_TRACE(signs[s - 1]);
+        const QString text = HtmlToText(c.texts.value({kNatal, 1, 12, s, 0}));
+        const QString opposite = QLatin1String(signs[(s + 5) % 12]);
+        int warnings = 0;
+        for (auto m = warning.globalMatch(text); m.hasNext(); ++warnings) {
+            const QString w = m.next().captured();
+            EXPECT_TRUE(w.contains(opposite) && !w.contains(QLatin1String(signs[s - 1]))) << w.toStdString();
+        }
+        EXPECT_GT(warnings, 0) << text.toStdString();
+    }
+    static const QRegularExpression exalted(QStringLiteral("[^.]*\\bexalt(ed|ation)\\b[^.]*\\."));
+    static const QRegularExpression longStay(QStringLiteral("\\b(months?|years?)\\b"));
+    static const QRegularExpression pronoun(QStringLiteral("\\[(he|his|him|himself)\\|(she|her|hers|herself)\\]"));
+    static const QRegularExpression you(QStringLiteral("\\byou(r)?\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression gap(QStringLiteral("\\s[.,;:]|\\bin\\s*[.,]|\\(\\s*\\)"));
+    QStringList faults;
+    for (auto it = c.texts.cbegin(); it != c.texts.cend(); ++it) {
+        const auto [s, t, p1, p2, a] = it.key();
+        const QString& text = it.value();
+        if (t == 1 && p1 >= 8 && p1 <= 10)
+            for (auto m = exalted.globalMatch(HtmlToText(text)); m.hasNext();) {
+                const QString e = m.next().captured();
+                if (!e.contains(QLatin1String("modern")))
+                    faults << describe(it.key()) + QStringLiteral(" states as fact: ") + e;
+            }
+        if (s == kMoment && p1 == 11 && longStay.match(text).hasMatch())
+            faults << describe(it.key()) + QStringLiteral(" lets Lilith stay: ") + longStay.match(text).captured();
+        if (pronoun.match(text).hasMatch() && you.match(QString(text).remove(pronoun)).hasMatch())
+            faults << describe(it.key()) + QStringLiteral(" mixes you and ") + pronoun.match(text).captured();
+        if (t == 0) {
+            const QString shown = HtmlToText(fill.Replace(text)).simplified();
+            if (gap.match(shown).hasMatch())
+                faults << describe(it.key()) + QStringLiteral(" without a birthplace: ") + shown;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 8).join('\n').toStdString();
+}
