@@ -1,4 +1,5 @@
 // Start-up to the first window, recalculation of a chart table and the time-zone lookup.
+#include "app/DataChartStore.h"
 #include "app/MainForm.h"
 #include "model/Chart.h"
 #include "platform/FbStatement.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+
+#include <sys/resource.h>
 
 using namespace selvanta;
 
@@ -91,6 +94,47 @@ static void BM_RecalcAll10000(benchmark::State& state)
     Data = nullptr;
 }
 BENCHMARK(BM_RecalcAll10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One save as the window does it (look the row up, append or edit, write,
+// post, commit) on a chart table of 100,000 rows, opened afresh with its row
+// limit as the program opens it: a new chart (0) and an overwrite of the last
+// row (1), which lies past the limit; peak memory beside it.
+static void BM_SaveChart100000(benchmark::State& state)
+{
+    test::TestDocRoot root;
+    TData data;
+    data.SetDatabaseFolder(root.dbDir());
+    fillCharts(data, 100000);
+    int32_t lastKey = 0;
+    {
+        fb::FbStatement s(data.ChartTrans);
+        s.setSql(QStringLiteral("select max(IDX) from CHARTS"));
+        s.execute();
+        if (s.fetch())
+            lastKey = s.value(0).toInt();
+        data.ChartTrans.commit();
+    }
+    const bool overwrite = state.range(0) == 1;
+    DataChartStore store(data);
+    tChart chart;
+    chart.DT = TDT::fromFields(1990, 5, 6, 7, 8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.ChartTable.close();
+        data.ChartTable.open();
+        state.ResumeTiming();
+        chart.INDEX = overwrite ? lastKey : -1;
+        if (store.LocateChart(chart.INDEX))
+            store.EditCurrent();
+        else
+            store.Append();
+        store.UnloadAndPost(chart);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_SaveChart100000)->ArgName("overwrite")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 static void BM_FindAdjust10000(benchmark::State& state)
 {

@@ -69,6 +69,13 @@ void FbTransaction::commit()
     end(true);
 }
 
+void FbTransaction::commitRetaining()
+{
+    if (!m_handle)
+        return;
+    call([&](Firebird::ThrowStatusWrapper& st) { m_handle->commitRetaining(&st); });
+}
+
 void FbTransaction::rollback()
 {
     end(false);

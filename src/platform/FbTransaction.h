@@ -29,6 +29,8 @@ public:
 
     void start();
     void commit();
+    // Commits and goes on in a new transaction context: cursors stay open.
+    void commitRetaining();
     void rollback();
     bool inTransaction() const { return m_handle != nullptr; }
 

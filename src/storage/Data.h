@@ -53,7 +53,8 @@ public:
     void LoadChart(tChart& Chart);
     // Writes Chart into the current row, which the caller put in edit or insert state.
     void UnloadChart(tChart& Chart);
-    // Posts the row UnloadChart filled; an inserted row gives Chart its IDX. Returns INDEX.
+    // Posts the row UnloadChart filled and commits it (retaining: open tables
+    // stay); an inserted row gives Chart its IDX. Returns INDEX.
     int32_t PostChart(tChart& Chart);
     // Table, generator and trigger in one transaction; False (with nothing
     // changed) when the name is refused or any statement fails.

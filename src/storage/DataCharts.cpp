@@ -113,6 +113,9 @@ int32_t TData::PostChart(tChart& Chart)
     ChartTable.post();
     if (inserting)
         Chart.INDEX = intOf(ChartTable.fieldByName(QStringLiteral("IDX")));
+    // A chart reported saved must survive a crash; retaining keeps the open
+    // tables where they are.
+    ChartTrans.commitRetaining();
     return Chart.INDEX;
 }
 

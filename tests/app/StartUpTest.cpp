@@ -228,6 +228,35 @@ TEST_F(StartUp, ChartSavedOnQuitIsInTheFileAndOpensNextTime)
     EXPECT_EQ(onlyWindow()->CHART->NAME, QStringLiteral("Quit test"));
 }
 
+// "Chart saved!" means saved: another attachment sees the row at once, with
+// nothing closed, for a new row and for an overwritten one, and the chart
+// table stays open where it was.
+TEST_F(StartUp, SaveCommitsBeforeItSaysSaved)
+{
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    const QString file = root.dbFile(QStringLiteral("charts.adb"));
+    w->CHART->NAME = QStringLiteral("First");
+    messages.answers = {mbYes};
+    w->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Chart saved! "));
+    EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS where NAME = 'First'")), 1);
+    const int idx = countRows(file, QStringLiteral("select IDX from CHARTS where NAME = 'First'"));
+    EXPECT_EQ(w->CHART->INDEX, idx);
+
+    w->CHART->NAME = QStringLiteral("Second");
+    messages.answers = {mbYes, mbYes};  // "Overwrite saved chart", then the confirmation
+    w->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 3);
+    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Chart saved! "));
+    EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS where IDX = %1 and NAME = 'Second'").arg(idx)), 1);
+    EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS")), 1);
+    EXPECT_TRUE(Data->ChartTable.active());
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("IDX")).asInteger(), idx);
+}
+
 // Quit chosen in the File menu, by mouse and by keyboard, while the menu is
 // still delivering it: the window that owns the menu goes only after the
 // event has returned (ASan sees any later touch of the freed menu).
