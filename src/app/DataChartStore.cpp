@@ -28,8 +28,15 @@ void DataChartStore::Append()
 
 void DataChartStore::UnloadAndPost(tChart& chart)
 {
-    m_data.UnloadChart(chart);
-    m_data.PostChart(chart);
+    try {
+        m_data.UnloadChart(chart);
+        m_data.PostChart(chart);
+    } catch (...) {
+        // A row left pending would be posted, and fail again, by the next save.
+        if (m_data.ChartTable.state() == fb::DataSetState::Edit || m_data.ChartTable.state() == fb::DataSetState::Insert)
+            m_data.ChartTable.cancel();
+        throw;
+    }
 }
 
 QString DataChartStore::FindCountry(int32_t code, int32_t language)

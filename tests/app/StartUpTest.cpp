@@ -257,6 +257,30 @@ TEST_F(StartUp, SaveCommitsBeforeItSaysSaved)
     EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("IDX")).asInteger(), idx);
 }
 
+// A save that fails leaves no pending row behind: the message names the
+// field, and the next save writes one row with the corrected chart.
+TEST_F(StartUp, AFailedSaveNamesTheFieldAndTheNextSaveWorks)
+{
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    const QString file = root.dbFile(QStringLiteral("charts.adb"));
+    w->CHART->NAME = QString(41, QLatin1Char('x'));
+    w->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral(" for Name:"))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("40"))) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Browse);
+
+    w->CHART->NAME = QStringLiteral("Fixed");
+    messages.answers = {mbYes};
+    w->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Chart saved! "));
+    EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS")), 1);
+    EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS where NAME = 'Fixed'")), 1);
+}
+
 // Quit chosen in the File menu, by mouse and by keyboard, while the menu is
 // still delivering it: the window that owns the menu goes only after the
 // event has returned (ASan sees any later touch of the freed menu).
