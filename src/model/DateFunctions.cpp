@@ -6,6 +6,10 @@
 #include "model/Formats.h"
 #include "model/NumberText.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace selvanta {
@@ -20,6 +24,11 @@ QString twoDigits(int v)
 [[noreturn]] void invalidTime(const QString& S)
 {
     throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(S));
+}
+
+[[noreturn]] void invalidDate(const QString& S)
+{
+    throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(S));
 }
 
 }  // namespace
@@ -110,6 +119,52 @@ double StrToTime(const QString& S)
     if (hour > 23 || values[1] > 59 || values[2] > 59)
         invalidTime(S);
     return (hour * 3600.0 + values[1] * 60.0 + values[2]) / 86400.0;
+}
+
+QDate StrToDate(const QString& S)
+{
+    const Formats& f = Formats::current();
+    // As written by DToC first: that also reads month names ("8 Apr 2024").
+    if (const QDate written = f.locale.toDate(S.trimmed(), f.qtDatePattern(f.shortDateFormat)); written.isValid())
+        return written;
+    // The order of day, month and year is that of their first letters in the format.
+    const QString format = f.shortDateFormat.toLower();
+    struct Part {
+        qsizetype at;
+        char what;
+    };
+    Part order[] = {{format.indexOf(QLatin1Char('d')), 'd'},
+                    {format.indexOf(QLatin1Char('m')), 'm'},
+                    {format.indexOf(QLatin1Char('y')), 'y'}};
+    std::sort(std::begin(order), std::end(order), [](const Part& a, const Part& b) { return a.at < b.at; });
+
+    static const QRegularExpression shape(QStringLiteral("^\\s*([0-9]{1,4})[^0-9]([0-9]{1,4})[^0-9]([0-9]{1,4})\\s*$"));
+    const QRegularExpressionMatch m = shape.match(S);
+    if (!m.hasMatch())
+        invalidDate(S);
+    const QStringList numbers{m.captured(1), m.captured(2), m.captured(3)};
+    int day = 0, month = 0, year = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int v = numbers[i].toInt();
+        switch (order[i].what) {
+        case 'd': day = v; break;
+        case 'm': month = v; break;
+        default:
+            year = v;
+            if (numbers[i].size() <= 2) {
+                const int now = Clock::current().now().date().year();
+                year += now - now % 100;
+                if (year > now + 49)
+                    year -= 100;
+                else if (year < now - 50)
+                    year += 100;
+            }
+        }
+    }
+    const QDate d(year, month, day);
+    if (!d.isValid() || year < 1)
+        invalidDate(S);
+    return d;
 }
 
 QString LongToTime(const QString& S)

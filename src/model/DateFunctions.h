@@ -32,6 +32,13 @@ QTime toQTime(const TDT& DT);
 // am/pm. Fraction of a day; ConvertError when the text is not a time.
 double StrToTime(const QString& S);
 
+// A date read in the process-wide short date format: as DToC writes it, or
+// day, month and year as numbers in the format's order, separated by any
+// non-digit; a year of one or
+// two digits lies within 50 years of the installed clock's year. ConvertError
+// when the text is no date of the calendar.
+QDate StrToDate(const QString& S);
+
 // A longitude text in degrees.minutes into the time difference "hh:mm",
 // both parts right-aligned in two places with blanks: "15.30" gives " 1: 2".
 // ConvertError when S is not a number.

@@ -2,6 +2,8 @@
 
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
+#include "dialogs/NewChartDlg.h"
+#include "calc/Calc2.h"
 #include "interpretation/HtmlText.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
@@ -155,7 +157,15 @@ void TAstroBaseWindow::SaveChart()
 
 void TAstroBaseWindow::ModifyChart()
 {
-    notAvailable();  // the chart entry dialog
+    auto* dialog = new TNewChartDlg(this, *CHART);
+    dialog->setWindowTitle(WindowTexts::current().GetString(165));
+    if (execAndFree(dialog) != QDialog::Accepted)
+        return;
+    Compute.Calc_Chart(*CHART);
+    FMODIFIED = true;
+    CONTENT.Clear();
+    Display();
+    SetHtml();
 }
 
 void TAstroBaseWindow::ExportFile()

@@ -7,10 +7,15 @@
 #include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
+#include "dialogs/NewChartDlg.h"
 #include "dialogs/StateFileDlg.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
 #include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
 #include "windows/FrameTexts.h"
 #include "windows/NatalWindow.h"
 #include "windows/WindowServices.h"
@@ -335,6 +340,37 @@ void TBaseForm::SelvantaWindowsClick()
 void TBaseForm::Help1Click()
 {
     Thelpdlg::ShowModal(this, 0);
+}
+
+namespace {
+
+// The main form that owns the windows File New and Open make.
+WindowOwner& mainForm()
+{
+    MainFormAccess* form = MainFormAccess::current();
+    if (!form)
+        throw SelvantaError("The main form is not available.");
+    return *form;
+}
+
+}  // namespace
+
+void TBaseForm::FileNewItemClick()
+{
+    tChart chart;
+    chart.DT = NowTDT();
+    chart.SEX = true;
+    chart.LT = MainOptions->LAT;
+    chart.LG = MainOptions->LONG;
+    chart.BIRTHPLACE = MainOptions->GetBirthPlace();
+    chart.COUNTRY = MainOptions->COUNTRY;
+    if (execAndFree(new TNewChartDlg(this, chart)) != QDialog::Accepted)
+        return;
+    chart.ZODIAC = MainOptions->ZODIAC;
+    if (chart.HOUSETYPE != NO_HOUSES)
+        chart.HOUSETYPE = MainOptions->HOUSETYPE;
+    Compute.Calc_Chart(chart);
+    CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, true);
 }
 
 void TBaseForm::FileSaveItemClick()

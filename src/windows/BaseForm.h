@@ -98,6 +98,10 @@ public:
     virtual QString Footer();
 
     // Handlers the frame carries out itself.
+    // File New: the chart entry dialog on a chart of now at the default
+    // place; on OK the options' zodiac and house system (unless no houses),
+    // computed, in a modified natal window of the main form.
+    void FileNewItemClick();
     void FileSaveItemClick();
     void FileCloseItemClick();
     void ExitBtnClick();

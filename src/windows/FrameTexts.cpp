@@ -65,7 +65,7 @@ const std::vector<FrameCommand>& frameCommands()
     using F = TBaseForm;
     static const std::vector<FrameCommand> commands = {
         // File.
-        {{"FileNewItem", "NewBtn", "SMNewChart"}, missing},  // chart entry dialog
+        {{"FileNewItem", "NewBtn", "SMNewChart"}, [](F& f) { f.FileNewItemClick(); }},
         {{"FileOpenItem", "OpenBtn", "SMOpen"}, missing},    // open chart dialog
         {{"FileSaveItem", "SaveBtn"}, [](F& f) { f.FileSaveItemClick(); }},
         {{"FileModifyItem"}, [](F& f) { f.ModifyChart(); }},

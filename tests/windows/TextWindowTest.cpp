@@ -301,7 +301,7 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
 TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
-        "FileNewItem", "NewBtn", "SMNewChart", "FileOpenItem", "OpenBtn", "FileModifyItem", "FileSelectChartfile",
+        "FileOpenItem", "OpenBtn", "FileSelectChartfile",
         "Pagesetup", "Printersetup1", "PrintChartAspects", "PrintAnalysisItem", "PrintAllItem",
         "Natal1", "Midpoints1", "NewAspectsItem", "AspectsBtn", "NewListItem", "ListBtn", "NewAnalysisItem",
         "AnalysisBtn", "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item",

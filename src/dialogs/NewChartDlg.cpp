@@ -1,0 +1,288 @@
+#include "dialogs/NewChartDlg.h"
+
+#include "dialogs/CitySearch.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/LanguageText.h"
+#include "dialogs/PlaceFields.h"
+#include "model/Chart.h"
+#include "model/DateFunctions.h"
+#include "model/Error.h"
+#include "model/Formats.h"
+#include "model/NumberText.h"
+#include "platform/CommandGuard.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+
+#include "ui_NewChartDlg.h"
+
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace selvanta {
+
+TNewChartDlg::TNewChartDlg(QWidget* AOwner, tChart& AChart)
+    : QDialog(AOwner), Chart(AChart), ui(std::make_unique<Ui::NewChartDlg>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    SetDialogFrame(*this, DialogBorder::Single, true);
+    setCursor(Qt::WaitCursor);  // until the fields are filled
+    BindCityGrid(*ui->CityDBGrid);
+
+    auto guarded = [this](void (TNewChartDlg::*handler)()) {
+        return [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->LookupCB, &QRadioButton::toggled, this, guarded(&TNewChartDlg::LookupCBChange));
+    connect(ui->DontLookupCB, &QRadioButton::toggled, this, guarded(&TNewChartDlg::DontLookupCBChange));
+    connect(ui->CityEd, &QLineEdit::textChanged, this, guarded(&TNewChartDlg::CityEdChange));
+    // What the user types or clicks is a choice; the search run at setup is not.
+    connect(ui->CityEd, &QLineEdit::textEdited, this, [this] { placePicked_ = true; });
+    connect(ui->CityDBGrid, &QAbstractItemView::pressed, this, [this] { placePicked_ = true; });
+    connect(ui->NSBtn, &QPushButton::clicked, this, guarded(&TNewChartDlg::NSBtnClick));
+    connect(ui->EWBtn, &QPushButton::clicked, this, guarded(&TNewChartDlg::EWBtnClick));
+    connect(ui->PlusBtn, &QPushButton::clicked, this, guarded(&TNewChartDlg::EWBtnClick));
+    connect(ui->LongEd, &QLineEdit::editingFinished, this, guarded(&TNewChartDlg::LongEdExit));
+    connect(ui->LongTEd, &QLineEdit::editingFinished, this, guarded(&TNewChartDlg::LongTEdExit));
+    connect(ui->NoTimeBtn, &QCheckBox::clicked, this, guarded(&TNewChartDlg::NoTimeBtnClick));
+    SetLanguage();
+}
+
+TNewChartDlg::~TNewChartDlg() = default;
+
+void TNewChartDlg::SetLanguage()
+{
+    setWindowTitle(LanguageText(260));
+    SetupDialogButtons(*this, 101);
+    const struct {
+        QWidget* widget;
+        int32_t text;
+    } texts[] = {
+        {ui->NameLbl, 261},   {ui->FirstNameLbl, 262}, {ui->CommentLbl, 263}, {ui->RefLbl, 264},
+        {ui->DateLbl, 265},   {ui->TimeLbl, 266},      {ui->Label1, 267},     {ui->MaleBtn, 36},
+        {ui->FemaleBtn, 37},  {ui->Label2, 55},        {ui->LongTimeBtn, 243}, {ui->LookupCB, 268},
+        {ui->NoTimeBtn, 15},  {ui->CityLbl, 242},      {ui->CityLbl1, 242},
+    };
+    for (const auto& t : texts)
+        SetWidgetText(*t.widget, LanguageText(t.text));
+    showHemispheres();
+}
+
+void TNewChartDlg::showHemispheres()
+{
+    ui->NSBtn->setText(LanguageText(North ? 244 : 245));
+    ui->EWBtn->setText(LanguageText(West ? 246 : 247));
+    ui->PlusBtn->setText(West ? QStringLiteral("+") : QStringLiteral("-"));
+}
+
+void TNewChartDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Once only: a later activation (after the help viewer or an error box)
+    // must not overwrite what the user typed.
+    if (!setUp_) {
+        setUp_ = true;
+        runGuarded(this, [this] { SetupWindow(); });
+    }
+}
+
+void TNewChartDlg::SetupWindow()
+{
+    Cancel = true;
+    ui->LookupCB->setChecked(true);
+    LookupCBChange();
+    DontLookupCBChange();
+
+    ui->Name1->setText(Chart.NAME);
+    ui->FirstName1->setText(Chart.FIRSTNAME);
+    ui->Comment1->setText(Chart.COMMENT);
+    ui->Ref1->setText(Chart.REF);
+    (Chart.SEX ? ui->MaleBtn : ui->FemaleBtn)->setChecked(true);
+
+    ui->CityEd->setText(Chart.BIRTHPLACE.isEmpty() ? MainOptions->GetBirthPlace() : Chart.BIRTHPLACE);
+
+    // The typed place starts from the chart's, so OK in manual mode without
+    // typing keeps it.
+    ui->CityEd1->setText(Chart.BIRTHPLACE);
+    North = Chart.LT >= 0;
+    West = Chart.LG >= 0;
+    ui->LatEd->setText(MaskedNumber(std::fabs(Chart.LT), 5));
+    ui->LongEd->setText(MaskedNumber(std::fabs(Chart.LG), 6));
+    ui->LongTEd->setText(MaskedTime(LongToTime(ui->LongEd->text())));
+    showHemispheres();
+
+    ui->DateEd->setDate(toQDate(Chart.DT));
+    ui->TimeEd->setText(TimeToString(toQTime(Chart.DT)));
+    ui->dformatLbl->setText(Formats::current().shortDateFormat);
+    if (Chart.ADJUST != 0)
+        ui->AdjustEd->setText(formatFixed(Chart.ADJUST, 6, 2));
+
+    if (MainOptions->GetBirthPlace().isEmpty())
+        MainOptions->BIRTHPLACE = ui->CityEd->text();
+    unsetCursor();
+}
+
+void TNewChartDlg::LookupCBChange()
+{
+    const bool on = ui->LookupCB->isChecked();
+    ui->CityEd->setEnabled(on);
+    ui->CityDBGrid->setEnabled(on);
+}
+
+void TNewChartDlg::DontLookupCBChange()
+{
+    const bool on = ui->DontLookupCB->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(ui->CityEd1), static_cast<QWidget*>(ui->NSBtn),
+                       static_cast<QWidget*>(ui->LatEd), static_cast<QWidget*>(ui->EWBtn),
+                       static_cast<QWidget*>(ui->LongEd), static_cast<QWidget*>(ui->PlusBtn),
+                       static_cast<QWidget*>(ui->LongTEd)})
+        w->setEnabled(on);
+}
+
+void TNewChartDlg::CityEdChange()
+{
+    SearchCities(ui->CityEd->text());
+}
+
+void TNewChartDlg::NSBtnClick()
+{
+    North = !North;
+    showHemispheres();
+}
+
+void TNewChartDlg::EWBtnClick()
+{
+    West = !West;
+    showHemispheres();
+}
+
+void TNewChartDlg::LongEdExit()
+{
+    if (!ui->LongEd->text().trimmed().isEmpty())
+        ui->LongTEd->setText(MaskedTime(LongToTime(ui->LongEd->text())));
+}
+
+void TNewChartDlg::LongTEdExit()
+{
+    if (!ui->LongTEd->text().trimmed().isEmpty())
+        ui->LongEd->setText(MaskedNumber(TimeToLong(ui->LongTEd->text()).trimmed().toDouble(), 6));
+}
+
+void TNewChartDlg::NoTimeBtnClick()
+{
+    if (ui->NoTimeBtn->isChecked()) {
+        ui->TimeEd->setText(TimeToString(QTime(12, 0)));
+        ui->TimeEd->setEnabled(false);
+    } else {
+        ui->TimeEd->setEnabled(true);
+    }
+}
+
+void TNewChartDlg::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        Cancel = false;
+        bool accepted = false;
+        runGuarded(this, [this, &accepted] { accepted = FormClose(); });
+        if (!accepted)
+            return;  // stays open, focus on the refused field
+    } else {
+        Cancel = true;
+    }
+    QDialog::done(result);
+}
+
+namespace {
+
+// Puts the focus on field and raises error: the close is refused there.
+[[noreturn]] void refuse(QWidget* field, const QString& error)
+{
+    field->setFocus();
+    throw ConvertError(error);
+}
+
+}  // namespace
+
+bool TNewChartDlg::FormClose()
+{
+    // Everything is read and checked first; the chart changes only at the end.
+    std::optional<CityChoice> place;
+    if (ui->LookupCB->isChecked()) {
+        if (placePicked_)
+            place = CurrentCity();  // else, or without a match, the chart keeps its place
+    } else {
+        const std::optional<double> lt = ReadPacked(ui->LatEd->text(), 90, false);
+        if (!lt)
+            refuse(ui->LatEd, QStringLiteral("'%1' is not a valid latitude").arg(ui->LatEd->text()));
+        const std::optional<double> lg = ReadPacked(ui->LongEd->text(), 180, false);
+        if (!lg)
+            refuse(ui->LongEd, QStringLiteral("'%1' is not a valid longitude").arg(ui->LongEd->text()));
+        place = CityChoice{ui->CityEd1->text(), Chart.STATE, Chart.COUNTRY, North ? *lt : -*lt, West ? *lg : -*lg};
+    }
+
+    QDate date;
+    try {
+        date = ui->DateEd->date();
+    } catch (const ConvertError& e) {
+        refuse(ui->DateEd, QString::fromUtf8(e.what()));
+    }
+
+    double time = 0;
+    try {
+        time = StrToTime(ui->TimeEd->text());
+    } catch (const ConvertError&) {
+        try {
+            time = StrToTime(ui->TimeEd->text().left(5));
+        } catch (const ConvertError& e) {
+            refuse(ui->TimeEd, QString::fromUtf8(e.what()));
+        }
+    }
+    const int seconds = static_cast<int>(std::nearbyint(time * 86400.0));
+    const TDT dt = TDT::fromFields(date.year(), date.month(), date.day(), seconds / 3600, seconds % 3600 / 60);  // seconds dropped
+    const int32_t houseType = ui->NoTimeBtn->isChecked() ? NO_HOUSES : 0;
+
+    double adjust = 0;
+    if (ui->AdjustEd->text() == QLatin1String("auto")) {
+        tChart probe;
+        probe.DT = dt;
+        probe.COUNTRY = place ? place->country : Chart.COUNTRY;
+        probe.STATE = place ? place->state : Chart.STATE;
+        probe.HOUSETYPE = houseType;
+        if (!Data->FindAdjust(probe)) {
+            showMessage(this, QGuiApplication::applicationDisplayName(), LanguageText(269));
+            ui->AdjustEd->setText(formatFixed(probe.ADJUST, 6, 2));
+            ui->AdjustEd->setFocus();
+            return false;
+        }
+        adjust = probe.ADJUST;
+    } else {
+        const std::optional<double> typed = ReadPacked(ui->AdjustEd->text(), 16, true);
+        if (!typed)
+            refuse(ui->AdjustEd, QStringLiteral("'%1' is not a valid time zone").arg(ui->AdjustEd->text()));
+        adjust = *typed;
+    }
+
+    Chart.NAME = ui->Name1->text();
+    Chart.FIRSTNAME = ui->FirstName1->text();
+    Chart.COMMENT = ui->Comment1->text();
+    Chart.REF = ui->Ref1->text();
+    Chart.SEX = ui->MaleBtn->isChecked();
+    if (place) {
+        Chart.BIRTHPLACE = place->name;
+        Chart.STATE = place->state;
+        Chart.COUNTRY = place->country;
+        Chart.LT = place->lt;
+        Chart.LG = place->lg;
+    }
+    Chart.DT = dt;
+    Chart.HOUSETYPE = houseType;
+    Chart.ADJUST = adjust;
+    return true;
+}
+
+}  // namespace selvanta

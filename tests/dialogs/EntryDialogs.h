@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace selvanta::test {
+
+// The dialogs' fields as a person reaches them: by name, typing and clicking.
+template <class W = QLineEdit>
+W* field(QWidget& dialog, const char* name)
+{
+    W* w = dialog.findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// Shows dialog as the active window, so focus moves as it does for a person.
+inline void showActive(QWidget& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+// Replaces the text of a field by typing into it.
+inline void typeInto(QWidget& dialog, const char* name, const QString& text)
+{
+    auto* e = field(dialog, name);
+    if (!e)
+        return;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
+// A push button in its middle; a radio button or check box on its mark,
+// which is what reacts when the box is wider than its text.
+inline void click(QWidget& dialog, const char* name)
+{
+    auto* b = field<QAbstractButton>(dialog, name);
+    if (!b)
+        return;
+    if (qobject_cast<QPushButton*>(b))
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// The object name of the widget that has the focus in dialog.
+inline QString focusName(QWidget& dialog)
+{
+    QWidget* f = dialog.focusWidget();
+    return f ? f->objectName() : QString();
+}
+
+}  // namespace selvanta::test
