@@ -120,13 +120,21 @@ bool TMainForm::OpenChartTable()
 
 void TMainForm::LastChart()
 {
-    if (Data->LocateChartRow(MainOptions->LASTCHART)) {
-        tChart chart;
-        Data->LoadChart(chart);
-        CreateNatal(chart, false);
-    } else {
-        FirstPage();
+    try {
+        if (Data->LocateChartRow(MainOptions->LASTCHART)) {
+            tChart chart;
+            Data->LoadChart(chart);
+            CreateNatal(chart, false);
+            return;
+        }
+    } catch (const std::exception& e) {
+        // One bad row must not stop every start: say so, and forget it.
+        MainOptions->LASTCHART = -1;
+        showMessage(nullptr, QStringLiteral("Error"),
+                    QString::fromUtf8(e.what()) + QStringLiteral(" The chart of the moment opens instead."),
+                    MsgIcon::Warning);
     }
+    FirstPage();
 }
 
 void TMainForm::FirstPage()

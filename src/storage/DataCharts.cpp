@@ -3,6 +3,7 @@
 
 #include "calc/Calc2.h"
 #include "model/Chart.h"
+#include "model/ChartInputs.h"
 #include "model/Error.h"
 #include "model/Planet.h"
 #include "platform/FbStatement.h"
@@ -67,6 +68,7 @@ void TData::LoadChart(tChart& Chart)
     Chart.LG = floatOf(t.fieldByName(QStringLiteral("LONGITUDE")));
     Chart.LT = floatOf(t.fieldByName(QStringLiteral("LATITUDE")));
     Chart.ST = floatOf(t.fieldByName(QStringLiteral("SIDERAL_T")));
+    CheckChartInputs(Chart);
 }
 
 void TData::UnloadChart(tChart& Chart)
@@ -173,8 +175,13 @@ void TData::RecalcAll()
     ChartTable.open();
     ChartTable.first();
     while (!ChartTable.eof()) {
-        LoadChart(chart);
-        Compute.Calc_Chart(chart);
+        try {
+            LoadChart(chart);
+            Compute.Calc_Chart(chart);
+        } catch (const std::exception&) {
+            ChartTable.next();  // a row that cannot be computed stays as it is
+            continue;
+        }
         ChartTable.edit();
         try {
             UnloadChart(chart);

@@ -172,6 +172,32 @@ TEST_F(StartUp, LastChartOpensItsRow)
     EXPECT_EQ(w->CHART->DT, TDT::fromFields(1815, 12, 10, 13, 0));
 }
 
+// A stored chart that cannot be computed does not stop the start: the chart
+// of the moment opens, a message names the chart and the field, and
+// "LastChart" no longer points at it.
+TEST_F(StartUp, LastChartThatCannotBeComputedOpensNowWithAMessage)
+{
+    {
+        TData d;
+        d.SetDatabaseFolder(root.dbDir());
+        fb::FbStatement s(d.ChartTrans);
+        s.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, LONGITUDE, LATITUDE, ADJUST) "
+                                "values ('Absurd', '1990-01-01', '12:00', 0, 0, 1e10) returning IDX"));
+        s.execute();
+        writeFile(root.path() + QStringLiteral("astro.cfg"),
+                  QStringLiteral("[Parameters]\nLastChart=%1\n").arg(s.value(0).toInt()));
+    }
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CHART->DT, TDT::fromFields(2024, 4, 8, 18, 17));
+    EXPECT_EQ(w->CHART->INDEX, -1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("\"Absurd\""))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("time zone"))) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(MainOptions->LASTCHART, -1);
+}
+
 TEST_F(StartUp, LastWindowClosedEndsAtTheNextTick)
 {
     start();

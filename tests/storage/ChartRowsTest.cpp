@@ -275,6 +275,9 @@ TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
             ins.setParam(1, QDate(1950, 1, 1).addDays(i * 17));
             ins.execute();
         }
+        // A row that cannot be computed is left as it is; the rest go on.
+        exec(data->ChartTrans, QStringLiteral("insert into CHARTS (NAME, DT, TM, LATITUDE, ADJUST, JULIANDAY) "
+                                              "values ('absurd', '1990-01-01', '12:00', 0, 1e10, 0)"), {});
     }
     data->ChartTrans.commit();
     data->ChartTable.SetFilterText(QStringLiteral("NAME = 'c1'"));
@@ -287,6 +290,7 @@ TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
     EXPECT_EQ(data->ChartTable.Filter(), QStringLiteral("NAME = 'c1'"));
     EXPECT_EQ(data->ChartTable.Rows(), 1000);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where JULIANDAY > 2400000 and P1 >= 0 and P13 >= 0")).toInt(), n);
+    EXPECT_EQ(scalar(QStringLiteral("select JULIANDAY from CHARTS where NAME = 'absurd'")).toDouble(), 0.0);
 }
 
 }  // namespace
