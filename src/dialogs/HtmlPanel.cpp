@@ -89,6 +89,33 @@ int tHtmlPanel::GetPrintPageCount(QPrinter& printer) const
     return printLayout(*document(), printer).doc->pageCount();
 }
 
+namespace {
+
+tHtmlPanel::PrintJob* openJob = nullptr;
+
+void beginPainter(QPainter& painter, QPrinter& printer)
+{
+    if (!painter.begin(&printer))
+        throw SelvantaError(QStringLiteral("The printer cannot be used"));
+}
+
+}  // namespace
+
+tHtmlPanel::PrintJob::PrintJob(QPrinter& printer) : printer_(printer), previous_(openJob)
+{
+    openJob = this;
+}
+
+tHtmlPanel::PrintJob::~PrintJob()
+{
+    openJob = previous_;
+    if (!painter_)
+        return;
+    if (pages_ == 0)
+        printer_.abort();
+    painter_->end();
+}
+
 void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage,
                             int ToPage) const
 {
@@ -96,28 +123,43 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
         return;
     const PrintLayout layout = printLayout(*document(), printer);
     const QSizeF page = layout.doc->pageSize();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw SelvantaError(QStringLiteral("The printer cannot be used"));
+    PrintJob* job = openJob && &openJob->printer_ == &printer ? openJob : nullptr;
+    QPainter own;
+    QPainter* painter = &own;
+    if (job) {
+        if (!job->painter_) {
+            auto begun = std::make_unique<QPainter>();
+            beginPainter(*begun, printer);
+            job->painter_ = std::move(begun);
+        }
+        painter = job->painter_.get();
+    } else {
+        beginPainter(own, printer);
+    }
     int drawn = 0;
     for (int p = FromPage; p <= ToPage; ++p) {
-        if (!Header.isEmpty())
-            painter.drawText(200, MarginHeight + 100, Header);
-        painter.save();
-        const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
-        painter.scale(layout.scale, layout.scale);
-        painter.translate(0, -strip.top());
-        layout.doc->drawContents(&painter, strip);
-        painter.restore();
-        if (!Footer.isEmpty())
-            painter.drawText(200, printer.height() - 160, QString::number(p) + QLatin1Char(' ') + Footer);
-        ++drawn;
-        if (p != ToPage)
+        // Pages of an earlier window of the same job come first.
+        if (drawn > 0 || (job && job->pages_ > 0))
             printer.newPage();
+        if (!Header.isEmpty())
+            painter->drawText(200, MarginHeight + 100, Header);
+        painter->save();
+        const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
+        painter->scale(layout.scale, layout.scale);
+        painter->translate(0, -strip.top());
+        layout.doc->drawContents(painter, strip);
+        painter->restore();
+        if (!Footer.isEmpty())
+            painter->drawText(200, printer.height() - 160, QString::number(p) + QLatin1Char(' ') + Footer);
+        ++drawn;
+        if (job)
+            ++job->pages_;
     }
+    if (job)
+        return;
     if (drawn == 0)
         printer.abort();
-    painter.end();
+    own.end();
 }
 
 QPrinter& tHtmlPanel::currentPrinter()

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QTextBrowser>
 
+#include <memory>
+
+class QPainter;
 class QPrinter;
 
 namespace selvanta {
@@ -37,6 +40,25 @@ public:
 
     // The printer the Print commands use; the printer set-up changes it.
     static QPrinter& currentPrinter();
+
+    // While a job is open on a printer, every PrintPages on that printer
+    // adds its pages to the job instead of making a job of its own, so the
+    // pages of several windows come out as one document (one file when
+    // printing to a file, where separate jobs would overwrite each other).
+    class PrintJob {
+    public:
+        explicit PrintJob(QPrinter& printer);
+        ~PrintJob();  // ends the job; a job without pages is dropped
+        PrintJob(const PrintJob&) = delete;
+        PrintJob& operator=(const PrintJob&) = delete;
+
+    private:
+        friend class tHtmlPanel;
+        QPrinter& printer_;
+        std::unique_ptr<QPainter> painter_;
+        int pages_ = 0;
+        PrintJob* previous_;
+    };
 
     static constexpr int MarginHeight = 10;
 

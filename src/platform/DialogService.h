@@ -76,12 +76,21 @@ public:
     std::optional<QColor> color;
     std::optional<FontAndColor> fontAndColor;
     std::function<bool(QPrinter&)> onPrinterSetup;
+    QString suggested;  // the file name the last file chooser was opened with
     int execs = 0;
     int choosers = 0;  // file, font, colour and printer choosers shown
 
     int exec(QDialog& dialog) override;
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return chosen(fileName); }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override { return chosen(fileName); }
+    std::optional<QString> saveFileName(QWidget*, const QString& name, const QString&) override
+    {
+        suggested = name;
+        return chosen(fileName);
+    }
+    std::optional<QString> openFileName(QWidget*, const QString& name, const QString&) override
+    {
+        suggested = name;
+        return chosen(fileName);
+    }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return chosen(font); }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return chosen(color); }
     std::optional<FontAndColor> chooseFontAndColor(QWidget*, const FontAndColor&) override

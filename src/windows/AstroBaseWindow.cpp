@@ -170,8 +170,11 @@ void TAstroBaseWindow::ModifyChart()
 
 void TAstroBaseWindow::ExportFile()
 {
+    // A separator in the name would point the file into another folder.
+    QString suggested = CHART->NAME;
+    suggested.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
     std::optional<QString> name =
-        DialogService::current().saveFileName(this, CHART->NAME, QStringLiteral("html (*.html)"));
+        DialogService::current().saveFileName(this, suggested, QStringLiteral("html (*.html)"));
     if (!name)
         return;
     if (QFileInfo(*name).suffix().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/Content.h"
+#include "model/AspectRec.h"
 #include "windows/BaseForm.h"
 
 #include <QUrl>
@@ -45,18 +46,18 @@ public:
     virtual void DisplayName();
     virtual void DisplayHeader();
     virtual void DisplayTable();
-    virtual void DisplayTableList() {}
+    virtual void DisplayTableList();
     virtual void DisplayTablePlanets();
     virtual void DisplayTablePlanetsExt();
     virtual void DisplayTablePlanetHouse();
-    virtual void DisplayTableAspects() {}
-    virtual void DisplayTableSignTypes() {}
-    virtual void DisplayTableValues() {}
+    virtual void DisplayTableAspects();
+    virtual void DisplayTableSignTypes();
+    virtual void DisplayTableValues();
     virtual void DisplayTableTransits() {}
     virtual void DisplayTableCompareDay() {}
-    virtual void DisplayTableNumero() {}
-    virtual void DisplayTableChinese() {}
-    virtual void DisplayAnalysis() {}
+    virtual void DisplayTableNumero();
+    virtual void DisplayTableChinese();
+    virtual void DisplayAnalysis();
     virtual void SaveHtml() {}
 
     void DoFormCloseQuery(bool& CanClose) override;
@@ -73,6 +74,10 @@ public:
     void UpdateMenuItems() override;
     void InfoWindow(int32_t X, int32_t Y) override;
     void afterBuild() override { OnFormCreate(); }
+
+    // The aspect table of chart's aspects in list: a row per aspect, then the
+    // sums of the positive and of the other worths, rounded halves to even.
+    static QString AspectsTable(const tChart& chart, const tAspectsCollection& list);
 
     // The house a section shows for object n: an object lying exactly on an
     // orb-shifted cusp belongs to the house that cusp opens; -1 without houses.

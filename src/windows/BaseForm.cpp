@@ -17,6 +17,9 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "windows/FrameTexts.h"
+#include "windows/AnalysisWindow.h"
+#include "windows/AspectsWindow.h"
+#include "windows/ListWindow.h"
 #include "windows/NatalWindow.h"
 #include "windows/WindowServices.h"
 
@@ -438,9 +441,6 @@ void TBaseForm::DBStatesClick()
 }
 
 void TBaseForm::SetPreferences() { notAvailable(); }   // the preferences dialog
-void TBaseForm::NewAnalysis() { notAvailable(); }      // the analysis window
-void TBaseForm::NewList() { notAvailable(); }          // the list window
-void TBaseForm::NewAspects() { notAvailable(); }       // the aspects window
 void TBaseForm::Compare2() { notAvailable(); }         // the chart chooser and synastry window
 void TBaseForm::ValuePieGraph() { notAvailable(); }
 void TBaseForm::ValueBarGraph() { notAvailable(); }
@@ -459,6 +459,21 @@ void TBaseForm::DisplayGraph(int32_t code)
 void TBaseForm::NewChart()
 {
     makeWindow<TNatalWindow>(owner_, CP);
+}
+
+void TBaseForm::NewList()
+{
+    makeWindow<TListWindow>(owner_, CP);
+}
+
+void TBaseForm::NewAspects()
+{
+    makeWindow<TAspectsWindow>(owner_, CP);
+}
+
+void TBaseForm::NewAnalysis()
+{
+    makeWindow<TAnalysisWindow>(owner_, CP);
 }
 
 }  // namespace selvanta

@@ -1,7 +1,12 @@
 #include "windows/NatalWindow.h"
 
+#include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
+#include "windows/AnalysisWindow.h"
+#include "windows/AspectsWindow.h"
 #include "windows/WindowServices.h"
+
+#include <memory>
 
 namespace selvanta {
 
@@ -14,7 +19,8 @@ void TNatalWindow::build()
     setHelpContext(404);
     Display();
     SetHtml();
-    show();
+    if (showOnBuild_)
+        show();
 }
 
 void TNatalWindow::UpdateMenuItems()
@@ -38,11 +44,38 @@ void TNatalWindow::PrintGraph()
     GraphPrinter()(CP);
 }
 
-// Each needs a window kind that does not exist yet (aspects, analysis);
-// none prints part of its pages first.
-void TNatalWindow::PrintChart() { notAvailable(); }
-void TNatalWindow::PrintAnalysis() { notAvailable(); }
-void TNatalWindow::PrintAll() { notAvailable(); }
+template <class W>
+void TNatalWindow::printThrough()
+{
+    std::unique_ptr<W> w(new W(this, CP));
+    static_cast<TNatalWindow*>(w.get())->showOnBuild_ = false;
+    w->build();
+    w->afterBuild();
+    w->PrintWindow();
+}
+
+void TNatalWindow::PrintChart()
+{
+    const tHtmlPanel::PrintJob job(tHtmlPanel::currentPrinter());
+    PrintWindow();
+    printThrough<TAspectsWindow>();
+}
+
+void TNatalWindow::PrintAnalysis()
+{
+    if (qobject_cast<TAnalysisWindow*>(this))
+        PrintWindow();
+    else
+        printThrough<TAnalysisWindow>();
+}
+
+void TNatalWindow::PrintAll()
+{
+    const tHtmlPanel::PrintJob job(tHtmlPanel::currentPrinter());
+    PrintWindow();
+    printThrough<TAspectsWindow>();
+    printThrough<TAnalysisWindow>();
+}
 
 TNatalWindow* CreateNatalWindow(WindowOwner& owner, const TChartParm& ChartParm, bool modified)
 {

@@ -19,6 +19,16 @@ public:
 
     // Prints the default wheel of a pair; installed by the graphic windows.
     static std::function<void(const TChartParm&)>& GraphPrinter();
+
+protected:
+    // False for the temporary windows the print commands build: never shown.
+    bool showOnBuild_ = true;
+
+private:
+    // Builds a window of kind W on this window's pair, owned by this window,
+    // prints its page and destroys it, also when building or printing fails.
+    template <class W>
+    void printThrough();
 };
 
 // What the main form's CreateNatal opens: a natal window owned by owner on

@@ -8,56 +8,12 @@
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
+#include "windows/SectionMarkup.h"
 #include "windows/WindowServices.h"
 
 namespace selvanta {
 
-namespace {
-
-const QString kTableStart = QStringLiteral("<table>");
-const QString kTableEnd = QStringLiteral("</table><br><br>\n");
-const QString kRowEnd = QStringLiteral("</td></tr>");
-const QString kRetroStart = QStringLiteral("</td><td class=\"retro\" width=15>");
-
-QString T(int32_t n)
-{
-    return WindowTexts::current().GetString(n);
-}
-
-// Sign and the degree text of a longitude.
-struct SignPos {
-    int32_t sign;
-    QString degrees;
-};
-
-SignPos signPos(double longitude)
-{
-    int32_t sign = 0;
-    double angle = 0.0;
-    Compute.Convert_Sign(longitude, sign, angle, 2);
-    return {sign, DegreeStr(angle)};
-}
-
-// Glyph, sign glyph, sign name and degrees: the cells every position row shares.
-QString positionCells(const QString& glyph, const QString& name, const SignPos& pos)
-{
-    return QStringLiteral("<td class=\"glyph\">") + glyph + QStringLiteral("</td><td class=\"planetname\" width=100>")
-        + name + QStringLiteral("</td><td class=\"glyph\">") + WindowOptions::current().SignGlyph(pos.sign)
-        + QStringLiteral("</td><td class=\"signname\" width=100>") + WindowTexts::current().GetSignName(pos.sign)
-        + QStringLiteral("</td><td class=\"float\" width=60>") + pos.degrees;
-}
-
-QString retroMark(const tChart& chart, int32_t n)
-{
-    return chart.GetRetro(n) ? T(13) : QStringLiteral("&nbsp;");
-}
-
-bool hasHouses(const tChart& chart)
-{
-    return chart.HOUSETYPE < NO_HOUSES;
-}
-
-}  // namespace
+using namespace sections;
 
 int32_t TAstroBaseWindow::ShownHouse(int32_t n) const
 {
@@ -116,11 +72,7 @@ void TAstroBaseWindow::DisplayTablePlanets()
     const tChart& c = *CHART;
     const bool houses = hasHouses(c);
 
-    int32_t zodiacSign = 0;
-    double zodiacAngle = 0.0;
-    Compute.Convert_Sign(c.ZODIAC, zodiacSign, zodiacAngle, 2);
-    QString s = QStringLiteral("<tr><th colspan=\"6\">") + T(103) + QStringLiteral(" : ")
-        + (zodiacAngle == 0.0 ? T(104) : T(105) + QLatin1Char(' ') + DegreeStr(zodiacAngle));
+    QString s = QStringLiteral("<tr><th colspan=\"6\">") + zodiacHeading(c);
     if (houses) {
         s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(c.HOUSETYPE + 16) + QLatin1Char(' ')
             + (options.HouseCentered() ? T(110) : T(95) + QStringLiteral(" : ") + QString::number(options.HouseOrb()));

@@ -9,10 +9,12 @@
 
 namespace selvanta::test {
 
-// Word boxes of a PDF in points, as poppler's pdftotext reads them.
+// Word boxes of a PDF in points, as poppler's pdftotext reads them, with
+// the page (from 0) each stands on.
 struct PdfWord {
     QString text;
     double height;
+    int page = 0;
 };
 
 inline QList<PdfWord> pdfWords(const QString& pdf)
@@ -23,12 +25,16 @@ inline QList<PdfWord> pdfWords(const QString& pdf)
         ADD_FAILURE() << "pdftotext (poppler-utils, see scripts/install-deps) could not read " << pdf.toStdString();
         return {};
     }
-    static const QRegularExpression word(QString::fromLatin1(
-        "<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    static const QRegularExpression token(QString::fromLatin1(
+        "<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
     QList<PdfWord> words;
-    for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+    int page = -1;
+    for (auto m = token.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
         const auto w = m.next();
-        words.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble()});
+        if (w.captured(0).startsWith(QLatin1String("<page")))
+            ++page;
+        else
+            words.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble(), page});
     }
     return words;
 }

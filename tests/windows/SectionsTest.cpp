@@ -1,3 +1,4 @@
+#include "ProgramData.h"
 #include "WindowFixture.h"
 
 #include "windows/NatalWindow.h"
@@ -9,7 +10,28 @@
 namespace selvanta::test {
 namespace {
 
-// Pages worked out by hand from the positions set in pinPositions().
+// The sign types of the pinned objects 1 to 10: signs 1, 2, 4, 7, 12, 1, 3, 5, 9 and 11.
+const char* const kGoldenSignTypes =
+    R"~(<table><tr><td class="signtype" width=150>*26 *27</td><td class="integer"> 7</td><td>&nbsp;</td><td class="signtype" width=150>*26 *32</td><td class="integer"> 4</td></tr><tr><td class="signtype" width=150>*26 *28</td><td class="integer"> 3</td><td>&nbsp;</td><td class="signtype" width=150>*26 *33</td><td class="integer"> 1</td></tr><tr><td class="signtype" width=150>*26 *29</td><td class="integer"> 4</td><td>&nbsp;</td><td class="signtype" width=150>*26 *34</td><td class="integer"> 3</td></tr><tr><td class="signtype" width=150>*26 *30</td><td class="integer"> 3</td><td>&nbsp;</td><td class="signtype" width=150>*26 *35</td><td class="integer"> 2</td></tr><tr><td class="signtype" width=150>*26 *31</td><td class="integer"> 3</td><td>&nbsp;</td><td class="signtype">&nbsp;</td><td class="tsigntype">&nbsp;</td></tr></table><br><br>)~" "\n";
+
+// The scores setFewValues() leaves: Sun in Aries, and Moon in house 2 when
+// the chart has houses.
+const char* const kGoldenValuesWithHouses =
+    R"~(<table><tr><td class="valuename" width=100px>*339</td><td class="integer" width=60px>4</td><td class="integer" width=60px>0</td><td class="integer" width=60px>4</td></tr><tr><td class="valuename" width=100px>*340</td><td class="integer" width=60px>1</td><td class="integer" width=60px>-2</td><td class="integer" width=60px>-1</td></tr><tr><td class="valuename" width=100px>*341</td><td class="integer" width=60px>0</td><td class="integer" width=60px>-1</td><td class="integer" width=60px>-1</td></tr><tr><td class="valuename" width=100px>*342</td><td class="integer" width=60px>1</td><td class="integer" width=60px>0</td><td class="integer" width=60px>1</td></tr><tr><td class="valuename" width=100px>*343</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*344</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*345</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*346</td><td class="integer" width=60px>0</td><td class="integer" width=60px>-4</td><td class="integer" width=60px>-4</td></tr></table><br><br>)~" "\n";
+const char* const kGoldenValuesWithoutHouses =
+    R"~(<table><tr><td class="valuename" width=100px>*339</td><td class="integer" width=60px>3</td><td class="integer" width=60px>0</td><td class="integer" width=60px>3</td></tr><tr><td class="valuename" width=100px>*340</td><td class="integer" width=60px>0</td><td class="integer" width=60px>-2</td><td class="integer" width=60px>-2</td></tr><tr><td class="valuename" width=100px>*341</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*342</td><td class="integer" width=60px>1</td><td class="integer" width=60px>0</td><td class="integer" width=60px>1</td></tr><tr><td class="valuename" width=100px>*343</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*344</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*345</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr><tr><td class="valuename" width=100px>*346</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td><td class="integer" width=60px>0</td></tr></table><br><br>)~" "\n";
+
+// Numerology of "Jane Doe" (54) and 1990-03-15 (1+9+9+0+3+1+5 = 28), the
+// metal horse of 1990, the aspects of a chart that searches none, and the
+// interpretation left by setFewTexts().
+const char* const kGoldenTail =
+    R"~(Numero name 9Numero birthdate 1<br><br>)~" "\n"
+    R"~(Chinese sign *476 *482<br><br>)~" "\n"
+    R"~(<table><tr><th colspan=2>*301</th><th colspan=2>*298</th><th colspan=2>*301</th><th>*95</th><th>*302</th></tr><tr><th colspan="5">&nbsp;</th><th align="right">      0</th><th align="right">      0</th><th align="right">      0</th></tr></table><br><br>)~" "\n"
+    R"~(<h1>Doe</h1><p>Sun in Aries.</p>  )~";
+
+// Pages (header, positions and list) worked out by hand from the positions set in pinPositions(), the
+// scores setFewValues() leaves and the texts of an empty LANGUAGE table.
 const char* const kGoldenWithHouses =
     R"~(Doe Jane test  *51 *37<br>Paris 0 Country33 15/03/1990 14:05 - *52 2447966.09<br>*53 -1.00  *57   3.30  *54 48n51  *55 2e21<br><br>)~" "\n"
     R"~(<table><tr><th colspan="6">*103 : *104</th><th></th><th colspan="4">*16 *95 : 0</th></tr><tr ><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>15°30'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P13</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
@@ -26,7 +48,35 @@ const char* const kGoldenWithHouses =
     R"~(<tr ><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>0°30'</td><td class="retro" width=15>&nbsp;</td><td>&nbsp;</td><td class="planetname" width=100>P24</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>10°00'</td></tr>)~" "\n"
     R"~(</table><br><br>)~" "\n"
     R"~(<table><tr><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>5°00'</td><td class="retro" width=15>&nbsp;</td></tr><tr><td class="glyph">g60</td><td class="planetname" width=100>P60</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>3°30'</td><td class="retro" width=15>&nbsp;</td></tr></table><br><br>)~" "\n"
-    R"~(<table><tr><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td width=15> *0 </td><td class="planetname" width=100>P13</td></tr><tr><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td width=15> *0 </td><td class="planetname" width=100>P14</td></tr><tr><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td width=15> *0 </td><td class="planetname" width=100>P16</td></tr><tr><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td width=15> *0 </td><td class="planetname" width=100>P19</td></tr><tr><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td width=15> *0 </td><td class="planetname" width=100>P24</td></tr><tr><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td width=15> *0 </td><td class="planetname" width=100>P24</td></tr><tr><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td width=15> *0 </td><td class="planetname" width=100>P15</td></tr><tr><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td width=15> *0 </td><td class="planetname" width=100>P16</td></tr><tr><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td width=15> *0 </td><td class="planetname" width=100>P21</td></tr><tr><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td width=15> *0 </td><td class="planetname" width=100>P22</td></tr><tr><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td width=15> *0 </td><td class="planetname" width=100>P13</td></tr><tr><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td width=15> *0 </td><td class="planetname" width=100>P18</td></tr></table><br><br>)~" "\n";
+    R"~(<table><tr><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td width=15> *0 </td><td class="planetname" width=100>P13</td></tr><tr><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td width=15> *0 </td><td class="planetname" width=100>P14</td></tr><tr><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td width=15> *0 </td><td class="planetname" width=100>P16</td></tr><tr><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td width=15> *0 </td><td class="planetname" width=100>P19</td></tr><tr><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td width=15> *0 </td><td class="planetname" width=100>P24</td></tr><tr><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td width=15> *0 </td><td class="planetname" width=100>P24</td></tr><tr><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td width=15> *0 </td><td class="planetname" width=100>P15</td></tr><tr><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td width=15> *0 </td><td class="planetname" width=100>P16</td></tr><tr><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td width=15> *0 </td><td class="planetname" width=100>P21</td></tr><tr><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td width=15> *0 </td><td class="planetname" width=100>P22</td></tr><tr><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td width=15> *0 </td><td class="planetname" width=100>P13</td></tr><tr><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td width=15> *0 </td><td class="planetname" width=100>P18</td></tr></table><br><br>)~" "\n"
+    // list
+    R"~(<table><tr><th colspan="11">*103 : *104</th></tr><tr><td class="integer"> 1</td><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>15°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>15.500</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>P13</td><td class="integer">1</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 2</td><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>15°15'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>45.250</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>P14</td><td class="integer">2</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 3</td><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>100.000</td><td class="float" width=60>  1.30</td><td class="planetname" width=100>P16</td><td class="integer">4</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 4</td><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>20°54'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>200.900</td><td class="float" width=60> -2.15</td><td class="planetname" width=100>P19</td><td class="integer">7</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 5</td><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>29°59'</td><td class="retro" width=15>*13</td><td class="float" width=80>359.990</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>P24</td><td class="integer">12</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 6</td><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80> 0.000</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>P24</td><td class="integer">12</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 7</td><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td class="glyph">s3</td><td class="signname" width=100>Sg3</td><td class="float" width=60>29°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>89.500</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>P15</td><td class="integer">3</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 8</td><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td class="glyph">s5</td><td class="signname" width=100>Sg5</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>120.000</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>P16</td><td class="integer">4</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 9</td><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td class="glyph">s9</td><td class="signname" width=100>Sg9</td><td class="float" width=60>10°45'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>250.750</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>P21</td><td class="integer">9</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">10</td><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td class="glyph">s11</td><td class="signname" width=100>Sg11</td><td class="float" width=60>0°06'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>300.100</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>P22</td><td class="integer">10</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">11</td><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>30.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>P13</td><td class="integer">1</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">12</td><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>0°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>180.500</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>P18</td><td class="integer">6</td></tr>)~" "\n"
+    R"~(<tr><th colspan="11">*16  *95 : 0</th></tr><tr><td class="integer">13</td><td class="glyph">g13</td><td class="planetname" width=100>P13</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>10.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">14</td><td class="glyph">g14</td><td class="planetname" width=100>P14</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>40.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">15</td><td class="glyph">g15</td><td class="planetname" width=100>P15</td><td class="glyph">s3</td><td class="signname" width=100>Sg3</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>70.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">16</td><td class="glyph">g16</td><td class="planetname" width=100>P16</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>100.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">17</td><td class="glyph">g17</td><td class="planetname" width=100>P17</td><td class="glyph">s5</td><td class="signname" width=100>Sg5</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>130.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">18</td><td class="glyph">g18</td><td class="planetname" width=100>P18</td><td class="glyph">s6</td><td class="signname" width=100>Sg6</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>160.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">19</td><td class="glyph">g19</td><td class="planetname" width=100>P19</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>190.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">20</td><td class="glyph">g20</td><td class="planetname" width=100>P20</td><td class="glyph">s8</td><td class="signname" width=100>Sg8</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>220.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">21</td><td class="glyph">g21</td><td class="planetname" width=100>P21</td><td class="glyph">s9</td><td class="signname" width=100>Sg9</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>250.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">22</td><td class="glyph">g22</td><td class="planetname" width=100>P22</td><td class="glyph">s10</td><td class="signname" width=100>Sg10</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>280.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">23</td><td class="glyph">g23</td><td class="planetname" width=100>P23</td><td class="glyph">s11</td><td class="signname" width=100>Sg11</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>310.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">24</td><td class="glyph">g24</td><td class="planetname" width=100>P24</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>340.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><th colspan="11">&nbsp;</th></tr><tr><td class="integer">25</td><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>5°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>95.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>P15</td><td class="integer">3</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">60</td><td class="glyph">g60</td><td class="planetname" width=100>P60</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>3°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>333.500</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>P23</td><td class="integer">11</td></tr>)~" "\n"
+    R"~(</table><br><br>)~" "\n";
 
 const char* const kGoldenWithoutHouses =
     R"~(Doe Jane test  *51 *37<br>Paris 0 Country33 15/03/1990 14:05 - *52 2447966.09<br>*53 -1.00  *57   3.30  *54 48n51  *55 2e21<br><br>)~" "\n"
@@ -44,7 +94,23 @@ const char* const kGoldenWithoutHouses =
     R"~(<tr ><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>0°30'</td><td class="retro" width=15>&nbsp;</td></tr>)~" "\n"
     R"~(</table><br><br>)~" "\n"
     R"~(<table><tr><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>5°00'</td><td class="retro" width=15>&nbsp;</td></tr><tr><td class="glyph">g60</td><td class="planetname" width=100>P60</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>3°30'</td><td class="retro" width=15>&nbsp;</td></tr></table><br><br>)~" "\n"
-    R"~(<table></table><br><br>)~" "\n";
+    R"~(<table></table><br><br>)~" "\n"
+    // list
+    R"~(<table><tr><th colspan="11">*103 : *104</th></tr><tr><td class="integer"> 1</td><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>15°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>15.500</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 2</td><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>15°15'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>45.250</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 3</td><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>10°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>100.000</td><td class="float" width=60>  1.30</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 4</td><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>20°54'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>200.900</td><td class="float" width=60> -2.15</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 5</td><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>29°59'</td><td class="retro" width=15>*13</td><td class="float" width=80>359.990</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 6</td><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td class="glyph">s1</td><td class="signname" width=100>Sg1</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80> 0.000</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 7</td><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td class="glyph">s3</td><td class="signname" width=100>Sg3</td><td class="float" width=60>29°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>89.500</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 8</td><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td class="glyph">s5</td><td class="signname" width=100>Sg5</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>120.000</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer"> 9</td><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td class="glyph">s9</td><td class="signname" width=100>Sg9</td><td class="float" width=60>10°45'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>250.750</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">10</td><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td class="glyph">s11</td><td class="signname" width=100>Sg11</td><td class="float" width=60>0°06'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>300.100</td><td class="float" width=60>  0.00</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">11</td><td class="glyph">g11</td><td class="planetname" width=100>P11</td><td class="glyph">s2</td><td class="signname" width=100>Sg2</td><td class="float" width=60>0°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>30.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">12</td><td class="glyph">g12</td><td class="planetname" width=100>P12</td><td class="glyph">s7</td><td class="signname" width=100>Sg7</td><td class="float" width=60>0°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>180.500</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">25</td><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph">s4</td><td class="signname" width=100>Sg4</td><td class="float" width=60>5°00'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>95.000</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(<tr><td class="integer">60</td><td class="glyph">g60</td><td class="planetname" width=100>P60</td><td class="glyph">s12</td><td class="signname" width=100>Sg12</td><td class="float" width=60>3°30'</td><td class="retro" width=15>&nbsp;</td><td class="float" width=80>333.500</td><td class="float" width=60>&nbsp;</td><td class="planetname" width=100>&nbsp;</td><td class="integer">&nbsp;</td></tr>)~" "\n"
+    R"~(</table><br><br>)~" "\n";
 
 
 // Positions, cusps every 30 degrees from 10, and results pinned after the
@@ -55,7 +121,9 @@ void pinPositions(tChart& c)
     for (int32_t n = 1; n <= 12; ++n) {
         c.SetPlanetLG(n, longitudes[n - 1]);
         c.SetRetro(n, n == 5);
+        c.RequirePlanet(n).LAT = n == 3 ? 1.5 : n == 4 ? -2.25 : 0.0;
     }
+    c.RequirePlanet(1).SHOWPLANET = true;  // the interpretation shows the Sun alone
     c.RequirePlanet(25).SetLong(95.0);
     c.RequirePlanet(25).RETRO = false;
     c.RequirePlanet(60).SetLong(333.5);
@@ -65,6 +133,20 @@ void pinPositions(tChart& c)
     c.JULIANDAY = 2447966.08742;
     c.ST = 3.5 * M_PI / 12.0;  // 3h30m
     c.ZODIAC = 0.0;
+}
+
+// Sun in Aries and Moon in the second house score; nothing else does.
+void setFewValues(ProgramData& program)
+{
+    program.setValues(Interpretation->Section(ValuesModule(CT_NATAL)),
+                      {{1, 1, 1, 0, 3, -2, 0, 1, 0, 0, 0, 0}, {2, 2, 2, 0, 1, 1, -1, 0, 0, 0, 0, -4}});
+}
+
+// A title and the Sun in Aries; no kind has a heading.
+void setFewTexts(ProgramData& program)
+{
+    program.setTexts(Interpretation->Section(AM_NATAL),
+                     {{0, 0, 0, 0, "<h1>[$N]</h1>"}, {1, 1, 1, 0, "<p>Sun in Aries.</p>"}});
 }
 
 QString rebuild(TAstroBaseWindow& w)
@@ -91,20 +173,51 @@ TEST(Sections, GoldenPagesWithAndWithoutHouses)
     struct Row {
         const char* name;
         int32_t houseType;
-        const char* expected;
+        const char* positions;
+        const char* values;
     };
-    const Row rows[] = {{"with houses", 0, kGoldenWithHouses}, {"without houses", NO_HOUSES, kGoldenWithoutHouses}};
+    const Row rows[] = {{"with houses", 0, kGoldenWithHouses, kGoldenValuesWithHouses},
+                        {"without houses", NO_HOUSES, kGoldenWithoutHouses, kGoldenValuesWithoutHouses}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        ProgramData program;
+        setFewValues(program);
+        setFewTexts(program);
         WindowEnv env;
-        env.options.display[dtNatal] = {"header", "planets", "planetsext", "planethouse"};
+        env.options.display[dtNatal] = {"header", "planets", "planetsext", "planethouse", "list", "signtypes",
+                                        "values", "numero", "chinese", "aspects", "analysis"};
         tChart chart;
         WindowEnv::fillChart(chart);
         chart.HOUSETYPE = row.houseType;
+        chart.FASPECTTYPES = 0;  // no aspect is searched: the table has its heading and zero sums
         TNatalWindow* w = openNatal(env, chart);
         pinPositions(*w->CHART);
-        EXPECT_EQ(rebuild(*w).toStdString(), std::string(row.expected));
+        const std::string expected =
+            std::string(row.positions) + kGoldenSignTypes + row.values + kGoldenTail;
+        EXPECT_EQ(rebuild(*w).toStdString(), expected);
     }
+}
+
+// Worths are shown and summed as integers rounded halves to even; a worth
+// of 0 or less goes to the negative sum, and one just below 0 shows as 0.
+TEST(Sections, AspectTableSumsRoundHalvesToEven)
+{
+    ProgramData program;
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    const tAspectsCollection list = {
+        {1, 2, 1, 2.5, 2.5}, {3, 4, 3, 0.25, 3.5}, {5, 6, 5, 1.0, 0.0}, {7, 8, 2, 0.0, -0.4}, {9, 10, 4, 10.75, -1.5},
+    };
+    const char* expected =
+        R"~(<table><tr><th colspan=2>*301</th><th colspan=2>*298</th><th colspan=2>*301</th><th>*95</th><th>*302</th></tr>)~"
+        R"~(<tr><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph" width=15>☌</td><td class="aspectname" width=100>*141</td><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="float" width=60>2°30'</td><td class="float" width=60>   2</td></tr>)~"
+        R"~(<tr><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="glyph" width=15>□</td><td class="aspectname" width=100>*143</td><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="float" width=60>0°15'</td><td class="float" width=60>   4</td></tr>)~"
+        R"~(<tr><td class="glyph">g5</td><td class="planetname" width=100>P5</td><td class="glyph" width=15>☍</td><td class="aspectname" width=100>*145</td><td class="glyph">g6</td><td class="planetname" width=100>P6</td><td class="float" width=60>1°00'</td><td class="float" width=60>   0</td></tr>)~"
+        R"~(<tr><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td class="glyph" width=15>✶</td><td class="aspectname" width=100>*142</td><td class="glyph">g8</td><td class="planetname" width=100>P8</td><td class="float" width=60>0°00'</td><td class="float" width=60>   0</td></tr>)~"
+        R"~(<tr><td class="glyph">g9</td><td class="planetname" width=100>P9</td><td class="glyph" width=15>△</td><td class="aspectname" width=100>*144</td><td class="glyph">g10</td><td class="planetname" width=100>P10</td><td class="float" width=60>10°45'</td><td class="float" width=60>  -2</td></tr>)~"
+        R"~(<tr><th colspan="5">&nbsp;</th><th align="right">      6</th><th align="right">     -2</th><th align="right">      4</th></tr></table><br><br>)~" "\n";
+    EXPECT_EQ(TAstroBaseWindow::AspectsTable(chart, list).toStdString(), std::string(expected));
 }
 
 // The page of a computed chart: on 1990-03-15 at 13:05 UT the Sun stands
@@ -132,12 +245,12 @@ TEST(Sections, SectionListIsMatchedExactlyAndInOrder)
         QString expected;
     };
     const QString nameBlock = QStringLiteral("Doe Jane<br><br>\n");
+    const QString numeroBlock = QStringLiteral("Numero name 9Numero birthdate 1<br><br>\n");
     const Row rows[] = {
         {"empty list", {}, QString()},
-        {"unknown and capitalised keys", {"Name", "nothing", "aspects"}, QString()},
+        {"unknown and capitalised keys", {"Name", "nothing", "Numero"}, QString()},
         {"repeated key", {"name", "name"}, nameBlock + nameBlock},
-        {"later sections append nothing yet", {"name", "aspects", "signtypes", "values", "numero", "chinese", "analysis", "list"},
-         nameBlock},
+        {"in list order", {"numero", "name", "numero"}, numeroBlock + nameBlock + numeroBlock},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -301,13 +301,11 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
 TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
-        "FileOpenItem", "OpenBtn", "FileSelectChartfile",
-        "Pagesetup", "Printersetup1", "PrintChartAspects", "PrintAnalysisItem", "PrintAllItem",
-        "Natal1", "Midpoints1", "NewAspectsItem", "AspectsBtn", "NewListItem", "ListBtn", "NewAnalysisItem",
-        "AnalysisBtn", "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item",
-        "MoonreturnItem", "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars",
-        "PrevisionsGraphItem", "Clock1", "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity",
-        "DBTimefiles", "DBPlanets", "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
+        "FileOpenItem", "OpenBtn", "FileSelectChartfile", "Pagesetup", "Printersetup1", "Natal1", "Midpoints1",
+        "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item", "MoonreturnItem",
+        "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
+        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBTimefiles", "DBPlanets",
+        "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);
@@ -480,6 +478,20 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis 0 Country33"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('<')));
+}
+
+// A separator in the chart's name would point the suggested file into
+// another folder: the suggestion drops it.
+TEST(TextWindow, ExportSuggestsTheNameWithoutSeparators)
+{
+    WindowEnv env;
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    chart.NAME = QStringLiteral("../Doe/Smith\\Jr");
+    TNatalWindow* w = openNatal(env, chart);
+    w->findChild<QAction*>(QStringLiteral("SaveItem2"))->trigger();  // the context menu's Save to file
+    EXPECT_EQ(env.dialogs.suggested, QStringLiteral("..DoeSmithJr"));
+    EXPECT_EQ(w->CHART->NAME, QStringLiteral("../Doe/Smith\\Jr"));
 }
 
 // The printed body reads like the screen: its words are about as tall as the

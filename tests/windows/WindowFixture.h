@@ -120,7 +120,12 @@ struct FixtureStore : ChartStore {
 struct FixtureMainForm : MainFormAccess {
     WindowCascade cascade;
     int closes = 0;
-    int GetNewLeft() override { return cascade.GetNewLeft(); }
+    int placed = 0;  // windows built while installed
+    int GetNewLeft() override
+    {
+        ++placed;
+        return cascade.GetNewLeft();
+    }
     int GetNewTop() override { return cascade.GetNewTop(); }
     void Close() override { ++closes; }
 };

@@ -1,0 +1,21 @@
+#include "windows/AnalysisWindow.h"
+
+#include "model/Chart.h"
+#include "windows/WindowServices.h"
+
+namespace selvanta {
+
+void TAnalysisWindow::build()
+{
+    TNatalWindow::build();
+    setWindowTitle(WindowTexts::current().GetString(73) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ')
+                   + CHART->FIRSTNAME);
+    setHelpContext(403);
+}
+
+void TAnalysisWindow::Display()
+{
+    DisplayAnalysis();
+}
+
+}  // namespace selvanta
