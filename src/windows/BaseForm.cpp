@@ -9,6 +9,7 @@
 #include "dialogs/InfoDlg.h"
 #include "dialogs/NewChartDlg.h"
 #include "dialogs/StateFileDlg.h"
+#include "interpretation/AnalyseDlg.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "platform/CommandGuard.h"
@@ -333,6 +334,11 @@ void TBaseForm::HelpItemClick()
 {
     // Owned by this window's owner; the main form is no widget, so then it has none.
     THelpEdit::ShowModal(dynamic_cast<QWidget*>(owner_));
+}
+
+void TBaseForm::Analysisfiles1Click()
+{
+    TAnalyseDlg::ShowModal(this);
 }
 
 void TBaseForm::SelvantaWindowsClick()

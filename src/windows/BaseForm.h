@@ -111,6 +111,7 @@ public:
     void HelpBtnClick();
     void HelpHtmlHotClick(const QUrl& link);
     void HelpItemClick();
+    void Analysisfiles1Click();
     void SelvantaWindowsClick();
     void Help1Click();
     void DaisywheelClick(int32_t code);

@@ -140,7 +140,7 @@ const std::vector<FrameCommand>& frameCommands()
         {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
         {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},
         {{"DBTimefiles", "DBPlanets"}, missing},
-        {{"Analysisfiles1"}, missing},
+        {{"Analysisfiles1"}, [](F& f) { f.Analysisfiles1Click(); }},
         {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.
         {{"Options2"}, [](F& f) { f.SetPreferences(); }},

@@ -247,8 +247,8 @@ TEST(TextWindow, HelpLinkMustBeANumber)
     }
 }
 
-// Help1 opens the viewer on page 0, the about item the about box, both owned
-// by the window; the help editor belongs to the window's owner.
+// Help1 opens the viewer on page 0, the about item the about box and the
+// analysis files their dialog, owned by the window; the help editor belongs to the window's owner.
 TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
 {
     ProgramEnv program;
@@ -264,6 +264,7 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
         {"about box", "SelvantaWindows", "selvanta::TAboutBox", false, -1},
         {"help editor of a main-form window", "HelpItem", "selvanta::THelpEdit", false, -1},
         {"help editor of an owned window", "HelpItem", "selvanta::THelpEdit", true, -1},
+        {"analysis files", "Analysisfiles1", "selvanta::TAnalyseDlg", false, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -305,7 +306,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
         "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item", "MoonreturnItem",
         "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBCity", "DBTimefiles", "DBPlanets",
-        "Analysisfiles1", "Options2", "ChartSetupItem", "Language1", "Preferences2",
+        "Options2", "ChartSetupItem", "Language1", "Preferences2",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);
