@@ -16,30 +16,42 @@ void tMoon::Calc(double TIME, double& DDPOS, double& LILITH, double& NODE)
     const double mp = 2.3555559 + 8328.69143 * T + 0.0001569 * T2;
     MEAN_ANOMALY = m;
 
+    // Every term's sine from the sines and cosines of the four arguments
+    // (angle addition), instead of a sine of each combination.
+    struct Unit {
+        double c, s;
+        Unit operator*(Unit o) const { return {c * o.c - s * o.s, s * o.c + c * o.s}; }
+        Unit operator/(Unit o) const { return {c * o.c + s * o.s, s * o.c - c * o.s}; }
+    };
+    const auto unit = [](double x) { return Unit{std::cos(x), std::sin(x)}; };
+    const Unit D = unit(d), F = unit(f), M = unit(m), MP = unit(mp);
+    const Unit D2 = D * D, F2 = F * F, MP2 = MP * MP;
+    const Unit D2MP = D2 / MP;
+
     double l = 3.8103444 + 8399.70911 * T - 0.0000232 * T2
-               + 0.1097598 * std::sin(mp)
-               + 0.0037648 * std::sin(2 * mp)
-               - 0.0032393 * std::sin(m)
-               + 0.00071558 * std::sin(mp - m)
-               - 0.0005323 * std::sin(m + mp)
-               + 0.0114901 * std::sin(2 * d)
-               + 0.0010263 * std::sin(2 * (d - mp))
-               + 0.0009983 * std::sin(2 * d - m - mp)
-               + 0.022233555 * std::sin(2 * d - mp)
-               + 0.00093026 * std::sin(2 * d + mp)
-               + 0.0008011 * std::sin(2 * d - m)
-               + 0.000267 * std::sin(2 * (d - f))
-               - 0.00060582 * std::sin(d)
-               - 0.0019949 * std::sin(2 * f)
-               - 0.000219 * std::sin(2 * f + mp)
-               - 0.000192 * std::sin(2 * f - mp);
+               + 0.1097598 * MP.s
+               + 0.0037648 * MP2.s
+               - 0.0032393 * M.s
+               + 0.00071558 * (MP / M).s
+               - 0.0005323 * (M * MP).s
+               + 0.0114901 * D2.s
+               + 0.0010263 * (D2 / MP2).s
+               + 0.0009983 * (D2MP / M).s
+               + 0.022233555 * D2MP.s
+               + 0.00093026 * (D2 * MP).s
+               + 0.0008011 * (D2 / M).s
+               + 0.000267 * (D2 / F2).s
+               - 0.00060582 * D.s
+               - 0.0019949 * F2.s
+               - 0.000219 * (F2 * MP).s
+               - 0.000192 * (F2 / MP).s;
     DDPOS = Fn_U(radToDeg(FnMo(l, kTwoPi)));
 
     const double perigee = 1.4547885 + 71.0176866 * T - 0.000018 * T2;
     LILITH = Recenter_0_360(radToDeg(perigee + kPi));
 
     const double node = 2.1824392 - 33.7570446 * T + 0.000036 * T2
-                        + 0.026470826 * std::sin(2 * (f - d));
+                        + 0.026470826 * (F2 / D2).s;
     NODE = Recenter_0_360(radToDeg(node));
 }
 

@@ -83,12 +83,11 @@ struct CompactTerm {
 struct CompactBody {
     std::vector<CompactTerm> lon, lat, rad;
     Arg mean;
-    uint32_t argMask;  // arguments the body's terms use
+    int maxMultiple[ArgCount] = {};  // the largest multiple of each
 };
 
 struct CompactSeries {
     CompactBody bodies[11];
-    int maxMultiple[ArgCount] = {};
 
     CompactSeries()
     {
@@ -96,7 +95,6 @@ struct CompactSeries {
             const BodySeries& src = bodySeries(b);
             CompactBody& dst = bodies[b];
             dst.mean = src.meanLongitude;
-            dst.argMask = 0;
             auto convert = [&](const TermList& list, std::vector<CompactTerm>& out) {
                 for (size_t i = 0; i < list.count; ++i) {
                     const Term& t = list.terms[i];
@@ -109,8 +107,7 @@ struct CompactSeries {
                         if (c.n == 4)
                             throw SelvantaError("Series term combines more than four arguments");
                         c.idx[c.n++] = static_cast<uint16_t>(a * kRow + kMaxMultiple + k);
-                        dst.argMask |= 1u << a;
-                        maxMultiple[a] = std::max(maxMultiple[a], std::abs(k));
+                        dst.maxMultiple[a] = std::max(dst.maxMultiple[a], std::abs(k));
                     }
                     const double coefficients[3] = {t.c0, t.c1, t.c2};
                     for (uint8_t p = 0; p < 3; ++p) {
@@ -146,18 +143,24 @@ const CompactSeries& compactSeries()
 struct PowerTable {
     Unit e[ArgCount * kRow];
 
-    PowerTable(uint32_t mask, double t, const CompactSeries& cs)
+    // The multiples the given bodies use (bit b for body b).
+    PowerTable(uint32_t bodies, double t, const CompactSeries& cs)
     {
+        int multiples[ArgCount] = {};
+        for (int b = 1; b <= 10; ++b)
+            if (bodies & (1u << b))
+                for (int a = 0; a < ArgCount; ++a)
+                    multiples[a] = std::max(multiples[a], cs.bodies[b].maxMultiple[a]);
         for (int a = 0; a < ArgCount; ++a) {
-            if (!(mask & (1u << a)))
+            if (multiples[a] == 0)
                 continue;
             const double x = argument(static_cast<Arg>(a), t);
             Unit* row = e + a * kRow + kMaxMultiple;
             row[0] = {1.0, 0.0};
             row[1] = {std::cos(x), std::sin(x)};
-            for (int k = 2; k <= cs.maxMultiple[a]; ++k)
+            for (int k = 2; k <= multiples[a]; ++k)
                 row[k] = mul(row[k - 1], row[1]);
-            for (int k = 1; k <= cs.maxMultiple[a]; ++k)
+            for (int k = 1; k <= multiples[a]; ++k)
                 row[-k] = {row[k].re, -row[k].im};
         }
     }
@@ -220,13 +223,13 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
 {
     const double arcsecToRad = kPi / (180.0 * 3600.0);
     const CompactSeries& cs = compactSeries();
-    uint32_t mask = 0;
+    uint32_t bodies = 0;
     for (int body = 1; body <= 10; ++body)
         if (wanted(body))
-            mask |= cs.bodies[body].argMask;
+            bodies |= 1u << body;
     const double t = JULIANDAY - 2451545.0;
     const double T = t / 36525.0 + 1.0;
-    const PowerTable pw(mask, t, cs);
+    const PowerTable pw(bodies, t, cs);
 
     double xs = 0.0;
     double ys = 0.0;
@@ -278,7 +281,7 @@ TPLREC seriesOfBody(int body, double JULIANDAY)
     if (body < 1 || body > 10)
         throw RangeError("No series for object " + std::to_string(body));
     const CompactSeries& cs = compactSeries();
-    const PowerTable pw(cs.bodies[body].argMask, t, cs);
+    const PowerTable pw(1u << body, t, cs);
     return seriesFromTable(body, pw, t, T, T * T);
 }
 

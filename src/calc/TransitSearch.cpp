@@ -59,8 +59,8 @@ double tTransitsBase::seriesLongitude(int32_t body, double T) const
         tMoon().Calc(T, moon, apogee, node);
         return moon;
     }
-    TPLARRAY lon{}, lat{};
-    PrPositionPlanets(lon, lat, T * 36525.0 + 2451545.0, body);
+    TPLARRAY lon{};
+    planetLongitudes(lon, T * 36525.0 + 2451545.0, 1u << body);
     return lon[body];
 }
 
@@ -256,29 +256,69 @@ void tTransits::SearchTrans()
         if (shownNatal(*CHART, n))
             natal.push_back(n);
 
+    // The aspect points (before any sidereal shift) in the order the records
+    // are made, and sorted around the circle, so a step tests only the
+    // points its arc can reach.
+    struct Point {
+        double lonDeg;  // [0, 360]
+        int32_t pair;   // index into pairs
+    };
+    std::vector<std::pair<int32_t, int32_t>> pairs;  // entry, natal object
+    std::vector<Point> around;
+    for (const int32_t k : entries)
+        for (const int32_t n : natal) {
+            around.push_back({normalizeLongitude(CHART->GetPlanetLG(n) + ASMA[static_cast<size_t>(k)]),
+                              static_cast<int32_t>(pairs.size())});
+            pairs.emplace_back(k, n);
+        }
+    std::sort(around.begin(), around.end(), [](const Point& a, const Point& b) { return a.lonDeg < b.lonDeg; });
+    const auto firstAtOrAbove = [&](double lonDeg) {
+        return std::lower_bound(around.begin(), around.end(), lonDeg,
+                                [](const Point& p, double v) { return p.lonDeg < v; });
+    };
+    // Rounding between a point and its sorted copy stays far below this.
+    constexpr double kSlack = 1e-6;
+    const bool sidereal = CHART->ZODIAC != 0.0;
+
+    std::vector<int32_t> hits;
     for (int32_t i = 1; i <= POSEND; ++i) {
         const tPosRec& before = PosAt(i - 1);
         const tPosRec& now = PosAt(i);
         TDT day;
         Time_To_Date(day, now.TIME);
         ReConvertDateTime(day);
+        const double shift = sidereal ? kAyanamsaAtJ2000 + kAyanamsaPerCentury * now.TIME : 0.0;
         for (int32_t b = 1; b <= 10; ++b) {
             if (!YESNO[b])
                 continue;
             const double widening =
                 turns_[static_cast<size_t>(i)][static_cast<size_t>(b)] ? kTurnWidening : kSearchWidening;
-            for (const int32_t k : entries)
-                for (const int32_t n : natal) {
-                    if (Compare(before.PLANETS[b], now.PLANETS[b], aspectPoint(n, k, now.TIME), widening) == 0)
-                        continue;
-                    tTransitrec rec;
-                    rec.PLANET1 = b;
-                    rec.PLANET2 = n;
-                    rec.SORT = k;
-                    rec.DT = day;
-                    rec.TIME = now.TIME;
-                    WORKTRANSITS.push_back(rec);
+            // The arc Compare accepts, a little wider.
+            const double motion = std::remainder(now.PLANETS[b] - before.PLANETS[b], 360.0);
+            const double from = normalizeLongitude((motion > 0.0 ? before.PLANETS[b] : now.PLANETS[b]) - widening
+                                                   - shift - kSlack);
+            const double to = from + std::fabs(motion) + 2.0 * widening + 2.0 * kSlack;
+            hits.clear();
+            const auto test = [&](auto first, auto last) {
+                for (auto it = first; it != last; ++it) {
+                    const auto [k, n] = pairs[static_cast<size_t>(it->pair)];
+                    if (Compare(before.PLANETS[b], now.PLANETS[b], aspectPoint(n, k, now.TIME), widening) != 0)
+                        hits.push_back(it->pair);
                 }
+            };
+            test(firstAtOrAbove(from), to >= 360.0 ? around.end() : firstAtOrAbove(to));
+            if (to >= 360.0)
+                test(around.begin(), firstAtOrAbove(std::min(to - 360.0, from)));
+            std::sort(hits.begin(), hits.end());
+            for (const int32_t pair : hits) {
+                tTransitrec rec;
+                rec.PLANET1 = b;
+                rec.PLANET2 = pairs[static_cast<size_t>(pair)].second;
+                rec.SORT = pairs[static_cast<size_t>(pair)].first;
+                rec.DT = day;
+                rec.TIME = now.TIME;
+                WORKTRANSITS.push_back(rec);
+            }
         }
     }
 }
@@ -392,9 +432,17 @@ std::vector<double> tTransits::roots(const tTransitrec& rec) const
 {
     const double tb = rec.TIME;
     const double ta = tb - POSSTEP * kDay;
-    const double fa = offset(rec, ta);
-    const double fb = offset(rec, tb);
     const auto step = static_cast<size_t>(std::nearbyint((tb - TIMEBEGIN) / (POSSTEP * kDay)));
+    // The samples hold the body at these moments already (the same model).
+    const auto offsetAt = [&](double T, size_t sample) {
+        if (sample < POSITIONS.size() && POSITIONS[sample].TIME == T)
+            return std::remainder(aspectPoint(rec.PLANET2, rec.SORT, T)
+                                      - POSITIONS[sample].PLANETS[static_cast<size_t>(rec.PLANET1)],
+                                  360.0);
+        return offset(rec, T);
+    };
+    const double fa = step >= 1 ? offsetAt(ta, step - 1) : offset(rec, ta);
+    const double fb = offsetAt(tb, step);
     const bool turns = step < turns_.size() && turns_[step][static_cast<size_t>(rec.PLANET1)];
     if (turns && fa * fb > 0.0 && std::fabs(fa) <= 90.0 && std::fabs(fb) <= 90.0) {
         // Beyond the point and back between the samples: two crossings.
@@ -438,19 +486,39 @@ void tTransits::FineTune()
     }
 }
 
+namespace {
+
+// Fastest motion of each body in the series (degrees per day; measured over
+// the years 900 to 3100, where the largest were 1.02, 15.37, 2.20, 1.26,
+// 0.79, 0.243, 0.131, 0.064 and 0.038), with a margin. Pluto has none: its
+// correction jumps in 1900 and 2000.
+constexpr double kMaxSpeed[11] = {0.0, 1.2, 17.0, 2.6, 1.5, 1.0, 0.3, 0.16, 0.08, 0.05, 0.0};
+constexpr double kMaxSpeedCenturies = 10.0;  // from J2000.0, each way
+
+}  // namespace
+
 // The moment near the exact one at which body b stands ORB from its exact
-// position, searched backward (direction -1) or forward (+1) with the series.
-double tTransits::orbLimit(const tTransitrec& rec, double direction) const
+// position P, searched backward (direction -1) or forward (+1) with the series.
+double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) const
 {
     const int32_t b = rec.PLANET1;
     const double f = b <= 2 ? 8.0 : (b <= 4 ? 6.0 : (b <= 6 ? 2.0 : 1.0));
-    const double p = seriesLongitude(b, rec.TIME);
     double T = rec.TIME;
     double s = direction * b / (f * 36525.0);
     double d = 0.0;
+    // The steps the body cannot have left the orb by are not computed: at
+    // most reach degrees a step from the last distance computed.
+    const double reach = std::fabs(rec.TIME) <= kMaxSpeedCenturies ? kMaxSpeed[b] * std::fabs(s) * 36525.0 : 0.0;
+    double known = 0.0;  // distance at the last computed step
+    int32_t since = 0;   // steps since
     for (int step = 0; step <= 100; ++step) {
         T += s;
+        ++since;
+        if (reach > 0.0 && step < 100 && known + since * reach <= rec.ORB)
+            continue;
         d = intoQuarter(seriesLongitude(b, T) - p);
+        known = std::fabs(d);
+        since = 0;
         if (std::fabs(d) > rec.ORB)
             break;
     }
@@ -471,16 +539,19 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction) const
 
 void tTransits::BeginDate()
 {
+    exactLon_.clear();
     for (tTransitrec& rec : *TRANSITSCOL) {
-        Time_To_Date(rec.BEGINDT, orbLimit(rec, -1.0));
+        exactLon_.push_back(seriesLongitude(rec.PLANET1, rec.TIME));
+        Time_To_Date(rec.BEGINDT, orbLimit(rec, -1.0, exactLon_.back()));
         ReConvertDateTime(rec.BEGINDT);
     }
 }
 
 void tTransits::EndDate()
 {
+    size_t i = 0;
     for (tTransitrec& rec : *TRANSITSCOL) {
-        Time_To_Date(rec.ENDDT, orbLimit(rec, 1.0));
+        Time_To_Date(rec.ENDDT, orbLimit(rec, 1.0, exactLon_.at(i++)));
         ReConvertDateTime(rec.ENDDT);
     }
 }

@@ -100,10 +100,13 @@ private:
     std::vector<double> roots(const tTransitrec& rec) const;
     std::optional<double> pastThePoint(const tTransitrec& rec, double ta, double tb, double side) const;
     bool retroAt(int32_t b, double T) const;
-    double orbLimit(const tTransitrec& rec, double direction) const;
+    double orbLimit(const tTransitrec& rec, double direction, double p) const;
 
     // turns_[i][b]: body b's motion may turn between samples i - 1 and i.
     std::vector<std::array<bool, 11>> turns_;
+    // Series longitude of each collected record's body at its exact moment,
+    // for BeginDate and EndDate.
+    std::vector<double> exactLon_;
 };
 
 }  // namespace selvanta
