@@ -22,6 +22,7 @@
 
 #include <cmath>
 
+
 namespace selvanta {
 
 TNewChartDlg::TNewChartDlg(QWidget* AOwner, tChart& AChart)
@@ -242,8 +243,7 @@ bool TNewChartDlg::FormClose()
             refuse(ui->TimeEd, QString::fromUtf8(e.what()));
         }
     }
-    const int seconds = static_cast<int>(std::nearbyint(time * 86400.0));
-    const TDT dt = TDT::fromFields(date.year(), date.month(), date.day(), seconds / 3600, seconds % 3600 / 60);  // seconds dropped
+    const TDT dt = DateAndTime(date, time);
     const int32_t houseType = ui->NoTimeBtn->isChecked() ? NO_HOUSES : 0;
 
     double adjust = 0;

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace selvanta {
 
 std::optional<double> ReadPacked(const QString& text, int maxWhole, bool signedValue)
@@ -28,6 +30,12 @@ QString MaskedNumber(double value, int width)
 QString MaskedTime(const QString& text)
 {
     return QString(text).replace(QLatin1Char(' '), QLatin1Char('0'));
+}
+
+TDT DateAndTime(const QDate& date, double time)
+{
+    const int seconds = static_cast<int>(std::nearbyint(time * 86400.0));
+    return TDT::fromFields(date.year(), date.month(), date.day(), seconds / 3600, seconds % 3600 / 60);
 }
 
 }  // namespace selvanta

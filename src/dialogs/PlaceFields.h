@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/TDT.h"
+
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -20,5 +23,9 @@ QString MaskedNumber(double value, int width);
 
 // A time text written with blanks (" 1: 2") padded with zeros ("01:02").
 QString MaskedTime(const QString& text);
+
+// The date with the time of day (a fraction of a day, as StrToTime gives
+// it); seconds are dropped.
+TDT DateAndTime(const QDate& date, double time);
 
 }  // namespace selvanta

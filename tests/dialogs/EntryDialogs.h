@@ -26,6 +26,7 @@ inline void showActive(QWidget& dialog)
     dialog.show();
     dialog.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QCoreApplication::processEvents();  // what the dialog queued on showing
 }
 
 // Replaces the text of a field by typing into it.

@@ -1,0 +1,85 @@
+#include "dialogs/DateTimeDlg.h"
+
+#include "dialogs/CityChDlg.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/LanguageText.h"
+#include "dialogs/PlaceFields.h"
+#include "model/Clock.h"
+#include "model/DateFunctions.h"
+#include "model/Error.h"
+#include "model/Parms.h"
+#include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
+
+#include "ui_DateTimeDlg.h"
+
+
+namespace selvanta {
+
+TDateTimeDlg::TDateTimeDlg(QWidget* AOwner, tParms& AParms)
+    : QDialog(AOwner), Parms(AParms), ui(std::make_unique<Ui::DateTimeDlg>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    SetDialogFrame(*this, DialogBorder::Single, true);
+    setWindowTitle(LanguageText(251));
+    SetupDialogButtons(*this, 903);
+    connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    ui->CityED->setText(Parms.BIRTHPLACE);
+    const QDateTime now = Clock::current().now();
+    ui->DateEd->setDate(now.date());
+    ui->TimeED->setText(TimeToString(now.time()));
+    connect(ui->CityED, &QLineEdit::textChanged, this, [this] { runGuarded(this, [this] { CityEDChange(); }); });
+}
+
+TDateTimeDlg::~TDateTimeDlg() = default;
+
+void TDateTimeDlg::CityEDChange()
+{
+    const QString text = ui->CityED->text();
+    if (text.isEmpty() || text == Parms.BIRTHPLACE)
+        return;
+    const QString old = Parms.BIRTHPLACE;
+    Parms.BIRTHPLACE = text;
+    if (execAndFree(new TCityChdlg(this, Parms)) == QDialog::Accepted) {
+        ui->CityED->setText(Parms.BIRTHPLACE);
+    } else {
+        Parms.BIRTHPLACE = old;
+        ui->CityED->setText(old);
+    }
+}
+
+void TDateTimeDlg::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        bool accepted = false;
+        runGuarded(this, [this, &accepted] { accepted = FormClose(); });
+        if (!accepted)
+            return;
+    }
+    QDialog::done(result);
+}
+
+bool TDateTimeDlg::FormClose()
+{
+    QDate date;
+    try {
+        date = ui->DateEd->date();
+    } catch (const ConvertError&) {
+        ui->DateEd->setFocus();
+        throw;
+    }
+    double time = 0;
+    try {
+        time = StrToTime(ui->TimeED->text());
+    } catch (const ConvertError&) {
+        ui->TimeED->setFocus();
+        throw;
+    }
+    Parms.DT = DateAndTime(date, time);
+    return true;
+}
+
+}  // namespace selvanta
