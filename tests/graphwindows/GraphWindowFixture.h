@@ -19,6 +19,10 @@
 #include "windows/NatalWindow.h"
 #include "windows/ServiceAdapters.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <memory>
 
 namespace selvanta::test {
@@ -82,5 +86,19 @@ private:
         ChartStore* store;
     } prev_{};
 };
+
+// Saves a picture of the widget when SELVANTA_SHOTS names a folder (for
+// looking at the windows under a real X server); otherwise does nothing.
+inline void saveShot(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (dir.isEmpty())
+        return;
+    // The menus a window shows once active (no window manager under Xvfb).
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activation);
+    QCoreApplication::processEvents();
+    w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 }  // namespace selvanta::test

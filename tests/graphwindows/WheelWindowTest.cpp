@@ -14,6 +14,8 @@
 #include <QImageWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <typeinfo>
 
@@ -109,6 +111,7 @@ TEST(WheelWindows, CommandsOpenTheirKind)
                         ->isChecked());
         ASSERT_NE(w->GRAPHPROC, nullptr);
         EXPECT_FALSE(w->GRAPHPROC->ELEMENTS.empty());
+        saveShot(*w, QStringLiteral("kind%1-%2").arg(row.code, 2, 10, QLatin1Char('0')).arg(row.item));
     }
 }
 
@@ -253,6 +256,53 @@ TEST(WheelWindows, ZoomStaysWithinBounds)
     EXPECT_EQ(w->ZOOM, TGraphicWindow::MinZoom);
     EXPECT_FALSE(w->Surface()->grab().isNull());
     EXPECT_TRUE(env.program.messages.shown.isEmpty());
+}
+
+}  // namespace selvanta::test
+
+namespace selvanta::test {
+
+// The midpoint wheels show the opener's composite itself, positions as the
+// opener holds them; a side-panel toggle writes into it; the window goes
+// with the window that owns it and the composite.
+TEST(WheelWindows, MidpointWheelsShowTheOpenersComposite)
+{
+    struct Row {
+        const char* name;
+        bool us;
+    };
+    for (const Row& row : {Row{"standard", false}, Row{"second style", true}}) {
+        SCOPED_TRACE(row.name);
+        GraphWindowEnv env;
+        const auto chart = env.chart();
+        TNatalWindow* opener = env.openNatal(*chart);
+        auto composite = env.chart();
+        composite->CHARTTYPE = CT_COMPOSITE;
+        composite->FIRSTNAME = QStringLiteral("Mid");
+        for (int32_t n = 1; n <= 12; ++n)
+            composite->SetPlanetLG(n, 7.0 * n);  // no computation gives these
+        const TChartParm pair{composite.get(), opener->CHART};
+        TAstroGraphicWindow* w = row.us ? static_cast<TAstroGraphicWindow*>(makeWindow<TUSMidGraphWindow>(opener, pair))
+                                        : makeWindow<TMidGraphWindow>(opener, pair);
+        QPointer<TAstroGraphicWindow> alive(w);
+        EXPECT_EQ(w->CHART, composite.get());
+        EXPECT_EQ(w->CP.CHART, composite.get());
+        ASSERT_NE(w->CHART2, nullptr);
+        EXPECT_NE(w->CHART2, opener->CHART);
+        EXPECT_EQ(w->CHART2->NAME, opener->CHART->NAME);
+        EXPECT_EQ(w->HelpContext(), row.us ? 302 : 301);
+        EXPECT_EQ(w->windowTitle(), LText->GetString(175) + QStringLiteral(": Doe Mid"));
+        for (int32_t n = 1; n <= 12; ++n)
+            EXPECT_DOUBLE_EQ(composite->GetPlanetLG(n), 7.0 * n) << n;
+        const bool sun = composite->RequirePlanet(1).SHOWPLANET;
+        w->show();
+        QTest::mouseClick(w->GraphicPanel()->findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+        EXPECT_EQ(composite->RequirePlanet(1).SHOWPLANET, !sun);
+        EXPECT_DOUBLE_EQ(composite->GetPlanetLG(1), 7.0);
+        delete opener;
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(composite->FIRSTNAME, QStringLiteral("Mid"));  // not freed with the window
+    }
 }
 
 }  // namespace selvanta::test
