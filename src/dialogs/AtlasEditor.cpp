@@ -1,9 +1,12 @@
 #include "dialogs/AtlasEditor.h"
 
+#include "dialogs/LanguageText.h"
 #include "platform/CommandGuard.h"
 #include "platform/FbDataSet.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -38,6 +41,17 @@ void BindTableEditorButtons(QDialog& dialog, EditorUse use, fb::FbDataSet& table
                 t->cancel();
             d->reject();
         });
+}
+
+void SetCaptions(QWidget& dialog, std::span<const Caption> captions)
+{
+    for (const Caption& c : captions) {
+        const QString name = QLatin1String(c.name);
+        if (auto* b = dialog.findChild<QAbstractButton*>(name))
+            b->setText(LanguageText(c.text));
+        else if (auto* l = dialog.findChild<QLabel*>(name))
+            l->setText(LanguageText(c.text));
+    }
 }
 
 void ShowModeless(QDialog* dialog)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 
 class QDialog;
 class QWidget;
@@ -24,6 +26,13 @@ void BindEditorButtons(QDialog& dialog, EditorUse use, std::function<void()> ok,
 // The buttons of an editor of one table: OK posts a pending row (OkBtnClick),
 // Cancel discards it (CancelBtnClick); both close the dialog, neither commits.
 void BindTableEditorButtons(QDialog& dialog, EditorUse use, fb::FbDataSet& table);
+
+// A component's language text: a label, check box or button found by object name.
+struct Caption {
+    const char* name;
+    int32_t text;
+};
+void SetCaptions(QWidget& dialog, std::span<const Caption> captions);
 
 // Shows a modeless editor that frees itself when it closes.
 void ShowModeless(QDialog* dialog);

@@ -18,11 +18,6 @@ namespace selvanta {
 
 namespace {
 
-struct Caption {
-    const char* name;
-    int32_t text;
-};
-
 int indexOfCode(int32_t code)
 {
     const auto* codes = std::begin(TCountryDlg::kLanguageCodes);
@@ -87,9 +82,7 @@ void TCountryDlg::SetLanguage()
     setWindowTitle(LanguageText(185));
     SetupDialogButtons(*this, 1082);
     static const Caption captions[] = {{"AddBtn", 218}};
-    for (const Caption& c : captions)
-        if (auto* b = findChild<QPushButton*>(QLatin1String(c.name)))
-            b->setText(LanguageText(c.text));
+    SetCaptions(*this, captions);
 }
 
 void TCountryDlg::FindEdChange(const QString& text)

@@ -13,15 +13,6 @@
 
 namespace selvanta {
 
-namespace {
-
-struct Caption {
-    const char* name;
-    int32_t text;
-};
-
-}  // namespace
-
 TStateFileDlg::TStateFileDlg(QWidget* AOwner, EditorUse Use) : QDialog(AOwner), ui(std::make_unique<Ui::StateFileDlg>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,9 +51,7 @@ void TStateFileDlg::SetLanguage()
     setWindowTitle(LanguageText(186));
     SetupDialogButtons(*this, 1084);
     static const Caption captions[] = {{"AddBtn", 218}};
-    for (const Caption& c : captions)
-        if (auto* b = findChild<QPushButton*>(QLatin1String(c.name)))
-            b->setText(LanguageText(c.text));
+    SetCaptions(*this, captions);
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());
 }

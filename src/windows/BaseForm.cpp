@@ -2,6 +2,7 @@
 
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpEdit.h"
@@ -15,6 +16,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "windows/FrameTexts.h"
@@ -434,6 +436,12 @@ void TBaseForm::GraphicBtnClick()
     const int32_t code = WindowOptions::current().DefaultGraphic();
     const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
     DaisywheelClick(known ? code : 11);
+}
+
+void TBaseForm::DBCityClick()
+{
+    Data->CityTable.SetFiltered(false);
+    ShowModeless(new TCityFileDlg(this, QString(), 0, EditorUse::DatabaseMenu));
 }
 
 void TBaseForm::DBCountryClick()

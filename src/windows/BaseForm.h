@@ -118,6 +118,7 @@ public:
     void GraphicBtnClick();
     void FormActivate();
     // Database menu: the atlas editors, modeless, owned by this window.
+    void DBCityClick();
     void DBCountryClick();
     void DBStatesClick();
 

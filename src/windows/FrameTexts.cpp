@@ -136,7 +136,8 @@ const std::vector<FrameCommand>& frameCommands()
         {{"Transitslinegraph"}, [](F& f) { f.TransitsGraph(); }},
         {{"Mooncycle1"}, [](F& f) { f.MoonGraph(); }},
         // Database editors and the interpretation and help editors.
-        {{"DBEditchartfile", "DBCity"}, missing},
+        {{"DBEditchartfile"}, missing},
+        {{"DBCity"}, [](F& f) { f.DBCityClick(); }},
         {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
         {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},
         {{"DBTimefiles", "DBPlanets"}, missing},

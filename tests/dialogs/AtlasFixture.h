@@ -57,13 +57,23 @@ protected:
         return c;
     }
     static void click(QWidget* w, const char* name) { QTest::mouseClick(child(w, name), Qt::LeftButton); }
+    // Key presses for text, letters beyond ASCII as a keyboard layout sends them.
+    static void keys(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
     // Types text into the edit as a person does: focus, select all, type, leave.
     static void type(QWidget* w, const char* name, const QString& text)
     {
         auto* e = child<QLineEdit>(w, name);
         e->setFocus();
         e->selectAll();
-        QTest::keyClicks(e, text);
+        keys(e, text);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
     }

@@ -1,0 +1,176 @@
+#include "dialogs/CityFileDlg.h"
+
+#include "dialogs/CountryDlg.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/LanguageText.h"
+#include "dialogs/NewCityDlg.h"
+#include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include "ui_CityFileDlg.h"
+
+#include <QSignalBlocker>
+
+namespace selvanta {
+
+TCityFileDlg::TCityFileDlg(QWidget* AOwner, const QString& Text, int32_t Country, EditorUse Use)
+    : QDialog(AOwner), ui(std::make_unique<Ui::CityFileDlg>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    SetDialogFrame(*this, DialogBorder::Sizeable, true);
+    if (!Data->CityTable.active())
+        Data->CityTable.open();
+    ui->DBGrid1->setDataSource(&Data->CitySource);
+    // Every field; the name wide enough for the longer names.
+    ui->DBGrid1->setColumns({{QStringLiteral("CITY"), 200}, {QStringLiteral("COUNTRY")}, {QStringLiteral("STATE")},
+                             {QStringLiteral("LATITUDE")}, {QStringLiteral("LONGITUDE")}});
+    ui->DBNavigator1->setDataSource(&Data->CitySource);
+    ui->DBNavigator1->setVisibleButtons(0b11101111);  // first, prior, next, last, delete, edit, post
+    FCountry = Country;
+    SetLanguage();
+
+    auto guarded = [this](void (TCityFileDlg::*handler)()) {
+        return [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui->FindEd, &QLineEdit::textChanged, this, guarded(&TCityFileDlg::FindEdChange));
+    connect(ui->FilterBtn, &QPushButton::clicked, this, guarded(&TCityFileDlg::FilterBtnClick));
+    connect(ui->AllCB, &QCheckBox::clicked, this, guarded(&TCityFileDlg::AllCBClick));
+    connect(ui->AddBtn, &QPushButton::clicked, this, guarded(&TCityFileDlg::AddBtnClick));
+    connect(ui->ModifyBtn, &QPushButton::clicked, this, guarded(&TCityFileDlg::ModifyBtnClick));
+    BindEditorButtons(*this, Use, [this] { OkBtnClick(); }, [this] { CancelBtnClick(); });
+
+    // Whether the caller left the table filtered, before the search below
+    // narrows it: a search text alone must not ask for a country.
+    const bool all = !Data->CityTable.Filtered();
+    {
+        const QSignalBlocker quiet(ui->FindEd);
+        ui->FindEd->setText(Text);
+    }
+    FindEdChange();
+    if (all != ui->AllCB->isChecked()) {
+        ui->AllCB->setChecked(all);
+        AllCBClick();  // as a click on the box would
+    }
+    MResult = 2;
+}
+
+TCityFileDlg::~TCityFileDlg() = default;
+
+int TCityFileDlg::ShowModal(QWidget* AOwner, const QString& Text, int32_t Country)
+{
+    auto* dlg = new TCityFileDlg(AOwner, Text, Country);
+    int32_t result = 2;
+    connect(dlg, &QDialog::finished, [dlg, &result] { result = dlg->MResult; });
+    execAndFree(dlg);
+    return result;
+}
+
+void TCityFileDlg::SetLanguage()
+{
+    setWindowTitle(LanguageText(184));
+    SetupDialogButtons(*this, 1081);
+    static const Caption captions[] = {{"ModifyBtn", 165}, {"AddBtn", 218}, {"AllCB", 240}};
+    SetCaptions(*this, captions);
+    ui->FilterBtn->setText(LanguageText(241) + QStringLiteral(" >>"));
+    if (LText)
+        ui->DBNavigator1->setHints(LText->GetNavHints());
+}
+
+// From two characters on, the first locality whose name starts with the
+// text, in any case and with or without accents.
+void TCityFileDlg::FindEdChange()
+{
+    const QString text = ui->FindEd->text();
+    if (text.toUcs4().size() >= 2)
+        Data->CityTable.LocateString(QStringLiteral("CITY"), text);
+}
+
+void TCityFileDlg::SetCountryFilter()
+{
+    TIBTable2& t = Data->CityTable;
+    if (!ui->AllCB->isChecked() && FCountry != 0) {
+        t.SetFilterText(QStringLiteral("COUNTRY=") + QString::number(FCountry));
+        t.SetFiltered(true);
+    } else {
+        t.SetFilterText(QString());
+    }
+    FindEdChange();
+}
+
+void TCityFileDlg::FilterBtnClick()
+{
+    execAndFree(new TCountryDlg(this, MainOptions->GetLanguage()));
+    TIBTable2& countries = Data->CountryTable;
+    if (countries.active() && !countries.isEmpty())
+        FCountry = countries.fieldByName(QStringLiteral("CODE")).asInteger();
+    if (!ui->AllCB->isChecked()) {
+        SetCountryFilter();
+    } else {
+        ui->AllCB->setChecked(false);
+        AllCBClick();
+    }
+}
+
+void TCityFileDlg::AllCBClick()
+{
+    if (FCountry == 0) {
+        if (!ui->AllCB->isChecked())
+            FilterBtnClick();
+        return;
+    }
+    SetCountryFilter();
+}
+
+void TCityFileDlg::AddBtnClick()
+{
+    EditRow(true);
+}
+
+void TCityFileDlg::ModifyBtnClick()
+{
+    EditRow(false);
+}
+
+// OK of the locality commits the atlas transaction; Cancel rolls it back.
+void TCityFileDlg::EditRow(bool Append)
+{
+    TIBTable2& t = Data->CityTable;
+    if (Append)
+        t.append();
+    else
+        t.edit();
+    if (execAndFree(new TNewCityDlg(this)) == QDialog::Accepted) {
+        t.post();
+        const QByteArray key = t.dbKey();
+        const QString name = t.fieldByName(QStringLiteral("CITY")).value().toString();
+        Data->EndAtlasTransaction(true);
+        // A locality past the table's row limit is found by its name, as a search would.
+        if (t.dbKey() != key && !name.isEmpty() && t.LocateString(QStringLiteral("CITY"), name))
+            t.locateKey(key);
+    } else {
+        t.cancel();
+        Data->EndAtlasTransaction(false);
+    }
+}
+
+void TCityFileDlg::OkBtnClick()
+{
+    MResult = 1;
+    accept();
+}
+
+void TCityFileDlg::CancelBtnClick()
+{
+    if (Data->CityTable.active())
+        Data->CityTable.cancel();
+    MResult = 2;
+    reject();
+}
+
+}  // namespace selvanta
