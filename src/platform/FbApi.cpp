@@ -2,6 +2,8 @@
 
 #include "model/Error.h"
 
+#include <ibase.h>
+
 namespace selvanta::fb {
 
 Firebird::IMaster* master()
@@ -14,6 +16,27 @@ Firebird::IUtil* util()
 {
     static Firebird::IUtil* u = master()->getUtilInterface();
     return u;
+}
+
+namespace {
+
+int refuseSignalShutdown(const int reason, const int, void*)
+{
+    return reason == fb_shutrsn_signal ? 1 : 0;  // non-zero cancels the shutdown
+}
+
+}  // namespace
+
+void refuseEngineShutdownOnSignal()
+{
+    static const bool registered = [] {
+        ISC_STATUS_ARRAY status{};
+        fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr);
+        if (status[0] == 1 && status[1] != 0)
+            throw DatabaseError(QStringLiteral("The database engine's signal handling cannot be changed"));
+        return true;
+    }();
+    (void)registered;
 }
 
 QString statusText(const Firebird::IStatus* status)

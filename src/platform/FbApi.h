@@ -10,6 +10,11 @@ namespace selvanta::fb {
 Firebird::IMaster* master();
 Firebird::IUtil* util();
 
+// The client library ends the engine on SIGINT and SIGTERM on its own; the
+// program ends itself instead (TerminationSignals), with its databases open
+// until it has committed. Refuses every shutdown the library starts on a signal.
+void refuseEngineShutdownOnSignal();
+
 // Formats a Firebird status vector as the engine's own message text.
 QString statusText(const Firebird::IStatus* status);
 

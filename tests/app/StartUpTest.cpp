@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/Program.h"
 #include "app/StartUp.h"
 #include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
@@ -19,17 +20,22 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include <csignal>
+#include <cstdio>
 
 namespace selvanta {
 namespace {
@@ -81,6 +87,17 @@ protected:
         Data = data.get();
         form = std::make_unique<TMainForm>(root.path());
         ASSERT_TRUE(form->Start());
+    }
+    // Runs insert (returning IDX) and points "LastChart" at the new row.
+    void storeLastChart(const QString& insert)
+    {
+        TData d;
+        d.SetDatabaseFolder(root.dbDir());
+        fb::FbStatement s(d.ChartTrans);
+        s.setSql(insert);
+        s.execute();
+        writeFile(root.path() + QStringLiteral("astro.cfg"),
+                  QStringLiteral("[Parameters]\nLastChart=%1\n").arg(s.value(0).toInt()));
     }
     TAstroBaseWindow* onlyWindow()
     {
@@ -156,15 +173,8 @@ TEST_F(StartUp, LastChartOfADeletedRowOpensNowAndRecordsMinusOne)
 
 TEST_F(StartUp, LastChartOpensItsRow)
 {
-    {
-        TData d;
-        d.SetDatabaseFolder(root.dbDir());
-        fb::FbStatement s(d.ChartTrans);
-        s.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, LONGITUDE, LATITUDE) values ('Ada', '1815-12-10', '13:00', 0.07, 51.30) returning IDX"));
-        s.execute();
-        writeFile(root.path() + QStringLiteral("astro.cfg"),
-                  QStringLiteral("[Parameters]\nLastChart=%1\n").arg(s.value(0).toInt()));
-    }
+    storeLastChart(QStringLiteral("insert into CHARTS (NAME, DT, TM, LONGITUDE, LATITUDE) "
+                                  "values ('Ada', '1815-12-10', '13:00', 0.07, 51.30) returning IDX"));
     start();
     TAstroBaseWindow* w = onlyWindow();
     ASSERT_NE(w, nullptr);
@@ -177,16 +187,8 @@ TEST_F(StartUp, LastChartOpensItsRow)
 // "LastChart" no longer points at it.
 TEST_F(StartUp, LastChartThatCannotBeComputedOpensNowWithAMessage)
 {
-    {
-        TData d;
-        d.SetDatabaseFolder(root.dbDir());
-        fb::FbStatement s(d.ChartTrans);
-        s.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, LONGITUDE, LATITUDE, ADJUST) "
-                                "values ('Absurd', '1990-01-01', '12:00', 0, 0, 1e10) returning IDX"));
-        s.execute();
-        writeFile(root.path() + QStringLiteral("astro.cfg"),
-                  QStringLiteral("[Parameters]\nLastChart=%1\n").arg(s.value(0).toInt()));
-    }
+    storeLastChart(QStringLiteral("insert into CHARTS (NAME, DT, TM, LONGITUDE, LATITUDE, ADJUST) "
+                                  "values ('Absurd', '1990-01-01', '12:00', 0, 0, 1e10) returning IDX"));
     start();
     TAstroBaseWindow* w = onlyWindow();
     ASSERT_NE(w, nullptr);
@@ -366,6 +368,74 @@ TEST_F(StartUp, QuitFromTheMenuEndsTheProgram)
         form.reset();
         Data = nullptr;
         data.reset();
+    }
+}
+
+// The child side of Program.TerminationSignalEndsItAsQuitDoes: the program on
+// the document root it is given; once its window is up it saves the chart of
+// the moment and says so. Skipped when not started as that child.
+TEST(ProgramChild, SavesThenRunsUntilEnded)
+{
+    const QString folder = qEnvironmentVariable("SELVANTA_CHILD_ROOT");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs as the child of Program.TerminationSignalEndsItAsQuitDoes";
+    setDocumentRootOverride(folder);
+    ScriptedMessages messages;
+    ScopedMessages scoped(messages);
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* w = qobject_cast<TAstroBaseWindow*>(top)) {
+                w->CHART->NAME = QStringLiteral("Signal test");
+                w->item("FileSaveItem")->trigger();
+                std::printf("saved %d\n", w->CHART->INDEX);
+                std::fflush(stdout);
+                return;
+            }
+        }
+    });
+    EXPECT_EQ(RunProgram(*qApp), 0);
+}
+
+// Logout, shutdown or Ctrl+C end the real program as Quit does: exit code 0,
+// the engine still up for the commit at shut-down, the window's close
+// recording the saved chart as the last one.
+TEST(Program, TerminationSignalEndsItAsQuitDoes)
+{
+    struct Row {
+        const char* name;
+        int signal;
+    };
+    for (const Row row : {Row{"SIGTERM", SIGTERM}, Row{"SIGINT", SIGINT}, Row{"SIGHUP", SIGHUP}}) {
+        SCOPED_TRACE(row.name);
+        test::TestDocRoot root;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SELVANTA_CHILD_ROOT"), root.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ProgramChild.SavesThenRunsUntilEnded")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("saved ") || !out.endsWith('\n')) {
+            if (!child.waitForReadyRead(60000))
+                break;
+            out += child.readAllStandardOutput();
+        }
+        const qsizetype at = out.indexOf("saved ");
+        ASSERT_GE(at, 0) << out.toStdString() << child.readAllStandardError().toStdString();
+        const int idx = out.mid(at + 6).trimmed().split('\n').first().toInt();
+        ASSERT_GT(idx, 0);
+        ::kill(pid_t(child.processId()), row.signal);
+        ASSERT_TRUE(child.waitForFinished(20000));
+        const QByteArray err = child.readAllStandardError();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << (out + child.readAllStandardOutput()).toStdString() << err.toStdString();
+        EXPECT_FALSE(err.contains("shut-down failed")) << err.toStdString();
+        EXPECT_EQ(countRows(root.dbFile(QStringLiteral("charts.adb")),
+                            QStringLiteral("select count(*) from CHARTS where IDX = %1 and NAME = 'Signal test'").arg(idx)),
+                  1);
+        const QString cfg = readFile(root.path() + QStringLiteral("astro.cfg"));
+        EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=%1\n").arg(idx))) << cfg.toStdString();
     }
 }
 
