@@ -16,6 +16,7 @@
 
 #include "ui_AnaEditDlg.h"
 
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 namespace selvanta {
@@ -91,6 +92,7 @@ TAnaEditDlg::TAnaEditDlg(QWidget* AOwner, int32_t ASection)
                              {QStringLiteral("LOVE")}, {QStringLiteral("HEALTH")}, {QStringLiteral("SOCIAL")},
                              {QStringLiteral("JOB")}, {QStringLiteral("MONEY")}});
     ui->DBGrid2->setDataSource(&Data->ValueSource);
+    ui->DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // all eight scores in view
     ui->DBGrid1->setColumns({{QStringLiteral("TYP")}, {QStringLiteral("PLANET1")}, {QStringLiteral("PLANET2")},
                              {QStringLiteral("ASPECT")}});
     ui->DBGrid1->setReadOnly(true);

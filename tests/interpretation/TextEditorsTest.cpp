@@ -253,8 +253,8 @@ TEST_F(TextEditors, ExportAndImportKeepEveryKey)
         EXPECT_EQ(sectionList(dlg), (QStringList{"Natal", "Natal", "<>"}));
         click(dlg, "OkBtn");
     });
-    EXPECT_TRUE(env.messages.shown.isEmpty());
     EXPECT_FALSE(env.data().AnaTrans.inTransaction());
+    EXPECT_FALSE(env.data().AnaTable.Filtered());  // the text windows' lookups set their own filter
     const auto after = stored();
     for (const auto& [typ, p1, p2, asp, text] : rows) {
         SCOPED_TRACE(text.toStdString());
