@@ -22,6 +22,8 @@
 #include "storage/PlanetRows.h"
 #include "support/TestDocRoot.h"
 
+#include "../support/BenchProgram.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -31,49 +33,7 @@ using namespace selvanta;
 
 namespace {
 
-// The program's globals on fresh data files, and a computed chart with every
-// object and every aspect shown.
-struct Program {
-    test::TestDocRoot root;
-    TData data;
-    Formats formats;
-    std::unique_ptr<PlanetRows> rows;
-    std::unique_ptr<TPCOptions> options;
-    std::unique_ptr<LanguageTables> tables;
-    std::unique_ptr<tLanguage> texts;
-    std::unique_ptr<tChart> chart;
-
-    Program()
-    {
-        data.SetDatabaseFolder(root.dbDir());
-        Data = &data;
-        PlanetSource::install(&data);
-        rows = std::make_unique<PlanetRows>(data.PlanetTable);
-        options = TPCOptions::Create(root.path(), formats, QLocale(QLocale::English), rows.get());
-        MainOptions = options.get();
-        ChartOptions::install(MainOptions);
-        AspectOptions::install(MainOptions);
-        tables = std::make_unique<LanguageTables>(data);
-        texts = std::make_unique<tLanguage>(*tables, 1);
-        LText = texts.get();
-        PlanetNames::install(LText);
-        MainOptions->SHOWDEGREE = true;
-        PinScreenPixelsPerInch(96);
-
-        chart = std::make_unique<tChart>(data);
-        chart->NAME = QStringLiteral("Doe");
-        chart->DT = TDT{1975, 5, 3, 14, 30};
-        chart->ADJUST = -1.0;
-        chart->LG = -2.20;
-        chart->LT = 48.52;
-        chart->FASPECTTYPES = 15;
-        for (auto& p : chart->LIST) {
-            p->SHOWPLANET = true;
-            p->FSHOWASPECT = true;
-        }
-        Compute.Calc_Chart(*chart);
-    }
-};
+using Program = bench::BenchProgram;
 
 Program* program = nullptr;
 
@@ -167,14 +127,5 @@ BENCHMARK(BM_DaisyGraph11ReplayOnImage2000x1500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Program p;
-    program = &p;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program = nullptr;
-    return 0;
+    return bench::runBenchmarks<QGuiApplication>(argc, argv, program);
 }

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QWidget>
 
 #include <memory>
@@ -99,6 +100,14 @@ inline void saveShot(QWidget& w, const QString& name)
     QCoreApplication::sendEvent(&w, &activation);
     QCoreApplication::processEvents();
     w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Keeps a copy of an output file beside the pictures when SELVANTA_SHOTS is set.
+inline void keepFile(const QString& file, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (!dir.isEmpty())
+        QFile::copy(file, dir + QLatin1Char('/') + name);
 }
 
 }  // namespace selvanta::test

@@ -133,6 +133,7 @@ TEST(GraphicWindowMouse, ClicksDragsAndWhatOpens)
             EXPECT_TRUE(lists.isEmpty());
             EXPECT_EQ(boxes[0]->findChild<QPushButton*>(QStringLiteral("InfoBtn"))->isVisibleTo(boxes[0]),
                       row.opens == Opens::BoxWithInfoPlus);
+            saveShot(*boxes[0], QStringLiteral("box-") + QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('-')));
             if (target) {
                 EXPECT_EQ(target->CENTER, center);
             }
@@ -152,6 +153,7 @@ TEST(GraphicWindowMouse, ExtInfoWindowPlacesOrSkips)
     QWidget* box = w->ExtInfoWindow(w, planet.get(), 30, 120);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(qobject_cast<TExInfoDlg*>(box));
+    saveShot(*box, QStringLiteral("extended-info"));
     EXPECT_EQ(box->pos(), QPoint(0, 70));
     EXPECT_EQ(box->parentWidget(), w);
     EXPECT_EQ(w->ExtInfoWindow(w, w->GRAPHPROC.get(), 300, 300), nullptr);  // the page has no longer text
@@ -241,6 +243,7 @@ TEST(WheelAspectsDialog, LinesCopyAndOk)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), LText->GetString(74));
     ASSERT_GT(list->Lines().size(), 1);
+    saveShot(*list, QStringLiteral("wheel-aspects"));
     auto* box = list->findChild<QListWidget*>(QStringLiteral("ListBox"));
     box->item(0)->setSelected(true);
     list->findChild<QAction*>(QStringLiteral("Copy1"))->trigger();

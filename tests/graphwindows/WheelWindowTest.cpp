@@ -191,6 +191,7 @@ TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
         }
         EXPECT_EQ(printer.pageLayout().orientation(), row.before);
         EXPECT_EQ(printer.resolution(), resolution);
+        keepFile(file, QStringLiteral("print-%1.pdf").arg(row.code));
         const PdfPage page = pdfPage(file);
         EXPECT_EQ(page.pages, 1);
         EXPECT_EQ(page.width > page.height, row.landscapePage) << page.width << " x " << page.height;
@@ -226,6 +227,7 @@ TEST(WheelWindows, NatalGraphicPrintUsesTheDefaultCodesPage)
             PdfPrinter pdf(file);
             natal->item("PrintGraphic")->trigger();
         }
+        keepFile(file, QStringLiteral("natal-graphic-%1.pdf").arg(row.code));
         EXPECT_TRUE(env.program.messages.shown.isEmpty());
         EXPECT_EQ(env.owner.ownedWindows().size(), 1);
         EXPECT_TRUE(natal->ownedWindows().isEmpty());
@@ -250,6 +252,7 @@ TEST(WheelWindows, ZoomStaysWithinBounds)
         w->item("ZoomInItem")->trigger();
     EXPECT_EQ(w->ZOOM, TGraphicWindow::MaxZoom);
     w->resize(4000, 3000);
+    saveShot(*w, QStringLiteral("landscape-zoom-max"));
     EXPECT_FALSE(w->Surface()->grab().isNull());
     for (int i = 0; i < 300; ++i)
         w->item("ZoomOutItem")->trigger();
@@ -302,6 +305,46 @@ TEST(WheelWindows, MidpointWheelsShowTheOpenersComposite)
         delete opener;
         EXPECT_TRUE(alive.isNull());
         EXPECT_EQ(composite->FIRSTNAME, QStringLiteral("Mid"));  // not freed with the window
+    }
+}
+
+}  // namespace selvanta::test
+
+namespace selvanta::test {
+
+// Zoomed and resized, each format keeps its page's proportions: a logical
+// unit is as long across as down, so the wheel stays round.
+TEST(WheelWindows, ResizedAndZoomedKeepProportions)
+{
+    struct Row {
+        int32_t code;
+        QSize size;
+        int zoomIns;
+    };
+    const Row rows[] = {
+        {1, {700, 900}, 0}, {1, {1200, 600}, 2}, {13, {1200, 600}, 0},
+        {13, {600, 900}, 1}, {22, {600, 1000}, 0}, {22, {1300, 700}, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        GraphWindowEnv env;
+        const auto chart = env.chart();
+        TAstroGraphicWindow* w = CreateWheelWindow(&env.owner, TChartParm{chart.get(), nullptr}, row.code);
+        w->resize(row.size);
+        w->show();
+        for (int i = 0; i < row.zoomIns; ++i)
+            w->item("ZoomInItem")->trigger();
+        w->SetPaint();
+        const Viewport vp = w->ScreenView();
+        // One logical unit is as long across as down: the page keeps its shape.
+        const double across = vp.XRatio * vp.XAspect / 100.0;
+        const double down = vp.YRatio * vp.YAspect / 100.0;
+        EXPECT_NEAR(across / down, 1.0, 0.03) << across << " " << down;
+        saveShot(*w, QStringLiteral("resized-%1-%2x%3-zoom%4")
+                         .arg(row.code)
+                         .arg(row.size.width())
+                         .arg(row.size.height())
+                         .arg(row.zoomIns));
     }
 }
 

@@ -1,0 +1,104 @@
+// Wheel windows from creation to the first paint, and the square wheel page
+// recorded and replayed at the copy's size, on the generated data files.
+#include "calc/AspectOptions.h"
+#include "calc/Calc2.h"
+#include "chartgraphics/PageViewport.h"
+#include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelPages.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReplayImage.h"
+#include "graphwindows/GraphSurface.h"
+#include "graphwindows/GraphWindowKinds.h"
+#include "graphwindows/WheelWindows.h"
+#include "model/Chart.h"
+#include "model/ChartOptions.h"
+#include "model/Formats.h"
+#include "model/PlanetNames.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/LanguageTables.h"
+#include "storage/Options.h"
+#include "storage/PlanetRows.h"
+#include "support/TestDocRoot.h"
+#include "windows/ServiceAdapters.h"
+
+#include "../support/BenchProgram.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace selvanta;
+
+namespace {
+
+// The program's globals and the windows' services over them.
+struct Program : bench::BenchProgram {
+    WindowOptionsOf<TPCOptions> windowOptions{*options};
+    WindowTextsOf<tLanguage> windowTexts{*texts};
+
+    Program()
+    {
+        WindowOptions::install(&windowOptions);
+        WindowTexts::install(&windowTexts);
+        MainOptions->GRAPHICBAR = true;
+    }
+    ~Program()
+    {
+        WindowOptions::install(nullptr);
+        WindowTexts::install(nullptr);
+    }
+};
+
+Program* program = nullptr;
+
+// Creation (chart copy and computation, page set-up and recording), show and
+// one synchronous paint of the 956 by 720 window, then its destruction.
+void windowToFirstPaint(benchmark::State& state, int32_t code)
+{
+    for (auto _ : state) {
+        std::unique_ptr<TAstroGraphicWindow> w(
+            CreateWheelWindow(nullptr, TChartParm{program->chart.get(), nullptr}, code));
+        w->show();
+        w->Surface()->repaint();
+    }
+}
+
+void BM_SquareWheelWindowToFirstPaint(benchmark::State& state)
+{
+    windowToFirstPaint(state, 1);
+}
+BENCHMARK(BM_SquareWheelWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_LandscapeWheelWindowToFirstPaint(benchmark::State& state)
+{
+    windowToFirstPaint(state, 11);
+}
+BENCHMARK(BM_LandscapeWheelWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// What a copy of a square wheel window costs when the page is new: set-up,
+// recording and the replay onto the 2000 by 2000 picture.
+void BM_SquareWheelPageRecordAndReplay2000(benchmark::State& state)
+{
+    QImage image = makeReplayImage(CopySize(PageFormat::Square));
+    for (auto _ : state) {
+        tDaisyGraph page(TChartParm{program->chart.get(), nullptr});
+        page.Setup();
+        page.RecordGraph();
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        page.Play(canvas, CopyViewport(), -1);
+    }
+}
+BENCHMARK(BM_SquareWheelPageRecordAndReplay2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runBenchmarks<QApplication>(argc, argv, program);
+}
