@@ -3,6 +3,7 @@
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/CityFileDlg.h"
+#include "dialogs/DisplayDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpEdit.h"
@@ -421,6 +422,12 @@ void TBaseForm::SideMenu1Click()
 void TBaseForm::ResetOptionsClick()
 {
     WindowOptions::current().ResetOptions();
+}
+
+void TBaseForm::SetupDisplay(int32_t displayType)
+{
+    // The main form is no widget: a dialog it owns has no parent.
+    execAndFree(new TDisplayDlg(dynamic_cast<QWidget*>(owner_), displayType));
 }
 
 void TBaseForm::DaisywheelClick(int32_t code)

@@ -114,6 +114,9 @@ public:
     void Analysisfiles1Click();
     void SelvantaWindowsClick();
     void Help1Click();
+    // The Chart menu's display configuration: the sections dialog of a
+    // display type, owned by this window's owner.
+    void SetupDisplay(int32_t displayType);
     void DaisywheelClick(int32_t code);
     void GraphicBtnClick();
     void FormActivate();

@@ -15,6 +15,7 @@
 #include "windows/AstroBaseWindow.h"
 #include "windows/NatalWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,44 @@ TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothin
     EXPECT_NE(first->CONTENT.TEXT, page);
     EXPECT_TRUE(first->CONTENT.TEXT.contains(QStringLiteral("Renamed")));
     EXPECT_EQ(form->ownedWindows().size(), 1);
+}
+
+// File Modify in a list, aspects or analysis window rebuilds that window's
+// one section for the corrected chart; the window it was opened from keeps
+// its own chart.
+TEST_F(ChartCommands, ModifyInASingleSectionWindowRebuildsItsSection)
+{
+    struct Row {
+        const char* command;
+        const char* page;  // how the page starts
+    };
+    const Row rows[] = {
+        {"ListBtn", "<table><tr><th colspan=\"11\">"},
+        {"AspectsBtn", "<table><tr><th colspan=2>"},
+        {"AnalysisBtn", "<h1>Interpretation"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        messages.shown.clear();
+        const QString firstPage = first->CONTENT.TEXT;
+        first->findChild<QAbstractButton*>(QLatin1String(row.command))->click();
+        auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+        ASSERT_NE(w, first);
+        const QString page = w->CONTENT.TEXT;
+        answerEntry([](QDialog& d) {
+            typeInto(d, "Name1", QStringLiteral("Renamed"));
+            typeInto(d, "DateEd", DToC(TDT{2024, 1, 15, 0, 0}));
+            typeInto(d, "AdjustEd", QStringLiteral("-1.00"));
+        });
+        w->item("FileModifyItem")->trigger();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        EXPECT_TRUE(w->MODIFIED());
+        EXPECT_TRUE(w->CONTENT.TEXT.startsWith(QString::fromUtf8(row.page))) << w->CONTENT.TEXT.toStdString();
+        EXPECT_NE(w->CONTENT.TEXT, page);
+        EXPECT_EQ(first->CONTENT.TEXT, firstPage);
+        messages.answers = {mbNo};  // do not save on closing
+        w->close();
+    }
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include "ProgramData.h"
 #include "WindowFixture.h"
 
+#include "dialogs/DisplayDlg.h"
 #include "dialogs/HtmlPanel.h"
 #include "windows/AnalysisWindow.h"
 #include "windows/AspectsWindow.h"
 #include "windows/ListWindow.h"
+#include "windows/ServiceAdapters.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -55,6 +58,18 @@ private:
     QPrinter& printer_;
     QPrinter::OutputFormat format_;
     QString file_;
+};
+
+// Installs window options for a scope.
+class ScopedWindowOptions {
+public:
+    explicit ScopedWindowOptions(WindowOptions& options) : previous_(WindowOptions::install(&options)) {}
+    ~ScopedWindowOptions() { WindowOptions::install(previous_); }
+    ScopedWindowOptions(const ScopedWindowOptions&) = delete;
+    ScopedWindowOptions& operator=(const ScopedWindowOptions&) = delete;
+
+private:
+    WindowOptions* previous_;
 };
 
 void press(TBaseForm& w, const char* name)
@@ -119,6 +134,78 @@ TEST(ChartWindows, ChartMenuOpensEachKindBesideTheWindow)
         EXPECT_TRUE(opened->CONTENT.TEXT.startsWith(QString::fromUtf8(row.page))) << opened->CONTENT.TEXT.toStdString();
         EXPECT_FALSE(opened->CONTENT.TEXT.contains(QStringLiteral("*51")));  // no header: the one section only
         EXPECT_NE(opened->CHART, w->CHART);
+    }
+}
+
+// The natal page of the options as set up ("header,table"): the table
+// section ends with the sign types and the life-area values.
+TEST(ChartWindows, DefaultNatalPageEndsWithSignTypesAndValues)
+{
+    ProgramData program;
+    WindowOptionsOf<TPCOptions> options(*MainOptions);
+    WindowEnv env;
+    const ScopedWindowOptions installed(options);
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
+    const QString page = w->CONTENT.TEXT;
+    const qsizetype signTypes = page.indexOf(QStringLiteral("<table><tr><td class=\"signtype\" width=150>*26 *27"));
+    const qsizetype values = page.indexOf(QStringLiteral("<table><tr><td class=\"valuename\" width=100px>*339"));
+    ASSERT_GT(signTypes, page.indexOf(QStringLiteral("<td width=15> *0 </td>")));  // after the planets in houses
+    ASSERT_GT(values, signTypes);
+    EXPECT_TRUE(page.endsWith(QStringLiteral("</td></tr></table><br><br>\n")));
+    EXPECT_EQ(page.count(QStringLiteral("class=\"valuename\"")), 8);
+}
+
+// Each display-configuration item opens the sections dialog of its display
+// type, owned by the window's owner; what the dialog stores builds the next
+// page of that kind.
+TEST(ChartWindows, ConfigureDisplayOpensTheSectionsDialogOfEachKind)
+{
+    struct Row {
+        const char* item;
+        int32_t displayType;
+    };
+    const Row rows[] = {{"Natal1", DTNATAL},     {"Comparetoday1", DTCOMPAREDAY}, {"Synastry1", DTCOMPARE2},
+                        {"TransitsSetup", DTTRANSITS}, {"Return1", DTRETURN}, {"Progression1", DTPROGRESSION},
+                        {"Midpoints1", DTMIDPOINTS}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        ProgramData program;
+        WindowOptionsOf<TPCOptions> options(*MainOptions);  // pages follow the stored lists
+        WindowEnv env;
+        const ScopedWindowOptions installed(options);
+        MainOptions->SetDisplayContent(DTNATAL, {QStringLiteral("name")});
+        MainOptions->SetDisplayContent(static_cast<TOptionDisplayType>(row.displayType), {QStringLiteral("name")});
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* first = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
+        auto* w = makeWindow<TNatalWindow>(first, TChartParm{&chart, nullptr});  // owned by the first window
+        int32_t type = -1;
+        QObject* parent = nullptr;
+        env.dialogs.onExec = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<TDisplayDlg&>(d);
+            type = dialog.DISPLAYTYPE;
+            parent = dialog.parent();
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("*109"));
+            dialog.findChild<QPushButton*>(QStringLiteral("AddBtn"))->click();  // "header"
+            dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+            return d.result();
+        };
+        press(*w, row.item);
+        EXPECT_TRUE(env.messages.shown.isEmpty());
+        EXPECT_EQ(env.dialogs.execs, 1);
+        EXPECT_EQ(type, row.displayType);
+        EXPECT_EQ(parent, first);
+        EXPECT_EQ(MainOptions->GetDisplayContent(static_cast<TOptionDisplayType>(row.displayType)),
+                  QStringList({QStringLiteral("name"), QStringLiteral("header")}));
+        if (row.displayType == DTNATAL) {
+            press(*w, "NewChartItem");
+            auto* next = qobject_cast<TNatalWindow*>(first->ownedWindows().last());
+            ASSERT_NE(next, w);
+            EXPECT_TRUE(next->CONTENT.TEXT.startsWith(QStringLiteral("Doe Jane<br><br>\nDoe Jane test  *51")))
+                << next->CONTENT.TEXT.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,124 @@
+#include "dialogs/DisplayDlg.h"
+
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/LanguageText.h"
+#include "platform/CommandGuard.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+
+#include "ui_DisplayDlg.h"
+
+namespace selvanta {
+
+namespace {
+
+// Moves the selected item of from to the end of to; from keeps a selection
+// at the same place (or the one before it), to selects its first item.
+void moveSelected(QListWidget& from, QListWidget& to)
+{
+    const int i = from.currentRow();
+    if (i != -1) {
+        to.addItem(from.item(i)->text());
+        delete from.takeItem(i);
+    }
+    from.setCurrentRow(from.count() > i ? i : i - 1);
+    to.setCurrentRow(0);
+}
+
+void swapWithNext(QListWidget& list, int i)
+{
+    list.insertItem(i + 1, list.takeItem(i));
+}
+
+}  // namespace
+
+TDisplayDlg::TDisplayDlg(QWidget* AOwner, int32_t D)
+    : QDialog(AOwner), DISPLAYTYPE(D), ui(std::make_unique<Ui::DisplayDlg>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    setFixedSize(size());
+    SetDialogFrame(*this, DialogBorder::Single, true);
+    SetLanguage();
+
+    const auto guarded = [this](void (TDisplayDlg::*handler)()) {
+        return [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui->AddBtn, &QPushButton::clicked, this, guarded(&TDisplayDlg::AddBtnClick));
+    connect(ui->RemoveBtn, &QPushButton::clicked, this, guarded(&TDisplayDlg::RemoveBtnClick));
+    connect(ui->UpButton, &QPushButton::clicked, this, guarded(&TDisplayDlg::UpButtonClick));
+    connect(ui->DownButton, &QPushButton::clicked, this, guarded(&TDisplayDlg::DownButtonClick));
+    connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this, guarded(&TDisplayDlg::AddBtnClick));
+    connect(ui->ListBox2, &QListWidget::itemDoubleClicked, this, guarded(&TDisplayDlg::RemoveBtnClick));
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    ui->ListBox1->addItems(Keywords());
+    const QStringList chosen = MainOptions->GetDisplayContent(static_cast<TOptionDisplayType>(DISPLAYTYPE));
+    ui->ListBox2->addItems(chosen);
+    for (const QString& key : chosen) {
+        const QList<QListWidgetItem*> found = ui->ListBox1->findItems(key, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            delete found.first();
+    }
+    ui->ListBox1->setCurrentRow(0);
+    ui->ListBox2->setCurrentRow(0);
+    ui->AddBtn->setFocus();
+}
+
+TDisplayDlg::~TDisplayDlg() = default;
+
+const QStringList& TDisplayDlg::Keywords()
+{
+    static const QStringList keys = QStringLiteral(
+        "name,header,table,list,planets,planetsext,planethouse,aspects,signtypes,values,numero,chinese,analysis")
+                                        .split(QLatin1Char(','));
+    return keys;
+}
+
+void TDisplayDlg::SetLanguage()
+{
+    setWindowTitle(LanguageText(109));
+    ui->OKBtn->setText(LanguageText(222));
+    SetupDialogButtons(*this, 131, ButtonTexts{0, 223, 45});
+}
+
+void TDisplayDlg::AddBtnClick()
+{
+    moveSelected(*ui->ListBox1, *ui->ListBox2);
+}
+
+void TDisplayDlg::RemoveBtnClick()
+{
+    moveSelected(*ui->ListBox2, *ui->ListBox1);
+}
+
+void TDisplayDlg::UpButtonClick()
+{
+    const int i = ui->ListBox2->currentRow();
+    if (i > 0) {
+        swapWithNext(*ui->ListBox2, i - 1);
+        ui->ListBox2->setCurrentRow(i - 1);
+    }
+}
+
+void TDisplayDlg::DownButtonClick()
+{
+    const int i = ui->ListBox2->currentRow();
+    if (i != -1 && i < ui->ListBox2->count() - 1) {
+        swapWithNext(*ui->ListBox2, i);
+        ui->ListBox2->setCurrentRow(i + 1);
+    }
+}
+
+void TDisplayDlg::done(int r)
+{
+    QStringList chosen;
+    for (int i = 0; i < ui->ListBox2->count(); ++i)
+        chosen.append(ui->ListBox2->item(i)->text());
+    MainOptions->SetDisplayContent(static_cast<TOptionDisplayType>(DISPLAYTYPE), chosen);
+    QDialog::done(r);
+}
+
+}  // namespace selvanta
