@@ -1,8 +1,10 @@
 """Composes the interpretation texts (ANALYSIS rows) from the building blocks."""
 
+import hashlib
+
 from objects import AREAS, ASPECTING, MOVING, OBJECTS, PLACED, the
-from pairs import GENERATIONAL, KEY, pair
-from signs import CUSP_NAME, ELEMENT, HOUSES, MODALITY, ORDINAL, RULER, SIGNS
+from pairs import GENERATIONAL, KEY, KEYS, pair
+from signs import CUSP_NAME, ELEMENT, HOUSES, MODALITY, ORDINAL, SIGNS, house_wording, wording
 
 LANGUAGE = 1
 NATAL, MOMENT, SYNASTRY = 0, 1, 2   # default sections of the analysis modules
@@ -40,11 +42,39 @@ def dignity(p, s):
     return ""
 
 
+# Which wording of the sign and house phrases each body takes. Bodies that
+# often stand together (Sun, Mercury and Venus; the three outer planets) take
+# different ones.
+VOICE = {1: 0, 2: 0, 3: 1, 4: 2, 5: 1, 6: 2, 7: 0, 8: 1, 9: 2, 10: 0, 11: 1, 12: 2,
+         25: 0, 26: 1, 27: 2, 28: 0, 29: 1, 49: 2}
+
+# How each body's nature shows in its house: benign bodies bring the house's
+# ease, hard ones its strain, neutral ones get its practical hint.
+HOUSE_TONE = {
+    1: "Your vitality draws {ease} here.",
+    2: "In good times this gives you {ease}.",
+    4: "Venus here favours {ease}.",
+    5: "It can also stir up {strain}; channel the energy rather than fight it.",
+    6: "Jupiter's presence promises {ease}.",
+    7: "At times expect {strain}; it asks for patience and honest effort.",
+    8: "Sudden turns may bring {strain}.",
+    9: "Unclear situations can lead to {strain}, so keep your eyes open.",
+    10: "In hard phases you meet {strain}, and you come out of them changed.",
+    11: "It can provoke {strain}, above all where you feel pushed into a mould.",
+    26: "Tended with care, this area yields {ease}.",
+    27: "A clear plan here brings {ease}.",
+    28: "Loyal partners help you find {ease}.",
+    29: "Steady attention here earns {ease}.",
+    49: "This is a lucky placement for {ease}.",
+}
+
+
 def object_in_sign(p, s):
-    o, sign = OBJECTS[p], SIGNS[s]
+    o = OBJECTS[p]
+    sign = wording(s, VOICE[p])
     if p == 12:
         # The node warns against the south node's sign, the opposite one.
-        south = SIGNS[(s + 5) % 12 + 1]
+        south = wording((s + 5) % 12 + 1, VOICE[p])
         return para(o["s1"].format(**sign), o["s2"].format(**sign),
                     f"The old habit to leave behind belongs to the south node in {south['name']}: "
                     f"{south['shadow']}.")
@@ -52,35 +82,34 @@ def object_in_sign(p, s):
 
 
 def object_in_house(p, h):
-    o, house = OBJECTS[p], HOUSES[h]
+    o = OBJECTS[p]
+    house = house_wording(h, VOICE[p])
     fields = dict(ord=ORDINAL[h], **house)
-    if o["nature"] > 0:
-        tone = f"It tends to bring {house['ease']}."
-    elif o["nature"] < 0:
-        tone = f"It can also bring {house['strain']}, which asks for patience and honest effort."
-    else:
-        tone = house["hint"]
+    tone = HOUSE_TONE.get(p, "{hint}").format(**house)
     return para(o["h1"].format(**fields), tone, o["h3"].format(**fields))
 
 
+# One sentence per cusp; the houses without a name of their own take four
+# frames in turn, so no frame comes more than twice in a chart.
+CUSP_FRAME = {
+    1: "With the Ascendant in {name} you come across {manner}.",
+    4: "With the Imum Coeli in {name}, your home and roots are shaped {manner}.",
+    7: "With the Descendant in {name} you meet partners {manner}.",
+    10: "With the Midheaven in {name} you pursue your career {manner}.",
+}
+CUSP_FRAMES = (
+    "With {name} on the cusp of the {ord} house, you handle {field} {manner}.",
+    "The {ord} house begins in {name}, so you bring {gift} to {field}.",
+    "{name} on the {ord} cusp means that in {field} you look for {value}.",
+    "As the {ord} house opens in {name}, {field} ask for {need}.",
+)
+
+
 def cusp_in_sign(h, s):
-    sign, house = SIGNS[s], HOUSES[h]
-    if h == 1:
-        first = f"With the Ascendant in {sign['name']} you come across {sign['manner']}."
-    elif h == 10:
-        first = f"With the Midheaven in {sign['name']} you pursue your career and public goals {sign['manner']}."
-    elif h == 4:
-        first = f"With the Imum Coeli in {sign['name']} your home and roots are shaped {sign['manner']}."
-    elif h == 7:
-        first = f"With the Descendant in {sign['name']} you meet partners {sign['manner']}."
-    else:
-        first = (f"With {sign['name']} on the cusp of the {ORDINAL[h]} house you approach its matters "
-                 f"{sign['manner']}: {house['field']}.")
-    second = f"In this area you value {sign['value']} and can show {sign['gift']}."
-    ruler = RULER[s]
-    third = (f"{cap(the(ruler))} rules this cusp, so its house and sign tell you more; "
-             f"the exact cusp, at [$HS{h}], is sensitive to transits.")
-    return para(first, second, third)
+    sign = wording(s, h)
+    house = house_wording(h, h + 1)
+    frame = CUSP_FRAME.get(h) or CUSP_FRAMES[h % 4]
+    return para(frame.format(ord=ORDINAL[h], field=house["field"], **sign))
 
 
 def sign_relation(s, a):
@@ -96,14 +125,16 @@ def sign_relation(s, a):
 
 
 def sun_rising(s, a):
-    sun, asc = SIGNS[s], SIGNS[a]
-    first = (f"With the Sun in {sun['name']} and {asc['name']} rising, your inner nature is "
-             f"{sun['adj']}, while the manner you show the world is {asc['adj']}.")
+    sun, asc = wording(s, 0), wording(a, 1)
     rel = sign_relation(s, a)
     if rel == "same":
-        second = (f"Sun and Ascendant share the sign, so what people see is what you are: "
-                  f"{sun['gift']} shows from the first meeting, and so does {sun['shadow']}.")
-    elif rel == "element":
+        return para(f"With the Sun in {sun['name']} and {sun['name']} rising, you are {sun['adj']} through and through.",
+                    f"What people see is what you are: from the first meeting they notice {sun['gift']}, "
+                    f"and {sun['shadow']} as well.",
+                    f"You feel most yourself when you have {sun['need']}.")
+    first = (f"With the Sun in {sun['name']} and {asc['name']} rising, your inner nature is "
+             f"{sun['adj']}, and the face you show the world is {asc['adj']}.")
+    if rel == "element":
         second = (f"Both signs are of {ELEMENT[s]}, so your outer manner and your inner aims "
                   "support each other and you come across as all of a piece.")
     elif rel == "friendly":
@@ -115,10 +146,7 @@ def sun_rising(s, a):
     else:
         second = (f"People may take time to discover the {sun['adj']} person behind the "
                   f"{asc['adj']} first impression.")
-    if s == a:
-        third = f"You feel most yourself when you have {sun['need']}."
-    else:
-        third = f"You feel most yourself when you have {asc['need']} as well as {sun['need']}."
+    third = f"You feel most yourself when you have {asc['need']} as well as {sun['need']}."
     return para(first, second, third)
 
 
@@ -130,10 +158,8 @@ def top_areas(*objs):
 
 def pick(options, *key):
     """One of several wordings, chosen by the key so that neighbours in a reading differ."""
-    h = 0
-    for k in key:
-        h = (h * 31 + k) % 1009
-    return options[h % len(options)]
+    digest = hashlib.sha256(repr(key).encode()).digest()
+    return options[int.from_bytes(digest[:4], "big") % len(options)]
 
 
 ASPECT_NAME = {2: "sextile", 3: "square", 4: "trine", 6: "semisextile", 7: "semisquare", 8: "quintile",
@@ -146,32 +172,66 @@ MINOR = {6, 7, 8, 9, 10, 11, 12}
 NATAL_OPENING = {
     1: ("{A} and {B} are bound together here: {theme} act as one.",
         "Here {A} and {B} work as a pair, and {theme} are hard to tell apart.",
-        "{A} and {B} fuse in this chart, so {theme} always come into play together."),
+        "{A} and {B} are closely linked here, so {theme} always come into play together.",
+        "In your chart {A} and {B} speak with one voice: {theme} merge.",
+        "{A} and {B} share their strength here, and {theme} grow into one another.",
+        "{A} and {B} reinforce each other in this chart; {theme} travel together."),
     2: ("The sextile of {A} and {B} links {theme} in a friendly way.",
         "A sextile between {A} and {B} gives {theme} an easy line of contact.",
-        "{A} and {B} stand in sextile, which lets {theme} cooperate once you make the first move."),
+        "{A} and {B} stand in sextile, which lets {theme} cooperate once you make the first move.",
+        "With {A} sextile {B}, {theme} help each other when asked.",
+        "{A} in sextile to {B} offers {theme} a chance to work together.",
+        "A friendly sextile connects {A} and {B}: {theme} open doors for one another."),
     3: ("The square of {A} and {B} sets {theme} at odds.",
         "{A} and {B} form a square, so {theme} rub against each other.",
-        "With {A} square {B}, {theme} keep getting in each other's way."),
+        "With {A} square {B}, {theme} keep getting in each other's way.",
+        "{A} square {B} is a source of inner tension: {theme} do not agree easily.",
+        "A square from {A} to {B} makes {theme} compete.",
+        "{A} and {B} clash in a square, and {theme} demand to be reconciled."),
     4: ("The trine of {A} and {B} lets {theme} flow together.",
         "A trine between {A} and {B} puts {theme} in harmony.",
-        "{A} and {B} stand in trine, and {theme} reinforce each other without strain."),
+        "{A} and {B} stand in trine, and {theme} reinforce each other without strain.",
+        "With {A} trine {B}, {theme} are natural allies.",
+        "{A} in trine to {B} is one of your easy gifts: {theme} agree.",
+        "A smooth trine ties {A} to {B}, so {theme} support each other."),
     5: ("{A} and {B} pull against each other here: {theme} seem to want different things.",
         "This contact sets {A} against {B}, and {theme} compete for your attention.",
-        "Between {A} and {B} there is a tug of war: {theme} each ask for their due."),
-    6: ("The semisextile of {A} and {B} is a quiet link between {theme}, easy to overlook.",),
-    7: ("The semisquare of {A} and {B} brings a small but persistent friction between {theme}.",),
-    8: ("The quintile of {A} and {B} turns {theme} into a creative talent.",),
-    9: ("The sesquiquadrate of {A} and {B} lets tension between {theme} build up until it has to be released.",),
-    10: ("The quincunx of {A} and {B} links {theme} awkwardly: they never quite fit and keep asking for adjustment.",),
-    11: ("The biquintile of {A} and {B} gives {theme} an inventive, playful touch.",),
-    12: ("The septile of {A} and {B} ties {theme} to a sense of calling that is hard to put into words.",),
+        "Between {A} and {B} there is a tug of war: {theme} each ask for their due.",
+        "{A} and {B} strain against each other in your chart, and {theme} keep their distance.",
+        "Here {A} stands against {B}, so you swing between {theme}.",
+        "{A} and {B} pull apart here: {theme} need a meeting point."),
+    6: ("The semisextile of {A} and {B} is a quiet link between {theme}, easy to overlook.",
+        "A semisextile connects {A} and {B}: {theme} slowly find a way to cooperate.",
+        "{A} semisextile {B} gives {theme} a faint but useful bond."),
+    7: ("The semisquare of {A} and {B} brings a small but persistent friction between {theme}.",
+        "A semisquare from {A} to {B} keeps {theme} slightly on edge.",
+        "{A} semisquare {B} means {theme} chafe now and then."),
+    8: ("The quintile of {A} and {B} turns {theme} into a creative talent.",
+        "A quintile from {A} to {B} gives {theme} an inventive turn.",
+        "{A} quintile {B} makes a craft of {theme}."),
+    9: ("The sesquiquadrate of {A} and {B} lets tension between {theme} build up until it has to be released.",
+        "A sesquiquadrate from {A} to {B} stirs {theme} into restless activity.",
+        "{A} sesquiquadrate {B} unsettles {theme} from time to time."),
+    10: ("The quincunx of {A} and {B} links {theme} awkwardly: they never quite fit and keep asking for adjustment.",
+         "A quincunx from {A} to {B} leaves {theme} out of step.",
+         "{A} quincunx {B} asks you to keep adjusting {theme}."),
+    11: ("The biquintile of {A} and {B} gives {theme} an inventive, playful touch.",
+         "A biquintile from {A} to {B} lends {theme} a gift for invention.",
+         "{A} biquintile {B} makes {theme} playful and resourceful."),
+    12: ("The septile of {A} and {B} ties {theme} to a sense of calling that is hard to put into words.",
+         "A septile from {A} to {B} gives {theme} a fated, private quality.",
+         "{A} septile {B} lends {theme} an inspired, unusual note."),
 }
-NATAL_GOOD = ("{Good}.", "At its best {good}.", "When you rely on it, {good}.", "{Good}, often without your having to try.")
+NATAL_GOOD = ("{Good}.", "At its best {good}.", "When you rely on it, {good}.", "{Good}, often without your having to try.",
+              "Used well, {good}.", "{Good}; this is a gift to build on.", "In practice {good}.", "Given a chance, {good}.",
+              "{Good}, and others notice it.", "As a rule {good}.")
 NATAL_HARD = ("Under pressure {hard}.", "When it goes wrong, {hard}.", "On a bad day {hard}; the same friction also pushes you to achieve.",
-              "At times {hard}, until you learn to give each side its due.")
+              "At times {hard}, until you learn to give each side its due.", "{Hard} unless you find a way to use both.",
+              "If you ignore it, {hard}.", "{Hard}.", "Under stress {hard}.", "In tense moments {hard}.",
+              "Left to itself, {hard}; awareness is the remedy.")
 NATAL_AREA = ("You feel its effect most in {x} and {y}.", "Its mark is clearest in matters of {x} and {y}.",
-              "Look for it first in {x}, then in {y}.", "It counts for most where {x} and {y} are concerned.")
+              "Look for it first in {x}, then in {y}.", "It counts for most where {x} and {y} are concerned.",
+              "{X} and {y} show it best.", "Watch {x} and {y} for its effects.")
 
 
 def fill(frame, **kw):
@@ -196,8 +256,8 @@ def natal_aspect(p, q, a):
     if (min(p, q), max(p, q)) in GENERATIONAL:
         third = ("Both planets move slowly, so everyone born within a few years of you shares "
                  "this aspect; it matters most where it touches your personal planets.")
-    elif a in MINOR:
-        third = ""
+    elif a != 1:
+        third = ""   # said for conjunctions only, or it becomes a refrain
     else:
         x, y = top_areas(p, q)
         third = fill(pick(NATAL_AREA, p, q, a), x=x, y=y)
@@ -239,7 +299,7 @@ def moment_aspect(p, q, a):
                           good=good, theme=theme) if personal else f"It touches {theme} in a helpful way."
         else:
             second = fill(pick(("For a while {hard}.", "While it is in orb, {hard}.", "It tests {theme}: at times {hard}."), p, q, a),
-                          hard=hard, theme=theme) if personal else f"It stirs {theme} and asks for patience."
+                          hard=hard, theme=theme) if personal else f"It stirs up {theme}; patience helps."
         third = ""
     if p in MOVING:
         third = f"As a transit of {the(p)}, it lasts {P['pace']}."
@@ -247,61 +307,101 @@ def moment_aspect(p, q, a):
 
 
 def moment_in_sign(p, s):
-    P, sign = OBJECTS[p], SIGNS[s]
+    P, sign = OBJECTS[p], wording(s, VOICE[p])
     return para(f"While {the(p)} moves through {sign['name']}, {P['brings']} come {sign['manner']}.",
                 f"It is a time to draw on {sign['gift']}.",
                 f"Guard against {sign['shadow']}.")
 
 
 def moment_in_house(p, h):
-    P, house = OBJECTS[p], HOUSES[h]
+    P, house = OBJECTS[p], house_wording(h, VOICE[p])
     return para(f"While {the(p)} moves through your {ORDINAL[h]} house, it brings {P['brings']} "
                 f"to {house['field']}.", house["hint"])
 
 
-SYNASTRY_VERB = {1: "meets", 2: "forms a sextile to", 3: "squares", 4: "trines", 5: "faces",
-                 6: "forms a semisextile to", 7: "forms a semisquare to", 8: "forms a quintile to",
-                 9: "forms a sesquiquadrate to", 10: "forms a quincunx to", 11: "forms a biquintile to",
-                 12: "forms a septile to"}
+SYNASTRY_ASPECT = {1: ("meets", "touches", "links up with"), 2: ("forms a sextile to", "is in sextile with"),
+                   3: ("squares", "stands square to"), 4: ("trines", "is in trine with"),
+                   5: ("faces", "challenges", "stands against"), 6: ("forms a semisextile to", "is in semisextile with"),
+                   7: ("forms a semisquare to", "is in semisquare with"), 8: ("forms a quintile to", "is in quintile with"),
+                   9: ("forms a sesquiquadrate to", "is in sesquiquadrate with"),
+                   10: ("forms a quincunx to", "is in quincunx with"), 11: ("forms a biquintile to", "is in biquintile with"),
+                   12: ("forms a septile to", "is in septile with")}
+# The opening of a synastry text is a lead (who meets whom, by which aspect)
+# and a clause naming what the contact is about, chosen apart, so that no run
+# of fixed words comes back in every other text of a comparison.
+SYNASTRY_LEAD = ("One partner's {P} {verb} the other's {Q}",
+                 "{tP} of one partner {verb} the other's {Q}",
+                 "Here {tP} {verb} {tQ}",
+                 "Between you, {tP} {verb} {tQ}",
+                 "{tP} in one chart {verb} {tQ}",
+                 "{tP} {verb} {tQ} across your charts")
+SYNASTRY_SAME_LEAD = ("{tP} of one partner {verb} {tP} of the other", "{tP} in one chart {verb} {tP} in the other",
+                      "One partner's {P} {verb} the other's")
+SYNASTRY_CLAUSE = (", touching {theme}.", ", which touches {theme}.", "; it concerns {theme}.",
+                   ": {theme} meet here.", ", linking {theme}.", ", and {theme} come into play.")
 SYNASTRY_TONE = {
     1: ("The contact is strong and hard to ignore.", "Neither of you can pass this by; it colours every meeting.",
-        "Here you touch each other directly, for better or worse."),
+        "Here you touch each other directly, for better or worse.", "It makes itself felt from the first day.",
+        "Whatever else happens, this bond is felt.", "It is one of the points where you cannot stay neutral."),
     2: ("With a little goodwill the two of you can build on this.", "It offers an opening that is easy to take.",
-        "A friendly link, it grows when you both make use of it."),
+        "A friendly link, it grows when you both make use of it.", "Small kindnesses here go a long way.",
+        "Shared projects thrive on it.", "Use it: it rarely asks much in return."),
     3: ("It brings friction that can spur you both on, but it needs patience.",
         "Expect sparks here: the rub keeps the relationship awake, if you let it teach you.",
-        "This is where you provoke each other; handled well, it makes you both stronger."),
+        "This is where you provoke each other; handled well, it makes you both stronger.",
+        "Disagreements start here, and so does growth.", "Talk it out before it hardens into a habit.",
+        "Neither of you wins by force here; both win by understanding."),
     4: ("It makes for an easy, natural exchange that supports the relationship.",
         "Things flow between you here without much effort.",
-        "You understand each other here almost without words."),
+        "You understand each other here almost without words.", "This belongs to the comforts of your bond.",
+        "Here you can simply be yourselves.", "It steadies the relationship in harder times."),
     5: ("It attracts and challenges at once; you complete each other when you accept your differences.",
-        "You see in the other what you lack, which fascinates and irritates by turns.",
-        "Each of you pulls the other towards a side of life you would not choose alone."),
-    6: ("A mild link that you notice only in time.",),
-    7: ("A small irritation that is best named before it grows.",),
-    8: ("It can inspire something you create together.",),
-    9: ("Tension builds here slowly and is best released in the open.",),
-    10: ("The two of you keep having to adjust to each other here.",),
-    11: ("It adds a playful, inventive note to your time together.",),
-    12: ("It gives a sense that you met for a reason.",),
+        "You see in the other what you lack, which by turns fascinates and irritates.",
+        "Each of you pulls the other towards a side of life you would not choose alone.",
+        "The pull is strong, and so is the wish to push back.", "Balance comes when each gives a little ground.",
+        "Differences here can become the relationship's richest source."),
+    6: ("A mild link that you notice only in time.", "Small shared habits grow out of it.",
+        "It works quietly in the background."),
+    7: ("A small irritation that is best named before it grows.", "Little frictions gather here; clear them often.",
+        "Minor quarrels tend to start from it."),
+    8: ("It can inspire something you create together.", "Together you find original solutions here.",
+        "A shared talent may come to light."),
+    9: ("Tension builds here slowly and is best released in the open.", "Old grievances can collect around it.",
+        "Restlessness between you has one of its roots here."),
+    10: ("The two of you keep having to adjust to each other here.", "It asks for give and take, again and again.",
+         "What suits one of you rarely suits the other at once."),
+    11: ("It adds a playful, inventive note to your time together.", "You spark ideas in each other.",
+         "Games and experiments come easily to you both."),
+    12: ("It gives a sense that you met for a reason.", "Something in this bond is hard to explain.",
+         "It carries a quiet feeling of destiny."),
 }
 
 
+def shared_key(p, other):
+    """A name of p's principle that fits a couple ("your" is then both of yours)."""
+    names = [k for k in KEYS[p] if " you " not in k + " "]
+    return pick(names, "key", p, other)
+
+
 def synastry_aspect(p, q, a):
-    P, Q = OBJECTS[p], OBJECTS[q]
-    theme = pair(p, q)[0].replace("your ", "")
-    if p == q:
-        first = f"The {P['name']} of one partner {SYNASTRY_VERB[a]} the {P['name']} of the other, a meeting of {theme}."
-    else:
-        first = f"One partner's {P['name']} {SYNASTRY_VERB[a]} the other's {Q['name']}, a contact of {theme}."
-    return para(first, pick(SYNASTRY_TONE[a], p, q))
+    # The theme without "your": the text speaks of two people.
+    own = pair(p, q)[0]
+    if own.startswith("your "):
+        own = shared_key(p, q) if p == q else f"{shared_key(p, q)} and {shared_key(q, p)}"
+    theme = own
+    leads = SYNASTRY_LEAD if p != q else SYNASTRY_SAME_LEAD
+    clauses = SYNASTRY_CLAUSE if p != q else SYNASTRY_CLAUSE[:3]
+    lead = pick(leads, "lead", p, q, a).format(P=OBJECTS[p]["name"], Q=OBJECTS[q]["name"], tP=the(p), tQ=the(q),
+                                       verb=pick(SYNASTRY_ASPECT[a], q, p))
+    first = cap(lead) + pick(clauses, "clause", p, q, a).format(theme=theme)
+    return para(first, pick(SYNASTRY_TONE[a], "tone", p, q))
 
 
 def cusp_description(h):
     name = CUSP_NAME.get(h)
     lead = (f"{cap(name)} is the cusp of the {ORDINAL[h]} house." if name
             else f"The cusp of the {ORDINAL[h]} house opens the area of life it rules.")
-    return para(lead, f"It concerns {HOUSES[h]['field']}.",
+    return para(lead, f"It concerns {HOUSES[h]['field'][0]}.",
                 f"In this chart it lies at [$HS{h}]; planets close to it colour these matters strongly.")
 
 
@@ -309,7 +409,7 @@ def ruler_description(h):
     n = h + 36
     return para(f"The ruler of the {ORDINAL[h]} house is the planet that rules the sign on its cusp.",
                 f"Where it stands shows where the matters of the {ORDINAL[h]} house, "
-                f"{HOUSES[h]['field']}, are played out.",
+                f"{HOUSES[h]['field'][0]}, are played out.",
                 f"In this chart it is at [$PS{n}].")
 
 

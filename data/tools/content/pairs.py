@@ -10,17 +10,31 @@ GIVE = {1: "warmth and confidence", 2: "feeling and care", 3: "words and ideas",
         22: "a public purpose", 25: "understanding of pain", 26: "care", 27: "insight",
         28: "loyalty", 29: "focus", 49: "good luck"}
 DISTURB = {1: "pride", 2: "moodiness", 3: "nervous haste", 4: "complacency", 5: "aggression",
-           6: "excess", 7: "fear and rigidity", 8: "restless rebellion", 9: "confusion",
-           10: "compulsion and control", 11: "provocation", 12: "a feeling of being off course",
+           6: "excess", 7: "fearful rigidity", 8: "restless rebellion", 9: "confusion",
+           10: "compulsive control", 11: "provocation", 12: "a feeling of being off course",
            13: "self-consciousness", 22: "ambition at any price", 25: "old hurt", 26: "possessiveness",
            27: "cold calculation", 28: "jealousy", 29: "narrowness", 49: "complacency"}
 
-# A short name of each object's principle, for pairs without a theme of their own.
-KEY = {1: "your will", 2: "your feelings", 3: "your thinking", 4: "your affections", 5: "your drive",
-       6: "your optimism", 7: "your sense of duty", 8: "your need for freedom", 9: "your ideals",
-       10: "your power", 11: "your untamed side", 12: "your path of growth", 13: "your outward manner",
-       22: "your public goals", 25: "your old wounds", 26: "your way of caring", 27: "your practical wisdom",
-       28: "your idea of commitment", 29: "your devotion", 49: "your good fortune"}
+# Short names of each object's principle: the first for pairs without a theme
+# of their own, all three in turn for the themes of aspects, so that one
+# object's aspects in a reading do not all open with the same words.
+KEYS = {1: ("your will", "your self-image", "your vitality", "your self-confidence"),
+        2: ("your feelings", "your needs", "your emotional life", "your instincts"),
+        3: ("your thinking", "your mind", "your reasoning", "your words"),
+        4: ("your affections", "your capacity for love", "your sense of pleasure", "your charm"),
+        5: ("your drive", "your energy", "your fighting spirit", "your desire"),
+        6: ("your optimism", "your eye for opportunity", "your faith in growth", "your generosity"),
+        7: ("your discipline", "your need for structure", "your conscience", "your caution"),
+        8: ("your need for freedom", "your originality", "your urge to break rules", "your independence"),
+        9: ("your ideals", "your imagination", "your longing for something greater", "your intuition"),
+        10: ("your power", "your depth", "your will to transform", "your intensity"),
+        11: ("your untamed side", "your refusal to be tamed", "your raw instincts", "your wildness"),
+        12: ("your path of growth", "your direction in life", "your destiny", "your future course"),
+        13: ("your outward manner", "your first impression", "your bearing", "your persona"),
+        22: ("your public goals", "your career", "your standing in the world", "your ambitions"),
+        25: ("your old wounds",), 26: ("your way of caring",), 27: ("your practical wisdom",),
+        28: ("your idea of commitment",), 29: ("your devotion",), 49: ("your good fortune",)}
+KEY = {p: k[0] for p, k in KEYS.items()}
 
 # (theme, what goes well together, what goes wrong under tension), for the ten planets.
 PAIRS = {
@@ -259,12 +273,25 @@ PAIRS.update({
 GENERATIONAL = {(8, 9), (8, 10), (9, 10)}
 
 
+def key(p, other):
+    """One name of p's principle, chosen by the object it meets."""
+    names = KEYS[p]
+    return names[(other * 7 + p) % len(names)]
+
+
 def pair(p, q):
     """(theme, good, hard) for any two objects, p < q or p == q."""
-    key = (min(p, q), max(p, q))
-    if key in PAIRS:
-        return PAIRS[key]
-    theme = KEY[key[0]] if p == q else KEY[key[0]] + " and " + KEY[key[1]]
-    good = f"{the(key[0])} lends {the(key[1])} {GIVE[key[0]]}, and {the(key[1])} adds {GIVE[key[1]]}"
-    hard = f"{DISTURB[key[0]]} meets {DISTURB[key[1]]}, and neither gives way easily"
+    a, b = min(p, q), max(p, q)
+    own = PAIRS.get((a, b))
+    if own and not own[0].startswith("your "):
+        theme = own[0]
+    elif a == b:
+        theme = KEY[a]
+    else:
+        theme = key(a, b) + " and " + key(b, a)
+    if own:
+        return theme, own[1], own[2]
+    good = f"{the(a)} lends {the(b)} {GIVE[a]}, and {the(b)} adds {GIVE[b]}"
+    hard = (f"you swing between {DISTURB[a]} and {DISTURB[b]}" if (a + b) % 2
+            else f"{DISTURB[a]} runs into {DISTURB[b]}")
     return theme, good, hard
