@@ -4,6 +4,18 @@
 
 namespace selvanta::fb {
 
+namespace {
+
+// An editor opens when the user asks for one (typing, F2, a click on the
+// current cell), not whenever the current cell moves: an editor opened that
+// way wrote its unchanged text back and put the row into edit state, even
+// into a row the navigator had just inserted.
+constexpr QAbstractItemView::EditTriggers kEditTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+    | QAbstractItemView::AnyKeyPressed;
+
+}  // namespace
+
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -24,7 +36,7 @@ void DbGrid::setDataSource(DataSource* source)
     if (m_model)
         setSelectionModel(m_model->selectionModel());
     delete old;
-    setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+    setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers : kEditTriggers);
     applyWidths();
 }
 
@@ -46,7 +58,7 @@ void DbGrid::setReadOnly(bool on)
     m_readOnly = on;
     if (m_model)
         m_model->setReadOnly(on);
-    setEditTriggers(on ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers : kEditTriggers);
 }
 
 void DbGrid::applyWidths()

@@ -11,6 +11,7 @@
 #include "dialogs/InfoDlg.h"
 #include "dialogs/NewChartDlg.h"
 #include "dialogs/StateFileDlg.h"
+#include "dialogs/TimeFileDlg.h"
 #include "interpretation/AnalyseDlg.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
@@ -459,6 +460,11 @@ void TBaseForm::DBCountryClick()
 void TBaseForm::DBStatesClick()
 {
     ShowModeless(new TStateFileDlg(this, EditorUse::DatabaseMenu));
+}
+
+void TBaseForm::DBTimeFilesClick()
+{
+    ShowModeless(new TTimeFileDlg(this));
 }
 
 void TBaseForm::SetPreferences() { notAvailable(); }   // the preferences dialog

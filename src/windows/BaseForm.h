@@ -124,6 +124,7 @@ public:
     void DBCityClick();
     void DBCountryClick();
     void DBStatesClick();
+    void DBTimeFilesClick();
 
     // Runs while the options have no default birthplace, at every
     // activation; installed by the start-up once its dialogs exist.

@@ -144,7 +144,8 @@ const std::vector<FrameCommand>& frameCommands()
         {{"DBCity"}, [](F& f) { f.DBCityClick(); }},
         {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
         {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},
-        {{"DBTimefiles", "DBPlanets"}, missing},
+        {{"DBTimefiles"}, [](F& f) { f.DBTimeFilesClick(); }},
+        {{"DBPlanets"}, missing},
         {{"Analysisfiles1"}, [](F& f) { f.Analysisfiles1Click(); }},
         {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.

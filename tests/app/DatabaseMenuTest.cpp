@@ -2,6 +2,7 @@
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/StateFileDlg.h"
+#include "dialogs/TimeFileDlg.h"
 #include "model/Clock.h"
 #include "platform/FbDatabase.h"
 #include "platform/FbStatement.h"
@@ -136,6 +137,26 @@ TEST_F(DatabaseMenu, CancelOfCountriesAndStatesKeepsTheirRows)
     quit();
     EXPECT_EQ(stored(QStringLiteral("COUNTRY where CODE = 902 and COUNTRY = 'Menuland'")), 1);
     EXPECT_EQ(stored(QStringLiteral("STATE where COUNTRY = 902 and STATE = 'Menustate'")), 1);
+}
+
+// The time-zone editor's Cancel rolls back, also from the menu, and with it
+// a country posted meanwhile in the country editor.
+TEST_F(DatabaseMenu, CancelOfTheTimeZoneEditorRollsBackTheAtlas)
+{
+    QPointer<TCountryDlg> countries = open<TCountryDlg>("DBCountries");
+    ASSERT_TRUE(countries);
+    click(countries, "AddBtn");
+    type(countries, "CodeDBEd", QStringLiteral("903"));
+    type(countries, "CountryDBEd", QStringLiteral("Fleeting"));
+    click(countries, "OkBtn");
+
+    QPointer<TTimeFileDlg> zones = open<TTimeFileDlg>("DBTimefiles");
+    ASSERT_TRUE(zones);
+    click(zones, "CancelBtn");
+    EXPECT_TRUE(zones.isNull());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    quit();
+    EXPECT_EQ(stored(QStringLiteral("COUNTRY where CODE = 903")), 0);
 }
 
 // The locality atlas opens on the whole table, without asking for a country.

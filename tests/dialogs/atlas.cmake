@@ -2,5 +2,5 @@
 # through a second attachment.
 selvanta_test(atlas_dialogs_tests GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AtlasFixture.h ${CMAKE_CURRENT_LIST_DIR}/CountryStateTest.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/LocalityTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/LocalityTest.cpp ${CMAKE_CURRENT_LIST_DIR}/TimeZoneTest.cpp
   LIBS selvanta_dialogs selvanta_testprogram Qt6::Test)

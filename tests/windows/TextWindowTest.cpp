@@ -305,7 +305,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
         "FileOpenItem", "OpenBtn", "FileSelectChartfile", "Pagesetup", "Printersetup1",
         "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item", "MoonreturnItem",
         "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
-        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBTimefiles", "DBPlanets",
+        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBPlanets",
         "Options2", "ChartSetupItem", "Language1", "Preferences2",
     };
     for (const char* name : items) {
