@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace selvanta {
 
@@ -196,6 +197,21 @@ void TIBTable2::RefreshWithNewStatements()
     checkBrowseMode();
     m_regenerate = true;
     reopenKeepingRow();
+    ReportRefusedFilter();
+}
+
+void TIBTable2::open()
+{
+    FbDataSet::open();
+    ReportRefusedFilter();
+}
+
+void TIBTable2::ReportRefusedFilter()
+{
+    if (m_refusedFilter.isEmpty())
+        return;
+    const QString why = std::exchange(m_refusedFilter, QString());
+    throw DatabaseError(why);
 }
 
 bool TIBTable2::getCanModify() const
@@ -213,6 +229,29 @@ void TIBTable2::internalOpen()
         throw DatabaseError(QStringLiteral("Transaction not assigned"));
     transaction()->database().connect();
     transaction()->start();
+    m_refusedFilter.clear();
+    try {
+        OpenStatements();
+    } catch (const std::exception& e) {
+        if (!m_filtered)
+            throw;
+        // Left on, the filter would fail every later use of the table.
+        m_filtered = false;
+        m_regenerate = true;
+        try {
+            OpenStatements();
+        } catch (...) {
+            m_filtered = true;  // the table itself fails: the filter is not to blame
+            m_regenerate = true;
+            throw;
+        }
+        m_refusedFilter = QStringLiteral("The filter \"%1\" cannot be used on %2: %3\nFiltering is switched off.")
+                              .arg(m_filter, m_tableName, QString::fromUtf8(e.what()));
+    }
+}
+
+void TIBTable2::OpenStatements()
+{
     if (m_regenerate) {
         // Statements whose text comes out the same keep their prepared form.
         m_pkRefresh.reset();

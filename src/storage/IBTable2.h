@@ -50,6 +50,10 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool Value);
 
+    // Opens the table; a filter the engine refuses is switched off, the table
+    // opens without it and a DatabaseError says why.
+    void open();
+
     const QString& Filter() const { return m_filter; }
     bool Filtered() const { return m_filtered; }
     void SetFilterText(const QString& Value);
@@ -89,6 +93,8 @@ private:
     void SetOrder(const QString& Value, bool IsFieldNames);
     QString MetadataKey() const;
     void RefreshWithNewStatements();
+    void OpenStatements();
+    void ReportRefusedFilter();
     void EnsureDefs();
     void LoadFieldDefs();
     void LoadIndexDefs();
@@ -107,6 +113,7 @@ private:
     bool m_readOnly = false;
     QString m_filter;
     bool m_filtered = false;
+    QString m_refusedFilter;  // why the last open dropped the filter
 
     std::vector<TFieldDef> m_fieldDefs;
     std::vector<TIndexDef> m_indexDefs;

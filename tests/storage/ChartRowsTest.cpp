@@ -263,6 +263,53 @@ TEST_F(ChartRows, AKeyBelowOneIsNotLookedFor)
     }
 }
 
+// A filter the engine refuses is switched off with a message that says why;
+// the chart table is open unfiltered and usable, whether the filter was
+// switched on while the table was open or the table was opened with it.
+TEST_F(ChartRows, ARefusedFilterIsSwitchedOffAndTheTableReopensUnfiltered)
+{
+    exec(data->ChartTrans, QStringLiteral("insert into CHARTS (NAME, DT, TM) values ('kept', '2000-01-01', '12:00')"));
+    data->ChartTrans.commit();
+    const int32_t key = scalar(QStringLiteral("select IDX from CHARTS where NAME = 'kept'")).toInt();
+    struct Row {
+        const char* name;
+        const char* filter;
+        bool openFirst;
+    };
+    const Row rows[] = {
+        {"unknown column, switched on while open", "NO_SUCH_COLUMN = 1", true},
+        {"broken condition, switched on while open", "NAME = ", true},
+        {"unknown column, opened with it", "NO_SUCH_COLUMN = 1", false},
+    };
+    TIBTable2& t = data->ChartTable;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        t.close();
+        t.SetFiltered(false);
+        t.SetFilterText(QString::fromLatin1(row.filter));
+        if (row.openFirst)
+            t.open();
+        try {
+            if (row.openFirst)
+                t.SetFiltered(true);
+            else {
+                t.SetFiltered(true);
+                t.open();
+            }
+            ADD_FAILURE() << "the filter was taken";
+        } catch (const SelvantaError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.contains(QString::fromLatin1(row.filter))) << e.what();
+            EXPECT_TRUE(text.contains(QStringLiteral("CHARTS"))) << e.what();
+            EXPECT_TRUE(text.contains(QStringLiteral("switched off"))) << e.what();
+        }
+        EXPECT_TRUE(t.active());
+        EXPECT_FALSE(t.Filtered());
+        EXPECT_TRUE(data->LocateChartRow(key));
+        EXPECT_EQ(t.fieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("kept"));
+    }
+}
+
 TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
 {
     const int n = 1105;
