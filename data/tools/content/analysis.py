@@ -224,9 +224,9 @@ NATAL_OPENING = {
 }
 NATAL_GOOD = ("{Good}.", "At its best {good}.", "When you rely on it, {good}.", "{Good}, often without your having to try.",
               "Used well, {good}.", "{Good}; this is a gift to build on.", "In practice {good}.", "Given a chance, {good}.",
-              "{Good}, and others notice it.", "As a rule {good}.")
+              "In good times {good}.", "As a rule {good}.")
 NATAL_HARD = ("Under pressure {hard}.", "When it goes wrong, {hard}.", "On a bad day {hard}; the same friction also pushes you to achieve.",
-              "At times {hard}, until you learn to give each side its due.", "{Hard} unless you find a way to use both.",
+              "At times {hard}, until you learn to give each side its due.", "{Hard}; naming it takes away much of its force.",
               "If you ignore it, {hard}.", "{Hard}.", "Under stress {hard}.", "In tense moments {hard}.",
               "Left to itself, {hard}; awareness is the remedy.")
 NATAL_AREA = ("You feel its effect most in {x} and {y}.", "Its mark is clearest in matters of {x} and {y}.",
@@ -302,21 +302,44 @@ def moment_aspect(p, q, a):
                           hard=hard, theme=theme) if personal else f"It stirs up {theme}; patience helps."
         third = ""
     if p in MOVING:
-        third = f"As a transit of {the(p)}, it lasts {P['pace']}."
+        third = pick(MOMENT_PACE, "pace", p, q, a).format(the=the(p), pace=P["pace"])
     return para(first, second, third)
 
 
+# A transit prints its body's sign and house after its own text, so a month
+# of transits meets these rows many times: the frames differ by body and sign.
+MOMENT_SIGN = (
+    ("While {the} moves through {name}, {brings} come {manner}.", "It is a time to draw on {gift}.",
+     "Guard against {shadow}."),
+    ("With {the} in {name}, expect {brings}, met {manner}.", "Lean on {gift} now,",
+     "and watch for {shadow}."),
+    ("During the passage of {the} through {name}, {brings} arrive {manner}.", "Draw on {gift},",
+     "and keep {shadow} in check."),
+    ("{The} crosses {name}, and {brings} take on its colour: you meet them {manner}.",
+     "This favours {gift};", "it does not favour {shadow}."),
+)
+MOMENT_HOUSE = (
+    "While {the} moves through your {ord} house, it brings {brings} to {field}.",
+    "{The} in your {ord} house turns {brings} towards {field}.",
+    "As {the} crosses your {ord} house, {brings} reach {field}.",
+    "With {the} passing through your {ord} house, {field} receive {brings}.",
+)
+MOMENT_PACE = ("As a transit of {the}, it lasts {pace}.", "As a transit of {the}, the contact holds {pace}.",
+               "As a transit of {the}, expect it to last {pace}.")
+
+
 def moment_in_sign(p, s):
-    P, sign = OBJECTS[p], wording(s, VOICE[p])
-    return para(f"While {the(p)} moves through {sign['name']}, {P['brings']} come {sign['manner']}.",
-                f"It is a time to draw on {sign['gift']}.",
-                f"Guard against {sign['shadow']}.")
+    sign = wording(s, VOICE[p])
+    parts = pick(MOMENT_SIGN, "sign", p, s)
+    kw = dict(the=the(p), The=cap(the(p)), brings=OBJECTS[p]["brings"], **sign)
+    return para(parts[0].format(**kw), parts[1].format(**kw) + " " + parts[2].format(**kw))
 
 
 def moment_in_house(p, h):
-    P, house = OBJECTS[p], house_wording(h, VOICE[p])
-    return para(f"While {the(p)} moves through your {ORDINAL[h]} house, it brings {P['brings']} "
-                f"to {house['field']}.", house["hint"])
+    house = house_wording(h, VOICE[p])
+    frame = pick(MOMENT_HOUSE, "house", p, h)
+    return para(frame.format(the=the(p), The=cap(the(p)), ord=ORDINAL[h], brings=OBJECTS[p]["brings"], **house),
+                house["hint"])
 
 
 SYNASTRY_ASPECT = {1: ("meets", "touches", "links up with"), 2: ("forms a sextile to", "is in sextile with"),
