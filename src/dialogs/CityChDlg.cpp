@@ -29,7 +29,10 @@ TCityChdlg::TCityChdlg(QWidget* AOwner, tParms& AParms)
         Data->CitySelQuery.close();
 }
 
-TCityChdlg::~TCityChdlg() = default;
+TCityChdlg::~TCityChdlg()
+{
+    ui->CityEd->removeEventFilter(this);
+}
 
 void TCityChdlg::CityEDChange()
 {

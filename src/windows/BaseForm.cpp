@@ -10,6 +10,7 @@
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/NewChartDlg.h"
+#include "dialogs/OpenChartDlg.h"
 #include "dialogs/StateFileDlg.h"
 #include "dialogs/TimeFileDlg.h"
 #include "interpretation/AnalyseDlg.h"
@@ -384,6 +385,36 @@ void TBaseForm::FileNewItemClick()
         chart.HOUSETYPE = MainOptions->HOUSETYPE;
     Compute.Calc_Chart(chart);
     CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, true);
+}
+
+namespace {
+
+void clearChartFilter()
+{
+    Data->ChartTable.SetFilterText(QString());
+    Data->ChartTable.SetFiltered(false);
+}
+
+}  // namespace
+
+void TBaseForm::FileOpenItemClick()
+{
+    TIBTable2& t = Data->ChartTable;
+    clearChartFilter();
+    t.SetIndexFieldNames(QStringLiteral("NAME"));
+    t.close();
+    t.open();
+    try {
+        if (execAndFree(new TOpenChartDlg(this)) == QDialog::Accepted) {
+            tChart chart;
+            Data->LoadChart(chart);
+            CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
+        }
+    } catch (...) {
+        clearChartFilter();
+        throw;
+    }
+    clearChartFilter();
 }
 
 void TBaseForm::FileSaveItemClick()

@@ -102,6 +102,10 @@ public:
     // place; on OK the options' zodiac and house system (unless no houses),
     // computed, in a modified natal window of the main form.
     void FileNewItemClick();
+    // File Open: the open chart dialog on the chart table by name, without a
+    // filter; on OK the chosen row in a natal window of the main form. The
+    // table is left without a filter whatever happens.
+    void FileOpenItemClick();
     void FileSaveItemClick();
     void FileCloseItemClick();
     void ExitBtnClick();

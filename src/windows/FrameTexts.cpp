@@ -66,7 +66,7 @@ const std::vector<FrameCommand>& frameCommands()
     static const std::vector<FrameCommand> commands = {
         // File.
         {{"FileNewItem", "NewBtn", "SMNewChart"}, [](F& f) { f.FileNewItemClick(); }},
-        {{"FileOpenItem", "OpenBtn", "SMOpen"}, missing},    // open chart dialog
+        {{"FileOpenItem", "OpenBtn", "SMOpen"}, [](F& f) { f.FileOpenItemClick(); }},
         {{"FileSaveItem", "SaveBtn"}, [](F& f) { f.FileSaveItemClick(); }},
         {{"FileModifyItem"}, [](F& f) { f.ModifyChart(); }},
         {{"FileClose"}, [](F& f) { f.FileCloseItemClick(); }},

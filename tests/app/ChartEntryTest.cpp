@@ -2,6 +2,10 @@
 
 #include "app/MainForm.h"
 #include "dialogs/NewChartDlg.h"
+#include "dialogs/OpenChartDlg.h"
+#include "platform/DbGrid.h"
+#include "platform/DbNavigator.h"
+#include "platform/FbStatement.h"
 #include "model/Chart.h"
 #include "model/Clock.h"
 #include "model/DateFunctions.h"
@@ -17,6 +21,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +233,155 @@ TEST_F(ChartCommands, ModifyInASingleSectionWindowRebuildsItsSection)
         EXPECT_EQ(first->CONTENT.TEXT, firstPage);
         messages.answers = {mbNo};  // do not save on closing
         w->close();
+    }
+}
+
+void insertChart(const QString& name, const QString& ref, int type)
+{
+    fb::FbStatement s(Data->ChartTrans);
+    s.setSql(QStringLiteral("insert into CHARTS (NAME, REFERENCE, CHARTTYPE, SEX, COUNTRY, STATE, LATITUDE, LONGITUDE, "
+                            "ADJUST, HOUSETYPE, ZODIAC, DT, TM) values (?, ?, ?, 1, 250, 11, 48.51, -2.21, -1, 0, 0, "
+                            "'1990-03-15', '14:05')"));
+    s.setParam(0, name);
+    s.setParam(1, ref);
+    s.setParam(2, type);
+    s.execute();
+}
+
+fb::DbGrid& grid(QDialog& d)
+{
+    return *field<fb::DbGrid>(d, "DBGrid1");
+}
+
+// Clicks the column title of the field.
+void clickTitle(QDialog& d, const char* fieldName)
+{
+    fb::DbGrid& g = grid(d);
+    for (int c = 0; c < g.model()->columnCount(); ++c) {
+        const fb::DataField* f = g.dataModel()->columnField(c);
+        if (f && f->fieldName() == QLatin1String(fieldName)) {
+            QHeaderView* h = g.horizontalHeader();
+            g.scrollTo(g.model()->index(0, c));  // as a person scrolls to the column
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no column " << fieldName;
+}
+
+void chooseType(QDialog& d, int row)
+{
+    auto* list = field<QListWidget>(d, "TypeLB");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void clickRow(QDialog& d, int row, bool twice = false)
+{
+    fb::DbGrid& g = grid(d);
+    const QPoint at = g.visualRect(g.model()->index(row, 0)).center();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+    if (twice)  // the second press of a double click
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(ChartCommands, FileOpenOpensTheChosenChartAndLeavesNoFilter)
+{
+    for (int i = 0; i < 1100; ++i)
+        insertChart(QStringLiteral("Aab%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("F%1").arg(i), 0);
+    insertChart(QStringLiteral("Miller"), QStringLiteral("R-1"), 0);
+    insertChart(QStringLiteral("Müller"), QStringLiteral("R-2"), 0);
+    insertChart(QStringLiteral("Solar one"), QStringLiteral("S-1"), 1);
+    insertChart(QStringLiteral("Solar two"), QStringLiteral("S-2"), 1);
+    insertChart(QStringLiteral("Zed"), QStringLiteral("Z-1"), 0);
+    Data->ChartTrans.commit();
+
+    struct Row {
+        const char* name;
+        const char* command;
+        std::function<void(QDialog&)> act;
+        bool ok;             // OK, else Cancel
+        const char* opened;  // NAME of the chart that opens, nullptr for none
+    };
+    const Row rows[] = {
+        {"a typed name, accents ignored", "FileOpenItem", [](QDialog& d) { typeInto(d, "FindEd", "mu"); }, true,
+         "Müller"},
+        {"beyond the row limit", "OpenBtn", [](QDialog& d) { typeInto(d, "FindEd", "Ze"); }, true, "Zed"},
+        {"solar returns only",
+         "SMOpen",
+         [](QDialog& d) {
+             chooseType(d, 2);
+             EXPECT_EQ(grid(d).model()->rowCount(), 2);
+             clickRow(d, 1);
+         },
+         true, "Solar two"},
+        {"a type filter switched off does not come back with a search",
+         "FileOpenItem",
+         [](QDialog& d) {
+             chooseType(d, 2);
+             chooseType(d, 0);
+             typeInto(d, "FindEd", "Ze");
+         },
+         true, "Zed"},
+        {"a type without charts", "FileOpenItem", [](QDialog& d) { chooseType(d, 5); }, true, nullptr},
+        {"the navigator's Last, then OK",
+         "FileOpenItem",
+         [](QDialog& d) {
+             typeInto(d, "FindEd", "Mi");
+             QTest::mouseClick(field<fb::DbNavigator>(d, "DBNavigator1")->button(fb::DbNavigator::Last),
+                               Qt::LeftButton);
+         },
+         true, "Müller"},
+        {"a double click", "FileOpenItem", [](QDialog& d) { clickRow(d, 2, true); }, false, "Aab0002"},
+        {"sorted by reference, searched by reference",
+         "FileOpenItem",
+         [](QDialog& d) {
+             clickTitle(d, "DT");
+             EXPECT_EQ(Data->ChartTable.Collate(), QString());
+             clickTitle(d, "NAME");
+             EXPECT_EQ(Data->ChartTable.Collate(), QStringLiteral("unicode_ci_ai"));
+             clickTitle(d, "REFERENCE");
+             EXPECT_EQ(Data->ChartTable.IndexFieldNames(), QStringLiteral("REFERENCE"));
+             // Found among the first thousand by reference, not by name; no narrowing.
+             typeInto(d, "FindEd", "f1000");
+         },
+         true, "Aab1000"},
+        {"Cancel", "FileOpenItem", [](QDialog& d) { typeInto(d, "FindEd", "Mi"); }, false, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString caption;
+        dialogs.onExec = [&](QDialog& d) {
+            if (!qobject_cast<TOpenChartDlg*>(&d))
+                return 0;
+            caption = d.windowTitle();
+            showActive(d);
+            row.act(d);
+            if (d.isVisible())
+                click(d, row.ok ? "OkBtn" : "CancelBtn");
+            return d.result();
+        };
+        const int before = form->ownedWindows().size();
+        if (auto* b = first->findChild<QAbstractButton*>(QLatin1String(row.command)))
+            b->click();
+        else
+            first->item(row.command)->trigger();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        EXPECT_EQ(caption, QStringLiteral("Open CHARTS"));
+        if (row.opened) {
+            ASSERT_EQ(form->ownedWindows().size(), before + 1);
+            auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->CHART->NAME, QString::fromUtf8(row.opened));
+            EXPECT_FALSE(w->MODIFIED());
+            EXPECT_TRUE(w->CHART->COMPUTED);
+            EXPECT_GT(w->CHART->INDEX, 0);
+        } else {
+            EXPECT_EQ(form->ownedWindows().size(), before);
+        }
+        EXPECT_EQ(Data->ChartTable.Filter(), QString());
+        EXPECT_FALSE(Data->ChartTable.Filtered());
+        messages.shown.clear();
     }
 }
 

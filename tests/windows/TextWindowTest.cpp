@@ -302,7 +302,7 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
 TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
-        "FileOpenItem", "OpenBtn", "FileSelectChartfile", "Pagesetup", "Printersetup1",
+        "FileSelectChartfile", "Pagesetup", "Printersetup1",
         "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item", "MoonreturnItem",
         "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBPlanets",
