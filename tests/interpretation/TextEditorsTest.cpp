@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -356,12 +357,9 @@ TEST_F(TextEditors, KeyListsFollowTheType)
         {"a type beyond the list keeps the type shown before", 9, 1, 1, 0, 5, "", "", -1, -1, -1, false},
         {"type 0", 0, 0, 0, 0, -1, "", "", -1, -1, -1, false},
     };
-    int i = 0;
+    // Inserted in this order, so Next shows them in this order.
     for (const Case& c : cases)
-        insert(0, c.typ, c.p1, c.p2, c.asp + 100 * i++, QStringLiteral("text %1").arg(c.name));
-    // The rows' order is the table's: shown one after the other by Next.
-    ProgramEnv::exec(env.data().AnaTrans, QStringLiteral("update ANALYSIS set ASPECT = mod(ASPECT, 100)"));
-    env.data().AnaTrans.commit();
+        insert(0, c.typ, c.p1, c.p2, c.asp, QStringLiteral("text %1").arg(c.name));
     runEditor(0, [&](TAnaEditDlg& ed) {
         auto* nav = child<fb::DbNavigator>(ed, "DBNavigator1");
         for (const Case& c : cases) {
@@ -385,6 +383,7 @@ TEST_F(TextEditors, KeyListsFollowTheType)
     });
 }
 
+// A double click makes the key grid editable.
 TEST_F(TextEditors, KeySearchAndTypeChangeMoveToTheRowOfTheKey)
 {
     insert(0, 1, 1, 5, 0, QStringLiteral("Sun in Leo"));
@@ -403,6 +402,16 @@ TEST_F(TextEditors, KeySearchAndTypeChangeMoveToTheRowOfTheKey)
         choose(child<QComboBox>(ed, "AspectCB"), 3);
         EXPECT_EQ(memo->toPlainText(), QStringLiteral("Sun square Moon"));
         EXPECT_EQ(env.data().AnaTable.fieldByName(QStringLiteral("ASPECT")).asInteger(), 4);
+        auto* keys = child<fb::DbGrid>(ed, "DBGrid1");
+        EXPECT_EQ(keys->editTriggers(), QAbstractItemView::NoEditTriggers);
+        const QModelIndex cell = keys->model()->index(env.data().AnaTable.currentRow(), 0);
+        keys->scrollTo(cell);
+        const QPoint at = keys->visualRect(cell).center();
+        QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, keys->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(keys->viewport(), &dbl);  // the second click of a double click
+        EXPECT_NE(keys->editTriggers(), QAbstractItemView::NoEditTriggers);
         ed.close();
     });
 }
