@@ -174,7 +174,9 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     DataField* f = columnField(index.column());
     return guardedDataCall([&] {
-        ds->moveTo(index.row());
+        // Moving to the row it is on would post the row half typed (or drop a new one).
+        if (index.row() != ds->currentRow())
+            ds->moveTo(index.row());
         ds->edit();
         f->setText(value.toString());
     });

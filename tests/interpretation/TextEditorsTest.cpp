@@ -332,6 +332,25 @@ TEST_F(TextEditors, RawEditorCommitsHoweverClosedAndTheNextCommandStillWorks)
     EXPECT_TRUE(env.messages.shown.isEmpty());
 }
 
+// An empty section: the new row gets what is typed into its cells and the memo.
+TEST_F(TextEditors, RawEditorInsertsARowTypedIntoTheGrid)
+{
+    env.dialogs.onExec = [&](QDialog& d) {
+        d.show();
+        auto* grid = child<fb::DbGrid>(d, "DBGrid1");
+        EXPECT_EQ(grid->model()->rowCount(), 0);
+        QTest::mouseClick(child<fb::DbNavigator>(d, "DBNavigator1")->button(fb::DbNavigator::Insert), Qt::LeftButton);
+        const QStringList values = {"33", "4", "1", "2", "3", "0"};
+        for (int column = 0; column < values.size(); ++column)  // what the cell editor hands the grid
+            EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, column), values[column]));
+        type(child<QPlainTextEdit>(d, "DBMemo1"), QStringLiteral("typed"));
+        click(d, "OkBtn");
+        return d.result();
+    };
+    TAnalysisTable::ShowModal(nullptr, 4);
+    EXPECT_EQ(stored(), (std::map<Key, QString>{{{French, 4, 1, 2, 3, 0}, QStringLiteral("typed")}}));
+}
+
 // ---- record editor ----
 
 TEST_F(TextEditors, KeyListsFollowTheType)
