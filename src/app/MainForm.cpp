@@ -112,7 +112,8 @@ bool TMainForm::OpenChartTable()
         return true;
     } catch (const std::exception& e) {
         showMessage(nullptr, QStringLiteral("Error"),
-                    QStringLiteral("The chart table CHARTS cannot be opened: %1").arg(QString::fromUtf8(e.what())),
+                    QStringLiteral("The chart table CHARTS in %1 cannot be opened: %2")
+                        .arg(Data->ChartDatabase.databaseName(), QString::fromUtf8(e.what())),
                     MsgIcon::Critical);
         return false;
     }

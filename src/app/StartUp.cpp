@@ -18,10 +18,12 @@ QStringList DBFILES()
 bool CheckFiles(QString& DocumentRoot, QString* missing)
 {
     DocumentRoot = documentRoot();
+    QString failed;
     bool Result = DocumentRoot.size() > 1;  // no Documents folder known
     if (Result) {
         for (const QString& f : DBFILES()) {
             if (!QFileInfo::exists(DocumentRoot + f)) {
+                failed = f;
                 if (missing)
                     *missing = f;
                 Result = false;
@@ -29,8 +31,12 @@ bool CheckFiles(QString& DocumentRoot, QString* missing)
             }
         }
     }
-    if (!Result)
-        showMessage(nullptr, QString(), QStringLiteral("Data files are missing, please re-install"), MsgIcon::Warning);
+    if (!Result) {
+        QString text = QStringLiteral("Data files are missing, please re-install");
+        if (!DocumentRoot.isEmpty() && !failed.isEmpty())
+            text += QStringLiteral("\n%1%2 is missing: \"selvanta-datagen --if-missing\" creates it.").arg(DocumentRoot, failed);
+        showMessage(nullptr, QString(), text, MsgIcon::Warning);
+    }
     return Result;
 }
 

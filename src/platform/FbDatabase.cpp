@@ -60,22 +60,44 @@ void FbDatabase::setDatabaseName(const QString& path)
     m_path = path;
 }
 
+namespace {
+
+QString attachFailure(const QString& path, const QString& engineText)
+{
+    // The engine's own words name neither the cause a user can act on nor, always, the file.
+    if (engineText.contains(QLatin1String("already opened with engine instance"))
+        || engineText.contains(QLatin1String("\"lock\" operation")))
+        return QStringLiteral("The data file %1 is already in use by another Selvanta. Close that one and start "
+                              "again.\n(%2)")
+            .arg(path, engineText);
+    return QStringLiteral("The data file %1 cannot be opened: %2\nIf it is damaged, move it aside and run "
+                          "\"selvanta-datagen --if-missing\" to create a new one.")
+        .arg(path, engineText);
+}
+
+}  // namespace
+
 void FbDatabase::connect()
 {
     if (m_attachment)
         return;
     if (m_path.isEmpty())
         throw DatabaseError(QStringLiteral("Database name is missing"));
-    m_attachment = call([&](Firebird::ThrowStatusWrapper& st) {
-        Firebird::IXpbBuilder* dpb = util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
-        struct Rel { Firebird::IXpbBuilder* b; ~Rel() { b->dispose(); } } rel{dpb};
-        fillDpb(st, dpb, m_params);
-        Firebird::IProvider* prov = master()->getDispatcher();
-        struct PRel { Firebird::IProvider* p; ~PRel() { p->release(); } } prel{prov};
-        const QByteArray path = m_path.toUtf8();
-        return prov->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    });
+    try {
+        m_attachment = call([&](Firebird::ThrowStatusWrapper& st) {
+            Firebird::IXpbBuilder* dpb = util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
+            struct Rel { Firebird::IXpbBuilder* b; ~Rel() { b->dispose(); } } rel{dpb};
+            fillDpb(st, dpb, m_params);
+            Firebird::IProvider* prov = master()->getDispatcher();
+            struct PRel { Firebird::IProvider* p; ~PRel() { p->release(); } } prel{prov};
+            const QByteArray path = m_path.toUtf8();
+            return prov->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        });
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(attachFailure(m_path, QString::fromUtf8(e.what())));
+    }
 }
+
 
 void FbDatabase::disconnect()
 {

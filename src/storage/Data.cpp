@@ -195,8 +195,16 @@ void TData::SetDatabaseFolder(const QString& folder)
 
 void TData::ActivateTables()
 {
-    for (TIBTable2* t : Tables())
-        t->open();
+    for (TIBTable2* t : Tables()) {
+        try {
+            t->open();
+        } catch (const std::exception&) {
+            // The chart table to use comes from the options, with its own
+            // fallback and message when it opens at start-up.
+            if (t != &ChartTable)
+                throw;
+        }
+    }
 }
 
 void TData::EndAtlasTransaction(bool Commit)

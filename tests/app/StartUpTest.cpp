@@ -4,6 +4,7 @@
 #include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
 #include "model/Clock.h"
+#include "model/Error.h"
 #include "platform/FbDatabase.h"
 #include "platform/FbStatement.h"
 #include "platform/MessageService.h"
@@ -124,8 +125,38 @@ TEST_F(StartUp, MissingFileStopsAtThatFile)
     EXPECT_EQ(docRoot, root.path());
     EXPECT_EQ(missing, QStringLiteral("dbfiles-2.5/analysis.adb"));
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Data files are missing, please re-install"));
+    // Which file, and the set-up command that creates it.
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Data files are missing, please re-install")));
+    EXPECT_TRUE(messages.shown[0].text.contains(root.dbFile(QStringLiteral("analysis.adb"))))
+        << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("selvanta-datagen --if-missing")))
+        << messages.shown[0].text.toStdString();
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
+}
+
+// Without the chart table the start-up's own message is reached: it names
+// the table and its file (every start opens CHARTS).
+TEST_F(StartUp, AMissingChartTableIsNamedWithItsFile)
+{
+    {
+        TData d;
+        d.SetDatabaseFolder(root.dbDir());
+        d.ChartTrans.start();
+        fb::FbStatement s(d.ChartTrans);
+        s.setSql(QStringLiteral("drop table CHARTS"));
+        s.execute();
+        d.ChartTrans.commit();
+    }
+    data = std::make_unique<TData>();
+    Data = data.get();
+    form = std::make_unique<TMainForm>(root.path());
+    bool started = true;
+    EXPECT_NO_THROW(started = form->Start());
+    EXPECT_FALSE(started);
+    ASSERT_EQ(messages.shown.size(), 1);
+    const QString text = messages.shown[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("chart table CHARTS"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(root.dbFile(QStringLiteral("charts.adb")))) << text.toStdString();
 }
 
 TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
@@ -371,6 +402,25 @@ TEST_F(StartUp, QuitFromTheMenuEndsTheProgram)
     }
 }
 
+// Starts this test program again as ProgramChild on the document root and
+// waits until its chart is saved; the saved chart's key, or -1.
+int startSavingChild(QProcess& child, const QString& root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SELVANTA_CHILD_ROOT"), root);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramChild.SavesThenRunsUntilEnded")});
+    if (!child.waitForStarted(10000))
+        return -1;
+    QByteArray out;
+    while (!out.contains("saved ") || !out.endsWith('\n')) {
+        if (!child.waitForReadyRead(60000))
+            return -1;
+        out += child.readAllStandardOutput();
+    }
+    return out.mid(out.indexOf("saved ") + 6).trimmed().split('\n').first().toInt();
+}
+
 // The child side of Program.TerminationSignalEndsItAsQuitDoes: the program on
 // the document root it is given; once its window is up it saves the chart of
 // the moment and says so. Skipped when not started as that child.
@@ -396,6 +446,28 @@ TEST(ProgramChild, SavesThenRunsUntilEnded)
     EXPECT_EQ(RunProgram(*qApp), 0);
 }
 
+// A second Selvanta on the same files is told so, with the file named.
+TEST(Program, ASecondInstanceIsToldTheFilesAreInUse)
+{
+    test::TestDocRoot root;
+    QProcess child;
+    ASSERT_GT(startSavingChild(child, root.path()), 0) << child.readAllStandardError().toStdString();
+    {
+        TData data;
+        data.SetDatabaseFolder(root.dbDir());
+        try {
+            data.ActivateTables();
+            ADD_FAILURE() << "opened files another Selvanta holds";
+        } catch (const DatabaseError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.contains(QStringLiteral("already in use by another Selvanta"))) << e.what();
+            EXPECT_TRUE(text.contains(root.dbDir())) << e.what();
+        }
+    }
+    ::kill(pid_t(child.processId()), SIGTERM);
+    EXPECT_TRUE(child.waitForFinished(20000));
+}
+
 // Logout, shutdown or Ctrl+C end the real program as Quit does: exit code 0,
 // the engine still up for the commit at shut-down, the window's close
 // recording the saved chart as the last one.
@@ -409,27 +481,13 @@ TEST(Program, TerminationSignalEndsItAsQuitDoes)
         SCOPED_TRACE(row.name);
         test::TestDocRoot root;
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("SELVANTA_CHILD_ROOT"), root.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ProgramChild.SavesThenRunsUntilEnded")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QByteArray out;
-        while (!out.contains("saved ") || !out.endsWith('\n')) {
-            if (!child.waitForReadyRead(60000))
-                break;
-            out += child.readAllStandardOutput();
-        }
-        const qsizetype at = out.indexOf("saved ");
-        ASSERT_GE(at, 0) << out.toStdString() << child.readAllStandardError().toStdString();
-        const int idx = out.mid(at + 6).trimmed().split('\n').first().toInt();
-        ASSERT_GT(idx, 0);
+        const int idx = startSavingChild(child, root.path());
+        ASSERT_GT(idx, 0) << child.readAllStandardError().toStdString();
         ::kill(pid_t(child.processId()), row.signal);
         ASSERT_TRUE(child.waitForFinished(20000));
         const QByteArray err = child.readAllStandardError();
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << (out + child.readAllStandardOutput()).toStdString() << err.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString() << err.toStdString();
         EXPECT_FALSE(err.contains("shut-down failed")) << err.toStdString();
         EXPECT_EQ(countRows(root.dbFile(QStringLiteral("charts.adb")),
                             QStringLiteral("select count(*) from CHARTS where IDX = %1 and NAME = 'Signal test'").arg(idx)),

@@ -7,6 +7,7 @@
 #include "storage/TextSource.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <array>
 
@@ -75,6 +76,28 @@ TEST_F(DataModuleTest, AMissingTableIsNamedInTheError)
     }
     EXPECT_TRUE(data->PlanetTable.active());  // opened before it
     EXPECT_FALSE(data->StarTable.active());
+}
+
+// A data file the engine cannot read is named, with what to do about it.
+TEST_F(DataModuleTest, ADamagedFileIsNamedWithTheWayToRecreateIt)
+{
+    dropData();
+    const QString file = root.dbFile(QStringLiteral("astro.adb"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(0));
+        f.write(QByteArray(1024, '\x5a'));  // the header page
+    }
+    makeData();
+    try {
+        data->ActivateTables();
+        FAIL() << "opened a damaged file";
+    } catch (const DatabaseError& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.contains(file)) << e.what();
+        EXPECT_TRUE(text.contains(QStringLiteral("selvanta-datagen --if-missing"))) << e.what();
+    }
 }
 
 TEST_F(DataModuleTest, AccentedRowsSurviveCommitAndReopen)
