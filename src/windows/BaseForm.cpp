@@ -238,8 +238,7 @@ void TBaseForm::UpdateMenuItems()
     WindowOptions& options = WindowOptions::current();
     const int32_t code = options.DefaultGraphic();
     const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
-    const QByteArray tick = "Daisywheel" + QByteArray::number(known ? code : 11).rightJustified(2, '0');
-    item(tick.constData())->setChecked(true);
+    tickDaisywheel(known ? code : 11);
 
     const int32_t language = options.GetLanguage();
     if (language != FLANGUAGE) {
@@ -465,9 +464,17 @@ void TBaseForm::SetupDisplay(int32_t displayType)
 void TBaseForm::DaisywheelClick(int32_t code)
 {
     DisplayGraph(code);
-    const QByteArray name = "Daisywheel" + QByteArray::number(code).rightJustified(2, '0');
-    item(name.constData())->setChecked(true);
+    tickDaisywheel(code);
     WindowOptions::current().SetDefaultGraphic(code);
+}
+
+void TBaseForm::tickDaisywheel(int32_t code)
+{
+    // The twelve single-wheel items are radio items: one tick at a time.
+    for (const int32_t c : {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24}) {
+        const QByteArray name = "Daisywheel" + QByteArray::number(c).rightJustified(2, '0');
+        item(name.constData())->setChecked(c == code);
+    }
 }
 
 void TBaseForm::GraphicBtnClick()

@@ -157,6 +157,7 @@ protected:
 private:
     void bindCommands();
     void setDesignState();
+    void tickDaisywheel(int32_t code);
 
     WindowOwner* owner_;
     TChartParm given_;  // the caller's pair, read once by build()

@@ -91,6 +91,7 @@ TEST(WheelWindows, CommandsOpenTheirKind)
         MainOptions->DEFAULTGRAPHIC = row.storedCode;
         const auto chart = env.chart();
         TNatalWindow* natal = env.openNatal(*chart);
+        natal->item("Daisywheel04")->setChecked(true);  // an earlier tick
         if (auto* button = natal->findChild<QAbstractButton*>(QLatin1String(row.item)))
             button->click();
         else
@@ -107,6 +108,10 @@ TEST(WheelWindows, CommandsOpenTheirKind)
         EXPECT_TRUE(w->ISO);
         EXPECT_NE(w->CHART, natal->CHART);  // its own copy
         EXPECT_EQ(MainOptions->DEFAULTGRAPHIC, row.code);
+        int ticks = 0;
+        for (QAction* a : natal->findChildren<QAction*>())
+            ticks += a->objectName().startsWith(QLatin1String("Daisywheel")) && a->isChecked();
+        EXPECT_EQ(ticks, 1);
         EXPECT_TRUE(natal->item(QByteArray("Daisywheel" + QByteArray::number(row.code).rightJustified(2, '0')).constData())
                         ->isChecked());
         ASSERT_NE(w->GRAPHPROC, nullptr);
