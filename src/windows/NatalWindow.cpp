@@ -12,7 +12,7 @@ namespace selvanta {
 
 void TNatalWindow::build()
 {
-    TAstroBaseWindow::build();
+    TAstroWindow::build();
     setWindowTitle(ChartStore::current().ChartTableName() + QStringLiteral(", ") + QStringLiteral("Natal chart : ")
                    + (CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME).trimmed());
     CHART->CHARTTYPE = CT_NATAL;
@@ -25,7 +25,7 @@ void TNatalWindow::build()
 
 void TNatalWindow::UpdateMenuItems()
 {
-    TAstroBaseWindow::UpdateMenuItems();
+    TAstroWindow::UpdateMenuItems();
     for (const char* name : {"FileModifyItem", "FileSaveItem", "N2", "PrintChartAspects", "PrintAnalysisItem",
                              "PrintGraphic", "PrintAllItem", "Display1", "Graphics1"})
         setItemShown(name, true);

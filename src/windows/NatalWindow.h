@@ -1,14 +1,14 @@
 #pragma once
 
-#include "windows/AstroBaseWindow.h"
+#include "windows/AstroWindow.h"
 
 namespace selvanta {
 
 // The natal text window: the sections of the natal display type.
-class TNatalWindow : public TAstroBaseWindow {
+class TNatalWindow : public TAstroWindow {
     Q_OBJECT
 public:
-    using TAstroBaseWindow::TAstroBaseWindow;
+    using TAstroWindow::TAstroWindow;
 
     void build() override;
     void UpdateMenuItems() override;
