@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/DataChartStore.h"
+#include "app/FirstRun.h"
 #include "app/StartUp.h"
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
@@ -82,6 +83,7 @@ bool TMainForm::Start()
     WindowOptions::install(m_windowOptions.get());
     WindowTexts::install(m_windowTexts.get());
     ChartStore::install(m_chartStore.get());
+    InstallFirstRunFlow();
     InstallGraphWindows();
 
     if (MainOptions->LASTCHART != 0)
@@ -186,6 +188,7 @@ void TMainForm::FormClose()
     // Quit may come from a window's own menu: its windows go once that event is over.
     closeOwnedWindows();
     MainFormAccess::install(nullptr);
+    UninstallFirstRunFlow();
     WindowOptions::install(nullptr);
     WindowTexts::install(nullptr);
     ChartStore::install(nullptr);

@@ -1,5 +1,6 @@
 #include "../dialogs/EntryDialogs.h"
 
+#include "RunningProgram.h"
 #include "app/MainForm.h"
 #include "dialogs/NewChartDlg.h"
 #include "dialogs/OpenChartDlg.h"
@@ -38,26 +39,14 @@ using test::field;
 using test::showActive;
 using test::typeInto;
 
-// The program as started on fresh data files, with the first natal window open.
-class ChartCommands : public ::testing::Test {
+// The program as started on fresh data files, with the first natal window
+// open. A home place is set: the first-run question stays out of these tests.
+class ChartCommands : public test::RunningProgram {
 protected:
     void SetUp() override
     {
-        setDocumentRootOverride(root.path());
-        data = std::make_unique<TData>();
-        Data = data.get();
-        form = std::make_unique<TMainForm>(root.path());
-        ASSERT_TRUE(form->Start());
-        ASSERT_EQ(form->ownedWindows().size(), 1);
-        first = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().first());
-        ASSERT_NE(first, nullptr);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Data = nullptr;
-        data.reset();
-        setDocumentRootOverride(QString());
+        start("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n");
+        first = window;
     }
     // Answers the chart entry dialog with act, then OK (ok) or Cancel.
     void answerEntry(const std::function<void(QDialog&)>& act, bool ok = true)
@@ -87,15 +76,6 @@ protected:
         return n;
     }
 
-    test::TestDocRoot root;
-    ScriptedMessages messages;
-    ScopedMessages scopedMessages{messages};
-    ScriptedDialogs dialogs;
-    ScopedDialogs scopedDialogs{dialogs};
-    FixedClock clock{QDateTime(QDate(2024, 4, 8), QTime(18, 17, 42))};
-    ScopedClock scopedClock{clock};
-    std::unique_ptr<TData> data;
-    std::unique_ptr<TMainForm> form;
     TAstroBaseWindow* first = nullptr;
     QString caption;
 };

@@ -1,4 +1,5 @@
-#include "app/MainForm.h"
+#include "RunningProgram.h"
+
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/StateFileDlg.h"
@@ -31,29 +32,9 @@ namespace selvanta {
 namespace {
 
 // The real program on fresh files, with a home place set.
-class DatabaseMenu : public ::testing::Test {
+class DatabaseMenu : public test::RunningProgram {
 protected:
-    void SetUp() override
-    {
-        setDocumentRootOverride(root.path());
-        QFile cfg(root.path() + QStringLiteral("astro.cfg"));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write("[Parameters]\nBirthplace=Paris\nCountry=250\n");
-        cfg.close();
-        data = std::make_unique<TData>();
-        Data = data.get();
-        form = std::make_unique<TMainForm>(root.path());
-        ASSERT_TRUE(form->Start());
-        ASSERT_EQ(form->ownedWindows().size(), 1);
-        window = qobject_cast<TBaseForm*>(form->ownedWindows().first());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Data = nullptr;
-        data.reset();
-        setDocumentRootOverride(QString());
-    }
+    void SetUp() override { start("[Parameters]\nBirthplace=Paris\nCountry=250\n"); }
     // The editor the menu item opened: modeless, owned by the window.
     template <class D>
     D* open(const char* item)
@@ -92,23 +73,6 @@ protected:
         QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void quit()
-    {
-        form->Close();
-        ASSERT_TRUE(form->closed());
-        form.reset();
-        Data = nullptr;
-        data.reset();
-    }
-
-    test::TestDocRoot root;
-    ScriptedMessages messages;
-    ScopedMessages scoped{messages};
-    FixedClock clock{QDateTime(QDate(2024, 4, 8), QTime(18, 17, 42))};
-    ScopedClock scopedClock{clock};
-    std::unique_ptr<TData> data;
-    std::unique_ptr<TMainForm> form;
-    TBaseForm* window = nullptr;
 };
 
 // From the menu, Cancel of the country and state editors keeps the new row

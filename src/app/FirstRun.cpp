@@ -1,0 +1,102 @@
+#include "app/FirstRun.h"
+
+#include "calc/Calc2.h"
+#include "dialogs/CityFileDlg.h"
+#include "model/Chart.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+#include "windows/NatalWindow.h"
+
+#include <QPointer>
+
+namespace selvanta {
+
+namespace {
+
+bool running = false;
+// The window whose next activation is the echo of the flow's own dialogs closing.
+QPointer<TBaseForm> echoOf;
+
+// The start-up's chart of the moment, opened while no home place was set.
+void MoveFirstPage(TBaseForm& window)
+{
+    auto* natal = qobject_cast<TNatalWindow*>(&window);
+    if (!natal || natal->MODIFIED() || natal->CHART->INDEX != -1 || !natal->CHART->BIRTHPLACE.isEmpty()
+        || natal->CHART->CHARTTYPE != 0)
+        return;
+    tChart& chart = *natal->CHART;
+    chart.BIRTHPLACE = MainOptions->GetBirthPlace();
+    chart.COUNTRY = MainOptions->COUNTRY;
+    chart.LT = MainOptions->LAT;
+    chart.LG = MainOptions->LONG;
+    Data->FindAdjust(chart);
+    Compute.Calc_Chart(chart);
+    natal->CONTENT.Clear();
+    natal->Display();
+    natal->SetHtml();
+}
+
+void FirstRunFlow(TBaseForm& window)
+{
+    if (running)
+        return;  // a box or chooser of the flow itself closed
+    if (echoOf == &window) {
+        echoOf = nullptr;
+        return;
+    }
+    running = true;
+    struct Done {
+        TBaseForm& window;
+        ~Done()
+        {
+            running = false;
+            // Closing the chooser gives the activation back to the window.
+            if (!window.isActiveWindow())
+                echoOf = &window;
+        }
+    } done{window};
+    if (ChooseHomePlace())
+        MoveFirstPage(window);
+    window.SetLanguage();
+}
+
+}  // namespace
+
+bool ChooseHomePlace()
+{
+    showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please check your local information"));
+    // The language and formats dialog joins here once it exists.
+    showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please select a default birthplace"));
+    TIBTable2& cities = Data->CityTable;
+    if (!cities.active())
+        cities.open();
+    cities.SetFilterText(QString());
+    cities.SetFiltered(false);
+    // Only a locality chosen with OK becomes the home place: after Cancel
+    // the current row is whatever the table stood on.
+    if (TCityFileDlg::ShowModal(nullptr, QString(), 0) != 1 || !cities.active() || cities.isEmpty())
+        return false;
+    const QString name = cities.fieldByName(QStringLiteral("CITY")).value().toString();
+    if (name.trimmed().isEmpty())
+        return false;
+    MainOptions->BIRTHPLACE = name;
+    MainOptions->COUNTRY = cities.fieldByName(QStringLiteral("COUNTRY")).asInteger();
+    MainOptions->LAT = cities.fieldByName(QStringLiteral("LATITUDE")).value().toDouble();
+    MainOptions->LONG = cities.fieldByName(QStringLiteral("LONGITUDE")).value().toDouble();
+    return true;
+}
+
+void InstallFirstRunFlow()
+{
+    TBaseForm::FirstRunFlow() = FirstRunFlow;
+}
+
+void UninstallFirstRunFlow()
+{
+    TBaseForm::FirstRunFlow() = nullptr;
+    echoOf = nullptr;
+}
+
+}  // namespace selvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+class QWidget;
+
+namespace selvanta {
+
+class TBaseForm;
+
+// The first-run choice of a home place: the two messages, the language step,
+// the locality chooser (owned by the application) on the whole atlas. OK
+// stores the chosen locality's name, country, latitude and longitude in the
+// options; Cancel stores nothing. Returns whether a place was stored.
+bool ChooseHomePlace();
+
+// Installs the flow the windows run at activation while no home place is
+// set. It never runs inside itself, and the activation its own closing
+// dialogs cause does not start it again; after Cancel the next activation
+// asks again. The chart of the moment that the first start opened at no
+// place is moved to the chosen place and computed again.
+void InstallFirstRunFlow();
+void UninstallFirstRunFlow();
+
+}  // namespace selvanta

@@ -1,0 +1,112 @@
+#include "RunningProgram.h"
+
+#include "dialogs/CityFileDlg.h"
+#include "model/Chart.h"
+#include "model/Clock.h"
+#include "platform/DialogService.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/DocumentRoot.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+#include "support/TestDocRoot.h"
+#include "windows/AstroBaseWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace selvanta {
+namespace {
+
+// The real program on fresh files, where no home place is set yet.
+class FirstRun : public test::RunningProgram {
+protected:
+    void SetUp() override { start(); }
+    // The window activated, as the windowing system does it.
+    void activate()
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activation);
+    }
+    // Answers the locality chooser: types search, then presses button.
+    void answerChooser(const QString& search, const char* button)
+    {
+        dialogs.onExec = [=, this](QDialog& d) {
+            EXPECT_NE(qobject_cast<TCityFileDlg*>(&d), nullptr) << d.metaObject()->className();
+            EXPECT_EQ(d.parent(), nullptr);  // owned by the application
+            d.show();
+            activate();  // the chooser's own boxes and closing re-activate the window
+            QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("FindEd")), search);
+            QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+            return d.result();
+        };
+    }
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const auto& m : messages.shown)
+            out << m.caption + QStringLiteral(": ") + m.text;
+        return out;
+    }
+};
+
+const QStringList kQuestions{QStringLiteral("Information: Please check your local information"),
+                             QStringLiteral("Information: Please select a default birthplace")};
+
+// OK in the chooser makes the locality the home place: the options keep it,
+// the first page moves there from 0°/0°, the configuration file has it, and
+// no later activation asks again.
+TEST_F(FirstRun, ChosenLocalityBecomesTheHomePlace)
+{
+    EXPECT_EQ(window->CHART->LT, 0.0);
+    EXPECT_EQ(window->CHART->LG, 0.0);
+    answerChooser(QStringLiteral("Munich"), "OkBtn");
+    activate();
+    EXPECT_EQ(dialogs.execs, 1);  // never inside itself
+    EXPECT_EQ(shownTexts(), kQuestions);
+    EXPECT_EQ(MainOptions->GetBirthPlace(), QStringLiteral("Munich"));
+    EXPECT_EQ(MainOptions->COUNTRY, 276);
+    EXPECT_EQ(MainOptions->LAT, 48.08);
+    EXPECT_EQ(MainOptions->LONG, -11.35);
+    EXPECT_EQ(window->CHART->BIRTHPLACE, QStringLiteral("Munich"));
+    EXPECT_EQ(window->CHART->LT, 48.08);
+    EXPECT_EQ(window->CHART->LG, -11.35);
+    EXPECT_EQ(window->CHART->ADJUST, -2.0);  // German summer time on 2024-04-08
+    EXPECT_FALSE(window->MODIFIED());
+
+    activate();
+    activate();
+    EXPECT_EQ(dialogs.execs, 1);
+    quit();
+    QFile cfg(root.path() + QStringLiteral("astro.cfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(cfg.readAll()).contains(QStringLiteral("Birthplace=Munich")));
+}
+
+// Cancel stores nothing, whatever row the chooser stood on; the activation
+// that follows the chooser's closing does not ask again, the next one does.
+TEST_F(FirstRun, CancelStoresNothingAndTheNextActivationAsksAgain)
+{
+    answerChooser(QStringLiteral("Mun"), "CancelBtn");
+    activate();
+    EXPECT_EQ(dialogs.execs, 1);
+    EXPECT_TRUE(MainOptions->GetBirthPlace().isEmpty());
+    EXPECT_EQ(MainOptions->LAT, 0.0);
+    EXPECT_TRUE(window->CHART->BIRTHPLACE.isEmpty());
+
+    activate();  // the chooser's closing gives the activation back
+    EXPECT_EQ(dialogs.execs, 1);
+    activate();
+    EXPECT_EQ(dialogs.execs, 2);
+    EXPECT_EQ(shownTexts(), kQuestions + kQuestions);
+}
+
+}  // namespace
+}  // namespace selvanta
