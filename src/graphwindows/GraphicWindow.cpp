@@ -89,7 +89,6 @@ void TGraphicWindow::SetLanguage()
 {
     TBaseForm::SetLanguage();
     WindowTexts& texts = WindowTexts::current();
-    contextMenu_->findChild<QAction*>(QStringLiteral("InfoPopup"));
     for (QAction* a : contextMenu_->actions()) {
         if (a->objectName() == QLatin1String("InfoPopup"))
             a->setText(texts.GetString(206));

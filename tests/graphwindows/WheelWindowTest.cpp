@@ -354,3 +354,20 @@ TEST(WheelWindows, ResizedAndZoomedKeepProportions)
 }
 
 }  // namespace selvanta::test
+
+namespace selvanta::test {
+
+// The picture lies on the options' window colour, stored blue-green-red.
+TEST(WheelWindows, BackgroundTakesTheOptionsColour)
+{
+    GraphWindowEnv env;
+    MainOptions->Background().COLOR[0] = 0x00FF8000;  // blue 255, green 128, red 0
+    const auto chart = env.chart();
+    TAstroGraphicWindow* w = CreateWheelWindow(&env.owner, TChartParm{chart.get(), nullptr}, 1);
+    w->show();
+    w->SetPaint();
+    const QImage& image = w->Backing().image();
+    EXPECT_EQ(QColor(image.pixel(1, image.height() - 2)), QColor(0, 128, 255));
+}
+
+}  // namespace selvanta::test
