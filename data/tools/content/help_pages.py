@@ -70,8 +70,8 @@ PAGES = {
     ], [404, 620]),
     131: ("Sections of a text window", [
         "A text window is built from sections: the name, the birth data, tables of positions, the "
-        "aspects, the values, the numerology, the Chinese sign and the interpretation. Here you "
-        "choose (<b>Chart, Configure display</b>) which sections a kind of window shows and in "
+        "aspects, the values, the numerology, the Chinese sign and the interpretation. With "
+        "<b>Chart, Configure display</b> you choose which sections a kind of window shows and in "
         "which order.",
         "Add a section from the list of available ones, remove one you do not need, and move the "
         "selected section up or down. The change applies to windows opened afterwards.",
