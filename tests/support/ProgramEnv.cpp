@@ -14,8 +14,11 @@
 
 namespace selvanta::test {
 
-ProgramEnv::ProgramEnv()
+ProgramEnv::ProgramEnv() : ProgramEnv([](TestDocRoot&) {}) {}
+
+ProgramEnv::ProgramEnv(const std::function<void(TestDocRoot&)>& prepare)
 {
+    prepare(root);
     data_ = std::make_unique<TData>();
     data_->SetDatabaseFolder(root.dbDir());
     Data = data_.get();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace selvanta {
@@ -30,6 +31,9 @@ namespace selvanta::test {
 class ProgramEnv {
 public:
     ProgramEnv();
+    // prepare changes the fresh data files before they are opened (e.g. the
+    // full atlas for a benchmark).
+    explicit ProgramEnv(const std::function<void(TestDocRoot&)>& prepare);
     ~ProgramEnv();
     ProgramEnv(const ProgramEnv&) = delete;
     ProgramEnv& operator=(const ProgramEnv&) = delete;
