@@ -51,4 +51,19 @@ void raiseFromFirebird(const Firebird::FbException& e)
     throw DatabaseError(statusText(e.getStatus()));
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+namespace {
+__attribute__((target("avx"))) void zeroUpper() { __builtin_ia32_vzeroupper(); }
+}  // namespace
+
+void clearUpperVectorState()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        zeroUpper();
+}
+#else
+void clearUpperVectorState() {}
+#endif
+
 }  // namespace selvanta::fb

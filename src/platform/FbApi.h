@@ -25,13 +25,23 @@ auto call(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()));
 
 [[noreturn]] void raiseFromFirebird(const Firebird::FbException& e);
 
+// The engine returns with the upper halves of the processor's vector
+// registers in use; until they are cleared every SSE instruction of the
+// program (and Qt) waits on them, which made chart arithmetic between
+// database calls five times slower. Called after each engine call.
+void clearUpperVectorState();
+
 template <class F>
 auto call(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()))
 {
     Firebird::ThrowStatusWrapper status(master()->getStatus());
     struct Dispose {
         Firebird::ThrowStatusWrapper& s;
-        ~Dispose() { s.dispose(); }
+        ~Dispose()
+        {
+            s.dispose();
+            clearUpperVectorState();
+        }
     } dispose{status};
     try {
         return f(status);

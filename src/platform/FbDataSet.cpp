@@ -187,6 +187,7 @@ void FbDataSet::openCursor()
     st.execute();
 
     std::vector<DataField*> columns;
+    m_statementMaps.clear();
     m_statementColumn.clear();
     m_keyColumn = -1;
     for (int i = 0; i < st.fieldCount(); ++i) {
@@ -540,20 +541,47 @@ void FbDataSet::doOnNewRecord()
         m_onNewRecord(*this);
 }
 
-void FbDataSet::bindFromRow(FbStatement& st, const Row& row)
+const FbDataSet::StatementMap& FbDataSet::statementMap(FbStatement& st)
 {
     st.prepare();
+    for (const StatementMap& m : m_statementMaps)
+        if (m.statement == st.preparedId())
+            return m;
+    StatementMap m;
+    m.statement = st.preparedId();
     const QStringList names = st.paramNames();
-    for (int i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        if (name.compare(dbKeyName, Qt::CaseInsensitive) == 0) {
+    for (const QString& name : names) {
+        if (name.compare(dbKeyName, Qt::CaseInsensitive) == 0)
+            m.params.push_back(kKeyParam);
+        else if (const DataField* f = findField(name); f && f->index() >= 0)
+            m.params.push_back(f->index());
+        else
+            m.params.push_back(kOtherParam);
+    }
+    if (st.fieldCount() > 0) {
+        for (const DataField* c : m_columns)
+            m.columns.push_back(st.fieldIndex(c->fieldName()));
+        m.keyField = st.fieldIndex(dbKeyName);
+    }
+    m_statementMaps.push_back(std::move(m));
+    return m_statementMaps.back();
+}
+
+void FbDataSet::bindFromRow(FbStatement& st, const Row& row)
+{
+    const StatementMap& m = statementMap(st);
+    for (int i = 0; i < static_cast<int>(m.params.size()); ++i) {
+        const int source = m.params[static_cast<size_t>(i)];
+        if (source == kKeyParam) {
             st.setParam(i, row.key);
-        } else if (const DataField* f = findField(name); f && f->index() >= 0) {
-            st.setParam(i, row.values[f->index()]);
-        } else if (m_params.contains(name.toUpper())) {
-            st.setParam(i, m_params.value(name.toUpper()));
+        } else if (source >= 0) {
+            st.setParam(i, row.values[static_cast<size_t>(source)]);
         } else {
-            throw DatabaseError(QStringLiteral("Parameter '%1' matches no field").arg(name));
+            const QString& name = st.paramNames()[i];
+            const auto it = m_params.constFind(name.toUpper());
+            if (it == m_params.constEnd())
+                throw DatabaseError(QStringLiteral("Parameter '%1' matches no field").arg(name));
+            st.setParam(i, *it);
         }
     }
 }
@@ -582,10 +610,12 @@ void FbDataSet::post()
         st.execute();
         checkOneRow(st, "update");
     }
+    const bool inserted = m_state == DataSetState::Insert;
     m_state = DataSetState::Browse;
     m_modified = false;
     dataEvent(DataEvent::StateChanged);
-    internalRefreshRow();
+    if (inserted || m_rereadAfterUpdate)
+        internalRefreshRow();
     dataEvent(DataEvent::RecordChanged);
 }
 
@@ -735,14 +765,12 @@ void FbDataSet::refreshRowWith(FbStatement& st)
     bindFromRow(st, row);
     st.execute();
     if (st.fetch()) {
-        for (size_t c = 0; c < m_columns.size(); ++c) {
-            const int i = st.fieldIndex(m_columns[c]->fieldName());
-            if (i >= 0)
-                row.values[c] = st.value(i);
-        }
-        const int k = st.fieldIndex(dbKeyName);
-        if (k >= 0)
-            row.key = st.value(k).toByteArray();
+        const StatementMap& m = statementMap(st);
+        for (size_t c = 0; c < m.columns.size(); ++c)
+            if (m.columns[c] >= 0)
+                row.values[c] = st.value(m.columns[c]);
+        if (m.keyField >= 0)
+            row.key = st.value(m.keyField).toByteArray();
     }
     st.close();
 }
@@ -758,6 +786,9 @@ DataField* FbDataSet::field(int i) const
 
 DataField* FbDataSet::findField(const QString& name) const
 {
+    // No two fields differ in case alone, so a name spelt as declared is the one.
+    if (DataField* f = m_fieldsByName.value(name))
+        return f;
     for (const auto& f : m_fields)
         if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
@@ -777,6 +808,7 @@ DataField& FbDataSet::declareField(const QString& name)
     if (DataField* f = findField(name))
         return *f;
     m_fields.push_back(std::make_unique<DataField>(*this, name));
+    m_fieldsByName.insert(name, m_fields.back().get());
     return *m_fields.back();
 }
 

@@ -5,6 +5,7 @@
 #include "FbTransaction.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -107,6 +108,10 @@ public:
     // Posts a modified row, cancels an unmodified edit.
     void checkBrowseMode();
     bool modified() const { return m_modified; }
+    // Whether a posted update reads its row back (on by default). A caller
+    // that only writes rows and never looks at them again may turn it off.
+    void setRereadAfterUpdate(bool reread) { m_rereadAfterUpdate = reread; }
+    bool rereadAfterUpdate() const { return m_rereadAfterUpdate; }
     bool canModify() const { return getCanModify(); }
 
     // Keys separated by ";", one value per key.
@@ -179,6 +184,18 @@ private:
         QByteArray key;
     };
 
+    // How one prepared statement meets the open dataset's fields, worked out
+    // once per statement and field layout rather than by name at every post.
+    static constexpr int kKeyParam = -1;    // the row's database key
+    static constexpr int kOtherParam = -2;  // a parameter value set on the dataset
+    struct StatementMap {
+        uint64_t statement = 0;    // FbStatement::preparedId
+        std::vector<int> params;   // per parameter: a column, kKeyParam or kOtherParam
+        std::vector<int> columns;  // per column: the statement's field, -1 when it has none
+        int keyField = -1;
+    };
+    const StatementMap& statementMap(FbStatement& st);
+
     void transactionEnding() override;
     void openCursor();
     void closeCursor();
@@ -210,10 +227,13 @@ private:
     bool m_allFetched = true;
     bool m_modified = false;
     bool m_listening = false;
+    bool m_rereadAfterUpdate = true;
 
     std::vector<std::unique_ptr<DataField>> m_fields;  // every field ever known
+    QHash<QString, DataField*> m_fieldsByName;         // the same, by the name as declared
     std::vector<DataField*> m_columns;                 // the open select's fields, in order
     std::vector<int> m_statementColumn;                // select column of each field
+    std::vector<StatementMap> m_statementMaps;         // for the current field layout
     int m_keyColumn = -1;
 
     int m_disabled = 0;

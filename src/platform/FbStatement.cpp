@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -248,8 +249,16 @@ void FbStatement::prepare()
         if (m_inMeta->getCount(&st) != static_cast<unsigned>(m_paramNames.size()))
             m_paramNames = QStringList(static_cast<qsizetype>(m_inMeta->getCount(&st)), QString());
         m_params.resize(m_paramNames.size());
+        m_inSlots.clear();
+        for (unsigned i = 0, n = m_inMeta->getCount(&st); i < n; ++i)
+            m_inSlots.push_back({m_inMeta->getOffset(&st, i), m_inMeta->getNullOffset(&st, i), m_inMeta->getType(&st, i),
+                                 m_inMeta->getLength(&st, i), m_inMeta->getScale(&st, i),
+                                 m_inMeta->getCharSet(&st, i) == kCharsetOctets});
+        m_hasCursor = (m_stmt->getFlags(&st) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
     });
     m_row.assign(m_fields.size(), QVariant());
+    static std::atomic<uint64_t> lastId{0};
+    m_preparedId = ++lastId;
 }
 
 void FbStatement::ensurePrepared()
@@ -261,9 +270,7 @@ void FbStatement::ensurePrepared()
 bool FbStatement::isSelect()
 {
     ensurePrepared();
-    return call([&](Firebird::ThrowStatusWrapper& st) {
-        return (m_stmt->getFlags(&st) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
-    });
+    return m_hasCursor;
 }
 
 int FbStatement::paramCount()
@@ -298,20 +305,20 @@ void FbStatement::clearParams()
 void FbStatement::buildInput()
 {
     call([&](Firebird::ThrowStatusWrapper& st) {
-        const unsigned n = m_inMeta->getCount(&st);
-        for (unsigned i = 0; i < n; ++i) {
+        for (size_t i = 0; i < m_inSlots.size(); ++i) {
             const QVariant& v = m_params[i];
-            unsigned char* data = m_inBuf.data() + m_inMeta->getOffset(&st, i);
-            auto* nullFlag = reinterpret_cast<short*>(m_inBuf.data() + m_inMeta->getNullOffset(&st, i));
+            const InSlot& slot = m_inSlots[i];
+            unsigned char* data = m_inBuf.data() + slot.offset;
+            auto* nullFlag = reinterpret_cast<short*>(m_inBuf.data() + slot.nullOffset);
             if (!v.isValid() || v.isNull()) {
                 *nullFlag = -1;
                 continue;
             }
             *nullFlag = 0;
-            const unsigned type = m_inMeta->getType(&st, i);
-            const unsigned len = m_inMeta->getLength(&st, i);
-            const int scale = m_inMeta->getScale(&st, i);
-            const bool octets = m_inMeta->getCharSet(&st, i) == kCharsetOctets;
+            const unsigned type = slot.sqlType;
+            const unsigned len = slot.length;
+            const int scale = slot.scale;
+            const bool octets = slot.octets;
             switch (type) {
             case SQL_TEXT:
             case SQL_VARYING: {
@@ -433,7 +440,7 @@ QVariant FbStatement::decode(int i) const
     if (get<short>(m_outBuf.data() + slot.nullOffset))
         return QVariant();
     const unsigned char* data = m_outBuf.data() + slot.offset;
-    const double scaleFactor = std::pow(10.0, f.scale);
+    const double scaleFactor = f.scale < 0 ? std::pow(10.0, f.scale) : 1.0;
     switch (slot.sqlType) {
     case SQL_TEXT: {
         const auto* p = reinterpret_cast<const char*>(data);
@@ -553,9 +560,11 @@ void FbStatement::free()
     }
     m_fields.clear();
     m_outSlots.clear();
+    m_inSlots.clear();
     m_row.clear();
     m_rowValid = false;
     m_eof = true;
+    m_preparedId = 0;
 }
 
 uint64_t FbStatement::affectedRows()

@@ -47,6 +47,9 @@ public:
 
     void prepare();
     bool prepared() const { return m_stmt != nullptr; }
+    // Names this prepared form among all statements of the run: its
+    // parameters and fields stay as they are until it changes (0 unprepared).
+    uint64_t preparedId() const { return m_preparedId; }
     bool isSelect();
 
     int paramCount();
@@ -100,9 +103,17 @@ private:
     struct Slot { unsigned offset, nullOffset, sqlType; };
     std::vector<FieldInfo> m_fields;
     std::vector<Slot> m_outSlots;  // cached so decoding a row needs no engine calls
+    struct InSlot {
+        unsigned offset, nullOffset, sqlType, length;
+        int scale;
+        bool octets;
+    };
+    std::vector<InSlot> m_inSlots;  // the same for the parameters
+    bool m_hasCursor = false;
     std::vector<QVariant> m_row;
     bool m_rowValid = false;
     bool m_eof = true;
+    uint64_t m_preparedId = 0;
 };
 
 }  // namespace selvanta::fb

@@ -138,6 +138,10 @@ public:
 private:
     void DesignTables();
     void DesignFields();
+    // ChartTable's field for column number c of chartColumnNames(), looked
+    // up by name once: fields live as long as the table.
+    fb::DataField& ChartField(int c);
+    std::vector<fb::DataField*> chartFields_;
 
     // The lookups' own statements, prepared once.
     fb::FbStatement AdjustPeriodSQL{AstroTrans};

@@ -21,7 +21,39 @@ int intOf(const fb::DataField& f) { return f.isNull() ? 0 : f.asInteger(); }
 double floatOf(const fb::DataField& f) { return f.isNull() ? 0.0 : f.asFloat(); }
 QString textOf(const fb::DataField& f) { return f.isNull() ? QString() : f.asString(); }
 
+// The chart row's columns LoadChart and UnloadChart use, in this order.
+enum ChartColumn {
+    C_IDX, C_NAME, C_FIRSTNAME, C_COMMENT, C_REFERENCE, C_BIRTHPLACE, C_ZODIAC, C_CHARTTYPE, C_HOUSETYPE, C_SEX,
+    C_JULIANCAL, C_JULIANDAY, C_COUNTRY, C_STATE, C_DT, C_TM, C_ADJUST, C_LONGITUDE, C_LATITUDE, C_SIDERAL_T,
+    C_P1, C_R1 = C_P1 + 24, C_COUNT = C_R1 + 12
+};
+
+const QStringList& chartColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList n{"IDX", "NAME", "FIRSTNAME", "COMMENT", "REFERENCE", "BIRTHPLACE", "ZODIAC", "CHARTTYPE",
+                      "HOUSETYPE", "SEX", "JULIANCAL", "JULIANDAY", "COUNTRY", "STATE", "DT", "TM", "ADJUST",
+                      "LONGITUDE", "LATITUDE", "SIDERAL_T"};
+        for (int i = 1; i <= 24; ++i)
+            n << QStringLiteral("P%1").arg(i);
+        for (int i = 1; i <= 12; ++i)
+            n << QStringLiteral("R%1").arg(i);
+        return n;
+    }();
+    return names;
+}
+
 }  // namespace
+
+fb::DataField& TData::ChartField(int c)
+{
+    if (chartFields_.empty())
+        chartFields_.assign(C_COUNT, nullptr);
+    fb::DataField*& f = chartFields_[static_cast<size_t>(c)];
+    if (!f)
+        f = &ChartTable.fieldByName(chartColumnNames()[c]);
+    return *f;
+}
 
 bool TData::LocateChartRow(int32_t Index)
 {
@@ -46,64 +78,62 @@ bool TData::LocateChartRow(int32_t Index)
 
 void TData::LoadChart(tChart& Chart)
 {
-    TIBTable2& t = ChartTable;
-    Chart.INDEX = intOf(t.fieldByName(QStringLiteral("IDX")));
-    Chart.NAME = textOf(t.fieldByName(QStringLiteral("NAME")));
-    Chart.FIRSTNAME = textOf(t.fieldByName(QStringLiteral("FIRSTNAME")));
-    Chart.COMMENT = textOf(t.fieldByName(QStringLiteral("COMMENT")));
-    Chart.REF = textOf(t.fieldByName(QStringLiteral("REFERENCE")));
-    Chart.BIRTHPLACE = textOf(t.fieldByName(QStringLiteral("BIRTHPLACE")));
-    Chart.ZODIAC = intOf(t.fieldByName(QStringLiteral("ZODIAC")));
-    Chart.CHARTTYPE = intOf(t.fieldByName(QStringLiteral("CHARTTYPE")));
-    Chart.HOUSETYPE = intOf(t.fieldByName(QStringLiteral("HOUSETYPE")));
-    Chart.SEX = intOf(t.fieldByName(QStringLiteral("SEX"))) != 0;
-    Chart.JULIAN = intOf(t.fieldByName(QStringLiteral("JULIANCAL"))) != 0;
-    Chart.JULIANDAY = floatOf(t.fieldByName(QStringLiteral("JULIANDAY")));
-    Chart.COUNTRY = intOf(t.fieldByName(QStringLiteral("COUNTRY")));
-    Chart.STATE = intOf(t.fieldByName(QStringLiteral("STATE")));
-    const QDate d = t.fieldByName(QStringLiteral("DT")).value().toDate();
-    const QTime tm = t.fieldByName(QStringLiteral("TM")).value().toTime();
+    Chart.INDEX = intOf(ChartField(C_IDX));
+    Chart.NAME = textOf(ChartField(C_NAME));
+    Chart.FIRSTNAME = textOf(ChartField(C_FIRSTNAME));
+    Chart.COMMENT = textOf(ChartField(C_COMMENT));
+    Chart.REF = textOf(ChartField(C_REFERENCE));
+    Chart.BIRTHPLACE = textOf(ChartField(C_BIRTHPLACE));
+    Chart.ZODIAC = intOf(ChartField(C_ZODIAC));
+    Chart.CHARTTYPE = intOf(ChartField(C_CHARTTYPE));
+    Chart.HOUSETYPE = intOf(ChartField(C_HOUSETYPE));
+    Chart.SEX = intOf(ChartField(C_SEX)) != 0;
+    Chart.JULIAN = intOf(ChartField(C_JULIANCAL)) != 0;
+    Chart.JULIANDAY = floatOf(ChartField(C_JULIANDAY));
+    Chart.COUNTRY = intOf(ChartField(C_COUNTRY));
+    Chart.STATE = intOf(ChartField(C_STATE));
+    const QDate d = ChartField(C_DT).value().toDate();
+    const QTime tm = ChartField(C_TM).value().toTime();
     Chart.DT = TDT::fromFields(d.year(), d.month(), d.day(), tm.hour(), tm.minute());  // seconds dropped
-    Chart.ADJUST = floatOf(t.fieldByName(QStringLiteral("ADJUST")));
-    Chart.LG = floatOf(t.fieldByName(QStringLiteral("LONGITUDE")));
-    Chart.LT = floatOf(t.fieldByName(QStringLiteral("LATITUDE")));
-    Chart.ST = floatOf(t.fieldByName(QStringLiteral("SIDERAL_T")));
+    Chart.ADJUST = floatOf(ChartField(C_ADJUST));
+    Chart.LG = floatOf(ChartField(C_LONGITUDE));
+    Chart.LT = floatOf(ChartField(C_LATITUDE));
+    Chart.ST = floatOf(ChartField(C_SIDERAL_T));
     CheckChartInputs(Chart);
 }
 
 void TData::UnloadChart(tChart& Chart)
 {
-    TIBTable2& t = ChartTable;
-    auto set = [&t](const char* name, const QVariant& v) { t.fieldByName(QString::fromLatin1(name)).setValue(v); };
-    set("NAME", Chart.NAME);
-    set("FIRSTNAME", Chart.FIRSTNAME);
-    set("COMMENT", Chart.COMMENT);
-    set("REFERENCE", Chart.REF);
-    set("JULIANCAL", Chart.JULIAN ? 1 : 0);
-    set("ZODIAC", Chart.ZODIAC != 0 ? 1 : 0);
-    set("BIRTHPLACE", Chart.BIRTHPLACE);
-    set("CHARTTYPE", Chart.CHARTTYPE);
-    set("HOUSETYPE", Chart.HOUSETYPE);
-    set("JULIANDAY", Chart.JULIANDAY);
-    set("COUNTRY", Chart.COUNTRY);
-    set("STATE", Chart.STATE);
-    set("SEX", Chart.SEX ? 1 : 0);
+    auto set = [this](int c, const QVariant& v) { ChartField(c).setValue(v); };
+    set(C_NAME, Chart.NAME);
+    set(C_FIRSTNAME, Chart.FIRSTNAME);
+    set(C_COMMENT, Chart.COMMENT);
+    set(C_REFERENCE, Chart.REF);
+    set(C_JULIANCAL, Chart.JULIAN ? 1 : 0);
+    set(C_ZODIAC, Chart.ZODIAC != 0 ? 1 : 0);
+    set(C_BIRTHPLACE, Chart.BIRTHPLACE);
+    set(C_CHARTTYPE, Chart.CHARTTYPE);
+    set(C_HOUSETYPE, Chart.HOUSETYPE);
+    set(C_JULIANDAY, Chart.JULIANDAY);
+    set(C_COUNTRY, Chart.COUNTRY);
+    set(C_STATE, Chart.STATE);
+    set(C_SEX, Chart.SEX ? 1 : 0);
     const QDate d(Chart.DT.YEAR, Chart.DT.MONTH, Chart.DT.DAY);
     if (!d.isValid())
         throw ConvertError(QStringLiteral("%1 is not a valid date").arg(Chart.DT.YEAR * 10000 + Chart.DT.MONTH * 100 + Chart.DT.DAY));
-    set("DT", d);
-    set("TM", QTime(Chart.DT.HOUR, Chart.DT.MIN, 0));
-    set("ADJUST", Chart.ADJUST);
-    set("LONGITUDE", Chart.LG);
-    set("LATITUDE", Chart.LT);
-    set("SIDERAL_T", Chart.ST);
+    set(C_DT, d);
+    set(C_TM, QTime(Chart.DT.HOUR, Chart.DT.MIN, 0));
+    set(C_ADJUST, Chart.ADJUST);
+    set(C_LONGITUDE, Chart.LG);
+    set(C_LATITUDE, Chart.LT);
+    set(C_SIDERAL_T, Chart.ST);
     for (int i = 1; i <= 12; ++i)
-        t.fieldByName(QStringLiteral("P%1").arg(i)).setValue(Chart.GetPlanetLG(i));
+        set(C_P1 + i - 1, Chart.GetPlanetLG(i));
     for (int i = 1; i <= 12; ++i)
-        t.fieldByName(QStringLiteral("P%1").arg(i + 12)).setValue(Chart.GetHouseLG(i));
+        set(C_P1 + i + 11, Chart.GetHouseLG(i));
     for (int i = 1; i <= 12; ++i) {
         const tPlanet* p = Chart.GetPlanet(i);
-        t.fieldByName(QStringLiteral("R%1").arg(i)).setValue(p && p->RETRO ? 1 : 0);
+        set(C_R1 + i - 1, p && p->RETRO ? 1 : 0);
     }
     // The row's key comes from the insert itself (PostChart); a key guessed
     // from the generator before the insert could later overwrite another row.
@@ -114,7 +144,7 @@ int32_t TData::PostChart(tChart& Chart)
     const bool inserting = ChartTable.state() == fb::DataSetState::Insert;
     ChartTable.post();
     if (inserting)
-        Chart.INDEX = intOf(ChartTable.fieldByName(QStringLiteral("IDX")));
+        Chart.INDEX = intOf(ChartField(C_IDX));
     // A chart reported saved must survive a crash; retaining keeps the open
     // tables where they are.
     ChartTrans.commitRetaining();
@@ -160,16 +190,21 @@ void TData::RecalcAll()
         QString filter;
         bool filtered;
         int32_t rows;
+        bool reread;
         ~Restore()
         {
             t.close();
             t.SetFilterText(filter);
             t.SetFiltered(filtered);
             t.SetRows(rows);
+            t.setRereadAfterUpdate(reread);
         }
-    } restore{ChartTable, savedFilter, savedFiltered, savedRows};
+    } restore{ChartTable, savedFilter, savedFiltered, savedRows, ChartTable.rereadAfterUpdate()};
     ChartTable.SetFiltered(false);
     ChartTable.SetRows(0);
+    // Each row is left as soon as it is written and the table closes at the
+    // end: reading a row back would show its values to no one.
+    ChartTable.setRereadAfterUpdate(false);
 
     tChart chart;
     ChartTable.open();

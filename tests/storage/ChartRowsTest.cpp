@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace selvanta::test {
@@ -338,6 +339,33 @@ TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
     EXPECT_EQ(data->ChartTable.Rows(), 1000);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where JULIANDAY > 2400000 and P1 >= 0 and P13 >= 0")).toInt(), n);
     EXPECT_EQ(scalar(QStringLiteral("select JULIANDAY from CHARTS where NAME = 'absurd'")).toDouble(), 0.0);
+}
+
+// The walk writes each row once and reads none back (the table closes after
+// it); an edit afterwards reads its row back again.
+TEST_F(ChartRows, RecalcAllWritesEachRowWithoutReadingItBack)
+{
+    for (int i = 0; i < 3; ++i)
+        exec(data->ChartTrans,
+             QStringLiteral("insert into CHARTS (NAME, DT, TM, HOUSETYPE, LONGITUDE, LATITUDE, ADJUST) "
+                            "values ('r%1', '1971-05-0%1', '08:30', 0, -8.32, 47.22, -1)").arg(i + 1), {});
+    data->ChartTrans.commit();
+    StatementLog log;
+    data->RecalcAll();
+    const auto count = [&](const QString& start, const QString& part) {
+        return std::count_if(log.texts().begin(), log.texts().end(),
+                             [&](const QString& t) { return t.startsWith(start) && t.contains(part); });
+    };
+    EXPECT_EQ(count(QStringLiteral("update"), QStringLiteral("CHARTS")), 3);
+    EXPECT_EQ(count(QStringLiteral("select"), QStringLiteral("RDB$DB_KEY =")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where P1 > 0 and R1 = 0")).toInt(), 3);
+
+    data->ChartTable.open();
+    log.clear();
+    data->ChartTable.edit();
+    data->ChartTable.fieldByName(QStringLiteral("COMMENT")).setValue(QStringLiteral("seen"));
+    data->ChartTable.post();
+    EXPECT_EQ(count(QStringLiteral("select"), QStringLiteral("RDB$DB_KEY =")), 1);
 }
 
 }  // namespace
