@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace selvanta;
@@ -28,6 +29,31 @@ struct ConfigFixture {
         options->WriteIniFile();
     }
 };
+
+// Start with a configuration file of 200,000 lines (unknown keys kept as
+// they are), then the option reads a first window makes.
+void BM_StartWithA200000LineConfiguration(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    Formats formats;
+    QByteArray text = "[Parameters]\nLatitude=47.22\n[Notes]\n";
+    for (int i = 0; i < 200000; ++i)
+        text += "note" + QByteArray::number(i) + "=some text of a line\n";
+    {
+        QFile f(dir.path() + QStringLiteral("/astro.cfg"));
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+            state.SkipWithError("cannot write astro.cfg");
+    }
+    for (auto _ : state) {
+        auto options = TPCOptions::Create(dir.path() + u'/', formats, QLocale(QLocale::English));
+        for (int i = 0; i < 10; ++i) {
+            benchmark::DoNotOptimize(options->GetDisplayContent(DTNATAL));
+            benchmark::DoNotOptimize(options->GetFont());
+            benchmark::DoNotOptimize(options->GetDBCharts());
+        }
+    }
+}
+BENCHMARK(BM_StartWithA200000LineConfiguration)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole file read into the settings, as at start.
 void BM_ReadConfiguration(benchmark::State& state)

@@ -244,6 +244,11 @@ protected:
 
 private:
     void forgetStaleLastChart(const QString& previousTable);
+    // The file as read at start (or after a reset), with every change since.
+    IniFile& ini();
+    void loadIniFile();
+    // Writes the file when its text differs from what was last read or written.
+    void saveIfChanged();
     // The PLANETS row of object Pl, or of aspect Asp when Pl is 0.
     static int32_t rowNumber(int32_t Pl, int32_t Asp);
     void post(int32_t NUM, const char* column, int32_t value);
@@ -252,6 +257,8 @@ private:
     QString m_iniFileName;
     QLocale m_systemLocale;
     bool m_freed = false;
+    std::unique_ptr<IniFile> m_ini;
+    QString m_savedText;
 };
 
 }  // namespace selvanta

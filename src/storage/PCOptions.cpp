@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Formats.h"
 #include "model/Numeric.h"
@@ -11,6 +12,7 @@
 #include <QtDebug>
 
 #include <array>
+#include <cmath>
 
 namespace selvanta {
 
@@ -48,10 +50,16 @@ const DisplayKey& displayKey(TOptionDisplayType D)
     return kDisplayKeys[i];
 }
 
-double readReal(const IniFile& ini, const QString& key, double def)
+// A value beyond ±limit takes the default: no place or window can use it.
+double readReal(const IniFile& ini, const QString& key, double def, double limit)
 {
-    return ini.readReal(kParameters, key).value_or(def);
+    const double v = ini.readReal(kParameters, key).value_or(def);
+    return std::fabs(v) <= limit ? v : def;
 }
+
+constexpr int32_t kLastHouseSystem = 8;  // topocentric; NO_HOUSES stands apart
+constexpr double kMinZoom = 0.1;         // the graphic windows' zoom range
+constexpr double kMaxZoom = 10.0;
 
 // A name for the chart table, or CHARTS when the text breaks the table-name rule.
 QString chartTableOrDefault(const QString& text)
@@ -79,11 +87,32 @@ TPCOptions::TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& 
 {
 }
 
+void TPCOptions::loadIniFile()
+{
+    m_ini = std::make_unique<IniFile>(m_iniFileName);
+    m_savedText = m_ini->text();
+}
+
+IniFile& TPCOptions::ini()
+{
+    if (!m_ini)
+        loadIniFile();
+    return *m_ini;
+}
+
+void TPCOptions::saveIfChanged()
+{
+    const QString text = ini().text();
+    if (text == m_savedText && QFile::exists(m_iniFileName))
+        return;
+    m_ini->save();
+    m_savedText = text;
+}
+
 void TPCOptions::build()
 {
     // The table that "LastChart" belongs to, before construction resets it.
-    const QString previousTable = chartTableOrDefault(
-        IniFile(m_iniFileName).readString(kParameters, kChartTable, kDefaultChartTable));
+    const QString previousTable = chartTableOrDefault(ini().readString(kParameters, kChartTable, kDefaultChartTable));
     TOptions::build();
     forgetStaleLastChart(previousTable);
     SetDocumentRoot(m_docRoot);
@@ -99,9 +128,8 @@ void TPCOptions::forgetStaleLastChart(const QString& previousTable)
     if (previousTable == kDefaultChartTable || LASTCHART == 0)
         return;
     LASTCHART = 0;
-    IniFile ini(m_iniFileName);
-    ini.writeInteger(kParameters, kLastChart, 0);
-    ini.save();
+    ini().writeInteger(kParameters, kLastChart, 0);
+    saveIfChanged();
 }
 
 TPCOptions::~TPCOptions()
@@ -123,7 +151,7 @@ void TPCOptions::Free()
 
 void TPCOptions::ReadIniFile(const QString&)
 {
-    const IniFile ini(m_iniFileName);
+    const IniFile& ini = this->ini();
     auto integer = [&ini](const char* key, int32_t def) {
         return ini.readInteger(kParameters, QLatin1String(key), def);
     };
@@ -150,6 +178,8 @@ void TPCOptions::ReadIniFile(const QString&)
     HOUSEORB = integer("HouseOrb", 0);
     ZODIAC = integer("Zodiac", 0);
     HOUSETYPE = integer("HouseType", 0);
+    if ((HOUSETYPE < 0 || HOUSETYPE > kLastHouseSystem) && HOUSETYPE != NO_HOUSES)
+        HOUSETYPE = 0;
     PRINTLINEFACTOR = integer("PrintLineFactor", 0);
     PRINTCH = integer("PrintCh", 0);
     LASTCHART = integer("LastChart", 0);
@@ -159,9 +189,11 @@ void TPCOptions::ReadIniFile(const QString&)
     FOOTER = ini.readString(kParameters, QStringLiteral("Footer"),
                             QStringLiteral("Printed with Selvanta"));
     BIRTHPLACE = ini.readString(kParameters, QStringLiteral("Birthplace"), QString());
-    LONG = readReal(ini, QStringLiteral("Longitude"), 0.0);
-    LAT = readReal(ini, QStringLiteral("Latitude"), 0.0);
-    ZOOM = readReal(ini, QStringLiteral("Zoom"), 1.0);
+    LONG = readReal(ini, QStringLiteral("Longitude"), 0.0, 180.0);
+    LAT = readReal(ini, QStringLiteral("Latitude"), 0.0, 90.0);
+    ZOOM = readReal(ini, QStringLiteral("Zoom"), 1.0, kMaxZoom);
+    if (ZOOM < kMinZoom)
+        ZOOM = 1.0;
     DISPLAY = integer("Display", 0);
     MARGINS = QMargins(integer("LeftMargin", 1500), integer("TopMargin", 1500),
                        integer("RightMargin", 1500), integer("BottomMargin", 1500));
@@ -169,7 +201,7 @@ void TPCOptions::ReadIniFile(const QString&)
 
 void TPCOptions::WriteIniFile()
 {
-    IniFile ini(m_iniFileName);
+    IniFile& ini = this->ini();
     auto integer = [&ini](const char* key, int32_t v) {
         ini.writeInteger(kParameters, QLatin1String(key), v);
     };
@@ -207,12 +239,13 @@ void TPCOptions::WriteIniFile()
     ini.writeReal(kParameters, QStringLiteral("Latitude"), LAT);
     ini.writeReal(kParameters, QStringLiteral("Zoom"), ZOOM);
     integer("Display", DISPLAY);
-    ini.save();
+    saveIfChanged();
 }
 
 void TPCOptions::ResetOptions()
 {
     QFile::remove(m_iniFileName);
+    loadIniFile();
     ReadIniFile(QStringLiteral("global"));
     if (m_rows)
         m_rows->Open();
@@ -256,35 +289,30 @@ void TPCOptions::SetTransitOrb(int32_t Pl, int32_t Asp, int32_t I)
 
 int32_t TPCOptions::GetAnalysisSection(int32_t I)
 {
-    const int32_t v =
-        IniFile(m_iniFileName).readInteger(kAnalysisSection, QString::number(I), -1);
+    const int32_t v = ini().readInteger(kAnalysisSection, QString::number(I), -1);
     return v == -1 ? TOptions::GetAnalysisSection(I) : v;
 }
 
 void TPCOptions::SetAnalysisSection(int32_t I, int32_t F)
 {
-    IniFile ini(m_iniFileName);
-    ini.writeInteger(kAnalysisSection, QString::number(I), F);
-    ini.save();
+    ini().writeInteger(kAnalysisSection, QString::number(I), F);
+    saveIfChanged();
 }
 
 QString TPCOptions::GetAnalysisTable()
 {
-    return IniFile(m_iniFileName)
-        .readString(kParameters, QStringLiteral("AnalysisTable"), QStringLiteral("analysis"));
+    return ini().readString(kParameters, QStringLiteral("AnalysisTable"), QStringLiteral("analysis"));
 }
 
 void TPCOptions::SetAnalysisTable(const QString& S)
 {
-    IniFile ini(m_iniFileName);
-    ini.writeString(kParameters, QStringLiteral("AnalysisTable"), S);
-    ini.save();
+    ini().writeString(kParameters, QStringLiteral("AnalysisTable"), S);
+    saveIfChanged();
 }
 
 QString TPCOptions::GetDBCharts()
 {
-    const QString stored =
-        IniFile(m_iniFileName).readString(kParameters, kChartTable, QStringLiteral("charts"));
+    const QString stored = ini().readString(kParameters, kChartTable, QStringLiteral("charts"));
     return chartTableOrDefault(stored);
 }
 
@@ -294,14 +322,13 @@ void TPCOptions::SetDBCharts(const QString& S)
         throw SelvantaError(QStringLiteral("\"%1\" is not a valid chart table name: use a letter "
                                            "followed by at most 26 letters, digits or underscores.")
                                 .arg(S));
-    IniFile ini(m_iniFileName);
-    ini.writeString(kParameters, kChartTable, S.trimmed());
-    ini.save();
+    ini().writeString(kParameters, kChartTable, S.trimmed());
+    saveIfChanged();
 }
 
 OptionFont TPCOptions::GetFont()
 {
-    const IniFile ini(m_iniFileName);
+    const IniFile& ini = this->ini();
     const OptionFont def;
     FFONT.name = ini.readString(kFont, QStringLiteral("Name"), def.name);
     FFONT.size = ini.readInteger(kFont, QStringLiteral("Size"), def.size);
@@ -313,29 +340,28 @@ OptionFont TPCOptions::GetFont()
 void TPCOptions::SetFont(const OptionFont& font)
 {
     FFONT = font;
-    IniFile ini(m_iniFileName);
+    IniFile& ini = this->ini();
     ini.writeString(kFont, QStringLiteral("Name"), font.name);
     ini.writeInteger(kFont, QStringLiteral("Size"), font.size);
     ini.writeInteger(kFont, QStringLiteral("CharSet"), font.charSet);
-    ini.save();
+    saveIfChanged();
 }
 
 void TPCOptions::SetMargins(const QMargins& margins)
 {
     MARGINS = margins;
-    IniFile ini(m_iniFileName);
+    IniFile& ini = this->ini();
     ini.writeInteger(kParameters, QStringLiteral("LeftMargin"), margins.left());
     ini.writeInteger(kParameters, QStringLiteral("RightMargin"), margins.right());
     ini.writeInteger(kParameters, QStringLiteral("TopMargin"), margins.top());
     ini.writeInteger(kParameters, QStringLiteral("BottomMargin"), margins.bottom());
-    ini.save();
+    saveIfChanged();
 }
 
 QStringList TPCOptions::GetDisplayContent(TOptionDisplayType D)
 {
     const DisplayKey& k = displayKey(D);
-    const QString text = IniFile(m_iniFileName)
-                             .readString(kDisplay, QLatin1String(k.key), QLatin1String(k.sections));
+    const QString text = ini().readString(kDisplay, QLatin1String(k.key), QLatin1String(k.sections));
     QStringList list = text.split(u',', Qt::SkipEmptyParts);
     for (auto& s : list)
         s = s.trimmed();
@@ -344,9 +370,8 @@ QStringList TPCOptions::GetDisplayContent(TOptionDisplayType D)
 
 void TPCOptions::SetDisplayContent(TOptionDisplayType D, const QStringList& S)
 {
-    IniFile ini(m_iniFileName);
-    ini.writeString(kDisplay, QLatin1String(displayKey(D).key), S.join(u','));
-    ini.save();
+    ini().writeString(kDisplay, QLatin1String(displayKey(D).key), S.join(u','));
+    saveIfChanged();
 }
 
 int32_t TPCOptions::languageCode(QLocale::Language language)

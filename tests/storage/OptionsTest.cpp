@@ -179,7 +179,7 @@ TEST_F(OptionsTest, UnparsableRealsTakeTheirDefaults)
 {
     struct Row { const char* name; const char* text; double lon, lat, zoom; };
     const Row rows[] = {
-        {"with point", "12.30", 12.30, 12.30, 12.30},
+        {"with point", "2.30", 2.30, 2.30, 2.30},  // within every range, zoom 0.1 to 10 among them
         {"decimal comma", "12,30", 0.0, 0.0, 1.0},
         {"word", "north", 0.0, 0.0, 1.0},
         {"empty", "", 0.0, 0.0, 1.0},
@@ -194,6 +194,64 @@ TEST_F(OptionsTest, UnparsableRealsTakeTheirDefaults)
         EXPECT_EQ(o->LAT, r.lat);
         EXPECT_EQ(o->ZOOM, r.zoom);
     }
+}
+
+// Values no chart or window can use take their defaults.
+TEST_F(OptionsTest, OutOfRangeValuesTakeTheirDefaults)
+{
+    struct Row { const char* key; const char* text; double expected; };
+    const Row rows[] = {
+        {"Latitude", "95", 0.0}, {"Latitude", "-90.5", 0.0}, {"Latitude", "90", 90.0}, {"Latitude", "1e308", 0.0},
+        {"Longitude", "-181", 0.0}, {"Longitude", "180", 180.0}, {"Longitude", "-8.32", -8.32},
+        {"HouseType", "999", 0.0}, {"HouseType", "-1", 0.0}, {"HouseType", "8", 8.0}, {"HouseType", "255", 255.0},
+        {"Zoom", "1e308", 1.0}, {"Zoom", "0.05", 1.0}, {"Zoom", "10", 10.0}, {"Zoom", "0.5", 0.5},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + "=" + r.text);
+        writeAll(cfg(), QByteArray("[Parameters]\n") + r.key + "=" + r.text + "\n");
+        auto o = open();
+        const QString key = QLatin1String(r.key);
+        const double value = key == "Latitude"    ? o->LAT
+                             : key == "Longitude" ? o->LONG
+                             : key == "HouseType" ? double(o->HOUSETYPE)
+                                                  : o->ZOOM;
+        EXPECT_EQ(value, r.expected);
+    }
+}
+
+// The file is read once, at start: later reads use what was read, a file
+// changed behind the program's back is not read again, and nothing is
+// written while nothing changed (bytes that are not UTF-8 survive).
+TEST_F(OptionsTest, TheFileIsReadOnceAndWrittenOnlyWhenSomethingChanged)
+{
+    open()->Free();  // every default in the file
+    QByteArray original = "; caf\xe9 in Latin-1\n";
+    {
+        QFile f(cfg());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        original += f.readAll();
+    }
+    original += "[Display]\nnatal=header,planets\n[Font]\nName=DejaVu Sans\nSize=11\nCharSet=1\n";
+    writeAll(cfg(), original);
+    auto o = open();
+    auto rawFile = [this] {
+        QFile f(cfg());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(rawFile(), original) << "written at start-up";
+
+    writeAll(cfg(), "[Parameters]\nAnalysisTable=Other\n[Display]\nnatal=chinese\n[Font]\nSize=30\n");
+    EXPECT_EQ(o->GetDisplayContent(DTNATAL), QStringList({"header", "planets"}));
+    EXPECT_EQ(o->GetAnalysisTable(), "analysis");
+    EXPECT_EQ(o->GetFont().size, 11);
+
+    writeAll(cfg(), original);
+    o->Free();
+    EXPECT_EQ(rawFile(), original) << "written at shut-down though nothing changed";
+
+    auto changed = open();
+    changed->SetFont({QStringLiteral("DejaVu Serif"), 14, 1});
+    EXPECT_EQ(open()->GetFont().size, 14);
 }
 
 TEST_F(OptionsTest, StartAlwaysUsesChartsAndDropsARowOfAnotherTable)
@@ -230,10 +288,9 @@ TEST_F(OptionsTest, ChartTableNameFollowsTheTableNameRule)
         SCOPED_TRACE(bad);
         EXPECT_THROW(o->SetDBCharts(QLatin1String(bad)), SelvantaError);
         EXPECT_EQ(o->GetDBCharts(), "MYCHARTS");
-        writeAll(cfg(), QByteArray("[Parameters]\nChartTable=") + bad + "\n");
-        EXPECT_EQ(o->GetDBCharts(), "CHARTS");
-        o->SetDBCharts(QStringLiteral("mycharts"));
     }
+    // A bad name in the file itself counts as CHARTS: see
+    // StartAlwaysUsesChartsAndDropsARowOfAnotherTable (the file is read once, at start).
     o->SetDBCharts(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZA"));  // 27 characters fit
     EXPECT_EQ(o->GetDBCharts(), "ABCDEFGHIJKLMNOPQRSTUVWXYZA");
 }
