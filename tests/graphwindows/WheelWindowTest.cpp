@@ -163,8 +163,8 @@ TEST(WheelWindows, CopyAndExportGiveTheFormatsPicture)
     }
 }
 
-// Printing puts the page on one sheet in the format's orientation, with
-// texts of a readable size, and leaves the shared printer's orientation and
+// Printing puts the page on one sheet in the format's orientation, in
+// colour, with texts of a readable size, and leaves the shared printer's orientation and
 // resolution as they were.
 TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
 {
@@ -181,6 +181,7 @@ TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
         GraphWindowEnv env;
+        MainOptions->BW = true;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("wheel.pdf"));
         QPrinter& printer = tHtmlPanel::currentPrinter();
@@ -205,12 +206,13 @@ TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
         ASSERT_NE(name, words.end());
         EXPECT_GT(name->height, 5.0);
         EXPECT_LT(name->height, 40.0);
+        EXPECT_TRUE(pdfHasColour(file));  // in colour whatever the black-and-white option
     }
 }
 
 // The natal window's graphic print: the default code's wheel on a square
-// page (in the printer's orientation) or a portrait page, by a window never
-// shown and gone at once.
+// page (in the printer's orientation) or a portrait page, in black and white
+// when the options say so, by a window never shown and gone at once.
 TEST(WheelWindows, NatalGraphicPrintUsesTheDefaultCodesPage)
 {
     struct Row {
@@ -240,6 +242,7 @@ TEST(WheelWindows, NatalGraphicPrintUsesTheDefaultCodesPage)
         const PdfPage page = pdfPage(file);
         EXPECT_EQ(page.pages, 1);
         EXPECT_EQ(page.width > page.height, row.landscapePage);
+        EXPECT_FALSE(pdfHasColour(file));  // the black-and-white option
         tHtmlPanel::currentPrinter().setPageOrientation(QPageLayout::Portrait);
     }
 }

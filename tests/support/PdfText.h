@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,6 +62,28 @@ inline PdfPage pdfPage(const QString& pdf)
     page.height = size.captured(2).toDouble();
     page.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
     return page;
+}
+
+// Whether the first page, rendered at 30 dpi by poppler's pdftoppm, has a
+// pixel that is neither black, white nor grey.
+inline bool pdfHasColour(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) could not read " << pdf.toStdString();
+        return false;
+    }
+    QImage image;
+    image.loadFromData(p.readAllStandardOutput(), "PPM");
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c))
+                return true;
+        }
+    return false;
 }
 
 }  // namespace selvanta::test
