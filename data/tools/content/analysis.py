@@ -361,7 +361,7 @@ SYNASTRY_LEAD = ("One partner's {P} {verb} the other's {Q}",
 SYNASTRY_SAME_LEAD = ("{tP} of one partner {verb} {tP} of the other", "{tP} in one chart {verb} {tP} in the other",
                       "One partner's {P} {verb} the other's")
 SYNASTRY_CLAUSE = (", touching {theme}.", ", which touches {theme}.", "; it concerns {theme}.",
-                   ": {theme} meet here.", ", linking {theme}.", ", and {theme} come into play.")
+                   ": {theme} come together.", ", linking {theme}.", ", and {theme} come into play.")
 SYNASTRY_TONE = {
     1: ("The contact is strong and hard to ignore.", "Neither of you can pass this by; it colours every meeting.",
         "Here you touch each other directly, for better or worse.", "It makes itself felt from the first day.",
