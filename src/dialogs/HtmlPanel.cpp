@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 
+#include <algorithm>
 #include <memory>
 
 namespace selvanta {
@@ -59,12 +61,18 @@ void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, cons
 
 namespace {
 
+// The footer's baseline above the page's bottom edge, in printer pixels.
+constexpr int FooterRise = 160;
+
 // The page as the screen shows it at zoom 100%: laid out at the screen's
 // logical resolution (CSS pixels there), then scaled to the printer. Laid out
 // on the printer itself, a pixel would be one printer dot.
+// The header's baseline and the footer's are fixed printer-pixel places; the
+// text of the page runs between them, so neither is ever written over a line.
 struct PrintLayout {
     std::unique_ptr<QTextDocument> doc;
     double scale = 1.0;  // printer dots per layout pixel
+    double top = 0;      // printer dots above the text: the header's band
 };
 
 PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer)
@@ -72,11 +80,17 @@ PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer)
     printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const QFontMetricsF lines(QGuiApplication::font(), &printer);
+    const double gap = lines.height() / 2;
     PrintLayout layout;
     layout.doc.reset(shown.clone());
     layout.doc->setDefaultTextOption(shown.defaultTextOption());
     layout.scale = printer.logicalDpiY() / screenDpi;
-    layout.doc->setPageSize(printer.pageRect(QPrinter::DevicePixel).size() / layout.scale);
+    layout.top = tHtmlPanel::MarginHeight + 100 + lines.descent() + gap;
+    const double bottom = FooterRise + lines.ascent() + gap;
+    QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    page.setHeight(std::max(page.height() - layout.top - bottom, page.height() / 2));
+    layout.doc->setPageSize(page / layout.scale);
     return layout;
 }
 
@@ -145,12 +159,13 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
             painter->drawText(200, MarginHeight + 100, Header);
         painter->save();
         const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
+        painter->translate(0, layout.top);
         painter->scale(layout.scale, layout.scale);
         painter->translate(0, -strip.top());
         layout.doc->drawContents(painter, strip);
         painter->restore();
         if (!Footer.isEmpty())
-            painter->drawText(200, printer.height() - 160, QString::number(p) + QLatin1Char(' ') + Footer);
+            painter->drawText(200, printer.height() - FooterRise, QString::number(p) + QLatin1Char(' ') + Footer);
         ++drawn;
         if (job)
             ++job->pages_;

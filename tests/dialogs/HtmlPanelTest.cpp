@@ -1,9 +1,11 @@
 #include "dialogs/Content.h"
 #include "dialogs/HtmlPanel.h"
 #include "model/Error.h"
+#include "support/PdfText.h"
 
 #include <QFile>
 #include <QPrinter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,21 +101,57 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
 
 TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
 {
-    QTemporaryDir dir;
-    tHtmlPanel panel;
-    QString body;
-    for (int i = 0; i < 200; ++i)
-        body += QStringLiteral("line %1<br>").arg(i);
-    panel.SetHtmlFromStr(body, QString(), QStringLiteral("Serif"), 12);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
-    const int pages = panel.GetPrintPageCount(printer);
-    EXPECT_GE(pages, 2);
-    panel.PrintPages(printer, QStringLiteral("Jane Doe"), QStringLiteral("foot"), 1, pages);
-    QFile pdf(printer.outputFileName());
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, pages);
+    using namespace selvanta::test;
+    // Lines that fill their line height, pushed down by a space above them so
+    // that on some page the last line reaches the very bottom of the text.
+    for (const int space : {0, 6, 12, 18, 24}) {
+        SCOPED_TRACE(space);
+        QTemporaryDir dir;
+        tHtmlPanel panel;
+        QString body = QStringLiteral("<p style=\"margin-top:%1px\">").arg(space);
+        for (int i = 0; i < 120; ++i)
+            body += QStringLiteral("line %1<br>").arg(i);
+        panel.SetHtmlFromStr(body + QStringLiteral("</p>"), QString(), QStringLiteral("Serif"), 26);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+        const int pages = panel.GetPrintPageCount(printer);
+        EXPECT_GE(pages, 2);
+        panel.PrintPages(printer, QStringLiteral("Jane Doe"), QStringLiteral("foot"), 1, pages);
+        EXPECT_EQ(pdfPage(printer.outputFileName()).pages, pages);
+        // Every line stands clear of the header and the footer. A line cut at a
+        // page's end is also drawn, clipped away, at the next page's top, and
+        // pdftotext still reads it there: a number already on the page before
+        // is that copy.
+        const QList<PdfWord> words = pdfWords(printer.outputFileName());
+        QSet<QString> before;
+        for (int p = 0; p < pages; ++p) {
+            SCOPED_TRACE(p);
+            double headerBottom = -1, footerTop = -1;
+            for (const PdfWord& w : words) {
+                if (w.page == p && w.text == QLatin1String("Doe"))
+                    headerBottom = w.bottom;
+                if (w.page == p && w.text == QLatin1String("foot"))
+                    footerTop = w.top;
+            }
+            ASSERT_GE(headerBottom, 0);
+            ASSERT_GE(footerTop, 0);
+            QSet<QString> here;
+            for (const PdfWord& w : words) {
+                bool number = false;
+                w.text.toInt(&number);
+                if (w.page != p || !number || w.top >= footerTop - 1)
+                    continue;
+                here.insert(w.text);
+                if (before.contains(w.text))
+                    continue;
+                EXPECT_LT(headerBottom, w.top) << "line " << w.text.toStdString();
+                EXPECT_LT(w.bottom, footerTop) << "line " << w.text.toStdString();
+            }
+            EXPECT_FALSE(here.isEmpty());
+            before = here;
+        }
+    }
 }
 
 TEST(HtmlPanel, NothingIsPrintedWithoutADocument)

@@ -11,11 +11,13 @@
 namespace selvanta::test {
 
 // Word boxes of a PDF in points, as poppler's pdftotext reads them, with
-// the page (from 0) each stands on.
+// the page (from 0) each stands on; top and bottom measured from the page's top.
 struct PdfWord {
     QString text;
     double height;
     int page = 0;
+    double top = 0;
+    double bottom = 0;
 };
 
 inline QList<PdfWord> pdfWords(const QString& pdf)
@@ -35,7 +37,11 @@ inline QList<PdfWord> pdfWords(const QString& pdf)
         if (w.captured(0).startsWith(QLatin1String("<page")))
             ++page;
         else
-            words.append({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble(), page});
+        {
+            const double top = w.captured(1).toDouble();
+            const double bottom = w.captured(2).toDouble();
+            words.append({w.captured(3), bottom - top, page, top, bottom});
+        }
     }
     return words;
 }
