@@ -13,6 +13,7 @@
 
 #include "ui_GraphicPanel.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -306,6 +307,14 @@ void TAstroGraphicWindow::SetPage(std::shared_ptr<tDrawing> page, int32_t helpCo
     GRAPHPROC->RecordGraph();
     setHelpContext(helpContext);
     ISO = true;
+}
+
+void TAstroGraphicWindow::SetPreferences()
+{
+    if (ShowPreferences() != QDialog::Accepted)
+        return;
+    setBackground(storedToColor(MainOptions->Background().COLOR[0]).value_or(Qt::white));
+    Redraw();
 }
 
 void TAstroGraphicWindow::Redraw()

@@ -29,6 +29,9 @@ public:
     void SetLanguage() override;
     void SetGraphicBar() override;
     void UpdateMenuItems() override;
+    // The preferences; on OK the window takes the options' background colour
+    // and rebuilds its page.
+    void SetPreferences() override;
 
     virtual bool GetShowPlanet(int32_t I);
     virtual void SetShowPlanet(int32_t I, bool B);

@@ -9,18 +9,22 @@
 #include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
+#include "dialogs/LanguageDlg.h"
 #include "dialogs/NewChartDlg.h"
 #include "dialogs/OpenChartDlg.h"
+#include "dialogs/OptionsDlg.h"
 #include "dialogs/StateFileDlg.h"
 #include "dialogs/TimeFileDlg.h"
 #include "interpretation/AnalyseDlg.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
+#include "model/Formats.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
+#include "storage/Language.h"
 #include "storage/Options.h"
 #include "windows/FrameTexts.h"
 #include "windows/AnalysisWindow.h"
@@ -505,7 +509,26 @@ void TBaseForm::DBTimeFilesClick()
     ShowModeless(new TTimeFileDlg(this));
 }
 
-void TBaseForm::SetPreferences() { notAvailable(); }   // the preferences dialog
+void TBaseForm::SetPreferences()
+{
+    ShowPreferences();
+}
+
+int TBaseForm::ShowPreferences()
+{
+    // Hidden on close and kept with the window, as the chart-object settings it opens.
+    auto* dialog = new TOptionsDlg(this);
+    return DialogService::current().exec(*dialog);
+}
+
+void TBaseForm::Language1Click()
+{
+    auto* dialog = new TLanguageDlg(this);
+    DialogService::current().exec(*dialog);
+    Data->DateFormat(Formats::current().shortDateFormat);
+    Data->SetLanguage(*LText);
+}
+
 void TBaseForm::Compare2() { notAvailable(); }         // the chart chooser and synastry window
 void TBaseForm::ValuePieGraph() { notAvailable(); }
 void TBaseForm::ValueBarGraph() { notAvailable(); }

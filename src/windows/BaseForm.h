@@ -129,6 +129,9 @@ public:
     void DBCountryClick();
     void DBStatesClick();
     void DBTimeFilesClick();
+    // The language and formats dialog, then the data module's date format
+    // and field labels in the language chosen.
+    void Language1Click();
 
     // Runs while the options have no default birthplace, at every
     // activation; installed by the start-up once its dialogs exist.
@@ -149,6 +152,8 @@ protected:
     void ShareFirstChart(tChart* chart);
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
+    // The preferences dialog, owned by this window; its result.
+    int ShowPreferences();
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

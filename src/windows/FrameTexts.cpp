@@ -150,7 +150,8 @@ const std::vector<FrameCommand>& frameCommands()
         {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.
         {{"Options2"}, [](F& f) { f.SetPreferences(); }},
-        {{"ChartSetupItem", "Language1"}, missing},  // chart setup, language dialog
+        {{"ChartSetupItem"}, missing},  // chart setup
+        {{"Language1"}, [](F& f) { f.Language1Click(); }},
         {{"FontItem"}, [](F& f) { f.FontChange(); }},
         {{"ResetOptions"}, [](F& f) { f.ResetOptionsClick(); }},
         // Help.

@@ -306,7 +306,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
         "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item", "MoonreturnItem",
         "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBPlanets",
-        "Options2", "ChartSetupItem", "Language1", "Preferences2",
+        "ChartSetupItem",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);

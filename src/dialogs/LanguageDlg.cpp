@@ -1,0 +1,127 @@
+#include "dialogs/LanguageDlg.h"
+
+#include "dialogs/AtlasEditor.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/LanguageText.h"
+#include "platform/CommandGuard.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include "ui_LanguageDlg.h"
+
+namespace selvanta {
+
+namespace {
+
+const QString kNameKeys = QStringLiteral("LANGUAGE;TYP;NUM");
+
+QList<fb::GridColumn> textColumns()
+{
+    return {{QStringLiteral("TYP"), 20}, {QStringLiteral("NUM"), 30}, {QStringLiteral("TEXT"), 150}};
+}
+
+}  // namespace
+
+TLanguageDlg::TLanguageDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_unique<Ui::LanguageDlg>())
+{
+    ui->setupUi(this);
+    SetDialogFrame(*this, DialogBorder::Single, true);
+    for (TIBTable2* t : {&Data->LangTable, &Data->LangEnTable})
+        if (!t->active())
+            t->open();
+    ui->DBGrid1->setColumns(textColumns());
+    ui->DBGrid1->setDataSource(&Data->LangEnSource);
+    ui->DBGrid1->setReadOnly(true);
+    ui->DBGrid2->setColumns(textColumns());
+    ui->DBGrid2->setDataSource(&Data->LangSource);
+
+    connect(ui->LanguageNamesLB, &QListWidget::itemClicked, this,
+            [this] { runGuarded(this, [this] { LanguageNamesLBClick(); }); });
+    connect(ui->DBGrid1, &QAbstractItemView::clicked, this,
+            [this] { runGuarded(this, [this] { DBGrid1CellClick(); }); });
+    connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    SetLanguage();
+    ui->LanguageNamesLB->setFocus();
+}
+
+TLanguageDlg::~TLanguageDlg() = default;
+
+void TLanguageDlg::SetLanguage()
+{
+    setWindowTitle(LanguageText(191));
+    SetupDialogButtons(*this, 620);
+    static const Caption captions[] = {{"DateLB", 255}, {"TimeLB", 256}, {"MeasureLB", 257}};
+    SetCaptions(*this, captions);
+}
+
+void TLanguageDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    runGuarded(this, [this] { FormShow(); });
+}
+
+void TLanguageDlg::FormShow()
+{
+    TPCOptions& o = *MainOptions;
+    SetLanguage();
+    ui->LanguageNamesLB->clear();
+    ui->LanguageNamesLB->addItems(LText->GetLanguageNames());
+    TIBTable2& t = Data->LangTable;
+    t.locate(kNameKeys, {0, 0, o.GetLanguage()});
+    const QString name = t.isEmpty() ? QString() : t.fieldByName(QStringLiteral("TEXT")).asString();
+    const QList<QListWidgetItem*> found = ui->LanguageNamesLB->findItems(name, Qt::MatchExactly);
+    ui->LanguageNamesLB->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+    if (found.isEmpty())
+        ui->LanguageNamesLB->clearSelection();
+    // A number outside the items leaves a box without a selection.
+    ui->DateFormatCB->setCurrentIndex(o.GetDateFormat() < ui->DateFormatCB->count() ? o.GetDateFormat() : -1);
+    const QChar sep = o.GetDateSep();
+    ui->DateSepCB->setCurrentIndex(sep == QLatin1Char('/') ? 0 : sep == QLatin1Char('-') ? 1 : 2);
+    ui->TimeFormatCB->setCurrentIndex(o.GetTimeFormat() < ui->TimeFormatCB->count() ? o.GetTimeFormat() : -1);
+    ui->MeasureCB->setCurrentIndex(o.GetMeasureUnit() < ui->MeasureCB->count() ? o.GetMeasureUnit() : -1);
+}
+
+void TLanguageDlg::LanguageNamesLBClick()
+{
+    QListWidgetItem* item = ui->LanguageNamesLB->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    TIBTable2& t = Data->LangTable;
+    t.locate(QStringLiteral("LANGUAGE;TYP;TEXT"), {0, 0, item->text()});
+    if (t.isEmpty())
+        return;
+    const int32_t language = t.fieldByName(QStringLiteral("NUM")).asInteger();
+    MainOptions->SetLanguage(language);
+    LText->SetLanguage(language);
+    SetLanguage();
+}
+
+void TLanguageDlg::DBGrid1CellClick()
+{
+    TIBTable2& en = Data->LangEnTable;
+    if (!en.active() || en.isEmpty())
+        return;
+    Data->LangTable.locate(QStringLiteral("TYP;NUM"), {en.fieldByName(QStringLiteral("TYP")).value(),
+                                                      en.fieldByName(QStringLiteral("NUM")).value()});
+}
+
+void TLanguageDlg::done(int result)
+{
+    if (result == QDialog::Accepted)
+        runGuarded(this, [this] {
+            TPCOptions& o = *MainOptions;
+            o.SetDateFormat(ui->DateFormatCB->currentIndex());
+            const int sep = ui->DateSepCB->currentIndex();
+            o.SetDateSep(sep == 0 ? QLatin1Char('/') : sep == 1 ? QLatin1Char('-') : QLatin1Char('.'));
+            o.SetTimeFormat(ui->TimeFormatCB->currentIndex());
+            o.FMEASUREUNIT = ui->MeasureCB->currentIndex();
+            o.WriteIniFile();
+        });
+    QDialog::done(result);
+}
+
+}  // namespace selvanta

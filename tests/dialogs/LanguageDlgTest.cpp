@@ -1,0 +1,126 @@
+#include "dialogs/LanguageDlg.h"
+
+#include "dialogs/PrefsFixture.h"
+#include "platform/DbGrid.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace selvanta {
+namespace {
+
+class LanguageDlgTest : public test::PrefsFixture {
+protected:
+    TLanguageDlg* open() { return showDialog(new TLanguageDlg(nullptr)); }
+    // Clicks the list item with text, as a person picks it.
+    static void pickName(TLanguageDlg* d, const QString& text)
+    {
+        auto* list = child<QListWidget>(d, "LanguageNamesLB");
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+    static void choose(TLanguageDlg* d, const char* combo, int index)
+    {
+        auto* box = child<QComboBox>(d, combo);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+    static QString selectedName(TLanguageDlg* d)
+    {
+        QListWidgetItem* item = child<QListWidget>(d, "LanguageNamesLB")->currentItem();
+        return item && item->isSelected() ? item->text() : QString();
+    }
+};
+
+// A language picked applies at once to the options and the texts, also
+// when the dialog is cancelled; the formats stay as they were.
+TEST_F(LanguageDlgTest, APickedLanguageAppliesAtOnceEvenOnCancel)
+{
+    const int32_t dateFormat = MainOptions->GetDateFormat();
+    TLanguageDlg* d = open();
+    EXPECT_EQ(selectedName(d), QStringLiteral("English"));
+    pickName(d, QStringLiteral("Français"));
+    EXPECT_EQ(MainOptions->GetLanguage(), 33);
+    EXPECT_EQ(LText->Language(), 33);
+    choose(d, "DateFormatCB", 2);
+    click(d, "CancelBtn");
+    EXPECT_EQ(MainOptions->GetLanguage(), 33);
+    EXPECT_EQ(MainOptions->GetDateFormat(), dateFormat);
+
+    d = open();
+    EXPECT_EQ(selectedName(d), QStringLiteral("Français"));
+    click(d, "OkBtn");
+    EXPECT_EQ(restarted()->GetLanguage(), 33);
+}
+
+// The formats and the measure unit are stored on OK, and only then.
+TEST_F(LanguageDlgTest, FormatsAndMeasureUnitAreStoredOnOk)
+{
+    MainOptions->SetDateFormat(0);
+    MainOptions->SetDateSep(QLatin1Char('/'));
+    MainOptions->SetTimeFormat(0);
+    MainOptions->FMEASUREUNIT = 1;
+    MainOptions->WriteIniFile();
+    for (const char* button : {"CancelBtn", "OkBtn"}) {
+        SCOPED_TRACE(button);
+        const bool ok = button == std::string("OkBtn");
+        TLanguageDlg* d = open();
+        choose(d, "DateFormatCB", 2);
+        choose(d, "DateSepCB", 1);
+        choose(d, "TimeFormatCB", 1);
+        choose(d, "MeasureCB", 0);
+        if (ok)
+            shot(*d, "language-dlg.png");
+        click(d, button);
+        const std::unique_ptr<TPCOptions> again = restarted();
+        for (TOptions* o : {static_cast<TOptions*>(MainOptions), static_cast<TOptions*>(again.get())}) {
+            EXPECT_EQ(o->GetDateFormat(), ok ? 2 : 0);
+            EXPECT_EQ(o->GetDateSep(), ok ? QLatin1Char('-') : QLatin1Char('/'));
+            EXPECT_EQ(o->GetTimeFormat(), ok ? 1 : 0);
+            EXPECT_EQ(o->GetMeasureUnit(), ok ? 0 : 1);
+        }
+    }
+}
+
+// A separator that is neither "/" nor "-" shows as "." and OK stores ".".
+TEST_F(LanguageDlgTest, AnOtherDateSeparatorShowsAndStoresAsDot)
+{
+    MainOptions->SetDateSep(QLatin1Char(' '));
+    TLanguageDlg* d = open();
+    EXPECT_EQ(child<QComboBox>(d, "DateSepCB")->currentIndex(), 2);
+    click(d, "OkBtn");
+    EXPECT_EQ(MainOptions->GetDateSep(), QLatin1Char('.'));
+}
+
+// A click on an English text moves the current language's grid to the same
+// text, or leaves it where it was when that language has none.
+TEST_F(LanguageDlgTest, TheRightGridFollowsAClickOnTheLeft)
+{
+    test::ProgramEnv::exec(Data->LangTrans,
+                           QStringLiteral("insert into LANGUAGE (LANGUAGE, TYP, NUM, TEXT) values (33, 1, 74, 'Aspects')"));
+    TLanguageDlg* d = open();
+    pickName(d, QStringLiteral("Français"));
+    auto* english = child<fb::DbGrid>(d, "DBGrid1");
+    const auto clickText = [&](int num) {
+        ASSERT_TRUE(Data->LangEnTable.locate(QStringLiteral("TYP;NUM"), {1, num}));
+        const QModelIndex cell = english->currentIndex();
+        english->scrollTo(cell);
+        QTest::mouseClick(english->viewport(), Qt::LeftButton, {}, english->visualRect(cell).center());
+    };
+    clickText(74);
+    TIBTable2& current = Data->LangTable;
+    EXPECT_EQ(current.fieldByName(QStringLiteral("LANGUAGE")).asInteger(), 33);
+    EXPECT_EQ(current.fieldByName(QStringLiteral("NUM")).asInteger(), 74);
+    clickText(75);  // no French text 75
+    EXPECT_EQ(current.fieldByName(QStringLiteral("NUM")).asInteger(), 74);
+    click(d, "CancelBtn");
+}
+
+}  // namespace
+}  // namespace selvanta
