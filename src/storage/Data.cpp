@@ -6,6 +6,8 @@
 
 #include <QtDebug>
 
+#include <utility>
+
 namespace selvanta {
 
 TData* Data = nullptr;
@@ -237,6 +239,10 @@ void TData::SetLanguage(const tTextSource& Texts)
 {
     for (const Label& l : kLabels)
         (this->*l.table).declareField(QString::fromLatin1(l.field)).setDisplayLabel(Texts.GetString(l.text));
+    // The place pickers' list would otherwise be headed by the query's own column names.
+    const std::pair<const char*, int> picked[] = {{"NCITY", 242}, {"NSTATE", 249}, {"NCOUNTRY", 241}};
+    for (const auto& [field, text] : picked)
+        CitySelQuery.declareField(QString::fromLatin1(field)).setDisplayLabel(Texts.GetString(text));
 }
 
 void TData::LanguageNames(QStringList& List)

@@ -198,8 +198,13 @@ TEST_F(DataModuleTest, LabelsAndDateFormatsFollowTheLanguage)
         SCOPED_TRACE(c.field);
         EXPECT_EQ((data.get()->*c.table).fieldByName(QString::fromLatin1(c.field)).displayLabel(), c.label);
     }
+    data->CitySelQuery.setParam(QStringLiteral("city"), QStringLiteral("zu"));
+    data->CitySelQuery.open();
+    EXPECT_EQ(data->CitySelQuery.fieldByName(QStringLiteral("NCITY")).displayLabel(), QStringLiteral("en242"));
+    EXPECT_EQ(data->CitySelQuery.fieldByName(QStringLiteral("NCOUNTRY")).displayLabel(), QStringLiteral("en241"));
     data->SetLanguage(NumberedTexts(QStringLiteral("fr")));
     EXPECT_EQ(data->ChartTable.fieldByName(QStringLiteral("NAME")).displayLabel(), QStringLiteral("fr261"));
+    EXPECT_EQ(data->CitySelQuery.fieldByName(QStringLiteral("NSTATE")).displayLabel(), QStringLiteral("fr249"));
 
     Formats f;
     f.dateSeparator = QLatin1Char('.');
