@@ -36,6 +36,9 @@ public:
     void setMODIFIED(bool modified) { FMODIFIED = modified; }
     int32_t DISPLAYCONTENT = dtNatal;
     tContent CONTENT;
+    // The aspects between the two charts of a two-chart window, filled by
+    // the kind; the single-chart aspect section keeps a list of its own.
+    tAspectsCollection ASPECTS;
     tHtmlPanel* HtmlPanel() const { return htmlPanel_; }
 
     virtual void SetHtml();

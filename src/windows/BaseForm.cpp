@@ -4,6 +4,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
+#include "dialogs/DateTimeDlg.h"
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpEdit.h"
@@ -19,6 +20,7 @@
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
+#include "model/Parms.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -29,6 +31,8 @@
 #include "windows/FrameTexts.h"
 #include "windows/AnalysisWindow.h"
 #include "windows/AspectsWindow.h"
+#include "windows/Compare2Window.h"
+#include "windows/CompareDayWindow.h"
 #include "windows/ListWindow.h"
 #include "windows/NatalWindow.h"
 #include "windows/WindowServices.h"
@@ -98,6 +102,17 @@ std::function<void(TBaseForm&, int32_t)>& TBaseForm::WheelWindowOpener()
 {
     static std::function<void(TBaseForm&, int32_t)> opener;
     return opener;
+}
+
+tChart& TBaseForm::CopyChartToChart2()
+{
+    if (!chart2_)
+        chart2_ = std::make_unique<tChart>();
+    chart2_->Assign(*CHART);
+    chart2_->INDEX = -1;
+    CHART2 = chart2_.get();
+    CP.CHART2 = CHART2;
+    return *chart2_;
 }
 
 void TBaseForm::ShareFirstChart(tChart* chart)
@@ -400,24 +415,39 @@ void clearChartFilter()
 
 }  // namespace
 
-void TBaseForm::FileOpenItemClick()
+namespace {
+
+// The open chart dialog on the chart table ordered by name, without a
+// filter; on OK the chosen row is loaded into chart. The table is left
+// without a filter whatever happens.
+bool chooseStoredChart(QWidget* owner, tChart& chart)
 {
     TIBTable2& t = Data->ChartTable;
     clearChartFilter();
     t.SetIndexFieldNames(QStringLiteral("NAME"));
     t.close();
     t.open();
+    bool chosen = false;
     try {
-        if (execAndFree(new TOpenChartDlg(this)) == QDialog::Accepted) {
-            tChart chart;
+        if (execAndFree(new TOpenChartDlg(owner)) == QDialog::Accepted) {
             Data->LoadChart(chart);
-            CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
+            chosen = true;
         }
     } catch (...) {
         clearChartFilter();
         throw;
     }
     clearChartFilter();
+    return chosen;
+}
+
+}  // namespace
+
+void TBaseForm::FileOpenItemClick()
+{
+    tChart chart;
+    if (chooseStoredChart(this, chart))
+        CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
 }
 
 void TBaseForm::FileSaveItemClick()
@@ -529,13 +559,35 @@ void TBaseForm::Language1Click()
     Data->SetLanguage(*LText);
 }
 
-void TBaseForm::Compare2() { notAvailable(); }         // the chart chooser and synastry window
 void TBaseForm::ValuePieGraph() { notAvailable(); }
 void TBaseForm::ValueBarGraph() { notAvailable(); }
 void TBaseForm::Clock() { notAvailable(); }
 void TBaseForm::LineGraph() { notAvailable(); }
 void TBaseForm::PrevGraph() { notAvailable(); }
 void TBaseForm::MoonGraph() { notAvailable(); }
+
+void TBaseForm::CompareDayItemClick()
+{
+    tChart& day = CopyChartToChart2();
+    day.CHARTTYPE = CT_DAY;
+    tParms parms;
+    CHART->AssignToParms(parms);
+    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
+        return;
+    day.AssignParms(parms);
+    makeWindow<TCompareDayWindow>(this, CP);
+}
+
+void TBaseForm::Compare2()
+{
+    tChart& second = CopyChartToChart2();
+    Compute.Calc_Chart(second);
+    if (!chooseStoredChart(this, second))
+        return;
+    Data->ChartTrans.commit();
+    Compute.Calc_Chart(second);
+    makeWindow<TCompare2Window>(this, CP);
+}
 
 void TBaseForm::DisplayGraph(int32_t code)
 {

@@ -107,6 +107,10 @@ public:
     // table is left without a filter whatever happens.
     void FileOpenItemClick();
     void FileSaveItemClick();
+    // Chart 2, Compare to day: the second chart becomes a day chart (a copy
+    // of the chart with chart type 6, no stored row); the date and time
+    // dialog dates it; on OK a day comparison owned by this window.
+    void CompareDayItemClick();
     void FileCloseItemClick();
     void ExitBtnClick();
     void Toolbar1Click();
@@ -150,6 +154,10 @@ protected:
     // Shows chart itself as CHART (and CP.CHART): not a copy, not owned, not
     // computed again. The window's own first copy is freed.
     void ShareFirstChart(tChart* chart);
+    // Makes CHART2 (and CP.CHART2) a copy of CHART, creating it when there is
+    // none. The copy never carries the stored row number: saving it cannot
+    // overwrite the person's row.
+    tChart& CopyChartToChart2();
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
     // The preferences dialog, owned by this window; its result.

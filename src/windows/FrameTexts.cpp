@@ -104,7 +104,7 @@ const std::vector<FrameCommand>& frameCommands()
         {{"NewChartItem"}, [](F& f) { f.NewChart(); }},
         // Chart 2 and Chart 3: the parameter dialogs and the two-chart windows.
         {{"TransitsItem", "SMTransits"}, missing},
-        {{"CompareDayItem", "SMCompday"}, missing},
+        {{"CompareDayItem", "SMCompday"}, [](F& f) { f.CompareDayItemClick(); }},
         {{"PrevisionsItem", "SMPrevisions"}, missing},
         {{"Compare2Item", "SMCompare2", "Compare2charts"}, [](F& f) { f.Compare2(); }},
         {{"CompareFileItem"}, [](F&) {}},

@@ -24,46 +24,21 @@ namespace selvanta {
 
 using namespace sections;
 
-namespace {
-
-TProgramAnalysis& interpretation()
-{
-    if (!Interpretation)
-        throw SelvantaError("The interpretation texts are not available.");
-    return *Interpretation;
-}
-
-QString padded(int32_t n, int w)
-{
-    return QString::number(n).rightJustified(w, QLatin1Char(' '));
-}
-
-}  // namespace
-
 QString TAstroBaseWindow::AspectsTable(const tChart& chart, const tAspectsCollection& list)
 {
-    WindowOptions& options = WindowOptions::current();
     QString s = QStringLiteral("<tr><th colspan=2>") + T(301) + QStringLiteral("</th><th colspan=2>") + T(298)
         + QStringLiteral("</th><th colspan=2>") + T(301) + QStringLiteral("</th><th>") + T(95)
         + QStringLiteral("</th><th>") + T(302) + QStringLiteral("</th></tr>");
-    int32_t positive = 0;
-    int32_t negative = 0;
+    WorthSums sums;
     for (const tAspectrec& r : list) {
-        // The integer, so a worth just below 0 reads "0", never "-0".
-        const int32_t worth = roundEven(r.WORTH);
-        (r.WORTH <= 0.0 ? negative : positive) += worth;
-        s += QStringLiteral("<tr><td class=\"glyph\">") + options.PlanetGlyph(r.PLANET1)
-            + QStringLiteral("</td><td class=\"planetname\" width=100>") + chart.RequirePlanet(r.PLANET1).GetName()
-            + QStringLiteral("</td><td class=\"glyph\" width=15>") + MainOptions->GetAspect(r.SORT).FONTCHAR
-            + QStringLiteral("</td><td class=\"aspectname\" width=100>") + LText->GetAspectName(r.SORT)
-            + QStringLiteral("</td><td class=\"glyph\">") + options.PlanetGlyph(r.PLANET2)
-            + QStringLiteral("</td><td class=\"planetname\" width=100>") + chart.RequirePlanet(r.PLANET2).GetName()
-            + QStringLiteral("</td><td class=\"float\" width=60>") + DegreeStr(decimalToDegMin(r.ORB))
+        const int32_t worth = sums.add(r.WORTH);
+        s += aspectCells(r.PLANET1, chart.RequirePlanet(r.PLANET1).GetName(), r.SORT, r.PLANET2,
+                         chart.RequirePlanet(r.PLANET2).GetName(), r.ORB)
             + QStringLiteral("</td><td class=\"float\" width=60>") + padded(worth, 4) + QStringLiteral("</td></tr>");
     }
-    s += QStringLiteral("<tr><th colspan=\"5\">&nbsp;</th><th align=\"right\">") + padded(positive, 7)
-        + QStringLiteral("</th><th align=\"right\">") + padded(negative, 7) + QStringLiteral("</th><th align=\"right\">")
-        + padded(positive + negative, 7) + QStringLiteral("</th></tr>");
+    s += QStringLiteral("<tr><th colspan=\"5\">&nbsp;</th><th align=\"right\">") + padded(sums.positive, 7)
+        + QStringLiteral("</th><th align=\"right\">") + padded(sums.negative, 7)
+        + QStringLiteral("</th><th align=\"right\">") + padded(sums.total(), 7) + QStringLiteral("</th></tr>");
     return kTableStart + s + kTableEnd;
 }
 

@@ -5,7 +5,14 @@
 
 #include "calc/Calc2.h"
 #include "model/AngleFunctions.h"
+#include "interpretation/ProgramAnalysis.h"
+#include "model/AspectRec.h"
+#include "model/Error.h"
 #include "model/Chart.h"
+#include "model/Numeric.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
 #include "windows/WindowServices.h"
 
 #include <QString>
@@ -28,6 +35,50 @@ struct SignPos {
     int32_t sign;
     QString degrees;
 };
+
+// The interpretation texts and values the sections read.
+inline TProgramAnalysis& interpretation()
+{
+    if (!Interpretation)
+        throw SelvantaError("The interpretation texts are not available.");
+    return *Interpretation;
+}
+
+// n right-aligned in w characters.
+inline QString padded(int32_t n, int w)
+{
+    return QString::number(n).rightJustified(w, QLatin1Char(' '));
+}
+
+// The positive and the negative worth sums of an aspect table: each worth
+// rounded halves to even; a worth of 0 or less counts as negative.
+struct WorthSums {
+    int32_t positive = 0;
+    int32_t negative = 0;
+    // Adds the worth and gives its integer, so one just below 0 reads "0", never "-0".
+    int32_t add(double worth)
+    {
+        const int32_t rounded = roundEven(worth);
+        (worth <= 0.0 ? negative : positive) += rounded;
+        return rounded;
+    }
+    int32_t total() const { return positive + negative; }
+};
+
+// The cells of an aspect row from the first object's glyph to the orb as
+// degrees.minutes; each object is named by the chart that holds it.
+inline QString aspectCells(int32_t first, const QString& firstName, int32_t sort, int32_t second,
+                           const QString& secondName, double orb)
+{
+    WindowOptions& options = WindowOptions::current();
+    return QStringLiteral("<tr><td class=\"glyph\">") + options.PlanetGlyph(first)
+        + QStringLiteral("</td><td class=\"planetname\" width=100>") + firstName
+        + QStringLiteral("</td><td class=\"glyph\" width=15>") + MainOptions->GetAspect(sort).FONTCHAR
+        + QStringLiteral("</td><td class=\"aspectname\" width=100>") + LText->GetAspectName(sort)
+        + QStringLiteral("</td><td class=\"glyph\">") + options.PlanetGlyph(second)
+        + QStringLiteral("</td><td class=\"planetname\" width=100>") + secondName
+        + QStringLiteral("</td><td class=\"float\" width=60>") + DegreeStr(decimalToDegMin(orb));
+}
 
 inline SignPos signPos(double longitude)
 {

@@ -1,6 +1,8 @@
 #include "ProgramData.h"
 #include "WindowFixture.h"
 
+#include "windows/Compare2Window.h"
+#include "windows/CompareDayWindow.h"
 #include "windows/NatalWindow.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +375,219 @@ TEST(Sections, ObjectExactlyOnAShiftedCuspShowsTheHouseItOpens)
                                             "<td class=\"planetname\" width=100>P%1</td>")
                                  .arg(12 + row.house);
         EXPECT_TRUE(page.contains(cell)) << page.toStdString();
+    }
+}
+
+// Two charts: Jane Doe's and Roe's of 2026-12-12 14:30, its type given.
+struct ChartPair {
+    tChart first;
+    tChart second;
+    explicit ChartPair(int32_t secondType = CT_NATAL)
+    {
+        WindowEnv::fillChart(first);
+        WindowEnv::fillChart(second);
+        second.NAME = QStringLiteral("Roe");
+        second.FIRSTNAME = QStringLiteral("Rick");
+        second.DT = TDT{2026, 12, 12, 14, 30};
+        second.CHARTTYPE = secondType;
+    }
+    TChartParm parm() { return TChartParm{&first, &second}; }
+};
+
+// A synastry and a day comparison of Jane Doe, both showing sections.
+std::vector<TTwoChartWindow*> openBoth(WindowEnv& env, const QStringList& sections)
+{
+    env.options.display[dtCompare2] = sections;
+    env.options.display[dtCompareDay] = sections;
+    ChartPair synastry;
+    ChartPair day(CT_DAY);
+    return {makeWindow<TCompare2Window>(&env.owner, synastry.parm()),
+            makeWindow<TCompareDayWindow>(&env.owner, day.parm())};
+}
+
+// The window's page rebuilt on a given aspect list.
+QString rebuildWith(TTwoChartWindow& w, const tAspectsCollection& aspects)
+{
+    w.ASPECTS = aspects;
+    return rebuild(w);
+}
+
+// Sun conjunct Moon at 2.5 degrees worth 2.5; Mercury square Chiron (an
+// object beyond the twelve) at a quarter degree worth -3.5.
+const tAspectsCollection kTwoAspects = {{1, 2, 1, 2.5, 2.5}, {3, 25, 3, 0.25, -3.5}};
+
+const char* const kSynastryRows =
+    R"~(<tr><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="glyph" width=15>☌</td><td class="aspectname" width=100>*141</td><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="float" width=60>2°30'</td><td  class="integer" width=60>   2</td></tr>)~" "\n"
+    R"~(<tr><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="glyph" width=15>□</td><td class="aspectname" width=100>*143</td><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="float" width=60>0°15'</td><td  class="integer" width=60>  -4</td></tr>)~" "\n"
+    R"~(<tr><th colspan=6 align=right>      2</th><th align=right>     -4</th><th align=right>     -2</th></tr>)~" "\n"
+    R"~(</table><br><br>)~" "\n";
+
+// The table of the aspects between two charts: both names for two natal
+// charts, else the second chart's date; six columns before the sums.
+TEST(Sections, TwoChartAspectTableNamesBothChartsOrTheSecondChartsDate)
+{
+    struct Row {
+        const char* name;
+        int32_t secondType;
+        const char* heading;
+    };
+    const Row rows[] = {
+        {"two natal charts", CT_NATAL,
+         R"~(<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th><th colspan=2>Roe</th><th>*95</th><th>*302</th></tr>)~"},
+        {"a solar return", CT_SOLARRETURN,
+         R"~(<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th><th colspan=2>12/12/2026</th><th>*95</th><th>*302</th></tr>)~"},
+        {"a day", CT_DAY,
+         R"~(<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th><th colspan=2>12/12/2026</th><th>*95</th><th>*302</th></tr>)~"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramData program;
+        WindowEnv env;
+        env.options.display[dtCompare2] = {"aspects"};
+        ChartPair pair(row.secondType);
+        auto* w = makeWindow<TCompare2Window>(&env.owner, pair.parm());
+        EXPECT_EQ(rebuildWith(*w, kTwoAspects).toStdString(), std::string(row.heading) + kSynastryRows);
+    }
+}
+
+// The day comparison: the day's objects first, upper-case tags, no line
+// feed after a row; the name line of the person and the moment.
+TEST(Sections, DayComparisonNameLineAndTable)
+{
+    ProgramData program;
+    WindowEnv env;
+    env.options.display[dtCompareDay] = {"name", "aspects"};
+    ChartPair pair(CT_DAY);
+    auto* w = makeWindow<TCompareDayWindow>(&env.owner, pair.parm());
+    const char* expected =
+        R"~(Doe Jane <-> 12/12/2026 14:30<br><br>)~" "\n"
+        R"~(<TABLE><TR><TH colspan=2>12/12/2026</th><th colspan=2>*298</th><th colspan=2>Doe</TH><TH>*95</TH><TH>*463</TH></TR>)~"
+        R"~(<tr><td class="glyph">g2</td><td class="planetname" width=100>P2</td><td class="glyph" width=15>☌</td><td class="aspectname" width=100>*141</td><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="float" width=60>2°30'</td><TD class="float" width=60>   2</TD></TR>)~"
+        R"~(<tr><td class="glyph">g25</td><td class="planetname" width=100>P25</td><td class="glyph" width=15>□</td><td class="aspectname" width=100>*143</td><td class="glyph">g3</td><td class="planetname" width=100>P3</td><td class="float" width=60>0°15'</td><TD class="float" width=60>  -4</TD></TR>)~"
+        R"~(<TR><Th colspan=6 align="right">      2</th><th align="right">     -4</th><th align="right">     -2</th></tr>)~"
+        R"~(</TABLE><br><br>)~" "\n";
+    EXPECT_EQ(rebuildWith(*w, kTwoAspects).toStdString(), std::string(expected));
+}
+
+// The sums of both two-chart tables: halves to the even integer, a worth of
+// 0 or less on the negative side (one just below 0 shows as 0).
+TEST(Sections, TwoChartSumsRoundHalvesToEven)
+{
+    struct Row {
+        const char* name;
+        std::vector<double> worths;
+        int32_t positive, negative;
+    };
+    const Row rows[] = {
+        {"no aspect: three zeros", {}, 0, 0},
+        {"2.5 adds 2", {2.5}, 2, 0},
+        {"3.5 adds 4", {3.5}, 4, 0},
+        {"-2.5 adds -2", {-2.5}, 0, -2},
+        {"0.0 counts negative", {0.0}, 0, 0},
+        {"just below 0", {-0.4}, 0, 0},
+        {"together", {2.5, 3.5, -2.5, 0.0, 1.5}, 8, -2},
+    };
+    auto pad = [](int32_t n) { return QString::number(n).rightJustified(7, QLatin1Char(' ')); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramData program;
+        WindowEnv env;
+        tAspectsCollection aspects;
+        for (const double worth : row.worths)
+            aspects.push_back({1, 2, 1, 1.0, worth});
+        const QString p = pad(row.positive), n = pad(row.negative), t = pad(row.positive + row.negative);
+        const std::vector<TTwoChartWindow*> windows = openBoth(env, {"aspects"});
+        EXPECT_TRUE(rebuildWith(*windows[0], aspects)
+                        .endsWith(QStringLiteral("<tr><th colspan=6 align=right>%1</th><th align=right>%2</th>"
+                                                 "<th align=right>%3</th></tr>\n</table><br><br>\n")
+                                      .arg(p, n, t)));
+        EXPECT_TRUE(rebuildWith(*windows[1], aspects)
+                        .endsWith(QStringLiteral("<TR><Th colspan=6 align=\"right\">%1</th><th align=\"right\">%2"
+                                                 "</th><th align=\"right\">%3</th></tr></TABLE><br><br>\n")
+                                      .arg(p, n, t)));
+        EXPECT_FALSE(windows[1]->CONTENT.TEXT.contains(QStringLiteral("-0</TD>")));
+    }
+}
+
+// The section twice shows the same table twice: the orbs stay decimal in
+// the list, only the text shows degrees.minutes.
+TEST(Sections, TwoChartAspectsTwiceShowTheSameOrbs)
+{
+    ProgramData program;
+    WindowEnv env;
+    for (TTwoChartWindow* w : openBoth(env, {"aspects", "aspects"})) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const QString page = rebuildWith(*w, kTwoAspects);
+        const QString half = page.left(page.size() / 2);
+        EXPECT_EQ(page, half + half);
+        EXPECT_EQ(half.count(QStringLiteral("2°30'")), 1);
+        EXPECT_EQ(w->ASPECTS[0].ORB, 2.5);
+        EXPECT_EQ(w->ASPECTS[1].ORB, 0.25);
+    }
+}
+
+// A nameless chart on either side of a synastry, and the person's chart of
+// a day comparison, take their moments as names on the page (and from then
+// on in the window's own charts); the captions, set before, show none.
+TEST(Sections, NamelessChartsOfTwoChartWindowsShowTheirMoments)
+{
+    struct Row {
+        const char* name;
+        bool day;
+        bool firstNameless, secondNameless;
+        const char* caption;
+        const char* page;
+    };
+    const Row rows[] = {
+        {"synastry, first nameless", false, true, false, "*78:  Roe",
+         "03/15/1990 14:05 <-> Roe Rick<br><br>\n<table><tr><th colspan=2>03/15/1990</th>"},
+        {"synastry, second nameless", false, false, true, "*78: Doe ",
+         "Doe Jane <-> 12/12/2026 14:30<br><br>\n<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th>"
+         "<th colspan=2>12/12/2026</th>"},
+        {"day comparison", true, true, false, "*76:  ",
+         "03/15/1990 14:05 <-> 12/12/2026 14:30<br><br>\n<TABLE><TR><TH colspan=2>12/12/2026</th><th colspan=2>*298"
+         "</th><th colspan=2>03/15/1990</TH>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramData program;
+        WindowEnv env;
+        env.options.display[dtCompare2] = {"name", "aspects"};
+        env.options.display[dtCompareDay] = {"name", "aspects"};
+        ChartPair pair(row.day ? CT_DAY : CT_NATAL);
+        if (row.firstNameless) {
+            pair.first.NAME.clear();
+            pair.first.FIRSTNAME.clear();
+        }
+        if (row.secondNameless) {
+            pair.second.NAME.clear();
+            pair.second.FIRSTNAME.clear();
+        }
+        TTwoChartWindow* w = row.day ? static_cast<TTwoChartWindow*>(makeWindow<TCompareDayWindow>(&env.owner, pair.parm()))
+                                     : makeWindow<TCompare2Window>(&env.owner, pair.parm());
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_TRUE(w->CONTENT.TEXT.startsWith(QString::fromUtf8(row.page))) << w->CONTENT.TEXT.toStdString();
+        tChart* named = row.firstNameless ? w->CHART : w->CHART2;
+        const bool first = named->DT == TDT{1990, 3, 15, 14, 5};
+        EXPECT_EQ(named->NAME, first ? QStringLiteral("03/15/1990") : QStringLiteral("12/12/2026"));
+        EXPECT_EQ(named->FIRSTNAME, first ? QStringLiteral("14:05") : QStringLiteral("14:30"));
+    }
+}
+
+// The second chart may hold an object the first lacks (a body the chart
+// setup added after the first was made): each object is named by the chart
+// that holds it.
+TEST(Sections, TwoChartTablesNameEachObjectByItsOwnChart)
+{
+    ProgramData program;
+    WindowEnv env;
+    const tAspectsCollection aspects = {{1, 61, 1, 0.5, 3.0}};
+    const QString extra = QStringLiteral("<td class=\"glyph\">g61</td><td class=\"planetname\" width=100>P61</td>");
+    for (TTwoChartWindow* w : openBoth(env, {"aspects"})) {
+        SCOPED_TRACE(w->metaObject()->className());
+        ASSERT_EQ(w->CHART->GetPlanet(61), nullptr);
+        w->CHART2->AddPlanet(61);
+        EXPECT_TRUE(rebuildWith(*w, aspects).contains(extra)) << w->CONTENT.TEXT.toStdString();
     }
 }
 

@@ -303,7 +303,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
         "FileSelectChartfile", "Pagesetup", "Printersetup1",
-        "TransitsItem", "SMTransits", "CompareDayItem", "PrevisionsItem", "Compare2Item", "MoonreturnItem",
+        "TransitsItem", "SMTransits", "PrevisionsItem", "MoonreturnItem",
         "SunreturnItem", "ProgressionItem", "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBPlanets",
         "ChartSetupItem",

@@ -1,0 +1,88 @@
+#include "windows/CompareDayWindow.h"
+
+#include "interpretation/Analysis.h"
+#include "interpretation/HtmlText.h"
+#include "model/DateFunctions.h"
+#include "windows/SectionMarkup.h"
+
+namespace selvanta {
+
+using namespace sections;
+
+void TCompareDayWindow::build()
+{
+    TTwoChartWindow::build();
+    tChart& day = Chart2();
+    Compute.Calc_Chart(day);
+    Compute.CompareDay(*CHART, day, ASPECTS);
+    Compute.CompareDayWorth(ASPECTS);
+    setHelpContext(502);
+    setWindowTitle(T(76) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    DISPLAYCONTENT = dtCompareDay;
+    Display();
+    SetHtml();
+    show();
+}
+
+const TwoChartMenus& TCompareDayWindow::Menus()
+{
+    static const TwoChartMenus menus{true, 76, {"Compare2charts"}, {}, {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn"}};
+    return menus;
+}
+
+void TCompareDayWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    ApplyMenus(Menus());
+}
+
+void TCompareDayWindow::DisplayName()
+{
+    // Nothing of a two-chart window is saved, so its own chart may take the moment as its name.
+    if (CHART->NAME.isEmpty()) {
+        CHART->NAME = DToC(CHART->DT);
+        CHART->FIRSTNAME = TToC(CHART->DT);
+    }
+    const tChart& day = Chart2();
+    CONTENT.Add(HtmlEscape(CHART->NAME) + QLatin1Char(' ') + HtmlEscape(CHART->FIRSTNAME) + QStringLiteral(" <-> ")
+                + DToC(day.DT) + QLatin1Char(' ') + TToC(day.DT));
+    CONTENT.Add(QStringLiteral("<br><br>\n"));
+}
+
+void TCompareDayWindow::DisplayTableAspects()
+{
+    const tChart& day = Chart2();
+    CONTENT.Add(QStringLiteral("<TABLE><TR><TH colspan=2>") + DToC(day.DT) + QStringLiteral("</th><th colspan=2>")
+                + T(298) + QStringLiteral("</th><th colspan=2>") + HtmlEscape(CHART->NAME) + QStringLiteral("</TH><TH>")
+                + T(95) + QStringLiteral("</TH><TH>") + T(463) + QStringLiteral("</TH></TR>"));
+    WorthSums sums;
+    for (const tAspectrec& r : ASPECTS) {
+        const int32_t worth = sums.add(r.WORTH);
+        // The day's object first, named by the day chart that holds it.
+        CONTENT.Add(aspectCells(r.PLANET2, day.RequirePlanet(r.PLANET2).GetName(), r.SORT, r.PLANET1,
+                                CHART->RequirePlanet(r.PLANET1).GetName(), r.ORB));
+        CONTENT.Add(QStringLiteral("</td><TD class=\"float\" width=60>") + padded(worth, 4)
+                    + QStringLiteral("</TD></TR>"));
+    }
+    CONTENT.Add(QStringLiteral("<TR><Th colspan=6 align=\"right\">") + padded(sums.positive, 7));
+    CONTENT.Add(QStringLiteral("</th><th align=\"right\">") + padded(sums.negative, 7));
+    CONTENT.Add(QStringLiteral("</th><th align=\"right\">") + padded(sums.total(), 7) + QStringLiteral("</th></tr>"));
+    CONTENT.Add(QStringLiteral("</TABLE><br><br>\n"));
+}
+
+void TCompareDayWindow::DisplayAnalysis()
+{
+    AppendAnalysis(AM_COMPAREDAY, [this](tAnalysis& a) { return a.CompareDay(ASPECTS, Chart2()); });
+}
+
+void TCompareDayWindow::DisplayGraph31()
+{
+    notAvailable();  // the day comparison bi-wheels
+}
+
+void TCompareDayWindow::DisplayGraph32()
+{
+    notAvailable();
+}
+
+}  // namespace selvanta

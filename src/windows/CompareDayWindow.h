@@ -1,0 +1,26 @@
+#pragma once
+
+#include "windows/TwoChartWindow.h"
+
+namespace selvanta {
+
+// A chart compared with the sky of one chosen moment: the aspects the day
+// chart's objects make to the chart's, weighed, with their sums and the
+// day comparison's interpretation. CHART2 is the day chart.
+class TCompareDayWindow : public TTwoChartWindow {
+    Q_OBJECT
+public:
+    using TTwoChartWindow::TTwoChartWindow;
+
+    void build() override;
+    void UpdateMenuItems() override;
+    void DisplayName() override;
+    void DisplayTableAspects() override;
+    void DisplayAnalysis() override;
+    void DisplayGraph31() override;
+    void DisplayGraph32() override;
+
+    static const TwoChartMenus& Menus();
+};
+
+}  // namespace selvanta

@@ -1,0 +1,141 @@
+#include "windows/TwoChartWindow.h"
+
+#include "dialogs/Content.h"
+#include "interpretation/Analysis.h"
+#include "interpretation/HtmlText.h"
+#include "model/DateFunctions.h"
+#include "windows/Compare2Window.h"
+#include "windows/NatalWindow.h"
+#include "windows/SectionMarkup.h"
+
+#include "ui_BaseWindow.h"
+
+#include <QToolButton>
+
+namespace selvanta {
+
+using namespace sections;
+
+void TTwoChartWindow::DoFormCloseQuery(bool& CanClose)
+{
+    CanClose = true;
+}
+
+void TTwoChartWindow::SaveChart()
+{
+    // The post commits the row.
+    ChartStore& store = ChartStore::current();
+    store.Append();
+    store.UnloadAndPost(*CHART);
+    setMODIFIED(false);
+}
+
+void TTwoChartWindow::Compare2()
+{
+    makeWindow<TCompare2Window>(this, CP);
+}
+
+void TTwoChartWindow::Midpoints()
+{
+    notAvailable();  // the midpoints window
+}
+
+void TTwoChartWindow::SecondChart()
+{
+    auto* natal = makeWindow<TNatalWindow>(this, CP);
+    natal->setMODIFIED(false);
+}
+
+void TTwoChartWindow::SideBySide()
+{
+    notAvailable();  // the side-by-side wheel windows
+}
+
+void TTwoChartWindow::SideBySideUS()
+{
+    notAvailable();
+}
+
+tChart& TTwoChartWindow::Chart2() const
+{
+    if (!CHART2)
+        throw SelvantaError("This window needs a second chart.");
+    return *CHART2;
+}
+
+const std::vector<const char*>& TTwoChartWindow::sixButtons()
+{
+    static const std::vector<const char*> buttons = {"SaveBtn",    "ListBtn",    "AnalysisBtn",
+                                                     "AspectsBtn", "GraphicBtn", "LinegraphBtn"};
+    return buttons;
+}
+
+void TTwoChartWindow::UpdateMenuItems()
+{
+    TAstroWindow::UpdateMenuItems();
+    setItemShown("Chart1", false);
+    item("Chart31")->setText(T(217));
+    setItemShown("Chart21", false);
+    setItemShown("Chart31", true);
+    setItemShown("Graphics1", true);
+    for (const char* name : {"DaisywheelM0", "DaisywheelM1", "DaisywheelM2"})
+        setItemShown(name, false);
+    for (const char* name : {"DaisyWheel31", "DaisyWheel32", "SidebysideItem", "Sidebyside2Item"})
+        setItemShown(name, true);
+    for (const char* name : {"Aspectgrid1", "PrevisionsItem", "PrevisionsGraphItem", "Linegraph1", "Valuespie",
+                             "Valuesbars", "Clock1", "Mooncycle1", "Database1"})
+        setItemShown(name, false);
+    ui->SideMenu->hide();
+}
+
+void TTwoChartWindow::ApplyMenus(const TwoChartMenus& menus)
+{
+    if (menus.commonSet) {
+        for (const char* name : {"PrevisionsItem", "PrevisionsGraphItem", "Analysis3", "List3", "Linegraph1"})
+            setItemShown(name, false);
+        setItemShown("MidPointsItem", true);
+    }
+    if (menus.chart3Text)
+        item("Chart31")->setText(T(menus.chart3Text));
+    else
+        setItemShown("Chart31", false);
+    for (const char* name : menus.hidden)
+        setItemShown(name, false);
+    for (const char* name : menus.shown)
+        setItemShown(name, true);
+    for (const char* name : menus.disabledButtons)
+        findChild<QToolButton*>(QLatin1String(name))->setEnabled(false);
+}
+
+void TTwoChartWindow::AppendAnalysis(AnalysisModule module, const std::function<QString(tAnalysis&)>& entry)
+{
+    TProgramAnalysis& program = interpretation();
+    tAnalysis analysis(*CHART, program.Section(module), program.Env());
+    CONTENT.Add(entry(analysis));
+}
+
+void TTwoChartWindow::DisplayTableAspects()
+{
+    const tChart& second = Chart2();
+    CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>"));
+    const bool natalPair = CHART->CHARTTYPE == CT_NATAL && second.CHARTTYPE == CT_NATAL;
+    CONTENT.Add(HtmlEscape(CHART->NAME) + QStringLiteral("</th><th colspan=2>") + T(298)
+                + QStringLiteral("</th><th colspan=2>") + (natalPair ? HtmlEscape(second.NAME) : DToC(second.DT))
+                + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)
+                + QStringLiteral("</th></tr>"));
+    WorthSums sums;
+    for (const tAspectrec& r : ASPECTS) {
+        const int32_t worth = sums.add(r.WORTH);
+        // PLANET2 belongs to the second chart, whose objects may differ.
+        CONTENT.Add(aspectCells(r.PLANET1, CHART->RequirePlanet(r.PLANET1).GetName(), r.SORT, r.PLANET2,
+                                second.RequirePlanet(r.PLANET2).GetName(), r.ORB)
+                    + QStringLiteral("</td><td  class=\"integer\" width=60>") + padded(worth, 4)
+                    + QStringLiteral("</td></tr>\n"));
+    }
+    CONTENT.Add(QStringLiteral("<tr><th colspan=6 align=right>") + padded(sums.positive, 7));
+    CONTENT.Add(QStringLiteral("</th><th align=right>") + padded(sums.negative, 7));
+    CONTENT.Add(QStringLiteral("</th><th align=right>") + padded(sums.total(), 7) + QStringLiteral("</th></tr>\n"));
+    CONTENT.Add(QStringLiteral("</table><br><br>\n"));
+}
+
+}  // namespace selvanta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "interpretation/AnalysisKinds.h"
+#include "windows/AstroWindow.h"
+
+#include <functional>
+#include <vector>
+
+namespace selvanta {
+
+class tAnalysis;
+
+// How a two-chart kind adjusts the frame's menus after the two-chart base:
+// the common set or not, the caption of the Chart 3 menu (0 hides it),
+// further items hidden and shown, and the tool buttons it disables.
+struct TwoChartMenus {
+    bool commonSet = true;
+    int32_t chart3Text = 0;
+    std::vector<const char*> hidden;
+    std::vector<const char*> shown;
+    std::vector<const char*> disabledButtons;
+};
+
+// The base of the text windows that relate two charts: the Chart 3 menu,
+// further windows on the same pair, a save that always appends, a close
+// without question, and the table of the aspects between the two charts.
+class TTwoChartWindow : public TAstroWindow {
+    Q_OBJECT
+public:
+    using TAstroWindow::TAstroWindow;
+
+    void DoFormCloseQuery(bool& CanClose) override;
+    void SaveChart() override;
+    void Compare2() override;
+    void Midpoints() override;
+    void SecondChart() override;
+    void SideBySide() override;
+    void SideBySideUS() override;
+    void UpdateMenuItems() override;
+    void DisplayTableAspects() override;
+
+    // The six tool buttons most kinds disable.
+    static const std::vector<const char*>& sixButtons();
+
+protected:
+    // The window's second chart; a two-chart window without one cannot be built.
+    tChart& Chart2() const;
+    // The base's menus, then the kind's.
+    void ApplyMenus(const TwoChartMenus& menus);
+    // The interpretation of the kind: entry on a builder for CHART and the
+    // options' section of module, appended unchanged.
+    void AppendAnalysis(AnalysisModule module, const std::function<QString(tAnalysis&)>& entry);
+};
+
+}  // namespace selvanta
