@@ -1,0 +1,5 @@
+# Chart tables: the filter dialogs, the chart file editor and the chart tables dialog.
+list(APPEND SELVANTA_DIALOGS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FilterFieldDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/FilterFieldDlg.h
+  ${CMAKE_CURRENT_LIST_DIR}/FilterFieldDlg.ui ${CMAKE_CURRENT_LIST_DIR}/FilterPlanetDlg.ui
+)
