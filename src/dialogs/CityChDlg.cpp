@@ -5,6 +5,7 @@
 #include "dialogs/DialogFrame.h"
 #include "model/Parms.h"
 #include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
 #include "storage/Data.h"
 
 #include "ui_CityChDlg.h"
@@ -75,6 +76,21 @@ void TCityChdlg::done(int result)
         }
     }
     QDialog::done(result);
+}
+
+void ChangePlaceThroughChooser(QWidget& owner, QLineEdit& edit, tParms& parms)
+{
+    const QString text = edit.text();
+    if (text.isEmpty() || text == parms.BIRTHPLACE)
+        return;
+    const QString old = parms.BIRTHPLACE;
+    parms.BIRTHPLACE = text;
+    if (execAndFree(new TCityChdlg(&owner, parms)) == QDialog::Accepted) {
+        edit.setText(parms.BIRTHPLACE);
+    } else {
+        parms.BIRTHPLACE = old;
+        edit.setText(old);
+    }
 }
 
 }  // namespace selvanta

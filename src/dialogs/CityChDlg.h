@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui {
 class CityChdlg;
 }
@@ -35,5 +37,10 @@ private:
     std::unique_ptr<Ui::CityChdlg> ui;
     bool searched_ = false;  // the list holds this dialog's own search
 };
+
+// The place edit of a parameter dialog changed: unless the text is empty or
+// the parameters' place, the chooser opens on it; OK shows the chosen name,
+// anything else restores the old name in the parameters and the edit.
+void ChangePlaceThroughChooser(QWidget& owner, QLineEdit& edit, tParms& parms);
 
 }  // namespace selvanta

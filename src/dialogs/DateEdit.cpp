@@ -1,5 +1,6 @@
 #include "dialogs/DateEdit.h"
 
+#include "dialogs/PlaceFields.h"
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Formats.h"
@@ -46,6 +47,27 @@ void DateEdit::showCalendar()
     calendar_->move(mapToGlobal(QPoint(0, height())));
     calendar_->show();
     calendar_->setFocus();
+}
+
+QDate ReadDateField(DateEdit& date)
+{
+    try {
+        return date.date();
+    } catch (const ConvertError&) {
+        date.setFocus();
+        throw;
+    }
+}
+
+TDT ReadDateAndTimeFields(DateEdit& date, QLineEdit& time)
+{
+    const QDate day = ReadDateField(date);
+    try {
+        return DateAndTime(day, StrToTime(time.text()));
+    } catch (const ConvertError&) {
+        time.setFocus();
+        throw;
+    }
 }
 
 }  // namespace selvanta

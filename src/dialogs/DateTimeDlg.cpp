@@ -38,17 +38,7 @@ TDateTimeDlg::~TDateTimeDlg() = default;
 
 void TDateTimeDlg::CityEDChange()
 {
-    const QString text = ui->CityED->text();
-    if (text.isEmpty() || text == Parms.BIRTHPLACE)
-        return;
-    const QString old = Parms.BIRTHPLACE;
-    Parms.BIRTHPLACE = text;
-    if (execAndFree(new TCityChdlg(this, Parms)) == QDialog::Accepted) {
-        ui->CityED->setText(Parms.BIRTHPLACE);
-    } else {
-        Parms.BIRTHPLACE = old;
-        ui->CityED->setText(old);
-    }
+    ChangePlaceThroughChooser(*this, *ui->CityED, Parms);
 }
 
 void TDateTimeDlg::done(int result)
@@ -64,21 +54,7 @@ void TDateTimeDlg::done(int result)
 
 bool TDateTimeDlg::FormClose()
 {
-    QDate date;
-    try {
-        date = ui->DateEd->date();
-    } catch (const ConvertError&) {
-        ui->DateEd->setFocus();
-        throw;
-    }
-    double time = 0;
-    try {
-        time = StrToTime(ui->TimeED->text());
-    } catch (const ConvertError&) {
-        ui->TimeED->setFocus();
-        throw;
-    }
-    Parms.DT = DateAndTime(date, time);
+    Parms.DT = ReadDateAndTimeFields(*ui->DateEd, *ui->TimeED);
     return true;
 }
 
