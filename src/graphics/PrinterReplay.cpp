@@ -26,7 +26,11 @@ bool printFloods(const tElement& root, bool BW)
 
 void preparePrinter(QPrinter& printer)
 {
-    printer.setResolution(600);
+    // Printed font sizes are a quarter of what the device's ratios give, which
+    // keeps text and drawing in the screen's proportions on a printer of four
+    // times the screen's 96 pixels per inch; at a finer resolution the text
+    // would outgrow its place in the grids.
+    printer.setResolution(4 * 96);
 }
 
 void printDrawing(QPrinter& printer, tElement& root, const Viewport& vp, int32_t PrintChar, bool BW)

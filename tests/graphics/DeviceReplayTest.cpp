@@ -123,7 +123,7 @@ TEST(DeviceReplay, PrintsToPdf)
         printer.setOutputFileName(file);
         printer.setPageSize(QPageSize(QSizeF(60, 60), QPageSize::Millimeter));
         preparePrinter(printer);
-        EXPECT_EQ(printer.resolution(), 600);
+        EXPECT_EQ(printer.resolution(), 384);
         const int w = printer.width(), h = printer.height();
         printDrawing(printer, *page, {500, 500, w / 10, h / 10, 90, 90}, 0, false);
         QFile pdf(file);

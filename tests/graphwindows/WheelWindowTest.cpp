@@ -17,7 +17,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <typeinfo>
+#include <vector>
 
 namespace selvanta::test {
 
@@ -207,6 +210,25 @@ TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
         EXPECT_GT(name->height, 5.0);
         EXPECT_LT(name->height, 40.0);
         EXPECT_TRUE(pdfHasColour(file));  // in colour whatever the black-and-white option
+        // The data grid reads as on screen: an object's name ends before its
+        // position, and one row's position ends above the next row's.
+        const auto word = [&](const QString& text) {
+            return std::find_if(words.begin(), words.end(), [&](const PdfWord& p) { return p.text == text; });
+        };
+        const auto mercury = word(QStringLiteral("Mercury"));
+        if (mercury == words.end())
+            continue;  // a page without the data grid
+        std::vector<PdfWord> degrees;
+        for (const PdfWord& w : words)
+            if (w.text.contains(QChar(0xB0)) && w.left > mercury->left)
+                degrees.push_back(w);
+        std::sort(degrees.begin(), degrees.end(), [](const PdfWord& a, const PdfWord& b) { return a.top < b.top; });
+        ASSERT_GE(degrees.size(), 12u);
+        for (const PdfWord& d : degrees)
+            if (std::abs(d.top - mercury->top) < mercury->height / 2)
+                EXPECT_LT(mercury->right, d.left) << d.text.toStdString();
+        for (size_t i = 1; i < 12; ++i)
+            EXPECT_LE(degrees[i - 1].bottom, degrees[i].top + 1) << degrees[i].text.toStdString();
     }
 }
 

@@ -18,6 +18,8 @@ struct PdfWord {
     int page = 0;
     double top = 0;
     double bottom = 0;
+    double left = 0;
+    double right = 0;
 };
 
 inline QList<PdfWord> pdfWords(const QString& pdf)
@@ -29,7 +31,7 @@ inline QList<PdfWord> pdfWords(const QString& pdf)
         return {};
     }
     static const QRegularExpression token(QString::fromLatin1(
-        "<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+        "<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
     QList<PdfWord> words;
     int page = -1;
     for (auto m = token.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
@@ -38,9 +40,10 @@ inline QList<PdfWord> pdfWords(const QString& pdf)
             ++page;
         else
         {
-            const double top = w.captured(1).toDouble();
-            const double bottom = w.captured(2).toDouble();
-            words.append({w.captured(3), bottom - top, page, top, bottom});
+            const double top = w.captured(2).toDouble();
+            const double bottom = w.captured(4).toDouble();
+            words.append({w.captured(5), bottom - top, page, top, bottom, w.captured(1).toDouble(),
+                          w.captured(3).toDouble()});
         }
     }
     return words;
