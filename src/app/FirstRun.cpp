@@ -57,17 +57,17 @@ void FirstRunFlow(TBaseForm& window)
                 echoOf = &window;
         }
     } done{window};
-    if (ChooseHomePlace())
+    if (ChooseHomePlace(window))
         MoveFirstPage(window);
     window.SetLanguage();
 }
 
 }  // namespace
 
-bool ChooseHomePlace()
+bool ChooseHomePlace(TBaseForm& window)
 {
     showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please check your local information"));
-    // The language and formats dialog joins here once it exists.
+    window.Language1Click();
     showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please select a default birthplace"));
     TIBTable2& cities = Data->CityTable;
     if (!cities.active())

@@ -6,11 +6,11 @@ namespace selvanta {
 
 class TBaseForm;
 
-// The first-run choice of a home place: the two messages, the language step,
-// the locality chooser (owned by the application) on the whole atlas. OK
+// The first-run choice of a home place: the two messages, the language step
+// (the language command of window), the locality chooser (owned by the application) on the whole atlas. OK
 // stores the chosen locality's name, country, latitude and longitude in the
 // options; Cancel stores nothing. Returns whether a place was stored.
-bool ChooseHomePlace();
+bool ChooseHomePlace(TBaseForm& window);
 
 // Installs the flow the windows run at activation while no home place is
 // set. It never runs inside itself, and the activation its own closing

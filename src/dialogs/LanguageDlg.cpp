@@ -20,7 +20,7 @@ const QString kNameKeys = QStringLiteral("LANGUAGE;TYP;NUM");
 
 QList<fb::GridColumn> textColumns()
 {
-    return {{QStringLiteral("TYP"), 20}, {QStringLiteral("NUM"), 30}, {QStringLiteral("TEXT"), 150}};
+    return {{QStringLiteral("TYP"), 34}, {QStringLiteral("NUM"), 40}, {QStringLiteral("TEXT"), 300}};
 }
 
 }  // namespace

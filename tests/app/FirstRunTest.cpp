@@ -1,6 +1,7 @@
 #include "RunningProgram.h"
 
 #include "dialogs/CityFileDlg.h"
+#include "dialogs/LanguageDlg.h"
 #include "model/Chart.h"
 #include "model/Clock.h"
 #include "platform/DialogService.h"
@@ -8,6 +9,7 @@
 #include "storage/Data.h"
 #include "storage/DocumentRoot.h"
 #include "storage/Globals.h"
+#include "storage/Language.h"
 #include "storage/Options.h"
 #include "support/TestDocRoot.h"
 #include "windows/AstroBaseWindow.h"
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,10 +38,25 @@ protected:
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window, &activation);
     }
-    // Answers the locality chooser: types search, then presses button.
-    void answerChooser(const QString& search, const char* button)
+    // Answers the language step with OK (after language, when given, is
+    // picked) and the locality chooser: types search, then presses button.
+    void answerChooser(const QString& search, const char* button, const QString& language = {})
     {
         dialogs.onExec = [=, this](QDialog& d) {
+            if (qobject_cast<TLanguageDlg*>(&d)) {
+                ++languageSteps;
+                EXPECT_EQ(d.parent(), window);
+                d.show();
+                if (!language.isEmpty()) {
+                    auto* list = d.findChild<QListWidget*>(QStringLiteral("LanguageNamesLB"));
+                    const QListWidgetItem* item = list->findItems(language, Qt::MatchExactly).value(0);
+                    EXPECT_NE(item, nullptr);
+                    if (item)
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                }
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+                return d.result();
+            }
             EXPECT_NE(qobject_cast<TCityFileDlg*>(&d), nullptr) << d.metaObject()->className();
             EXPECT_EQ(d.parent(), nullptr);  // owned by the application
             d.show();
@@ -48,6 +66,7 @@ protected:
             return d.result();
         };
     }
+    int chooserRuns() const { return dialogs.execs - languageSteps; }
     QStringList shownTexts() const
     {
         QStringList out;
@@ -55,6 +74,8 @@ protected:
             out << m.caption + QStringLiteral(": ") + m.text;
         return out;
     }
+
+    int languageSteps = 0;
 };
 
 const QStringList kQuestions{QStringLiteral("Information: Please check your local information"),
@@ -69,7 +90,7 @@ TEST_F(FirstRun, ChosenLocalityBecomesTheHomePlace)
     EXPECT_EQ(window->CHART->LG, 0.0);
     answerChooser(QStringLiteral("Munich"), "OkBtn");
     activate();
-    EXPECT_EQ(dialogs.execs, 1);  // never inside itself
+    EXPECT_EQ(chooserRuns(), 1);  // never inside itself
     EXPECT_EQ(shownTexts(), kQuestions);
     EXPECT_EQ(MainOptions->GetBirthPlace(), QStringLiteral("Munich"));
     EXPECT_EQ(MainOptions->COUNTRY, 276);
@@ -83,7 +104,7 @@ TEST_F(FirstRun, ChosenLocalityBecomesTheHomePlace)
 
     activate();
     activate();
-    EXPECT_EQ(dialogs.execs, 1);
+    EXPECT_EQ(chooserRuns(), 1);
     quit();
     QFile cfg(root.path() + QStringLiteral("astro.cfg"));
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
@@ -96,16 +117,29 @@ TEST_F(FirstRun, CancelStoresNothingAndTheNextActivationAsksAgain)
 {
     answerChooser(QStringLiteral("Mun"), "CancelBtn");
     activate();
-    EXPECT_EQ(dialogs.execs, 1);
+    EXPECT_EQ(chooserRuns(), 1);
     EXPECT_TRUE(MainOptions->GetBirthPlace().isEmpty());
     EXPECT_EQ(MainOptions->LAT, 0.0);
     EXPECT_TRUE(window->CHART->BIRTHPLACE.isEmpty());
 
     activate();  // the chooser's closing gives the activation back
-    EXPECT_EQ(dialogs.execs, 1);
+    EXPECT_EQ(chooserRuns(), 1);
     activate();
-    EXPECT_EQ(dialogs.execs, 2);
+    EXPECT_EQ(chooserRuns(), 2);
     EXPECT_EQ(shownTexts(), kQuestions + kQuestions);
+}
+
+// The language step comes between the two messages: a language picked there
+// applies at once.
+TEST_F(FirstRun, LanguageStepAppliesTheChosenLanguage)
+{
+    answerChooser(QStringLiteral("Munich"), "OkBtn", QStringLiteral("Deutsch"));
+    activate();
+    EXPECT_EQ(languageSteps, 1);
+    EXPECT_EQ(chooserRuns(), 1);
+    EXPECT_EQ(MainOptions->GetLanguage(), 49);
+    EXPECT_EQ(LText->Language(), 49);
+    EXPECT_EQ(MainOptions->GetBirthPlace(), QStringLiteral("Munich"));
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ protected:
     static void shot(QWidget& w, const char* file)
     {
         const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
-        if (!dir.isEmpty())
-            w.grab().save(QDir(dir).filePath(QLatin1String(file)));
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(50);  // what the views fetch and lay out after a change
+        w.grab().save(QDir(dir).filePath(QLatin1String(file)));
     }
 
 private:

@@ -1,0 +1,106 @@
+#include "RunningProgram.h"
+
+#include "dialogs/LanguageDlg.h"
+#include "dialogs/OptionsDlg.h"
+#include "platform/FbDatabase.h"
+#include "platform/FbStatement.h"
+#include "platform/FbTransaction.h"
+#include "storage/DatabaseSettings.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace selvanta {
+namespace {
+
+// Utilities, Options and Language in the real program: the dialogs are
+// owned by the window, and what they store is there after the program ends.
+class PreferencesMenu : public test::RunningProgram {
+protected:
+    void SetUp() override { start("[Parameters]\nBirthplace=Paris\nCountry=250\nZodiac=0\n"); }
+
+    static void press(QDialog& d, const char* name)
+    {
+        QTest::mouseClick(d.findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    static void typeInto(QDialog& d, const char* name, const QString& text)
+    {
+        auto* e = d.findChild<QLineEdit*>(QLatin1String(name));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    QString configuration() const
+    {
+        QFile f(root.path() + QStringLiteral("astro.cfg"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    int storedPlanet(const char* column, int num) const
+    {
+        fb::FbDatabase db;
+        db.setDatabaseName(root.dbFile(QStringLiteral("astro.adb")));
+        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
+                      QStringLiteral("lc_ctype=UTF-8")});
+        fb::FbTransaction tr(db);
+        fb::FbStatement s(tr);
+        s.setSql(QStringLiteral("select %1 from PLANETS where NUM = ?").arg(QLatin1String(column)));
+        s.setParam(0, num);
+        s.execute();
+        return s.fetch() ? s.value(0).toInt() : -1;
+    }
+};
+
+TEST_F(PreferencesMenu, OptionsStoresOnOkAndTheFileAndOrbsOutliveTheProgram)
+{
+    dialogs.onExec = [this](QDialog& d) {
+        EXPECT_NE(qobject_cast<TOptionsDlg*>(&d), nullptr);
+        EXPECT_EQ(d.parent(), window);
+        d.show();
+        auto* tropical = d.findChild<QAbstractButton*>(QStringLiteral("ZodiacRG1"));
+        QTest::mouseClick(tropical, Qt::LeftButton, {}, QPoint(6, tropical->height() / 2));
+        typeInto(d, "OEd2", QStringLiteral("8"));
+        press(d, "OkBtn");
+        return d.result();
+    };
+    window->item("Options2")->trigger();
+    EXPECT_EQ(dialogs.execs, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(MainOptions->ZODIAC, 1);
+    quit();
+    EXPECT_TRUE(configuration().contains(QStringLiteral("Zodiac=1")));
+    EXPECT_EQ(storedPlanet("ORB", -12), 8);
+}
+
+// Language: the language picked applies at once; afterwards the data
+// module's dates follow the date format chosen with OK.
+TEST_F(PreferencesMenu, LanguageAppliesTheLanguageAndTheDateFormatOfTheDataModule)
+{
+    dialogs.onExec = [this](QDialog& d) {
+        EXPECT_NE(qobject_cast<TLanguageDlg*>(&d), nullptr);
+        EXPECT_EQ(d.parent(), window);
+        d.show();
+        auto* list = d.findChild<QListWidget*>(QStringLiteral("LanguageNamesLB"));
+        QListWidgetItem* dutch = list->findItems(QStringLiteral("Nederlands"), Qt::MatchExactly).value(0);
+        EXPECT_NE(dutch, nullptr);
+        if (dutch)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(dutch).center());
+        d.findChild<QComboBox*>(QStringLiteral("DateFormatCB"))->setCurrentIndex(2);
+        press(d, "OkBtn");
+        return d.result();
+    };
+    window->item("Language1")->trigger();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(MainOptions->GetLanguage(), 31);
+    EXPECT_EQ(LText->Language(), 31);
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("DT")).displayFormat(), QStringLiteral("yyyy/mm/dd"));
+    quit();
+    EXPECT_TRUE(configuration().contains(QStringLiteral("DateFormat=2")));
+}
+
+}  // namespace
+}  // namespace selvanta
