@@ -57,7 +57,10 @@ void FirstRunFlow(TBaseForm& window)
                 echoOf = &window;
         }
     } done{window};
-    if (ChooseHomePlace(window))
+    const bool chosen = ChooseHomePlace(window);
+    if (!MainOptions)
+        return;  // the program ended while a dialog of the flow was open
+    if (chosen)
         MoveFirstPage(window);
     window.SetLanguage();
 }
@@ -68,6 +71,8 @@ bool ChooseHomePlace(TBaseForm& window)
 {
     showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please check your local information"));
     window.Language1Click();
+    if (!MainOptions)
+        return false;  // the program ended during the language step
     showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please select a default birthplace"));
     TIBTable2& cities = Data->CityTable;
     if (!cities.active())

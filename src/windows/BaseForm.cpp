@@ -555,6 +555,8 @@ void TBaseForm::Language1Click()
 {
     auto* dialog = new TLanguageDlg(this);
     DialogService::current().exec(*dialog);
+    if (!LText || !Data)
+        return;  // the program ended while the dialog was open
     Data->DateFormat(Formats::current().shortDateFormat);
     Data->SetLanguage(*LText);
 }
