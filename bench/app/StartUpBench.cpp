@@ -30,6 +30,13 @@ static void startAndEnd(const QString& documentRoot)
     Data = nullptr;
 }
 
+// A home place is set: the first-run question is no part of a start.
+static bool writeConfig(const QString& documentRoot, const QByteArray& parameters)
+{
+    QFile cfg(documentRoot + QStringLiteral("astro.cfg"));
+    return cfg.open(QIODevice::WriteOnly) && cfg.write("[Parameters]\nBirthplace=Zurich\nCountry=756\n" + parameters) >= 0;
+}
+
 static void BM_StartUpToFirstWindow(benchmark::State& state)
 {
     ScriptedMessages messages;
@@ -38,6 +45,8 @@ static void BM_StartUpToFirstWindow(benchmark::State& state)
         state.PauseTiming();
         test::TestDocRoot root;
         setDocumentRootOverride(root.path());
+        if (!writeConfig(root.path(), {}))
+            state.SkipWithError("cannot write astro.cfg");
         state.ResumeTiming();
         startAndEnd(root.path());
     }
@@ -70,10 +79,8 @@ static void BM_StartUpLastChartMinusOne20000(benchmark::State& state)
         data.SetDatabaseFolder(root.dbDir());
         fillCharts(data, 20000);
     }
-    QFile cfg(root.path() + QStringLiteral("astro.cfg"));
-    if (!cfg.open(QIODevice::WriteOnly) || cfg.write("[Parameters]\nLastChart=-1\n") < 0)
+    if (!writeConfig(root.path(), "LastChart=-1\n"))
         state.SkipWithError("cannot write astro.cfg");
-    cfg.close();
     for (auto _ : state)
         startAndEnd(root.path());
     setDocumentRootOverride(QString());
