@@ -105,7 +105,8 @@ BENCHMARK(BM_RecalcAll10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 // One save as the window does it (look the row up, append or edit, write,
 // post, commit) on a chart table of 100,000 rows, opened afresh with its row
 // limit as the program opens it: a new chart (0) and an overwrite of the last
-// row (1), which lies past the limit; peak memory beside it.
+// row (1), which lies past the limit; peak memory, and how much the saves
+// raised it, beside it.
 static void BM_SaveChart100000(benchmark::State& state)
 {
     test::TestDocRoot root;
@@ -125,6 +126,8 @@ static void BM_SaveChart100000(benchmark::State& state)
     DataChartStore store(data);
     tChart chart;
     chart.DT = TDT::fromFields(1990, 5, 6, 7, 8);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         state.PauseTiming();
         data.ChartTable.close();
@@ -140,6 +143,7 @@ static void BM_SaveChart100000(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_growth_MB"] = double(usage.ru_maxrss - before.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_SaveChart100000)->ArgName("overwrite")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 

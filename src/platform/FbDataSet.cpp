@@ -211,6 +211,7 @@ void FbDataSet::openCursor()
         m_listening = true;
     }
     m_rows.clear();
+    m_rowsAhead.clear();
     m_allFetched = false;
     fetchOne();
     m_current = m_rows.empty() ? -1 : 0;
@@ -228,6 +229,7 @@ void FbDataSet::closeCursor()
         m_listening = false;
     }
     m_rows.clear();
+    m_rowsAhead.clear();
     m_current = -1;
     m_allFetched = true;
     m_bof = m_eof = true;
@@ -260,12 +262,55 @@ bool FbDataSet::fetchOne()
     if (m_allFetched || !m_stmt[Select])
         return false;
     FbStatement& st = *m_stmt[Select];
+    for (;;) {
+        if (!st.fetch()) {
+            m_allFetched = true;
+            return false;
+        }
+        Row row = readRow(st);
+        const auto ahead = std::find(m_rowsAhead.begin(), m_rowsAhead.end(), row.key);
+        if (ahead == m_rowsAhead.end() || row.key.isEmpty()) {
+            m_rows.push_back(std::move(row));
+            return true;
+        }
+        m_rowsAhead.erase(ahead);  // in the buffer already
+    }
+}
+
+bool FbDataSet::goToRowSelectedBy(FbStatement& st)
+{
+    checkActive();
+    checkBrowseMode();
+    const StatementMap& m = statementMap(st);
+    st.execute();
     if (!st.fetch()) {
-        m_allFetched = true;
+        st.close();
         return false;
     }
-    m_rows.push_back(readRow(st));
+    Row row;
+    row.values.assign(m_columns.size(), QVariant());
+    copyFetched(st, m, row);
+    st.close();
+    for (size_t i = 0; i < m_rows.size() && !row.key.isEmpty(); ++i) {
+        if (m_rows[i].key == row.key) {
+            goTo(static_cast<int>(i));
+            return true;
+        }
+    }
+    if (!m_allFetched && !row.key.isEmpty())
+        m_rowsAhead.push_back(row.key);
+    m_rows.push_back(std::move(row));
+    dataEvent(DataEvent::RowsFetched);
+    goTo(static_cast<int>(m_rows.size()) - 1);
     return true;
+}
+
+void FbDataSet::goTo(int row)
+{
+    m_current = row;
+    m_bof = row == 0;
+    m_eof = false;
+    scrolled();
 }
 
 int FbDataSet::fetchMore(int count)
@@ -514,7 +559,8 @@ void FbDataSet::append()
         throw DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
     if (m_beforeInsert)
         m_beforeInsert(*this);
-    fetchAll();
+    // After the rows read so far: reading a long table to its end first would
+    // cost every save time and memory.
     newRow(static_cast<int>(m_rows.size()));
 }
 
@@ -764,15 +810,18 @@ void FbDataSet::refreshRowWith(FbStatement& st)
     Row& row = m_rows[m_current];
     bindFromRow(st, row);
     st.execute();
-    if (st.fetch()) {
-        const StatementMap& m = statementMap(st);
-        for (size_t c = 0; c < m.columns.size(); ++c)
-            if (m.columns[c] >= 0)
-                row.values[c] = st.value(m.columns[c]);
-        if (m.keyField >= 0)
-            row.key = st.value(m.keyField).toByteArray();
-    }
+    if (st.fetch())
+        copyFetched(st, statementMap(st), row);
     st.close();
+}
+
+void FbDataSet::copyFetched(FbStatement& st, const StatementMap& m, Row& row) const
+{
+    for (size_t c = 0; c < m.columns.size(); ++c)
+        if (m.columns[c] >= 0)
+            row.values[c] = st.value(m.columns[c]);
+    if (m.keyField >= 0)
+        row.key = st.value(m.keyField).toByteArray();
 }
 
 // ---- fields ----

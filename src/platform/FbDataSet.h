@@ -176,6 +176,11 @@ protected:
     // Re-runs the select with controls disabled and returns to the row that was current.
     void reopenKeepingRow();
     void refreshRowWith(FbStatement& st);
+    // Makes the row that st (parameters set) selects current without reading
+    // the rows before it: the buffered row with its key, else the row goes
+    // after the rows read so far and the cursor passes over it later. False,
+    // with nothing moved, when st selects no row.
+    bool goToRowSelectedBy(FbStatement& st);
     void dataEvent(DataEvent event);
 
 private:
@@ -195,6 +200,8 @@ private:
         int keyField = -1;
     };
     const StatementMap& statementMap(FbStatement& st);
+    // The fetched values of st into row's columns and key.
+    void copyFetched(FbStatement& st, const StatementMap& m, Row& row) const;
 
     void transactionEnding() override;
     void openCursor();
@@ -205,7 +212,7 @@ private:
     void returnToKey(const QByteArray& key);
     bool rowMatches(const Row& row, const std::vector<DataField*>& fields, const QVariantList& values,
                     LocateOptions options) const;
-    void setCurrent(int row);
+    void goTo(int row);
     void scrolled();
     void newRow(int at);
     void requireEditing() const;
@@ -225,6 +232,7 @@ private:
     bool m_bof = true;
     bool m_eof = true;
     bool m_allFetched = true;
+    std::vector<QByteArray> m_rowsAhead;  // keys of rows read ahead of the cursor
     bool m_modified = false;
     bool m_listening = false;
     bool m_rereadAfterUpdate = true;

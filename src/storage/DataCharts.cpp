@@ -63,17 +63,9 @@ bool TData::LocateChartRow(int32_t Index)
     TIBTable2& t = ChartTable;
     if (!t.active())
         t.open();
-    if (t.locate(QStringLiteral("IDX"), Index))
-        return true;
-    const int32_t limit = t.Rows();
-    if (limit == 0)
-        return false;
-    // The row may lie past the limit: a save would otherwise add it again.
-    t.close();
-    t.SetRows(0);
-    t.open();
-    t.SetRows(limit);
-    return t.locate(QStringLiteral("IDX"), Index);
+    // By key on the server: the row may lie past the row limit or far down a
+    // long table, and reading up to it would cost time and memory.
+    return t.LocateByPrimaryKey(Index);
 }
 
 void TData::LoadChart(tChart& Chart)

@@ -499,6 +499,20 @@ void TIBTable2::internalRefreshRow()
     refreshRowWith(*st);
 }
 
+bool TIBTable2::LocateByPrimaryKey(const QVariant& Value)
+{
+    checkActive();
+    if (m_pkRefreshSql.isEmpty() || m_primaryKey.contains(QLatin1Char(';')))
+        throw DatabaseError(QStringLiteral("%1 has no one-field primary key").arg(m_tableName));
+    if (!m_pkRefresh) {
+        m_pkRefresh = std::make_unique<FbStatement>(*transaction());
+        m_pkRefresh->setSql(m_pkRefreshSql);
+    }
+    m_pkRefresh->prepare();
+    m_pkRefresh->setParam(0, Value);
+    return goToRowSelectedBy(*m_pkRefresh);
+}
+
 // ---- incremental search ----
 
 bool TIBTable2::LocateString(const QString& KeyField, const QString& KeyValue)

@@ -69,6 +69,10 @@ public:
     // narrowing goes on top of the filter only while filtering is on.
     virtual bool LocateString(const QString& KeyField, const QString& KeyValue);
 
+    // Goes to the row whose one-field primary key is Value, asking the server
+    // for that row alone; false when the table has none.
+    bool LocateByPrimaryKey(const QVariant& Value);
+
     // The i-th field (from 0) of the current order.
     fb::DataField& IndexField(int i);
 

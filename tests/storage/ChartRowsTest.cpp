@@ -6,6 +6,7 @@
 #include "model/Planet.h"
 
 #include <QDate>
+#include <QSet>
 #include <QTime>
 
 #include <algorithm>
@@ -240,6 +241,61 @@ TEST_F(ChartRows, ARowPastTheRowLimitIsFoundAndSavedInPlace)
     EXPECT_EQ(scalar(QStringLiteral("select \"COMMENT\" from CHARTS where IDX = %1").arg(key)).toString(), QStringLiteral("saved again"));
     EXPECT_EQ(data->ChartTable.Rows(), 1000);
     EXPECT_FALSE(data->LocateChartRow(key + 1000));
+}
+
+// Saving reads no more of the table than it shows: the row of a key is
+// fetched alone, a new row goes after the rows read so far, and browsing on
+// shows every row once.
+TEST_F(ChartRows, SavingReadsOnlyTheRowItWrites)
+{
+    const int n = 300;
+    {
+        fb::FbStatement ins(data->ChartTrans);
+        ins.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM) values (?, '2000-01-01', '12:00')"));
+        for (int i = 0; i < n; ++i) {
+            ins.setParam(0, QStringLiteral("a%1").arg(i, 4, 10, QLatin1Char('0')));
+            ins.execute();
+        }
+    }
+    data->ChartTrans.commit();
+    const int32_t last = scalar(QStringLiteral("select IDX from CHARTS where NAME = 'a0299'")).toInt();
+    TIBTable2& t = data->ChartTable;
+    t.SetRows(0);
+    t.open();
+    const int shown = t.fetchedCount();
+    ASSERT_LT(shown, n / 2);
+
+    ASSERT_TRUE(data->LocateChartRow(last));
+    EXPECT_LE(t.fetchedCount(), shown + 1);
+    tChart c;
+    data->LoadChart(c);
+    EXPECT_EQ(c.NAME, QStringLiteral("a0299"));
+    c.COMMENT = QStringLiteral("in place");
+    t.edit();
+    data->UnloadChart(c);
+    EXPECT_EQ(data->PostChart(c), last);
+
+    tChart fresh;
+    fresh.NAME = QStringLiteral("new");
+    fresh.DT = TDT{1990, 1, 2, 3, 4};
+    t.append();
+    data->UnloadChart(fresh);
+    const int32_t added = data->PostChart(fresh);
+    EXPECT_LE(t.fetchedCount(), shown + 2);
+    EXPECT_FALSE(data->LocateChartRow(added + 1000));
+    ASSERT_TRUE(data->LocateChartRow(added));
+    EXPECT_EQ(t.fieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("new"));
+    EXPECT_EQ(scalar(QStringLiteral("select \"COMMENT\" from CHARTS where IDX = %1").arg(last)).toString(),
+              QStringLiteral("in place"));
+
+    QSet<int> seen;
+    int rows = 0;
+    for (t.first(); !t.eof(); t.next()) {
+        ++rows;
+        seen.insert(t.fieldByName(QStringLiteral("IDX")).asInteger());
+    }
+    EXPECT_EQ(rows, n + 1);
+    EXPECT_EQ(seen.size(), n + 1);
 }
 
 // "LastChart" 0 or -1 (no saved chart) is answered at once: no row is read,
