@@ -1,4 +1,5 @@
 #include "../dialogs/EntryDialogs.h"
+#include "CountRows.h"
 
 #include "RunningProgram.h"
 #include "app/MainForm.h"
@@ -18,6 +19,7 @@
 #include "storage/Options.h"
 #include "support/TestDocRoot.h"
 #include "windows/AstroBaseWindow.h"
+#include "windows/Compare2Window.h"
 #include "windows/NatalWindow.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <memory>
 
 namespace selvanta {
@@ -362,6 +365,75 @@ TEST_F(ChartCommands, FileOpenOpensTheChosenChartAndLeavesNoFilter)
         EXPECT_EQ(Data->ChartTable.Filter(), QString());
         EXPECT_FALSE(Data->ChartTable.Filtered());
         messages.shown.clear();
+    }
+}
+
+// Chart 2 > Compare 2 persons: the second chart starts as a computed copy of
+// the window's chart; OK loads the chosen row into it, commits the chart
+// table's transaction and opens the synastry owned by the window; Cancel
+// opens nothing. Each save in the synastry appends a committed row.
+TEST_F(ChartCommands, Compare2PersonsOpensTheSynastryWithTheChosenChart)
+{
+    insertChart(QStringLiteral("Miller"), QStringLiteral("R-1"), 0);
+    insertChart(QStringLiteral("Zed"), QStringLiteral("Z-1"), 0);
+    Data->ChartTrans.commit();
+    struct Row {
+        const char* name;
+        const char* command;
+        const char* search;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"menu item", "Compare2Item", "Ze", true},
+        {"side menu", "SMCompare2", "Mi", true},
+        {"Cancel", "Compare2Item", "Mi", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.onExec = [&](QDialog& d) {
+            if (!qobject_cast<TOpenChartDlg*>(&d))
+                return 0;
+            EXPECT_NE(first->CHART2, nullptr);
+            EXPECT_EQ(first->CHART2->NAME, first->CHART->NAME);  // the copy, before the choice
+            EXPECT_TRUE(first->CHART2->COMPUTED);
+            showActive(d);
+            typeInto(d, "FindEd", QString::fromLatin1(row.search));
+            click(d, row.ok ? "OkBtn" : "CancelBtn");
+            return d.result();
+        };
+        const int before = first->ownedWindows().size();
+        if (auto* b = first->findChild<QAbstractButton*>(QLatin1String(row.command)))
+            b->click();
+        else
+            first->item(row.command)->trigger();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        EXPECT_EQ(Data->ChartTable.Filter(), QString());
+        if (!row.ok) {
+            EXPECT_EQ(first->ownedWindows().size(), before);
+            EXPECT_EQ(first->CHART2->NAME, first->CHART->NAME);
+            continue;
+        }
+        EXPECT_FALSE(Data->ChartTrans.inTransaction());  // committed, also what was pending
+        const QString chosen = QString::fromLatin1(row.search == std::string_view("Ze") ? "Zed" : "Miller");
+        EXPECT_EQ(first->CHART2->NAME, chosen);
+        ASSERT_EQ(first->ownedWindows().size(), before + 1);
+        auto* w = qobject_cast<TCompare2Window*>(first->ownedWindows().last());
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->CHART2->NAME, chosen);
+        EXPECT_TRUE(w->CHART2->COMPUTED);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Synastry: ") + first->CHART->NAME + QLatin1Char(' ') + chosen);
+        EXPECT_FALSE(w->ASPECTS.empty());
+        EXPECT_TRUE(w->CONTENT.TEXT.contains(QStringLiteral(" <-> ") + chosen)) << w->CONTENT.TEXT.toStdString();
+
+        // Seen from another attachment: committed.
+        const QString file = root.dbFile(QStringLiteral("charts.adb"));
+        const QString count = QStringLiteral("select count(*) from CHARTS where NAME = '%1'").arg(w->CHART->NAME);
+        const int rowsBefore = countRows(file, count);
+        w->item("FileSaveItem")->trigger();
+        w->item("FileSaveItem")->trigger();
+        EXPECT_EQ(countRows(file, count), rowsBefore + 2);
+        EXPECT_TRUE(messages.shown.isEmpty());
     }
 }
 

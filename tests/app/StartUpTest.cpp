@@ -1,3 +1,5 @@
+#include "CountRows.h"
+
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/StartUp.h"
@@ -52,19 +54,6 @@ void writeFile(const QString& path, const QString& text)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
-}
-
-int countRows(const QString& file, const QString& sql)
-{
-    fb::FbDatabase db;
-    db.setDatabaseName(file);
-    db.setParams({QStringLiteral("user_name=sysdba"), QStringLiteral("password=") + databasePassword(),
-                  QStringLiteral("lc_ctype=UTF-8")});
-    fb::FbTransaction tr(db);
-    fb::FbStatement s(tr);
-    s.setSql(sql);
-    s.execute();
-    return s.fetch() ? s.value(0).toInt() : -1;
 }
 
 class StartUp : public ::testing::Test {

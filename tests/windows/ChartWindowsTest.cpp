@@ -72,16 +72,6 @@ private:
     WindowOptions* previous_;
 };
 
-void press(TBaseForm& w, const char* name)
-{
-    if (auto* button = w.findChild<QAbstractButton*>(QLatin1String(name)))
-        button->click();
-    else if (QAction* a = w.item(name))
-        a->trigger();
-    else
-        FAIL() << "no component " << name;
-}
-
 // Interpretation texts with a title only, so the page reads "Reading Doe".
 void setTitleOnly(ProgramData& program)
 {

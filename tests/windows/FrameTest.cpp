@@ -26,12 +26,6 @@ TNatalWindow* openNatal(WindowEnv& env, tChart& chart, bool modified = false)
     return CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, modified);
 }
 
-void activate(QWidget* w)
-{
-    QEvent e(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 // What a component shows: the text of an item, button or label, or the
 // hint of a tool button.
 QString shownText(TBaseForm& w, const char* name)

@@ -10,11 +10,18 @@
 #include "model/PlanetNames.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "windows/BaseForm.h"
 #include "windows/WindowOwner.h"
 #include "windows/WindowServices.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMap>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <map>
 
@@ -136,6 +143,24 @@ inline NumberedPlanets& fixturePlanets()
     static NumberedPlanets planets{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                                    17, 18, 19, 20, 21, 22, 23, 24, 25, 37, 60};
     return planets;
+}
+
+// Clicks the named button of a window, or triggers its named menu item.
+inline void press(TBaseForm& w, const char* name)
+{
+    if (auto* button = w.findChild<QAbstractButton*>(QLatin1String(name)))
+        button->click();
+    else if (QAction* a = w.item(name))
+        a->trigger();
+    else
+        FAIL() << "no component " << name;
+}
+
+// What the window system sends when the user brings a window to the front.
+inline void activate(QWidget* w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 // Every service a window reaches, installed for one test; windows owned by
