@@ -3,6 +3,7 @@
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/NewCityDlg.h"
+#include "dialogs/StateFileDlg.h"
 #include "platform/DbGrid.h"
 #include "storage/Data.h"
 #include "storage/Options.h"
@@ -188,6 +189,35 @@ TEST_F(Localities, CancelledLocalityRollsBackTheAtlasButNotTheSettings)
     Data->SettingsTrans.commit();
     EXPECT_EQ(committed(QStringLiteral("select ORB from PLANETS where NUM = 5")).toInt(), orb + 1);
     click(dlg, "CancelBtn");
+}
+
+// A state added in the state editor opened from the locality editor and
+// confirmed with OK is posted, and its code becomes the locality's state;
+// the locality's OK commits both.
+TEST_F(Localities, StateAddedFromTheLocalityBecomesItsState)
+{
+    TCityFileDlg* dlg = openAtlas();
+    env.dialogs.onExec = [](QDialog& d) {
+        d.show();
+        if (qobject_cast<TStateFileDlg*>(&d)) {
+            click(&d, "AddBtn");
+            type(&d, "CodeDBEd", QStringLiteral("88"));
+            type(&d, "LanguageDBEd", QStringLiteral("276"));
+            type(&d, "CountryDBEd", QStringLiteral("Neumark"));
+            click(&d, "OkBtn");
+        } else if (qobject_cast<TNewCityDlg*>(&d)) {
+            type(&d, "CityDBEd", QStringLiteral("Neustadt im Test"));
+            type(&d, "CountryDBEd", QStringLiteral("276"));
+            click(&d, "StateBtn");
+            click(&d, "OkBtn");
+        }
+        return d.result();
+    };
+    click(dlg, "AddBtn");
+    EXPECT_EQ(env.dialogs.execs, 2);
+    EXPECT_EQ(committedCount(QStringLiteral("STATE where CODE = 88 and COUNTRY = 276 and STATE = 'Neumark'")), 1);
+    EXPECT_EQ(committedCount(QStringLiteral("CITY where CITY = 'Neustadt im Test' and STATE = 88")), 1);
+    click(dlg, "OkBtn");
 }
 
 TEST_F(Localities, OkReportsOneAndCancelTwo)
