@@ -3,8 +3,10 @@
 
 #include "calc/Calc2.h"
 #include "windows/AnalysisWindow.h"
+#include "windows/CompareDayWindow.h"
 #include "windows/NatalWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 
@@ -77,6 +79,41 @@ void BM_OpenAnalysisWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenAnalysisWindow)->Unit(benchmark::kMillisecond);
+
+// Chart 3 > Compare 2 charts in a day comparison: the synastry of the pair
+// from the command to shown and painted (both charts computed, aspects,
+// weights, interpretation and page), on the stored chart objects.
+void BM_OpenSynastryWindow(benchmark::State& state)
+{
+    ProgramData program;
+    WindowEnv env;
+    PlanetSource* fixture = PlanetSource::install(Data);  // objects shown in aspects, as stored
+    env.options.display[dtCompare2] = {"name", "aspects", "analysis"};
+    tChart first;
+    tChart second;
+    WindowEnv::fillChart(first);
+    WindowEnv::fillChart(second);
+    second.NAME = QStringLiteral("Roe");
+    second.DT = TDT{1987, 7, 4, 6, 40};
+    auto* day = makeWindow<TCompareDayWindow>(&env.owner, TChartParm{&first, &second});
+    QAction* command = day->item("Compare2charts");
+    size_t aspects = 0;
+    for (auto _ : state) {
+        command->trigger();
+        auto* w = static_cast<TAstroBaseWindow*>(day->ownedWindows().last());
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        w->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        aspects = w->ASPECTS.size();
+        day->destroyOwnedWindows();
+        state.ResumeTiming();
+    }
+    state.counters["aspects"] = static_cast<double>(aspects);
+    env.owner.destroyOwnedWindows();
+    PlanetSource::install(fixture);
+}
+BENCHMARK(BM_OpenSynastryWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvanta::test

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextStream>
@@ -27,6 +28,15 @@ tHtmlPanel::tHtmlPanel(QWidget* parent) : QTextBrowser(parent)
     // "20°4|0'"); a cell grows to its longest word instead.
     setWordWrapMode(QTextOption::WordWrap);
     connect(this, &QTextBrowser::anchorClicked, this, &tHtmlPanel::hotClick);
+}
+
+QString tHtmlPanel::ShownAsText(const QString& html)
+{
+    // Browsers show a "<" that opens no tag ("Doe <-> Roe") as text; Qt's
+    // parser drops it together with what follows.
+    static const QRegularExpression strayLess(QStringLiteral("<(?![A-Za-z/!?])"));
+    QString shown = html;
+    return shown.replace(strayLess, QStringLiteral("&lt;"));
 }
 
 QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, const QString& FontName,
@@ -48,8 +58,8 @@ QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, co
     return QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n"
                           "<style type=\"text/css\">")
         + style + QStringLiteral("</style>\n</head><body style=\"line-height: 30px;font-family:'") + FontName
-        + QStringLiteral("';font-size:") + QString::number(FontSize) + QStringLiteral("px;\">\n") + NewHtml
-        + QStringLiteral("\n</body></html>");
+        + QStringLiteral("';font-size:") + QString::number(FontSize) + QStringLiteral("px;\">\n")
+        + ShownAsText(NewHtml) + QStringLiteral("\n</body></html>");
 }
 
 void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize)

@@ -22,6 +22,9 @@ public:
     // one that cannot be read raises SelvantaError.
     static QString BuildDocument(const QString& NewHtml, const QString& Css, const QString& FontName,
                                  int FontSize);
+    // html with every "<" that opens no tag, comment or declaration written
+    // as "&lt;", so the viewer shows it as a browser would.
+    static QString ShownAsText(const QString& html);
 
     void SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize);
     bool HasDocument() const { return hasDocument_; }

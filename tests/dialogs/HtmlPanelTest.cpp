@@ -53,6 +53,28 @@ TEST(HtmlPanel, DocumentAroundABody)
     EXPECT_THROW(tHtmlPanel::BuildDocument(QString(), dir.path(), QString(), 12), SelvantaError);
 }
 
+// A "<" that opens no tag is text, as in a browser; markup stays markup.
+TEST(HtmlPanel, LessThanThatOpensNoTagIsShownAsText)
+{
+    struct Row {
+        const char* name;
+        const char* body;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"arrow between names", "Doe Jane <-> Roe Rick<br>", "Doe Jane <-> Roe Rick"},
+        {"comparison", "1 < 2 and 3<4", "1 < 2 and 3<4"},
+        {"tags and a comment", "<b>bold</b><!-- hidden --><i>x</i>", "boldx"},
+        {"closing tag", "a</p>b", "ab"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        tHtmlPanel panel;
+        panel.SetHtmlFromStr(QString::fromUtf8(row.body), QString(), QStringLiteral("Serif"), 12);
+        EXPECT_EQ(panel.toPlainText().trimmed(), QString::fromUtf8(row.shown));
+    }
+}
+
 TEST(HtmlPanel, LinksAreReportedNotFollowed)
 {
     tHtmlPanel panel;

@@ -2,9 +2,11 @@
 // Chart 3 commands, saving and closing.
 #include "../dialogs/EntryDialogs.h"
 #include "ProgramData.h"
+#include "support/PdfText.h"
 #include "WindowFixture.h"
 
 #include "dialogs/DateTimeDlg.h"
+#include "dialogs/HtmlPanel.h"
 #include "windows/Compare2Window.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/NatalWindow.h"
@@ -12,6 +14,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -275,6 +279,45 @@ TEST(TwoChartWindows, ClosesWithoutAQuestionAndEverySaveAppends)
         EXPECT_TRUE(w->close());
         EXPECT_TRUE(env.messages.shown.isEmpty());
         EXPECT_EQ(env.options.lastChart, -99);  // nothing recorded
+    }
+}
+
+// A synastry on screen and printed: the name line keeps its arrow, and its
+// words and the table's are about as tall as the printed header's.
+TEST(TwoChartWindows, PrintedSynastryReadsLikeTheScreen)
+{
+    ProgramData program;
+    WindowEnv env;
+    env.options.header = true;
+    env.options.footer = QStringLiteral("foot");
+    env.options.display[dtCompare2] = {"name", "aspects"};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("synastry.pdf"));
+    QPrinter& printer = tHtmlPanel::currentPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString fileName = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    TwoCharts charts;
+    TTwoChartWindow* w = openKind<TCompare2Window>(env, charts);
+    EXPECT_TRUE(w->HtmlPanel()->toPlainText().startsWith(QStringLiteral("Doe Jane <-> Roe Rick")));
+    press(*w, "PrintBtn");
+    printer.setOutputFileName(fileName);
+    printer.setOutputFormat(format);
+    EXPECT_TRUE(env.messages.shown.isEmpty());
+
+    const QList<PdfWord> words = pdfWords(pdf);
+    ASSERT_GE(words.size(), 4);
+    EXPECT_EQ(words[0].text, QStringLiteral("Jane"));  // the header
+    // pdftotext writes its words as XML text.
+    for (const char* text : {"&lt;-&gt;", "Rick", "*298", "*302"}) {
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [text](const PdfWord& p) { return p.text == QString::fromUtf8(text); });
+        ASSERT_NE(word, words.end()) << text;
+        EXPECT_EQ(word->page, 0) << text;
+        const double ratio = word->height / words[0].height;
+        EXPECT_GT(ratio, 0.6) << text << ": " << word->height << " pt, header " << words[0].height << " pt";
+        EXPECT_LT(ratio, 1.8) << text << ": " << word->height << " pt, header " << words[0].height << " pt";
     }
 }
 
