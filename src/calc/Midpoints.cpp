@@ -4,6 +4,8 @@
 #include "model/Planet.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace selvanta {
 
@@ -20,13 +22,21 @@ double MidpointLongitude(double aDeg, double bDeg)
 
 void MakeComposite(const tChart& first, const tChart& second, tChart& composite)
 {
+    // Read every longitude first: composite may be second itself, and a
+    // derived point would otherwise read points already moved.
+    std::vector<std::optional<double>> lon(composite.GetCount());
     for (int32_t i = 1; i <= composite.GetCount(); ++i) {
-        tPlanet& p = composite.GetItems(i);
-        const tPlanet* a = first.GetPlanet(p.NUM);
-        const tPlanet* b = second.GetPlanet(p.NUM);
-        if (!b)
+        const int32_t num = composite.GetItems(i).NUM;
+        const tPlanet* a = first.GetPlanet(num);
+        const tPlanet* b = second.GetPlanet(num);
+        if (b)
+            lon[i - 1] = a ? MidpointLongitude(a->GetLong(), b->GetLong()) : b->GetLong();
+    }
+    for (int32_t i = 1; i <= composite.GetCount(); ++i) {
+        if (!lon[i - 1])
             continue;
-        p.SetLong(a ? MidpointLongitude(a->GetLong(), b->GetLong()) : b->GetLong());
+        tPlanet& p = composite.GetItems(i);
+        p.SetLong(*lon[i - 1]);
         // Stars and derived points would otherwise work their longitude out
         // again from the recipe instead of showing the midpoint.
         p.CALCTYPE = CALC_STORED;

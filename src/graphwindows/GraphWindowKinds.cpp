@@ -45,6 +45,17 @@ void InstallGraphWindows()
         if (TAstroGraphicWindow* w = CreateWheelWindow(from.Owner(), from.CP, code))
             w->show();
     };
+    TBaseForm::PairWheelOpener() = [](WindowOwner* owner, const TChartParm& pair, int32_t code) {
+        TAstroGraphicWindow* w = nullptr;
+        if (code == TBaseForm::MIDPOINT_WHEEL)
+            w = makeWindow<TMidGraphWindow>(owner, pair);
+        else if (code == TBaseForm::MIDPOINT_US_WHEEL)
+            w = makeWindow<TUSMidGraphWindow>(owner, pair);
+        else
+            w = CreateWheelWindow(owner, pair, code);
+        if (w)
+            w->show();
+    };
     TNatalWindow::GraphPrinter() = [](const TChartParm& CP) { PrintWheel(CP, MainOptions->DEFAULTGRAPHIC); };
 }
 

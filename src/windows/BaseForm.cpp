@@ -5,6 +5,7 @@
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/DateTimeDlg.h"
+#include "dialogs/SunReturnDlg.h"
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpEdit.h"
@@ -33,6 +34,9 @@
 #include "windows/AspectsWindow.h"
 #include "windows/Compare2Window.h"
 #include "windows/CompareDayWindow.h"
+#include "windows/MoonReturnWindow.h"
+#include "windows/ProgressionWindow.h"
+#include "windows/SunReturnWindow.h"
 #include "windows/ListWindow.h"
 #include "windows/NatalWindow.h"
 #include "windows/WindowServices.h"
@@ -106,6 +110,10 @@ std::function<void(TBaseForm&, int32_t)>& TBaseForm::WheelWindowOpener()
 
 tChart& TBaseForm::CopyChartToChart2()
 {
+    // A window whose CHART is its second copy (a derived chart) hands the
+    // copies round, so CHART is never overwritten.
+    if (chart2_ && chart2_.get() == CHART)
+        std::swap(chart_, chart2_);
     if (!chart2_)
         chart2_ = std::make_unique<tChart>();
     chart2_->Assign(*CHART);
@@ -580,6 +588,44 @@ void TBaseForm::CompareDayItemClick()
     makeWindow<TCompareDayWindow>(this, CP);
 }
 
+void TBaseForm::MoonreturnItemClick()
+{
+    tChart& start = CopyChartToChart2();
+    start.CHARTTYPE = CT_LUNARRETURN;
+    tParms parms;
+    CHART->AssignToParms(parms);
+    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
+        return;
+    start.AssignParms(parms);
+    makeWindow<TMoonReturnWindow>(this, CP);
+}
+
+void TBaseForm::SunreturnItemClick()
+{
+    tParms parms;
+    const int32_t year = parms.DT.YEAR;
+    CHART->AssignToParms(parms);
+    parms.PERIOD = year - int32_t{CHART->DT.YEAR};
+    tChart& target = CopyChartToChart2();
+    if (execAndFree(new TSunReturnDlg(this, parms)) != QDialog::Accepted)
+        return;
+    target.AssignParms(parms);
+    makeWindow<TSunReturnWindow>(this, CP, parms.PERIOD);
+}
+
+void TBaseForm::ProgressionItemClick()
+{
+    // CopyChartToChart2 keeps a second chart of its own, never CHART itself.
+    tChart& target = CopyChartToChart2();
+    target.CHARTTYPE = CT_PROGRESSION;
+    tParms parms;
+    CHART->AssignToParms(parms);
+    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
+        return;
+    target.AssignParms(parms);
+    makeWindow<TProgressionWindow>(this, CP);
+}
+
 void TBaseForm::Compare2()
 {
     tChart& second = CopyChartToChart2();
@@ -589,6 +635,19 @@ void TBaseForm::Compare2()
     Data->ChartTrans.commit();
     Compute.Calc_Chart(second);
     makeWindow<TCompare2Window>(this, CP);
+}
+
+std::function<void(WindowOwner*, const TChartParm&, int32_t)>& TBaseForm::PairWheelOpener()
+{
+    static std::function<void(WindowOwner*, const TChartParm&, int32_t)> opener;
+    return opener;
+}
+
+void TBaseForm::OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code)
+{
+    if (!PairWheelOpener())
+        notAvailable();
+    PairWheelOpener()(owner, pair, code);
 }
 
 void TBaseForm::DisplayGraph(int32_t code)

@@ -111,6 +111,14 @@ public:
     // of the chart with chart type 6, no stored row); the date and time
     // dialog dates it; on OK a day comparison owned by this window.
     void CompareDayItemClick();
+    // Chart 2, Moon return: as Compare to day with a lunar-return chart.
+    void MoonreturnItemClick();
+    // Chart 2, Sun return: the age reached in the present year, the place
+    // and age dialog, on OK a solar return owned by this window.
+    void SunreturnItemClick();
+    // Chart 2, Progression: a progression chart (never CHART itself) dated
+    // by the date and time dialog, on OK a progression owned by this window.
+    void ProgressionItemClick();
     void FileCloseItemClick();
     void ExitBtnClick();
     void Toolbar1Click();
@@ -143,6 +151,12 @@ public:
     // Opens the wheel window of a daisy-wheel code for this window's pair;
     // installed by the graphic windows, which live above this library.
     static std::function<void(TBaseForm&, int32_t)>& WheelWindowOpener();
+    // Opens the wheel window of a code (11, 12, or one of the midpoint
+    // wheels below) on a given pair for owner, and shows it; installed by
+    // the graphic windows too. Not available until they are installed.
+    enum : int32_t { MIDPOINT_WHEEL = 31, MIDPOINT_US_WHEEL = 32 };
+    static std::function<void(WindowOwner*, const TChartParm&, int32_t)>& PairWheelOpener();
+    static void OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code);
 
     // Finds a named menu item, submenu or button of the frame.
     QAction* item(const char* name) const;

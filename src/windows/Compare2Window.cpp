@@ -36,16 +36,7 @@ void TCompare2Window::UpdateMenuItems()
 
 void TCompare2Window::DisplayName()
 {
-    // Nothing of a two-chart window is saved, so its charts may take their moments as names.
-    for (tChart* chart : {CHART, &Chart2()}) {
-        if (chart->NAME.isEmpty()) {
-            chart->NAME = DToC(chart->DT);
-            chart->FIRSTNAME = TToC(chart->DT);
-        }
-    }
-    CONTENT.Add(HtmlEscape(CHART->NAME) + QLatin1Char(' ') + HtmlEscape(CHART->FIRSTNAME) + QStringLiteral(" <-> ")
-                + HtmlEscape(CHART2->NAME) + QLatin1Char(' ') + HtmlEscape(CHART2->FIRSTNAME));
-    CONTENT.Add(QStringLiteral("<br><br>\n"));
+    DisplayBothNames();
 }
 
 void TCompare2Window::DisplayAnalysis()

@@ -108,9 +108,9 @@ const std::vector<FrameCommand>& frameCommands()
         {{"PrevisionsItem", "SMPrevisions"}, missing},
         {{"Compare2Item", "SMCompare2", "Compare2charts"}, [](F& f) { f.Compare2(); }},
         {{"CompareFileItem"}, [](F&) {}},
-        {{"MoonreturnItem", "SMMoonReturn"}, missing},
-        {{"SunreturnItem", "SMSunReturn"}, missing},
-        {{"ProgressionItem", "SMProgression"}, missing},
+        {{"MoonreturnItem", "SMMoonReturn"}, [](F& f) { f.MoonreturnItemClick(); }},
+        {{"SunreturnItem", "SMSunReturn"}, [](F& f) { f.SunreturnItemClick(); }},
+        {{"ProgressionItem", "SMProgression"}, [](F& f) { f.ProgressionItemClick(); }},
         {{"SecondChart3"}, [](F& f) { f.SecondChart(); }},
         {{"MidPointsItem"}, [](F& f) { f.Midpoints(); }},
         // Graphics.

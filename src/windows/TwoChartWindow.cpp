@@ -5,6 +5,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
 #include "windows/Compare2Window.h"
+#include "windows/MidpointsWindow.h"
 #include "windows/NatalWindow.h"
 #include "windows/SectionMarkup.h"
 
@@ -37,7 +38,7 @@ void TTwoChartWindow::Compare2()
 
 void TTwoChartWindow::Midpoints()
 {
-    notAvailable();  // the midpoints window
+    makeWindow<TMidpointsWindow>(this, CP);
 }
 
 void TTwoChartWindow::SecondChart()
@@ -105,6 +106,20 @@ void TTwoChartWindow::ApplyMenus(const TwoChartMenus& menus)
         setItemShown(name, true);
     for (const char* name : menus.disabledButtons)
         findChild<QToolButton*>(QLatin1String(name))->setEnabled(false);
+}
+
+void TTwoChartWindow::DisplayBothNames()
+{
+    // Nothing of a two-chart window is saved, so its charts may take their moments as names.
+    for (tChart* chart : {CHART, &Chart2()}) {
+        if (chart->NAME.isEmpty()) {
+            chart->NAME = DToC(chart->DT);
+            chart->FIRSTNAME = TToC(chart->DT);
+        }
+    }
+    CONTENT.Add(HtmlEscape(CHART->NAME) + QLatin1Char(' ') + HtmlEscape(CHART->FIRSTNAME) + QStringLiteral(" <-> ")
+                + HtmlEscape(CHART2->NAME) + QLatin1Char(' ') + HtmlEscape(CHART2->FIRSTNAME));
+    CONTENT.Add(QStringLiteral("<br><br>\n"));
 }
 
 void TTwoChartWindow::AppendAnalysis(AnalysisModule module, const std::function<QString(tAnalysis&)>& entry)

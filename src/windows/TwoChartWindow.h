@@ -49,6 +49,9 @@ protected:
     void ApplyMenus(const TwoChartMenus& menus);
     // The interpretation of the kind: entry on a builder for CHART and the
     // options' section of module, appended unchanged.
+    // "first <-> second": each chart's name and first name, its moment
+    // where it has no name (taken as its name from then on).
+    void DisplayBothNames();
     void AppendAnalysis(AnalysisModule module, const std::function<QString(tAnalysis&)>& entry);
 };
 

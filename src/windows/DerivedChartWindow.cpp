@@ -1,0 +1,95 @@
+#include "windows/DerivedChartWindow.h"
+
+#include "interpretation/HtmlText.h"
+#include "model/DateFunctions.h"
+#include "model/Formats.h"
+#include "windows/SectionMarkup.h"
+
+#include <utility>
+
+namespace selvanta {
+
+using namespace sections;
+
+namespace {
+
+// "dddd d mmmm yyyy" and the short time, in the process-wide formats.
+QString longMoment(const tChart& c)
+{
+    return Formats::current().locale.toString(toQDate(c.DT), QStringLiteral("dddd d MMMM yyyy")) + QLatin1Char(' ')
+        + TToC(c.DT);
+}
+
+QString placeText(const tChart& c)
+{
+    return HtmlEscape(c.BIRTHPLACE) + QLatin1Char(' ') + QString::number(c.STATE) + QLatin1Char(' ')
+        + HtmlEscape(ChartStore::current().FindCountry(c.COUNTRY, WindowOptions::current().GetLanguage()));
+}
+
+}  // namespace
+
+void TDerivedChartWindow::ExchangeCharts()
+{
+    std::swap(CHART, CHART2);
+    Chart2();  // a derived window without its natal chart cannot be built
+    CHART->INDEX = -1;
+}
+
+void TDerivedChartWindow::ApplyDerivedMenus()
+{
+    ApplyMenus(TwoChartMenus{true, KindText(), {"SecondChart3"}, {}, sixButtons()});
+}
+
+void TDerivedChartWindow::DisplayHeader()
+{
+    if (CHART->NAME.isEmpty()) {
+        CHART->NAME = DToC(CHART->DT);
+        CHART->FIRSTNAME = TToC(CHART->DT);
+    }
+    const bool progression = ProgressionLayout();
+    const QString lineEnd = progression ? QStringLiteral("<br>\n") : QStringLiteral("<br>");
+    const QString k = T(KindText());
+    const tChart& natal = Chart2();
+    CONTENT.Add(k + QStringLiteral(": ") + HtmlEscape(CHART->NAME) + QLatin1Char(' ') + HtmlEscape(CHART->FIRSTNAME)
+                + lineEnd);
+    CONTENT.Add(T(90) + QStringLiteral(": ") + longMoment(natal) + QLatin1Char(' ') + placeText(natal) + lineEnd);
+    const QString line3 = k + QStringLiteral(": ") + longMoment(*CHART) + QLatin1Char(' ') + placeText(*CHART);
+    if (progression) {
+        CONTENT.Add(line3 + QStringLiteral("<br><br>\n"));
+    } else {
+        CONTENT.Add(line3);
+        CONTENT.Add(QStringLiteral("<br><br>\n"));
+    }
+}
+
+void TDerivedChartWindow::DisplayTableAspects()
+{
+    Compute.Calc_Aspects(*CHART, ASPECTS);
+    Compute.AspectsWorth(*CHART, ASPECTS);
+    CONTENT.Add(ProgressionLayout() ? QStringLiteral("<table border=\"1\">") : QStringLiteral("<table><br>\n"));
+    WorthSums sums;
+    for (const tAspectrec& r : ASPECTS) {
+        const int32_t worth = sums.add(r.WORTH);
+        CONTENT.Add(QStringLiteral("<tr><td>") + CHART->RequirePlanet(r.PLANET1).GetName() + QStringLiteral("</td><td>")
+                    + LText->GetAspectName(r.SORT) + QStringLiteral("</td><td>")
+                    + CHART->RequirePlanet(r.PLANET2).GetName() + QStringLiteral("</td><td>")
+                    + DegreeStr(decimalToDegMin(r.ORB)) + QStringLiteral("</td><td>") + padded(worth, 4)
+                    + QStringLiteral("</td></tr>\n"));
+    }
+    CONTENT.Add(QStringLiteral("<tr><td></td><td>") + padded(sums.positive, 7) + QStringLiteral("</td><td>")
+                + padded(sums.negative, 7) + QStringLiteral("</td><td>") + padded(sums.total(), 7)
+                + QStringLiteral("</td></tr>\n"));
+    CONTENT.Add(QStringLiteral("</table><br><br>\n"));
+}
+
+void TDerivedChartWindow::DisplayGraph31()
+{
+    OpenPairWheel(Owner(), TChartParm{CHART, CHART2}, 11);
+}
+
+void TDerivedChartWindow::DisplayGraph32()
+{
+    OpenPairWheel(Owner(), TChartParm{CHART, CHART2}, 12);
+}
+
+}  // namespace selvanta

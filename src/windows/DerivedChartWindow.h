@@ -1,0 +1,33 @@
+#pragma once
+
+#include "windows/TwoChartWindow.h"
+
+namespace selvanta {
+
+// The base of the windows whose own chart is derived from the natal chart
+// (progression, solar and lunar return): the three-line header that names
+// the birth and the derived moment, the aspects within the derived chart,
+// and the wheels of the pair (derived, natal).
+class TDerivedChartWindow : public TTwoChartWindow {
+    Q_OBJECT
+public:
+    using TTwoChartWindow::TTwoChartWindow;
+
+    void DisplayHeader() override;
+    void DisplayTableAspects() override;
+    void DisplayGraph31() override;
+    void DisplayGraph32() override;
+
+protected:
+    // The kind's language text (80, 82 or 83).
+    virtual int32_t KindText() const = 0;
+    // The progression's line ends and bordered table, else the returns'.
+    virtual bool ProgressionLayout() const { return false; }
+    // CHART becomes the frame's copy of the second chart, CHART2 that of
+    // the first; CP stays. The derived chart never carries a stored row.
+    void ExchangeCharts();
+    // The kind's menus: Chart 3 captioned with the kind's text, no second chart.
+    void ApplyDerivedMenus();
+};
+
+}  // namespace selvanta

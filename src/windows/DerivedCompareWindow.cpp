@@ -1,0 +1,47 @@
+#include "windows/DerivedCompareWindow.h"
+
+#include "windows/SectionMarkup.h"
+
+#include <utility>
+
+namespace selvanta {
+
+using namespace sections;
+
+void TDerivedCompareWindow::build()
+{
+    TTwoChartWindow::build();
+    std::swap(CHART, CHART2);
+    Chart2();
+    CHART->INDEX = -1;
+    CP = TChartParm{CHART, CHART2};
+    Compute.Compare2(*CHART, *CHART2, ASPECTS);
+    Compute.CompareDayWorth(ASPECTS);
+}
+
+void TDerivedCompareWindow::ShowPage()
+{
+    setHelpContext(512);
+    DISPLAYCONTENT = dtCompareDay;
+    Display();
+    SetHtml();
+    show();
+}
+
+void TDerivedCompareWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    ApplyMenus(TwoChartMenus{true, 0, {}, {}, sixButtons()});
+}
+
+void TDerivedCompareWindow::DisplayGraph31()
+{
+    notAvailable();  // the comparison bi-wheels
+}
+
+void TDerivedCompareWindow::DisplayGraph32()
+{
+    notAvailable();
+}
+
+}  // namespace selvanta

@@ -1,0 +1,50 @@
+#include "windows/MidpointsWindow.h"
+
+#include "calc/Midpoints.h"
+#include "interpretation/HtmlText.h"
+#include "model/DateFunctions.h"
+#include "windows/SectionMarkup.h"
+
+#include <utility>
+
+namespace selvanta {
+
+using namespace sections;
+
+void TMidpointsWindow::build()
+{
+    TTwoChartWindow::build();
+    std::swap(CHART, CHART2);
+    MakeComposite(*CHART2, *CHART, *CHART);
+    CHART->INDEX = -1;
+    setHelpContext(509);
+    setWindowTitle(T(85) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    DISPLAYCONTENT = dtMidpoints;
+    Display();
+    SetHtml();
+    show();
+}
+
+void TMidpointsWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    ApplyMenus(TwoChartMenus{true, 0, {"Compare2charts", "SidebysideItem", "Sidebyside2Item"},
+                             {"DaisyWheel31", "DaisyWheel32"}, sixButtons()});
+}
+
+void TMidpointsWindow::DisplayName()
+{
+    DisplayBothNames();
+}
+
+void TMidpointsWindow::DisplayGraph31()
+{
+    OpenPairWheel(this, TChartParm{CHART, CHART2}, MIDPOINT_WHEEL);
+}
+
+void TMidpointsWindow::DisplayGraph32()
+{
+    OpenPairWheel(this, TChartParm{CHART, CHART2}, MIDPOINT_US_WHEEL);
+}
+
+}  // namespace selvanta

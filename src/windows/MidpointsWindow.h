@@ -1,0 +1,23 @@
+#pragma once
+
+#include "windows/TwoChartWindow.h"
+
+namespace selvanta {
+
+// The composite of two charts: CHART is the copy of the pair's second chart
+// with every object at the midpoint of the two charts' longitudes (chart
+// type 4, never recomputed), CHART2 the copy of the first chart. Its wheel
+// windows share the composite and belong to this window.
+class TMidpointsWindow : public TTwoChartWindow {
+    Q_OBJECT
+public:
+    using TTwoChartWindow::TTwoChartWindow;
+
+    void build() override;
+    void UpdateMenuItems() override;
+    void DisplayName() override;
+    void DisplayGraph31() override;
+    void DisplayGraph32() override;
+};
+
+}  // namespace selvanta

@@ -1,0 +1,42 @@
+#include "windows/MoonReturnWindow.h"
+
+#include "interpretation/Analysis.h"
+#include "windows/RevCompareWindow.h"
+#include "windows/SectionMarkup.h"
+
+namespace selvanta {
+
+using namespace sections;
+
+void TMoonReturnWindow::build()
+{
+    TDerivedChartWindow::build();
+    ExchangeCharts();
+    AGE = int32_t{CHART->DT.YEAR} - int32_t{CHART2->DT.YEAR};
+    Compute.MoonReturn(*CHART2, *CHART);
+    CHART->CHARTTYPE = CT_LUNARRETURN;
+    setHelpContext(506);
+    setWindowTitle(T(82) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    DISPLAYCONTENT = dtReturn;
+    Display();
+    SetHtml();
+    show();
+}
+
+void TMoonReturnWindow::Compare2()
+{
+    makeWindow<TRevCompareWindow>(this, CP);
+}
+
+void TMoonReturnWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    ApplyDerivedMenus();
+}
+
+void TMoonReturnWindow::DisplayAnalysis()
+{
+    AppendAnalysis(AM_LUNARRETURN, [](tAnalysis& a) { return a.ChartAll(); });
+}
+
+}  // namespace selvanta

@@ -1,0 +1,45 @@
+#include "windows/ProgressionWindow.h"
+
+#include "calc/Progression.h"
+#include "interpretation/Analysis.h"
+#include "windows/ProgCompareWindow.h"
+#include "windows/SectionMarkup.h"
+
+namespace selvanta {
+
+using namespace sections;
+
+void TProgressionWindow::build()
+{
+    TDerivedChartWindow::build();
+    ExchangeCharts();
+    DT = CHART->DT;
+    CHART->DT = ProgressedMoment(CHART2->DT, DT);
+    Compute.Calc_Chart(*CHART);
+    CHART->CHARTTYPE = CT_PROGRESSION;
+    setHelpContext(508);
+    CHART2->NAME = T(80) + QStringLiteral(": ") + CHART2->NAME;
+    setWindowTitle(CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    DISPLAYCONTENT = dtProgression;
+    Display();
+    SetHtml();
+    show();
+}
+
+void TProgressionWindow::Compare2()
+{
+    makeWindow<TProgCompareWindow>(this, CP);
+}
+
+void TProgressionWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    ApplyDerivedMenus();
+}
+
+void TProgressionWindow::DisplayAnalysis()
+{
+    AppendAnalysis(AM_PROGRESSION, [](tAnalysis& a) { return a.ChartAll(); });
+}
+
+}  // namespace selvanta

@@ -1,0 +1,41 @@
+#include "windows/SunReturnWindow.h"
+
+#include "interpretation/Analysis.h"
+#include "windows/RevCompareWindow.h"
+#include "windows/SectionMarkup.h"
+
+namespace selvanta {
+
+using namespace sections;
+
+void TSunReturnWindow::build()
+{
+    TDerivedChartWindow::build();
+    ExchangeCharts();
+    Compute.SunReturn(*CHART2, *CHART, AGE);
+    CHART->CHARTTYPE = CT_SOLARRETURN;
+    setWindowTitle(T(83) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    DISPLAYCONTENT = dtReturn;
+    Display();
+    setHelpContext(507);
+    SetHtml();
+    show();
+}
+
+void TSunReturnWindow::Compare2()
+{
+    makeWindow<TRevCompareWindow>(this, CP);
+}
+
+void TSunReturnWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    ApplyDerivedMenus();
+}
+
+void TSunReturnWindow::DisplayAnalysis()
+{
+    AppendAnalysis(AM_SOLARRETURN, [](tAnalysis& a) { return a.ChartAll(); });
+}
+
+}  // namespace selvanta
