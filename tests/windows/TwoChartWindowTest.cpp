@@ -9,6 +9,7 @@
 #include "dialogs/HtmlPanel.h"
 #include "windows/Compare2Window.h"
 #include "windows/CompareDayWindow.h"
+#include "windows/MidpointsWindow.h"
 #include "windows/NatalWindow.h"
 
 #include <QAbstractButton>
@@ -204,7 +205,7 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
 }
 
 // Chart 3 in a two-chart window opens further windows on the same pair,
-// owned by the window; the wheels and the composite say they are missing.
+// owned by the window; the wheels say they are missing.
 TEST(TwoChartWindows, Chart3CommandsOpenWindowsOnThePair)
 {
     struct Row {
@@ -218,7 +219,7 @@ TEST(TwoChartWindows, Chart3CommandsOpenWindowsOnThePair)
         {"second chart of a day comparison", openKind<TCompareDayWindow>, "SecondChart3", "selvanta::TNatalWindow"},
         {"compare 2 charts of a day comparison", openKind<TCompareDayWindow>, "Compare2charts",
          "selvanta::TCompare2Window"},
-        {"mid-points", openKind<TCompare2Window>, "MidPointsItem", nullptr},
+        {"mid-points", openKind<TCompare2Window>, "MidPointsItem", "selvanta::TMidpointsWindow"},
         {"bi-wheel", openKind<TCompareDayWindow>, "DaisyWheel31", nullptr},
         {"bi-wheel 2", openKind<TCompare2Window>, "DaisyWheel32", nullptr},
         {"side by side", openKind<TCompare2Window>, "SidebysideItem", nullptr},
@@ -245,8 +246,13 @@ TEST(TwoChartWindows, Chart3CommandsOpenWindowsOnThePair)
         EXPECT_STREQ(opened->metaObject()->className(), row.opened);
         EXPECT_TRUE(opened->isVisible());
         EXPECT_FALSE(opened->MODIFIED());
-        EXPECT_EQ(opened->CHART->NAME, QStringLiteral("Doe"));
         EXPECT_NE(opened->CHART, w->CHART);
+        if (qobject_cast<TMidpointsWindow*>(opened)) {
+            EXPECT_EQ(opened->CHART->NAME, charts.second.NAME);  // the composite is named after the second chart
+            EXPECT_EQ(opened->CHART->CHARTTYPE, CT_COMPOSITE);
+            continue;
+        }
+        EXPECT_EQ(opened->CHART->NAME, QStringLiteral("Doe"));
         if (auto* synastry = qobject_cast<TCompare2Window*>(opened)) {
             EXPECT_EQ(synastry->CHART2->DT, charts.second.DT);
             EXPECT_EQ(synastry->windowTitle(), QStringLiteral("*78: Doe Roe"));
