@@ -457,6 +457,21 @@ TEST(Program, ASecondInstanceIsToldTheFilesAreInUse)
     EXPECT_TRUE(child.waitForFinished(20000));
 }
 
+// "Chart saved!" holds even when the program is killed right after it.
+TEST(Program, ASavedChartSurvivesAKill)
+{
+    test::TestDocRoot root;
+    QProcess child;
+    const int idx = startSavingChild(child, root.path());
+    ASSERT_GT(idx, 0) << child.readAllStandardError().toStdString();
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(20000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(countRows(root.dbFile(QStringLiteral("charts.adb")),
+                        QStringLiteral("select count(*) from CHARTS where IDX = %1 and NAME = 'Signal test'").arg(idx)),
+              1);
+}
+
 // Logout, shutdown or Ctrl+C end the real program as Quit does: exit code 0,
 // the engine still up for the commit at shut-down, the window's close
 // recording the saved chart as the last one.
