@@ -17,6 +17,7 @@
 
 #include "ui_OptionsDlg.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace selvanta {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -31,6 +33,14 @@ protected:
     {
         auto* b = child<QAbstractButton>(d, button);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    // Brings a page of the dialog to the front by its tab, as a person does.
+    static void showPage(QWidget* d, const char* page)
+    {
+        auto* tabs = child<QTabWidget>(d, "PageControl1");
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(child<QWidget>(d, page))).center());
+        EXPECT_EQ(tabs->currentWidget()->objectName(), QLatin1String(page));
     }
     static bool checked(QWidget* d, const char* button) { return child<QAbstractButton>(d, button)->isChecked(); }
     QString iniText() const
@@ -137,11 +147,15 @@ TEST_F(OptionsDlgTest, TransitFlagsOnOkAndOrbsAlwaysReachPlanets)
 {
     const bool flag7 = MainOptions->GetShowTransit(7);
     TOptionsDlg* d = open();
+    shot(*d, "options-dlg.png");
+    showPage(d, "TabSheet5");
     pick(d, "CheckBox7");
+    shot(*d, "options-transits.png");
+    showPage(d, "Orbs");
     type(d, "OEd1", QStringLiteral("12"));
     type(d, "OtE2", QStringLiteral("3x"));  // the lenient conversion reads 3
     type(d, "OcE5", QStringLiteral("abc"));
-    shot(*d, "options-dlg.png");
+    shot(*d, "options-orbs.png");
     click(d, "CancelBtn");
     EXPECT_EQ(MainOptions->GetShowTransit(7), flag7);
     EXPECT_EQ(MainOptions->GetOrb(0, 1), 12);
@@ -275,11 +289,15 @@ TEST_F(OptionsDlgTest, DisplayItemButtonsOpenTheirRows)
         return p.result();
     };
     TOptionsDlg* d = open();
+    showPage(d, "TabSheet8");
+    shot(*d, "options-houses.png");
+    showPage(d, "PlanetsTS");
+    shot(*d, "options-objects.png");
     for (size_t i = 0; i < TOptionsDlg::kButtonRows.size(); ++i) {
         const QByteArray name = "Button" + QByteArray::number(static_cast<int>(i + 1));
         SCOPED_TRACE(name.constData());
         shown = 0;
-        child<QAbstractButton>(d, name.constData())->click();
+        click(d, name.constData());
         EXPECT_EQ(shown, TOptionsDlg::kButtonRows[i]);
     }
     click(d, "OkBtn");
