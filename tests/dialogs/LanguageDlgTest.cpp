@@ -98,6 +98,22 @@ TEST_F(LanguageDlgTest, AnOtherDateSeparatorShowsAndStoresAsDot)
     EXPECT_EQ(MainOptions->GetDateSep(), QLatin1Char('.'));
 }
 
+// Options whose language has no name row and whose date format is none of
+// the three: the date format shows no choice, and OK stores the formats as
+// shown, -1 included.
+TEST_F(LanguageDlgTest, UnknownLanguageAndDateFormatAreStoredAsShown)
+{
+    MainOptions->SetLanguage(44);
+    MainOptions->SetDateFormat(-1);
+    TLanguageDlg* d = open();
+    EXPECT_EQ(child<QComboBox>(d, "DateFormatCB")->currentIndex(), -1);
+    choose(d, "MeasureCB", 0);
+    click(d, "OkBtn");
+    EXPECT_EQ(MainOptions->GetLanguage(), 44);
+    EXPECT_EQ(MainOptions->GetDateFormat(), -1);
+    EXPECT_EQ(MainOptions->GetMeasureUnit(), 0);
+}
+
 // A click on an English text moves the current language's grid to the same
 // text, or leaves it where it was when that language has none.
 TEST_F(LanguageDlgTest, TheRightGridFollowsAClickOnTheLeft)

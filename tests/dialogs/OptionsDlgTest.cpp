@@ -240,27 +240,34 @@ TEST_F(OptionsDlgTest, TypingAHomePlaceOpensTheChooser)
     check(*restarted());
 }
 
-// Orbs changed in the chart-object settings opened from the preferences are
-// not overwritten by the values the preferences showed when they opened.
-TEST_F(OptionsDlgTest, OrbsSetInTheChartObjectSettingsSurviveThePreferences)
+// Orbs and transit flags changed in the chart-object settings opened from
+// the preferences are not overwritten by the values the preferences showed
+// when they opened; what was changed in the preferences themselves is written.
+TEST_F(OptionsDlgTest, OrbsAndFlagsSetInTheChartObjectSettingsSurviveThePreferences)
 {
     const int natal5 = MainOptions->GetOrb(0, 5);
+    const bool transit5 = MainOptions->GetShowTransit(5);
     env.dialogs.onExec = [&](QDialog& p) {
         EXPECT_NE(qobject_cast<TPlanetDlg*>(&p), nullptr);
         p.show();
         EXPECT_EQ(Data->PlanetTable.fieldByName(QStringLiteral("NUM")).asInteger(), -15);
         type(&p, "OrbDBE", QString::number(natal5 + 3));
+        pick(&p, "VisibleCB");  // aspect 5 in transit searches
         click(&p, "OkBtn");
         return p.result();
     };
+    bool expectedTransit = transit5;
     for (const char* button : {"CancelBtn", "OkBtn"}) {
         SCOPED_TRACE(button);
+        expectedTransit = !expectedTransit;
         TOptionsDlg* d = open();
         click(d, "Button2");  // aspects, from aspect 5
         type(d, "OEd1", QStringLiteral("9"));
         click(d, button);
         EXPECT_EQ(MainOptions->GetOrb(0, 5), natal5 + 3);
         EXPECT_EQ(committedPlanet("ORB", -15), natal5 + 3);
+        EXPECT_EQ(MainOptions->GetShowTransit(5), expectedTransit);
+        EXPECT_EQ(committedPlanet("VISIBLE", -15), expectedTransit ? 1 : 0);
         EXPECT_EQ(MainOptions->GetOrb(0, 1), 9);
     }
 }
