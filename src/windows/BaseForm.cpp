@@ -15,8 +15,10 @@
 #include "dialogs/NewChartDlg.h"
 #include "dialogs/OpenChartDlg.h"
 #include "dialogs/OptionsDlg.h"
+#include "dialogs/PrevisionsDlg.h"
 #include "dialogs/StateFileDlg.h"
 #include "dialogs/TimeFileDlg.h"
+#include "dialogs/TransitsDlg.h"
 #include "interpretation/AnalyseDlg.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
@@ -39,6 +41,8 @@
 #include "windows/SunReturnWindow.h"
 #include "windows/ListWindow.h"
 #include "windows/NatalWindow.h"
+#include "windows/PrevisionsWindow.h"
+#include "windows/TransitsWindow.h"
 #include "windows/WindowServices.h"
 
 #include "ui_BaseWindow.h"
@@ -624,6 +628,25 @@ void TBaseForm::ProgressionItemClick()
         return;
     target.AssignParms(parms);
     makeWindow<TProgressionWindow>(this, CP);
+}
+
+void TBaseForm::TransitsItemClick()
+{
+    tTransitParms parms;
+    CHART->AssignToParms(parms);
+    if (execAndFree(new TTransitsDlg(this, parms)) == QDialog::Accepted)
+        makeWindow<TTransitsWindow>(this, CP, parms);
+}
+
+void TBaseForm::PrevisionsItemClick()
+{
+    CopyChartToChart2();
+    tParms parms;  // today at 0:00
+    parms.BIRTHPLACE = CHART->BIRTHPLACE;
+    parms.STEP = 7;
+    parms.NUM = 12;
+    if (execAndFree(new TPrevisionsDlg(this, parms)) == QDialog::Accepted)
+        makeWindow<TPrevisionsWindow>(this, CP, parms);
 }
 
 void TBaseForm::Compare2()

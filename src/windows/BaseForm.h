@@ -119,6 +119,12 @@ public:
     // Chart 2, Progression: a progression chart (never CHART itself) dated
     // by the date and time dialog, on OK a progression owned by this window.
     void ProgressionItemClick();
+    // Chart 2, Transits: the transits dialog on the chart's date, time and
+    // place; on OK a transits window owned by this window.
+    void TransitsItemClick();
+    // Chart 2, Previsions: the previsions dialog (start, step, steps); on OK
+    // a previsions window owned by this window.
+    void PrevisionsItemClick();
     void FileCloseItemClick();
     void ExitBtnClick();
     void Toolbar1Click();

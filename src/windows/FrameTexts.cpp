@@ -103,9 +103,9 @@ const std::vector<FrameCommand>& frameCommands()
         {{"AnalysisBtn"}, [](F& f) { f.NewAnalysis(); }},
         {{"NewChartItem"}, [](F& f) { f.NewChart(); }},
         // Chart 2 and Chart 3: the parameter dialogs and the two-chart windows.
-        {{"TransitsItem", "SMTransits"}, missing},
+        {{"TransitsItem", "SMTransits"}, [](F& f) { f.TransitsItemClick(); }},
         {{"CompareDayItem", "SMCompday"}, [](F& f) { f.CompareDayItemClick(); }},
-        {{"PrevisionsItem", "SMPrevisions"}, missing},
+        {{"PrevisionsItem", "SMPrevisions"}, [](F& f) { f.PrevisionsItemClick(); }},
         {{"Compare2Item", "SMCompare2", "Compare2charts"}, [](F& f) { f.Compare2(); }},
         {{"CompareFileItem"}, [](F&) {}},
         {{"MoonreturnItem", "SMMoonReturn"}, [](F& f) { f.MoonreturnItemClick(); }},

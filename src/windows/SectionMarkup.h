@@ -65,10 +65,11 @@ struct WorthSums {
     int32_t total() const { return positive + negative; }
 };
 
-// The cells of an aspect row from the first object's glyph to the orb as
-// degrees.minutes; each object is named by the chart that holds it.
-inline QString aspectCells(int32_t first, const QString& firstName, int32_t sort, int32_t second,
-                           const QString& secondName, double orb)
+// The cells of an aspect row from the first object's glyph to the second
+// object's name (its cell left open); each object is named by the chart
+// that holds it. sort is the aspect number.
+inline QString aspectPairCells(int32_t first, const QString& firstName, int32_t sort, int32_t second,
+                               const QString& secondName)
 {
     WindowOptions& options = WindowOptions::current();
     return QStringLiteral("<tr><td class=\"glyph\">") + options.PlanetGlyph(first)
@@ -76,7 +77,15 @@ inline QString aspectCells(int32_t first, const QString& firstName, int32_t sort
         + QStringLiteral("</td><td class=\"glyph\" width=15>") + MainOptions->GetAspect(sort).FONTCHAR
         + QStringLiteral("</td><td class=\"aspectname\" width=100>") + LText->GetAspectName(sort)
         + QStringLiteral("</td><td class=\"glyph\">") + options.PlanetGlyph(second)
-        + QStringLiteral("</td><td class=\"planetname\" width=100>") + secondName
+        + QStringLiteral("</td><td class=\"planetname\" width=100>") + secondName;
+}
+
+// The cells of an aspect row from the first object's glyph to the orb as
+// degrees.minutes; each object is named by the chart that holds it.
+inline QString aspectCells(int32_t first, const QString& firstName, int32_t sort, int32_t second,
+                           const QString& secondName, double orb)
+{
+    return aspectPairCells(first, firstName, sort, second, secondName)
         + QStringLiteral("</td><td class=\"float\" width=60>") + DegreeStr(decimalToDegMin(orb));
 }
 

@@ -303,7 +303,6 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
         "FileSelectChartfile", "Pagesetup", "Printersetup1",
-        "TransitsItem", "SMTransits", "PrevisionsItem",
         "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBPlanets",
         "ChartSetupItem",

@@ -1,0 +1,194 @@
+#include "windows/TransitsWindow.h"
+
+#include "calc/AspectTable.h"
+#include "calc/TransitSearch.h"
+#include "dialogs/TransChooseDlg.h"
+#include "interpretation/Analysis.h"
+#include "model/DateFunctions.h"
+#include "model/NumberText.h"
+#include "platform/DialogService.h"
+#include "windows/CompareDayWindow.h"
+#include "windows/NatalWindow.h"
+#include "windows/SectionMarkup.h"
+#include "windows/TransAnalysisWindow.h"
+
+namespace selvanta {
+
+using namespace sections;
+
+TTransitsWindow::TTransitsWindow(WindowOwner* owner, const TChartParm& ChartParm, const tTransitParms& AParms)
+    : TTwoChartWindow(owner, ChartParm)
+{
+    PARMS.Assign(AParms);
+}
+
+TTransitsWindow::~TTransitsWindow()
+{
+    // The interpretation window reads TRANS: it goes before the list does.
+    destroyOwnedWindows();
+}
+
+void TTransitsWindow::build()
+{
+    TTwoChartWindow::build();
+    setWindowTitle(T(75) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    tTransits search;
+    search.Calc(*CHART, TRANS, PARMS);
+    Compute.TransitsWorth(TRANS);
+    setHelpContext(5011);
+    Display();
+    SetHtml();
+    show();
+}
+
+void TTransitsWindow::UpdateMenuItems()
+{
+    TTwoChartWindow::UpdateMenuItems();
+    static const TwoChartMenus menus{false,
+                                     75,
+                                     {"PrevisionsItem", "PrevisionsGraphItem", "MidPointsItem", "Linegraph1", "List3"},
+                                     {"Transitslinegraph"},
+                                     {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn"}};
+    ApplyMenus(menus);
+}
+
+void TTransitsWindow::Display()
+{
+    DISPLAYCONTENT = dtTransits;
+    TTwoChartWindow::Display();
+}
+
+namespace {
+
+QString angleText(const tTransitrec& t)
+{
+    return formatFixed(ASMA.at(static_cast<std::size_t>(t.SORT)), 3, 0);
+}
+
+QString orbText(const tTransitrec& t)
+{
+    return formatFixed(decimalToDegMin(t.ORB), 5, 2);
+}
+
+// Both objects are named by the chart: names depend on the number only.
+QString pairCells(const tChart& chart, const tTransitrec& t)
+{
+    return aspectPairCells(t.PLANET1, chart.RequirePlanet(t.PLANET1).GetName(), aspectOfEntry(t.SORT), t.PLANET2,
+                           chart.RequirePlanet(t.PLANET2).GetName());
+}
+
+QString tailCells(const tTransitrec& t)
+{
+    return QStringLiteral("</td><td class=\"float\" width=60>") + orbText(t) + kRetroStart
+        + (t.RETRO ? T(13) : kNbsp) + QStringLiteral("</td><td class=\"float\" width=60>")
+        + formatFixed(t.WORTH, 3, 0) + QStringLiteral("</td></tr>\n");
+}
+
+}  // namespace
+
+void TTransitsWindow::DisplayTableAspects()
+{
+    CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>") + T(298)
+                + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th colspan=4>") + T(300)
+                + QStringLiteral("</th></tr>"));
+    for (const tTransitrec& t : TRANS) {
+        CONTENT.Add(pairCells(*CHART, t) + QStringLiteral("</td><td class=\"float\" width=60>") + angleText(t));
+        CONTENT.Add(tailCells(t));
+        CONTENT.Add(QStringLiteral("<tr><td>&nbsp;</td><td class=\"transitdata\">&nbsp;</td>"
+                                   "<td class=\"ttransitdata\" colspan=2>")
+                    + DToC(t.BEGINDT) + QStringLiteral("<br>") + DToC(t.DT) + QStringLiteral("<br>") + DToC(t.ENDDT)
+                    + QStringLiteral("</td><td class=\"transitdata\" colspan=2>") + TToC(t.BEGINDT)
+                    + QStringLiteral(" GMT<br>") + TToC(t.DT) + QStringLiteral(" GMT = 0<br>") + TToC(t.ENDDT)
+                    + QStringLiteral(" GMT</td><td class=\"transitdata\" colspan=4>&nbsp;</td></tr>\n"));
+    }
+    CONTENT.Add(kTableEnd);
+}
+
+void TTransitsWindow::DisplayTableList()
+{
+    CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>") + T(298)
+                + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th>") + T(265)
+                + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th><th colspan=4>") + T(300)
+                + QStringLiteral("</th></tr>"));
+    for (const tTransitrec& t : TRANS)
+        CONTENT.Add(pairCells(*CHART, t) + QStringLiteral("</td><td class=\"date\" width=100>") + DToC(t.DT)
+                    + QStringLiteral("</td><td class=\"time\" width=60>") + TToC(t.DT)
+                    + QStringLiteral("</td><td class=\"float\" width=60>") + angleText(t) + tailCells(t));
+    CONTENT.Add(QStringLiteral("</TABLE><br><br>\n"));
+}
+
+void TTransitsWindow::DisplayAnalysis()
+{
+    AppendAnalysis(AM_TRANSITS, [this](tAnalysis& a) { return a.Transits(TRANS); });
+}
+
+void TTransitsWindow::NewAnalysis()
+{
+    makeWindow<TTransAnalysisWindow>(this, CP, TRANS);
+}
+
+void TTransitsWindow::TransitsGraph()
+{
+    notAvailable();  // the transit line graph
+}
+
+void TTransitsWindow::LineGraph()
+{
+    TransitsGraph();
+}
+
+void TTransitsWindow::DisplayGraph31()
+{
+    notAvailable();  // the transit bi-wheels
+}
+
+void TTransitsWindow::DisplayGraph32()
+{
+    notAvailable();
+}
+
+void TTransitsWindow::SideBySide()
+{
+    notAvailable();  // the side-by-side wheels
+}
+
+void TTransitsWindow::SideBySideUS()
+{
+    notAvailable();
+}
+
+bool TTransitsWindow::ChooseMoment(bool transitType)
+{
+    // A fresh moment each time: not a leftover second chart with another
+    // zone, and never the person's row or names.
+    tChart& moment = CopyChartToChart2();
+    moment.NAME.clear();
+    moment.FIRSTNAME.clear();
+    moment.COMMENT.clear();
+    moment.REF.clear();
+    moment.AssignParms(PARMS);
+    moment.ADJUST = 0.0;  // the transits' moments are universal time
+    if (transitType)
+        moment.CHARTTYPE = CT_TRANSITMOMENT;
+    if (execAndFree(new TTransChooseDlg(this, *CHART, TRANS, PARMS)) != QDialog::Accepted)
+        return false;
+    moment.DT = TRANS[PARMS.NUM].DT;
+    Compute.Calc_Chart(moment);
+    return true;
+}
+
+void TTransitsWindow::Compare2()
+{
+    if (ChooseMoment(false))
+        makeWindow<TCompareDayWindow>(this, CP);
+}
+
+void TTransitsWindow::SecondChart()
+{
+    if (!ChooseMoment(true))
+        return;
+    auto* natal = makeWindow<TNatalWindow>(this, TChartParm{CHART2, CHART2});
+    natal->setMODIFIED(false);
+}
+
+}  // namespace selvanta
