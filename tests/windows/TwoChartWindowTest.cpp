@@ -10,6 +10,11 @@
 #include "windows/Compare2Window.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/MidpointsWindow.h"
+#include "windows/MoonReturnWindow.h"
+#include "windows/ProgCompareWindow.h"
+#include "windows/ProgressionWindow.h"
+#include "windows/RevCompareWindow.h"
+#include "windows/SunReturnWindow.h"
 #include "windows/NatalWindow.h"
 
 #include <QAbstractButton>
@@ -59,6 +64,18 @@ template <class W>
 TTwoChartWindow* openKind(WindowEnv& env, TwoCharts& charts)
 {
     return makeWindow<W>(&env.owner, TChartParm{&charts.first, &charts.second});
+}
+
+TTwoChartWindow* openSunReturn(WindowEnv& env, TwoCharts& charts)
+{
+    return makeWindow<TSunReturnWindow>(&env.owner, TChartParm{&charts.first, &charts.second}, 30);
+}
+
+// The comparison of a solar return: its second chart is the return chart.
+TTwoChartWindow* openSolarCompare(WindowEnv& env, TwoCharts& charts)
+{
+    charts.second.CHARTTYPE = CT_SOLARRETURN;
+    return makeWindow<TRevCompareWindow>(&env.owner, TChartParm{&charts.first, &charts.second});
 }
 
 // Chart 2 > Compare to day: the second chart becomes a day chart before the
@@ -139,29 +156,56 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         int help;
         AnalysisModule module;
         const char* reading;  // of the conjunction of the chart's Sun and the second chart's Moon
+        const char* named = "Doe";  // the chart the module text names
     };
     const std::vector<const char*> six = {"SaveBtn", "ListBtn", "AnalysisBtn", "AspectsBtn", "GraphicBtn",
                                           "LinegraphBtn"};
+    const std::vector<const char*> derivedHides = {"SecondChart3", "Analysis3", "List3"};
+    const std::vector<const char*> derivedShows = {"MidPointsItem", "Compare2charts", "SidebysideItem",
+                                                   "Sidebyside2Item"};
+    const std::vector<const char*> comparisonShows = {"MidPointsItem", "SecondChart3", "SidebysideItem",
+                                                      "Sidebyside2Item"};
+    // A derived chart (a copy of the second, Roe's) is interpreted on its own
+    // aspects, not on the list.
     const Row rows[] = {
         {"day comparison", openKind<TCompareDayWindow>, "*76", {"Compare2charts", "Analysis3", "List3"},
-         {"MidPointsItem", "SecondChart3"}, {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn"}, "*76: Doe Jane", 502,
-         AM_COMPAREDAY, "<p>Moon then Sun</p>"},
+         {"MidPointsItem", "SecondChart3", "SidebysideItem", "Sidebyside2Item"},
+         {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn"}, "*76: Doe Jane", 502, AM_COMPAREDAY,
+         "<p>Moon then Sun</p>"},
         {"synastry", openKind<TCompare2Window>, "*428", {"Compare2charts", "Analysis3", "List3"},
-         {"MidPointsItem", "SecondChart3"}, six, "*78: Doe Roe", 504, AM_SYNASTRY, "<p>Sun then Moon</p>"},
+         {"MidPointsItem", "SecondChart3", "SidebysideItem", "Sidebyside2Item"}, six, "*78: Doe Roe", 504,
+         AM_SYNASTRY, "<p>Sun then Moon</p>"},
+        {"progression", openKind<TProgressionWindow>, "*80", derivedHides, derivedShows, six, "*80: Doe Jane", 508,
+         AM_PROGRESSION, "", "Roe"},
+        {"lunar return", openKind<TMoonReturnWindow>, "*82", derivedHides, derivedShows, six, "*82: Doe Jane", 506,
+         AM_LUNARRETURN, "", "Roe"},
+        {"solar return", openSunReturn, "*83", derivedHides, derivedShows, six, "*83: Doe Jane", 507,
+         AM_SOLARRETURN, "", "Roe"},
+        {"progression compared", openKind<TProgCompareWindow>, nullptr, {"Chart31", "Analysis3", "List3"},
+         comparisonShows, six, "*81: Roe Rick", 512, AM_COMPAREPROG, "<p>Sun then Moon</p>", "Roe"},
+        {"lunar return compared", openKind<TRevCompareWindow>, nullptr, {"Chart31", "Analysis3", "List3"},
+         comparisonShows, six, "*96: Doe Jane", 512, AM_COMPAREMOONRET, "<p>Sun then Moon</p>", "Roe"},
+        {"solar return compared", openSolarCompare, nullptr, {"Chart31", "Analysis3", "List3"}, comparisonShows,
+         six, "*84: Doe Jane", 512, AM_COMPARESUNRET, "<p>Sun then Moon</p>", "Roe"},
+        {"midpoints", openKind<TMidpointsWindow>, nullptr,
+         {"Chart31", "Compare2charts", "SidebysideItem", "Sidebyside2Item", "Analysis3", "List3"},
+         {"MidPointsItem", "SecondChart3"}, six, "*85: Roe Rick", 509, AM_NATAL, "", "Roe"},
     };
     const char* const everyKindHides[] = {"Chart1",         "Chart21",    "DaisywheelM0", "DaisywheelM1",
                                           "DaisywheelM2",   "Aspectgrid1", "PrevisionsItem", "PrevisionsGraphItem",
                                           "Linegraph1",     "Valuespie",  "Valuesbars",   "Clock1",
                                           "Mooncycle1",     "Database1"};
-    const char* const everyKindShows[] = {"Edit1",        "Graphics1",      "DaisyWheel31",
-                                          "DaisyWheel32", "SidebysideItem", "Sidebyside2Item"};
+    const char* const everyKindShows[] = {"Edit1", "Graphics1", "DaisyWheel31", "DaisyWheel32"};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         ProgramData program;
         const int32_t section = Interpretation->Section(row.module);
-        for (const AnalysisModule m : {AM_NATAL, AM_COMPAREDAY, AM_SYNASTRY})
-            if (m != row.module)
-                ASSERT_NE(Interpretation->Section(m), section);
+        // The options give the other kinds' modules the natal or the
+        // comparison section: the texts tell only these three apart.
+        if (row.module <= AM_SYNASTRY)
+            for (const AnalysisModule m : {AM_NATAL, AM_COMPAREDAY, AM_SYNASTRY})
+                if (m != row.module)
+                    ASSERT_NE(Interpretation->Section(m), section);
         // The aspects heading, and the conjunction keyed both ways round:
         // the day comparison puts the day's object first.
         program.setTexts(section, {{3, 0, 0, 0, "<h1>Module text of [$N]</h1>"},
@@ -171,6 +215,9 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         env.options.sideMenu = true;
         env.options.display[dtCompareDay] = {"analysis"};
         env.options.display[dtCompare2] = {"analysis"};
+        env.options.display[dtProgression] = {"analysis"};
+        env.options.display[dtReturn] = {"analysis"};
+        env.options.display[dtMidpoints] = {"analysis"};
         TwoCharts charts;
         TTwoChartWindow* w = row.open(env, charts);
         activate(w);
@@ -198,7 +245,7 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         w->ASPECTS = {{1, 2, 1, 1.0, 3.0}};
         w->CONTENT.Clear();
         w->Display();
-        EXPECT_TRUE(w->CONTENT.TEXT.startsWith(QStringLiteral("<h1>Module text of Doe</h1>")))
+        EXPECT_TRUE(w->CONTENT.TEXT.startsWith(QStringLiteral("<h1>Module text of %1</h1>").arg(row.named)))
             << w->CONTENT.TEXT.toStdString();
         EXPECT_TRUE(w->CONTENT.TEXT.contains(QString::fromUtf8(row.reading))) << w->CONTENT.TEXT.toStdString();
     }
