@@ -2,4 +2,5 @@
 list(APPEND SELVANTA_DIALOGS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FilterFieldDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/FilterFieldDlg.h
   ${CMAKE_CURRENT_LIST_DIR}/FilterFieldDlg.ui ${CMAKE_CURRENT_LIST_DIR}/FilterPlanetDlg.ui
+  ${CMAKE_CURRENT_LIST_DIR}/ChartTableDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/ChartTableDlg.h ${CMAKE_CURRENT_LIST_DIR}/ChartTableDlg.ui
 )

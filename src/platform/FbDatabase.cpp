@@ -1,6 +1,7 @@
 #include "FbDatabase.h"
 
 #include "FbApi.h"
+#include "FbStatement.h"
 #include "FbTransaction.h"
 #include "model/Error.h"
 
@@ -98,6 +99,21 @@ void FbDatabase::connect()
     }
 }
 
+
+QStringList FbDatabase::tableNames(bool systemTables)
+{
+    FbTransaction tr(*this, Access::ReadOnly);
+    FbStatement s(tr);
+    s.setSql(systemTables ? QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS order by 1")
+                          : QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                           "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null order by 1"));
+    s.execute();
+    QStringList names;
+    while (s.fetch())
+        names << s.value(0).toString();
+    tr.commit();
+    return names;
+}
 
 void FbDatabase::disconnect()
 {

@@ -33,6 +33,10 @@ public:
 
     Firebird::IAttachment* attachment();  // connects on first use
 
+    // The names of the database's tables in name order; system tables and
+    // views only when asked. Read in a transaction of its own.
+    QStringList tableNames(bool systemTables = false);
+
     // Creates a new, empty database file: dialect 3, default character set UTF8.
     static void createDatabase(const QString& path, const QString& user, const QString& password);
 

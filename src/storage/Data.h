@@ -59,6 +59,15 @@ public:
     // Table, generator and trigger in one transaction; False (with nothing
     // changed) when the name is refused or any statement fails.
     bool CreateChartTable(const QString& Table);
+    // The user tables of the chart database, in name order.
+    QStringList ChartTableNames();
+    // Drops a chart table with its key generator, both or neither. Refuses a
+    // name that is not a chart-table name, CHARTS and the table in use.
+    void DropChartTable(const QString& Table);
+    // Deletes every row the chart table's filter selects (every row when it
+    // is not filtered), past the row limit too; then filtering is off and
+    // the table open again.
+    void DeleteFilteredCharts();
     void RecalcAll();
     void FillChartPlanets(tChart& Chart) override;
     void FillOptionList(std::vector<tOptionItem>& OptionList);

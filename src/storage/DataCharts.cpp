@@ -169,6 +169,72 @@ bool TData::CreateChartTable(const QString& Table)
     }
 }
 
+QStringList TData::ChartTableNames()
+{
+    return ChartDatabase.tableNames();
+}
+
+void TData::DropChartTable(const QString& Table)
+{
+    const QString name = normalizedChartTableName(Table);
+    if (name.isEmpty())
+        throw SelvantaError(QStringLiteral("\"%1\" is not a chart table name.").arg(Table));
+    if (name == QLatin1String("CHARTS"))
+        throw SelvantaError(QStringLiteral("The chart table CHARTS cannot be deleted."));
+    if (name == normalizedChartTableName(ChartTable.TableName()))
+        throw SelvantaError(
+            QStringLiteral("The chart table %1 is in use: select another chart table before deleting it.").arg(name));
+    try {
+        if (ChartTrans.inTransaction())
+            ChartTrans.commit();
+        ChartTrans.start();
+        ChartSQL.setSql(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = ?"));
+        ChartSQL.setParam(0, QStringLiteral("SEQ") + name);
+        ChartSQL.execute();
+        const bool generator = ChartSQL.fetch() && ChartSQL.value(0).toInt() > 0;
+        // The trigger goes with its table; the generator must go too, or the
+        // name could never be created again.
+        ChartSQL.setSql(QStringLiteral("drop table ") + name);
+        ChartSQL.execute();
+        if (generator) {
+            ChartSQL.setSql(QStringLiteral("drop generator SEQ") + name);
+            ChartSQL.execute();
+        }
+        ChartSQL.free();
+        ChartTrans.commit();
+    } catch (...) {
+        ChartSQL.free();
+        if (ChartTrans.inTransaction())
+            ChartTrans.rollback();
+        throw;
+    }
+    TIBTable2::ForgetMetadata();
+}
+
+void TData::DeleteFilteredCharts()
+{
+    TIBTable2& t = ChartTable;
+    if (t.active())
+        t.checkBrowseMode();
+    const QString where = t.Filtered() ? t.Filter().trimmed() : QString();
+    const QString table = normalizedChartTableName(t.TableName());
+    if (table.isEmpty())
+        throw SelvantaError(QStringLiteral("\"%1\" is not a chart table name.").arg(t.TableName()));
+    QString sql = QStringLiteral("delete from ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" where ") + where;
+    t.close();
+    fb::FbStatement s(ChartTrans);
+    s.setSql(sql);
+    // The filter's typed values stay bound, as in the table's own select.
+    for (int i = 0; i < s.paramNames().size(); ++i)
+        s.setParam(i, t.param(s.paramNames()[i]));
+    s.execute();
+    ChartTrans.commitRetaining();
+    t.SetFiltered(false);
+    t.open();
+}
+
 void TData::RecalcAll()
 {
     // Every row of the table: the dialogs' filter and the row limit are set

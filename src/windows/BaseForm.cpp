@@ -2,6 +2,7 @@
 
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/ChartTableDlg.h"
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/DateTimeDlg.h"
@@ -27,6 +28,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "storage/ChartTableSql.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -95,8 +97,7 @@ void TBaseForm::build()
     CHART2 = chart2_.get();
     CP = TChartParm{CHART, CHART2};
     given_ = TChartParm{};  // the caller's charts are not referred to again
-    setWindowTitle(QStringLiteral("Selvanta 9.0 - ")
-                   + QFileInfo(WindowOptions::current().GetDBCharts()).fileName());
+    setWindowTitle(FrameCaption(WindowOptions::current().GetDBCharts()));
     SetLanguage();
 }
 
@@ -460,6 +461,57 @@ void TBaseForm::FileOpenItemClick()
     tChart chart;
     if (chooseStoredChart(this, chart))
         CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
+}
+
+QString TBaseForm::FrameCaption(const QString& chartTable)
+{
+    return QStringLiteral("Selvanta 9.0 - ") + QFileInfo(chartTable).fileName();
+}
+
+void TBaseForm::DBSelectchartfileClick()
+{
+    tCTParms parms;
+    TIBTable2& t = Data->ChartTable;
+    if (!t.active())
+        t.open();
+    auto* dialog = new TChartTableDlg(this, parms);
+    dialog->SetTableNames(Data->ChartTableNames());
+    const bool ok = execAndFree(dialog) == QDialog::Accepted;
+    struct Commit {
+        ~Commit()
+        {
+            if (Data->ChartTrans.inTransaction())
+                Data->ChartTrans.commit();
+        }
+    } commit;
+    if (!ok || parms.S.trimmed().isEmpty())
+        return;
+    // Only the checked form of the name ever reaches a statement.
+    const QString name = normalizedChartTableName(parms.S);
+    if (name.isEmpty()) {
+        showMessage(this, QStringLiteral("Chart table"),
+                    QStringLiteral("\"%1\" is not a chart table name: use a letter followed by at most 26 "
+                                   "letters, digits or underscores.")
+                        .arg(parms.S.trimmed()),
+                    MsgIcon::Warning);
+        return;
+    }
+    bool exists = Data->ChartTableNames().contains(name);
+    if (!exists
+        && MessageService::current().ask(this, QStringLiteral("Create table"), QStringLiteral("Create ?"),
+                                         MsgIcon::Question, mbYes | mbNo)
+               == mbYes) {
+        exists = Data->CreateChartTable(name);
+        if (!exists)
+            showMessage(this, QStringLiteral("Create table"),
+                        QStringLiteral("The chart table %1 could not be created.").arg(name), MsgIcon::Warning);
+    }
+    if (!exists)
+        return;
+    MainOptions->SetDBCharts(name);
+    t.close();
+    t.SetTableName(name);
+    setWindowTitle(FrameCaption(name));
 }
 
 void TBaseForm::FileSaveItemClick()

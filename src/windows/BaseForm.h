@@ -106,6 +106,11 @@ public:
     // filter; on OK the chosen row in a natal window of the main form. The
     // table is left without a filter whatever happens.
     void FileOpenItemClick();
+    // The chart tables dialog; switches the program to the chosen table,
+    // creating it first when the user agrees.
+    void DBSelectchartfileClick();
+    // A window's caption for the chart table it works on.
+    static QString FrameCaption(const QString& chartTable);
     void FileSaveItemClick();
     // Chart 2, Compare to day: the second chart becomes a day chart (a copy
     // of the chart with chart type 6, no stored row); the date and time
@@ -143,6 +148,7 @@ public:
     void GraphicBtnClick();
     void FormActivate();
     // Database menu: the atlas editors, modeless, owned by this window.
+    void DBEditchartfileClick();
     void DBCityClick();
     void DBCountryClick();
     void DBStatesClick();

@@ -70,7 +70,7 @@ const std::vector<FrameCommand>& frameCommands()
         {{"FileSaveItem", "SaveBtn"}, [](F& f) { f.FileSaveItemClick(); }},
         {{"FileModifyItem"}, [](F& f) { f.ModifyChart(); }},
         {{"FileClose"}, [](F& f) { f.FileCloseItemClick(); }},
-        {{"FileSelectChartfile", "DBSelectchartfile"}, missing},  // chart tables dialog
+        {{"FileSelectChartfile", "DBSelectchartfile"}, [](F& f) { f.DBSelectchartfileClick(); }},
         {{"FileExportFile"}, [](F& f) { f.ExportFile(); }},
         {{"Pagesetup"}, missing},                                 // page setup dialog
         {{"PrintWindowItem", "PrintBtn"}, [](F& f) { f.PrintWindow(); }},
