@@ -2,6 +2,7 @@
 
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/ChartDBDlg.h"
 #include "dialogs/ChartTableDlg.h"
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
@@ -580,6 +581,16 @@ void TBaseForm::GraphicBtnClick()
     const int32_t code = WindowOptions::current().DefaultGraphic();
     const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
     DaisywheelClick(known ? code : 11);
+}
+
+void TBaseForm::DBEditchartfileClick()
+{
+    TIBTable2& t = Data->ChartTable;
+    if (!t.active())
+        t.open();
+    auto* editor = new TChartDBDlg(this, EditorUse::DatabaseMenu);
+    editor->OpenChart = [this](tChart& chart) { CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false); };
+    ShowModeless(editor);
 }
 
 void TBaseForm::DBCityClick()

@@ -140,7 +140,7 @@ const std::vector<FrameCommand>& frameCommands()
         {{"Transitslinegraph"}, [](F& f) { f.TransitsGraph(); }},
         {{"Mooncycle1"}, [](F& f) { f.MoonGraph(); }},
         // Database editors and the interpretation and help editors.
-        {{"DBEditchartfile"}, missing},
+        {{"DBEditchartfile"}, [](F& f) { f.DBEditchartfileClick(); }},
         {{"DBCity"}, [](F& f) { f.DBCityClick(); }},
         {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
         {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},

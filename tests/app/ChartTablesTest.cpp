@@ -2,7 +2,14 @@
 // as a person does, and what the program works on afterwards.
 #include "RunningProgram.h"
 
+#include "calc/Calc2.h"
+#include "dialogs/ChartDBDlg.h"
 #include "dialogs/ChartTableDlg.h"
+#include "dialogs/FilterFieldDlg.h"
+#include "model/Chart.h"
+#include "platform/FbStatement.h"
+#include "platform/FbTransaction.h"
+#include "storage/DatabaseSettings.h"
 #include "platform/FbDatabase.h"
 #include "storage/ChartTableSql.h"
 #include "storage/Options.h"
@@ -12,6 +19,7 @@
 #include <QTime>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -176,6 +184,119 @@ TEST_F(ChartTables, DeleteDropsOnlyTablesNotInUse)
     // Its generator went with it: the name can be created again.
     EXPECT_TRUE(Data->CreateChartTable(QStringLiteral("ZZZ")));
     EXPECT_EQ(tables(), (QStringList{"CHARTS", "OLD", "ZZZ"}));
+}
+
+void exec(fb::FbTransaction& tr, const QString& sql, const QVariantList& values = {})
+{
+    fb::FbStatement s(tr);
+    s.setSql(sql);
+    for (int i = 0; i < values.size(); ++i)
+        s.setParam(i, values[i]);
+    s.execute();
+}
+
+// What another attachment sees of the chart file: committed rows only.
+QVariant committed(const test::TestDocRoot& root, const QString& sql)
+{
+    fb::FbDatabase db;
+    db.setDatabaseName(root.dbFile(QStringLiteral("charts.adb")));
+    db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
+                  QStringLiteral("lc_ctype=UTF-8")});
+    fb::FbTransaction tr(db);
+    fb::FbStatement s(tr);
+    s.setSql(sql);
+    s.execute();
+    return s.fetch() ? s.value(0) : QVariant();
+}
+
+// The editor from the Database menu: typed edits and Recalculate stay in the
+// row until Cancel, which posts like OK; closing commits.
+TEST_F(ChartTables, ChartFileEditorPostsOnCancelAndCommitsOnClose)
+{
+    exec(Data->ChartTrans,
+                     QStringLiteral("insert into CHARTS (NAME, DT, TM, ADJUST, LONGITUDE, LATITUDE, ZODIAC, HOUSETYPE) "
+                                    "values ('Ada', '1815-12-10', '12:00', 0, 0.07, 51.3, 0, 0)"));
+    Data->ChartTrans.commitRetaining();
+    // A type filter and another order left by the open dialog do not carry over.
+    Data->ChartTable.SetFilterText(QStringLiteral("CHARTTYPE=3"));
+    Data->ChartTable.SetFiltered(true);
+    window->item("DBEditchartfile")->trigger();
+    QPointer<TChartDBDlg> editor = window->findChild<TChartDBDlg*>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_EQ(editor->windowTitle(), QLatin1String("CHARTS"));
+    EXPECT_FALSE(Data->ChartTable.Filtered());
+    EXPECT_EQ(Data->ChartTable.IndexFieldNames(), QLatin1String("NAME"));
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString(), QLatin1String("Ada"));
+
+    auto* name = editor->findChild<QLineEdit*>(QStringLiteral("NAMEEd"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ReCalcBtn")), Qt::LeftButton);
+    EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Edit);
+    tChart direct;
+    Data->LoadChart(direct);
+    Compute.Calc_Chart(direct);
+    EXPECT_NEAR(Data->ChartTable.fieldByName(QStringLiteral("P1")).asFloat(), direct.GetPlanetLG(1), 1e-9);
+    EXPECT_GT(direct.GetPlanetLG(1), 250.0);  // the Sun in Sagittarius
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS where P1 is not null")).toInt(), 0);
+
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(committed(root, QStringLiteral("select NAME from CHARTS")).toString(), QLatin1String("Ada Lovelace"));
+    EXPECT_NEAR(committed(root, QStringLiteral("select P1 from CHARTS")).toDouble(), direct.GetPlanetLG(1), 1e-9);
+}
+
+// Remove all deletes every row the field filter selects, past the table's
+// row limit of 1000, then shows all the rest.
+TEST_F(ChartTables, RemoveAllDeletesEveryFilteredRow)
+{
+    exec(Data->ChartTrans,
+                     QStringLiteral("insert into CHARTS (NAME, CHARTTYPE) "
+                                    "with recursive a(i) as (select 1 from rdb$database union all "
+                                    "select i + 1 from a where i < 40) "
+                                    "select 'R' || x.i || '_' || y.i, 1 from a x cross join a y"));
+    for (const char* keep : {"Keep1", "Keep2", "Keep3"})
+        exec(Data->ChartTrans, QStringLiteral("insert into CHARTS (NAME, CHARTTYPE) values (?, 0)"),
+                         {QLatin1String(keep)});
+    Data->ChartTrans.commitRetaining();
+    window->item("DBEditchartfile")->trigger();
+    QPointer<TChartDBDlg> editor = window->findChild<TChartDBDlg*>();
+    ASSERT_TRUE(editor);
+
+    dialogs.onExec = [](QDialog& d) {
+        if (!qobject_cast<TFilterFieldDlg*>(&d))
+            return 0;
+        d.show();
+        auto* value = d.findChild<QLineEdit*>(QStringLiteral("ValueEd9"));
+        value->setFocus();
+        QTest::keyClicks(value, QStringLiteral("1"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+        return d.result();
+    };
+    editor->findChild<QAction*>(QStringLiteral("ByField"))->trigger();
+    EXPECT_TRUE(Data->ChartTable.Filtered());
+    EXPECT_EQ(Data->ChartTable.Filter(), QLatin1String("CHARTTYPE=:V9"));
+
+    messages.answers = {mbCancel};
+    editor->findChild<QAction*>(QStringLiteral("Remove1"))->trigger();
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS")).toInt(), 1603);
+
+    messages.answers = {mbOK};
+    editor->findChild<QAction*>(QStringLiteral("Remove1"))->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].caption, QLatin1String("Remove all charts"));
+    EXPECT_EQ(messages.shown[1].defaultButton, mbCancel);
+    EXPECT_FALSE(Data->ChartTable.Filtered());
+    QStringList names;
+    for (Data->ChartTable.first(); !Data->ChartTable.eof(); Data->ChartTable.next())
+        names << Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString();
+    EXPECT_EQ(names, (QStringList{"Keep1", "Keep2", "Keep3"}));
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS")).toInt(), 3);
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
 }
 
 }  // namespace

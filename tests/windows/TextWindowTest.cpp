@@ -304,7 +304,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
     const char* items[] = {
         "Pagesetup", "Printersetup1",
         "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
-        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBEditchartfile", "DBPlanets",
+        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBPlanets",
         "ChartSetupItem",
     };
     for (const char* name : items) {

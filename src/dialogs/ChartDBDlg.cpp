@@ -1,0 +1,228 @@
+#include "dialogs/ChartDBDlg.h"
+
+#include "calc/Calc2.h"
+#include "dialogs/CityFileDlg.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/FilterFieldDlg.h"
+#include "dialogs/LanguageText.h"
+#include "model/Chart.h"
+#include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
+#include "platform/FieldBinder.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+
+#include "ui_ChartDBDlg.h"
+
+#include <QCheckBox>
+
+namespace selvanta {
+
+TChartDBDlg::TChartDBDlg(QWidget* AOwner, EditorUse Use) : QDialog(AOwner), ui(std::make_unique<Ui::ChartDBDlg>())
+{
+    TIBTable2& t = Data->ChartTable;
+    t.SetFiltered(false);
+    t.SetIndexFieldNames(QStringLiteral("NAME"));
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    layout()->setMenuBar(ui->ChartDBMenu);
+    SetDialogFrame(*this, DialogBorder::Sizeable, true);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    QList<fb::GridColumn> columns;
+    for (const char* f : {"NAME", "FIRSTNAME", "COMMENT", "REFERENCE"})
+        columns.append({QLatin1String(f), 100});
+    columns.append({QStringLiteral("IDX"), 64, true});
+    for (const char* f : {"ZODIAC", "BIRTHPLACE", "CHARTTYPE", "HOUSETYPE", "SEX", "JULIANDAY", "COUNTRY", "STATE", "DT",
+                          "TM", "ADJUST", "LONGITUDE", "LATITUDE", "SIDERAL_T"})
+        columns.append({QLatin1String(f), QLatin1String(f) == QLatin1String("BIRTHPLACE") ? 100 : 0});
+    for (int i = 1; i <= 12; ++i)
+        columns << fb::GridColumn{QStringLiteral("P%1").arg(i)} << fb::GridColumn{QStringLiteral("R%1").arg(i)};
+    for (int i = 13; i <= 24; ++i)
+        columns << fb::GridColumn{QStringLiteral("P%1").arg(i)};
+    columns.append({QStringLiteral("IDX"), 0, true});
+    ui->DBGrid1->setColumns(columns);
+    ui->DBGrid1->setDataSource(&Data->ChartSource);
+    ui->DBNavigator1->setDataSource(&Data->ChartSource);
+    ui->DBNavigator1->setConfirmDelete(true);
+
+    for (const char* f : {"NAME", "FIRSTNAME", "COMMENT", "REFERENCE", "TM", "DT", "ADJUST", "SEX"}) {
+        auto* edit = findChild<QWidget*>(QLatin1String(f) + QLatin1String("Ed"));
+        binders_.push_back(std::make_unique<fb::FieldBinder>(edit, &Data->ChartSource, QLatin1String(f)));
+    }
+    for (QLineEdit* e : {ui->COMMENTEd, ui->REFERENCEEd})
+        e->setMaxLength(std::min(e->maxLength(), 160));
+    for (const char* f : {"BIRTHPLACE", "LATITUDE", "LONGITUDE", "COUNTRY", "STATE", "JULIANDAY", "SIDERAL_T", "ZODIAC",
+                          "HOUSETYPE"})
+        findChild<fb::DataLabel*>(QLatin1String(f) + QLatin1String("Txt"))->setDataSource(&Data->ChartSource, QLatin1String(f));
+    for (int i = 1; i <= 24; ++i)
+        findChild<fb::DataLabel*>(QStringLiteral("P%1Txt").arg(i))->setDataSource(&Data->ChartSource, QStringLiteral("P%1").arg(i));
+    for (int i = 1; i <= 12; ++i)
+        binders_.push_back(std::make_unique<fb::FieldBinder>(findChild<QCheckBox*>(QStringLiteral("R%1CB").arg(i)),
+                                                             &Data->ChartSource, QStringLiteral("R%1").arg(i)));
+
+    auto guarded = [this](void (TChartDBDlg::*handler)()) {
+        return [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    BindEditorButtons(*this, Use, [this] { OkBtnClick(); }, [this] { reject(); });
+    connect(ui->FindEd, &QLineEdit::textChanged, this, guarded(&TChartDBDlg::FindEdChange));
+    connect(ui->OpenBtn, &QPushButton::clicked, this, guarded(&TChartDBDlg::OpenBtnClick));
+    connect(ui->ReCalcBtn, &QPushButton::clicked, this, guarded(&TChartDBDlg::ReCalcBtnClick));
+    connect(ui->AdjustBtn, &QPushButton::clicked, this, guarded(&TChartDBDlg::AdjustBtnClick));
+    connect(ui->CityBtn, &QPushButton::clicked, this, guarded(&TChartDBDlg::CityBtnClick));
+    connect(ui->ByField, &QAction::triggered, this, guarded(&TChartDBDlg::ByFieldClick));
+    connect(ui->Byplanet, &QAction::triggered, this, guarded(&TChartDBDlg::ByplanetClick));
+    connect(ui->Remove1, &QAction::triggered, this, guarded(&TChartDBDlg::Remove1Click));
+    connect(ui->Delete1, &QAction::triggered, this, guarded(&TChartDBDlg::Delete1Click));
+    SetLanguage();
+}
+
+TChartDBDlg::~TChartDBDlg()
+{
+    binders_.clear();  // before the edits they bind
+}
+
+void TChartDBDlg::SetLanguage()
+{
+    setWindowTitle(Data->ChartTable.TableName());
+    SetupDialogButtons(*this, 106);
+    static const Caption captions[] = {{"OpenBtn", 163}, {"AdjustBtn", 267}, {"Label25", 208}};
+    SetCaptions(*this, captions);
+    ui->Database1->setTitle(LanguageText(123));
+    ui->Add1->setText(LanguageText(218));
+    ui->Remove1->setText(LanguageText(228));
+    ui->Delete1->setText(LanguageText(230));
+    ui->Filters1->setTitle(LanguageText(224));
+    ui->ByField->setText(LanguageText(225));
+    ui->Byplanet->setText(LanguageText(226));
+    ui->Byaspect->setText(LanguageText(227));
+    if (LText)
+        ui->DBNavigator1->setHints(LText->GetNavHints());
+}
+
+void TChartDBDlg::OkBtnClick()
+{
+    PostPending(Data->ChartTable);
+    close();
+}
+
+void TChartDBDlg::done(int result)
+{
+    // Closing by any way stores what was typed and commits it.
+    if (!closing_) {
+        bool stored = false;
+        runGuarded(this, [&stored] {
+            PostPending(Data->ChartTable);
+            if (Data->ChartTrans.inTransaction())
+                Data->ChartTrans.commit();
+            stored = true;
+        });
+        if (!stored)
+            return;  // a refused post keeps the editor open with the edit
+        closing_ = true;
+    }
+    QDialog::done(result);
+}
+
+void TChartDBDlg::FindEdChange()
+{
+    Data->ChartTable.LocateString(QStringLiteral("name"), ui->FindEd->text());
+}
+
+void TChartDBDlg::OpenBtnClick()
+{
+    tChart chart;
+    Data->LoadChart(chart);
+    if (OpenChart)
+        OpenChart(chart);
+    close();
+}
+
+void TChartDBDlg::WriteBack(tChart& chart)
+{
+    Compute.Calc_Chart(chart);
+    Data->ChartTable.edit();
+    Data->UnloadChart(chart);
+}
+
+void TChartDBDlg::ReCalcBtnClick()
+{
+    tChart chart;
+    Data->LoadChart(chart);
+    WriteBack(chart);
+}
+
+void TChartDBDlg::AdjustBtnClick()
+{
+    tChart chart;
+    Data->LoadChart(chart);
+    if (!Data->FindAdjust(chart))
+        showMessage(this, windowTitle(), LanguageText(269), MsgIcon::Warning);
+    WriteBack(chart);
+    ui->ADJUSTEd->setFocus();
+}
+
+void TChartDBDlg::CityBtnClick()
+{
+    TIBTable2& cities = Data->CityTable;
+    // An open locality editor keeps its table.
+    const bool wasOpen = cities.active();
+    if (!wasOpen)
+        cities.open();
+    struct Close {
+        TIBTable2& t;
+        bool keep;
+        ~Close()
+        {
+            if (!keep)
+                t.close();
+        }
+    } closeAfter{cities, wasOpen};
+    if (TCityFileDlg::ShowModal(this, QString(), 0) != 1)
+        return;
+    TIBTable2& t = Data->ChartTable;
+    t.edit();
+    auto copy = [&](const char* to, const char* from) {
+        t.fieldByName(QLatin1String(to)).setValue(cities.fieldByName(QLatin1String(from)).value());
+    };
+    copy("BIRTHPLACE", "CITY");
+    for (const char* f : {"COUNTRY", "STATE", "LATITUDE", "LONGITUDE"})
+        copy(f, f);
+    t.post();
+    ReCalcBtnClick();
+}
+
+void TChartDBDlg::ByFieldClick()
+{
+    execAndFree(new TFilterFieldDlg(parentWidget()));
+}
+
+void TChartDBDlg::ByplanetClick()
+{
+    execAndFree(new TFilterPlanetDlg(parentWidget()));
+}
+
+void TChartDBDlg::Remove1Click()
+{
+    if (MessageService::current().ask(this, LanguageText(42), LanguageText(41), MsgIcon::Warning, mbOK | mbCancel,
+                                      mbCancel)
+        != mbOK)
+        return;
+    // Every row the filter selects, not only those within the row limit.
+    Data->DeleteFilteredCharts();
+}
+
+void TChartDBDlg::Delete1Click()
+{
+    if (MessageService::current().ask(this, LanguageText(43), LanguageText(41), MsgIcon::Warning, mbOK | mbCancel,
+                                      mbCancel)
+        != mbOK)
+        return;
+    Data->ChartTable.deleteRecord();
+}
+
+}  // namespace selvanta
