@@ -153,6 +153,38 @@ protected:
         chart->FASPECTTYPES = 15;  // every aspect the search knows
         return chart;
     }
+    // The fixture chart as "Jane Doe", born in Paris on 15 March 1990 at
+    // 14:05, zone -1.
+    static std::unique_ptr<tChart> janeDoe()
+    {
+        auto chart = fixtureChart();
+        chart->FIRSTNAME = QStringLiteral("Jane");
+        chart->BIRTHPLACE = QStringLiteral("Paris");
+        chart->DT = TDT{1990, 3, 15, 14, 5};
+        chart->ADJUST = -1.0;
+        return chart;
+    }
+    // A chart "Doe Jane" at dt in Paris, computed.
+    static std::unique_ptr<tChart> computedChart(TDT dt)
+    {
+        auto chart = std::make_unique<tChart>(*Data);
+        chart->NAME = QStringLiteral("Doe");
+        chart->FIRSTNAME = QStringLiteral("Jane");
+        chart->DT = dt;
+        chart->ADJUST = -1.0;
+        chart->LG = -2.20;
+        chart->LT = 48.52;
+        Compute.Calc_Chart(*chart);
+        return chart;
+    }
+    // Month first, as the page texts of these tests read.
+    static Formats usShortFormats()
+    {
+        Formats f;
+        f.shortDateFormat = QStringLiteral("mm/dd/yyyy");
+        f.shortTimeFormat = QStringLiteral("hh:nn");
+        return f;
+    }
     // Shows object num at lon, with its aspects.
     static void place(tChart& chart, int32_t num, double lon, bool aspects = true)
     {

@@ -49,18 +49,6 @@ protected:
         page.Play(canvas, CopyViewport(), -1);
         return image;
     }
-    static std::unique_ptr<tChart> computedChart(TDT dt)
-    {
-        auto chart = std::make_unique<tChart>(*Data);
-        chart->NAME = QStringLiteral("Doe");
-        chart->FIRSTNAME = QStringLiteral("Jane");
-        chart->DT = dt;
-        chart->ADJUST = -1.0;
-        chart->LG = -2.20;
-        chart->LT = 48.52;
-        Compute.Calc_Chart(*chart);
-        return chart;
-    }
     // The English texts of the data files instead of the fixture's few, for
     // pictures a person reads.
     struct EnglishTexts {

@@ -93,12 +93,7 @@ protected:
     void SetUp() override
     {
         ChartGraphicsTest::SetUp();
-        chart = fixtureChart();
-        chart->NAME = QStringLiteral("Doe");
-        chart->FIRSTNAME = QStringLiteral("Jane");
-        chart->BIRTHPLACE = QStringLiteral("Paris");
-        chart->DT = TDT{1990, 3, 15, 14, 5};
-        chart->ADJUST = -1.0;
+        chart = janeDoe();
     }
     template <class T>
     static T* at(tElement& e, size_t i)
@@ -106,12 +101,7 @@ protected:
         return dynamic_cast<T*>(e.ELEMENTS.at(i).get());
     }
 
-    ScopedFormats formats{[] {
-        Formats f;
-        f.shortDateFormat = QStringLiteral("mm/dd/yyyy");
-        f.shortTimeFormat = QStringLiteral("hh:nn");
-        return f;
-    }()};
+    ScopedFormats formats{usShortFormats()};
     std::unique_ptr<tChart> chart;
 };
 

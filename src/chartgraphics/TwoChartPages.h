@@ -1,0 +1,66 @@
+#pragma once
+
+#include "chartgraphics/ChartGraph.h"
+
+namespace selvanta {
+
+// Pages with two charts: the first chart's label at the top left, the
+// second's at the bottom right, then one bi-wheel or two wheels side by
+// side (the first chart on the left). Both charts must be set; a pair
+// without a second chart is refused at construction. The information text
+// (tChartGraph's) describes the first chart only.
+class tTwoChartPage : public tChartGraph {
+public:
+    explicit tTwoChartPage(const TChartParm& ACP);
+
+    void Setup() override;
+
+protected:
+    // The wheels, each inserted with its offset; the labels are in place.
+    virtual void AddWheels() = 0;
+    // The record of the second wheel of a side-by-side page: CHART2 twice,
+    // kept by the page so the wheel's record stays valid.
+    TChartParm SecondChartOnly() const { return TChartParm{CP.CHART2, CP.CHART2}; }
+};
+
+// A chart's label: name and first name of a natal chart, the date alone of
+// any other chart.
+QString TwoChartLabel(const tChart& chart);
+
+class tTwoGraph : public tTwoChartPage {
+public:
+    using tTwoChartPage::tTwoChartPage;
+
+protected:
+    void AddWheels() override;
+};
+
+class tUSTwoGraph : public tTwoChartPage {
+public:
+    using tTwoChartPage::tTwoChartPage;
+
+protected:
+    void AddWheels() override;
+};
+
+// Each wheel keeps within its half of the page, cusp arrows, glyphs and
+// labels included.
+class tSideBySideGraph : public tTwoChartPage {
+public:
+    using tTwoChartPage::tTwoChartPage;
+    static constexpr int32_t R1 = 1120, R2 = 1600, OFFSET = 2500;
+
+protected:
+    void AddWheels() override;
+};
+
+class tUSSideBySideGraph : public tTwoChartPage {
+public:
+    using tTwoChartPage::tTwoChartPage;
+    static constexpr int32_t R1 = 1420, R2 = 1800, R3 = 280, OFFSET = 2500;
+
+protected:
+    void AddWheels() override;
+};
+
+}  // namespace selvanta
