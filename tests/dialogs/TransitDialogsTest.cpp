@@ -109,7 +109,7 @@ TEST(TransitsDialog, OkWritesPlanetsPeriodAndDateOrStaysOpen)
 {
     struct Row {
         const char* name;
-        QList<int> extraPlanets;  // rows clicked besides the preselected Mars (row 3)
+        QList<int> extraPlanets;  // rows clicked besides the preselected object 4 (row 3)
         QString period;
         int result;
         int months;         // written period, when accepted

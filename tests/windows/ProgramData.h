@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interpretation/ProgramAnalysis.h"
+#include "model/PlanetSource.h"
 #include "platform/FbTransaction.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -81,6 +82,20 @@ private:
     tLanguage texts_{source_, 1};
     tLanguage* previousTexts_;
     std::unique_ptr<TProgramAnalysis> analysis_;
+};
+
+// The data file's chart objects (shown, taking part in aspects) instead of
+// the window fixture's bare numbers, for the searches and series that need
+// them. Declare it after the WindowEnv.
+class DataPlanets {
+public:
+    DataPlanets() : previous_(PlanetSource::install(Data)) {}
+    ~DataPlanets() { PlanetSource::install(previous_); }
+    DataPlanets(const DataPlanets&) = delete;
+    DataPlanets& operator=(const DataPlanets&) = delete;
+
+private:
+    PlanetSource* previous_;
 };
 
 }  // namespace selvanta::test

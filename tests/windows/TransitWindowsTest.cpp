@@ -9,8 +9,6 @@
 #include "dialogs/TransitsDlg.h"
 #include "interpretation/Analysis.h"
 #include "model/DateFunctions.h"
-#include "model/PlanetSource.h"
-#include "storage/Data.h"
 #include "support/ClickLink.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/NatalWindow.h"
@@ -27,6 +25,7 @@ namespace selvanta {
 namespace {
 
 using test::click;
+using test::DataPlanets;
 using test::field;
 using test::ProgramData;
 using test::showActive;
@@ -46,6 +45,19 @@ QList<W*> owned(WindowOwner& owner)
         if (auto* k = dynamic_cast<W*>(w))
             out << k;
     return out;
+}
+
+// With SELVANTA_SHOTS naming a folder, a picture of the window or dialog
+// for a person to look at (under a real X server).
+void shot(QWidget& w, const char* name)
+{
+    const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activation);
+    QTest::qWait(50);
+    w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 // The window comes to the front: its menus follow its kind.
@@ -74,20 +86,7 @@ void clickLine(QDialog& d, const char* list, int row)
     QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, lb->visualItemRect(lb->item(row)).center());
 }
 
-// The data file's chart objects (shown, taking part in aspects) instead of
-// the window fixture's bare numbers: the searches need them.
-class DataPlanets {
-public:
-    DataPlanets() : previous_(PlanetSource::install(Data)) {}
-    ~DataPlanets() { PlanetSource::install(previous_); }
-    DataPlanets(const DataPlanets&) = delete;
-    DataPlanets& operator=(const DataPlanets&) = delete;
-
-private:
-    PlanetSource* previous_;
-};
-
-// Jane Doe's natal window, Chart 2 Transits: Sun and Mars over two months
+// Jane Doe's natal window, Chart 2 Transits: the Sun and Venus (object 4) over two months
 // from 7 March 2026. The window holds one search, weighed, and shows it.
 struct TransitsSetup {
     ProgramData program;
@@ -110,6 +109,7 @@ struct TransitsSetup {
             clickLine(d, "PlanetsLB", 0);
             typeInto(d, "DateEd", QStringLiteral("03/07/2026"));
             typeInto(d, "StepED", QStringLiteral("2"));
+            shot(d, "transits-dialog");
             click(d, "OkBtn");
             return d.result();
         };
@@ -126,6 +126,7 @@ TEST(TransitsWindow, TheCommandSearchesOnceWeighsAndShowsTheSections)
     ASSERT_NE(s.transits, nullptr);
     TTransitsWindow& w = *s.transits;
     activate(w);
+    shot(w, "transits-window");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("*75: Doe Jane"));
     EXPECT_EQ(w.HelpContext(), 5011);
@@ -168,7 +169,7 @@ TEST(TransitsWindow, CancelOrNoPlanetOpensNothing)
         env.dialogs.onExec = [button](QDialog& d) {
             showActive(d);
             if (std::string(button) == "no planet") {
-                clickLine(d, "PlanetsLB", 3);  // Mars off
+                clickLine(d, "PlanetsLB", 3);  // Venus, the one selected, off
                 click(d, "OkBtn");
             } else {
                 click(d, button);
@@ -201,7 +202,7 @@ tTransitrec transit(int32_t p1, int32_t sort, int32_t p2, double orb, double wor
     return t;
 }
 
-// Mars conjunct the Sun (the conjunction's second entry, 360) and Saturn
+// Object 4 conjunct the Sun (the conjunction's second entry, 360) and Saturn
 // opposite the Moon, retrograde.
 tTransitsCollection twoTransits()
 {
@@ -272,6 +273,7 @@ TEST(TransitsWindow, MomentCommandsOpenTheChosenMomentOrNothing)
             auto* lb = field<QListWidget>(d, "ListBox1");
             lines << QString::number(lb->count());
             clickLine(d, "ListBox1", 1);
+            shot(d, "transit-choice");
             if (*row.button)
                 click(d, row.button);
             else
@@ -336,6 +338,7 @@ TEST(TransitsWindow, AnalysisShowsTheListAndClosesWithTheWindow)
         ASSERT_EQ(analyses.size(), 1);
         QPointer<TTransAnalysisWindow> analysis = analyses[0];
         activate(*analysis);
+        shot(*analysis, "transit-analysis");
         EXPECT_EQ(&analysis->TRANS, &s.transits->TRANS);
         EXPECT_EQ(analysis->HelpContext(), 5012);
         EXPECT_EQ(analysis->CONTENT.TEXT, transitsAnalysis(*s.transits->CHART, s.transits->TRANS));
@@ -362,6 +365,7 @@ struct PrevisionsSetup {
     {
         WindowEnv::fillChart(chart);
         chart.INDEX = 42;
+        env.options.display[dtCompareDay] = {"name", "aspects"};
         natal = openNatal(env, chart);
         env.dialogs.onExec = [=](QDialog& d) {
             showActive(d);
@@ -370,6 +374,7 @@ struct PrevisionsSetup {
             typeInto(d, "TimeED", QStringLiteral("1000"));
             typeInto(d, "StepED", step);
             typeInto(d, "NumED", num);
+            shot(d, "previsions-dialog");
             click(d, "OkBtn");
             return d.result();
         };
@@ -425,6 +430,7 @@ TEST(PrevisionsWindow, GoldenTableAndALinkOpensThatMomentsDayComparison)
     EXPECT_TRUE(page.contains(QStringLiteral(R"~(<a href="2026-3-8-16-0">03/08/2026</a></td><td class="time" width=70>16:00</td>)~")));
     w.SetHtml();
     QCoreApplication::processEvents();
+    shot(w, "previsions-window");
     struct Row {
         const char* href;
         TDT moment;
@@ -436,7 +442,8 @@ TEST(PrevisionsWindow, GoldenTableAndALinkOpensThatMomentsDayComparison)
         EXPECT_TRUE(s.env.messages.shown.isEmpty());
         const auto days = owned<TCompareDayWindow>(*s.natal);  // owned by the previsions window's owner
         ASSERT_EQ(days.size(), before + 1);
-        const TCompareDayWindow& day = *days.last();
+        TCompareDayWindow& day = *days.last();
+        shot(day, row.moment.YEAR == 2026 ? "previsions-link-compareday" : "previsions-link-year999");
         EXPECT_EQ(day.CHART2->DT, row.moment);
         EXPECT_EQ(day.CHART2->ADJUST, -1.0);
         EXPECT_EQ(day.CHART2->LT, 48.51);

@@ -1,0 +1,89 @@
+#include "../../tests/windows/ProgramData.h"
+#include "../../tests/windows/WindowFixture.h"
+
+#include "windows/NatalWindow.h"
+#include "windows/PrevisionsWindow.h"
+#include "windows/TransitsWindow.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace selvanta::test {
+namespace {
+
+// Chart 2 > Transits (or Previsions) of a natal window with the dialog
+// answered by fill, to the new window shown and painted; the window's own
+// figure as a counter.
+template <class W>
+void openFromCommand(benchmark::State& state, const char* command, const std::function<void(QDialog&)>& fill,
+                     const std::function<double(W&)>& count, const char* counter)
+{
+    ProgramData program;
+    WindowEnv env;
+    DataPlanets planets;
+    env.options.display[dtTransits] = {"name", "aspects", "analysis"};
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* natal = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
+    env.dialogs.onExec = [&](QDialog& d) {
+        fill(d);
+        d.accept();
+        return d.result();
+    };
+    QAction* item = natal->item(command);
+    double figure = 0;
+    for (auto _ : state) {
+        item->trigger();
+        auto* w = dynamic_cast<W*>(natal->ownedWindows().last());
+        if (!w) {
+            state.SkipWithError("no window opened");
+            break;
+        }
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        w->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        figure = count(*w);
+        natal->destroyOwnedWindows();
+        state.ResumeTiming();
+    }
+    state.counters[counter] = figure;
+}
+
+// Twelve months of all ten bodies: the search, the weights, the tables and
+// the interpretation.
+void BM_OpenTransitsWindow(benchmark::State& state)
+{
+    openFromCommand<TTransitsWindow>(
+        state, "TransitsItem",
+        [](QDialog& d) {
+            d.findChild<QListWidget*>(QStringLiteral("PlanetsLB"))->selectAll();
+            d.findChild<QLineEdit*>(QStringLiteral("DateEd"))->setText(QStringLiteral("03/07/2026"));
+            d.findChild<QLineEdit*>(QStringLiteral("StepED"))->setText(QStringLiteral("12"));
+        },
+        [](TTransitsWindow& w) { return double(w.TRANS.Count()); }, "transits");
+}
+BENCHMARK(BM_OpenTransitsWindow)->Unit(benchmark::kMillisecond);
+
+// A thousand daily moments: a chart and a day comparison each, the table.
+void BM_OpenPrevisionsWindow(benchmark::State& state)
+{
+    openFromCommand<TPrevisionsWindow>(
+        state, "PrevisionsItem",
+        [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("DateEd"))->setText(QStringLiteral("03/07/2026"));
+            d.findChild<QLineEdit*>(QStringLiteral("TimeED"))->setText(QStringLiteral("10:00"));
+            d.findChild<QLineEdit*>(QStringLiteral("StepED"))->setText(QStringLiteral("1.00"));
+            d.findChild<QLineEdit*>(QStringLiteral("NumED"))->setText(QStringLiteral("1000"));
+        },
+        [](TPrevisionsWindow& w) { return double(w.PREV.size()); }, "moments");
+}
+BENCHMARK(BM_OpenPrevisionsWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace selvanta::test
