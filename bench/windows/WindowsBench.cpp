@@ -5,9 +5,12 @@
 #include "windows/AnalysisWindow.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/NatalWindow.h"
+#include "windows/ProgressionWindow.h"
+#include "windows/SunReturnWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -114,6 +117,50 @@ void BM_OpenSynastryWindow(benchmark::State& state)
     PlanetSource::install(fixture);
 }
 BENCHMARK(BM_OpenSynastryWindow)->Unit(benchmark::kMillisecond);
+
+// Chart 2 > Sun return or Progression in a natal window, the dialog
+// answered with OK at once: from the command to the result window shown and
+// painted (return search or progressed chart, aspects, interpretation and
+// page), on the stored chart objects.
+void openFromCommand(benchmark::State& state, const char* command, int32_t display)
+{
+    ProgramData program;
+    WindowEnv env;
+    PlanetSource* fixture = PlanetSource::install(Data);
+    env.options.display[display] = {"header", "planets", "aspects", "analysis"};
+    env.dialogs.onExec = [](QDialog& d) {
+        d.accept();
+        return d.result();
+    };
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* natal = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
+    QAction* item = natal->item(command);
+    for (auto _ : state) {
+        item->trigger();
+        auto* w = static_cast<TAstroBaseWindow*>(natal->ownedWindows().last());
+        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+        w->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        natal->destroyOwnedWindows();
+        state.ResumeTiming();
+    }
+    env.owner.destroyOwnedWindows();
+    PlanetSource::install(fixture);
+}
+
+void BM_SunReturnFromCommand(benchmark::State& state)
+{
+    openFromCommand(state, "SunreturnItem", dtReturn);
+}
+BENCHMARK(BM_SunReturnFromCommand)->Unit(benchmark::kMillisecond);
+
+void BM_ProgressionFromCommand(benchmark::State& state)
+{
+    openFromCommand(state, "ProgressionItem", dtProgression);
+}
+BENCHMARK(BM_ProgressionFromCommand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvanta::test

@@ -55,6 +55,7 @@ public:
     {
         owner.destroyOwnedWindows();
         TBaseForm::WheelWindowOpener() = nullptr;
+        TBaseForm::PairWheelOpener() = nullptr;
         TNatalWindow::GraphPrinter() = nullptr;
         WindowOptions::install(prev_.options);
         WindowTexts::install(prev_.texts);
