@@ -9,6 +9,7 @@ namespace selvanta {
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
 {
     new QVBoxLayout(this);
+    connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
 }
 
 void RadioGroup::setItems(const QStringList& items)

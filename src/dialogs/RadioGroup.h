@@ -22,6 +22,10 @@ public:
     // An index outside the items checks none.
     void setItemIndex(int index);
 
+signals:
+    // A person clicked item index (not emitted by setItemIndex).
+    void itemClicked(int index);
+
 private:
     QButtonGroup* group_;
 };

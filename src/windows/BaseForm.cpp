@@ -3,6 +3,7 @@
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/ChartDBDlg.h"
+#include "dialogs/ChartSetup.h"
 #include "dialogs/ChartTableDlg.h"
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/CountryDlg.h"
@@ -18,6 +19,7 @@
 #include "dialogs/OpenChartDlg.h"
 #include "dialogs/OptionsDlg.h"
 #include "dialogs/PrevisionsDlg.h"
+#include "dialogs/StarFileDlg.h"
 #include "dialogs/StateFileDlg.h"
 #include "dialogs/TimeFileDlg.h"
 #include "dialogs/TransitsDlg.h"
@@ -612,6 +614,16 @@ void TBaseForm::DBStatesClick()
 void TBaseForm::DBTimeFilesClick()
 {
     ShowModeless(new TTimeFileDlg(this));
+}
+
+void TBaseForm::DBStarFileClick()
+{
+    ShowModeless(new TStarFileDlg(this, EditorUse::DatabaseMenu));
+}
+
+void TBaseForm::ChartSetupItemClick()
+{
+    execAndFree(new TChartSetup(this, nullptr));
 }
 
 void TBaseForm::SetPreferences()

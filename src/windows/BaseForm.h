@@ -153,6 +153,8 @@ public:
     void DBCountryClick();
     void DBStatesClick();
     void DBTimeFilesClick();
+    void DBStarFileClick();
+    void ChartSetupItemClick();
     // The language and formats dialog, then the data module's date format
     // and field labels in the language chosen.
     void Language1Click();

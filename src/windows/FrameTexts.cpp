@@ -145,12 +145,12 @@ const std::vector<FrameCommand>& frameCommands()
         {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
         {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},
         {{"DBTimefiles"}, [](F& f) { f.DBTimeFilesClick(); }},
-        {{"DBPlanets"}, missing},
+        {{"DBPlanets"}, [](F& f) { f.DBStarFileClick(); }},
         {{"Analysisfiles1"}, [](F& f) { f.Analysisfiles1Click(); }},
         {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.
         {{"Options2"}, [](F& f) { f.SetPreferences(); }},
-        {{"ChartSetupItem"}, missing},  // chart setup
+        {{"ChartSetupItem"}, [](F& f) { f.ChartSetupItemClick(); }},
         {{"Language1"}, [](F& f) { f.Language1Click(); }},
         {{"FontItem"}, [](F& f) { f.FontChange(); }},
         {{"ResetOptions"}, [](F& f) { f.ResetOptionsClick(); }},

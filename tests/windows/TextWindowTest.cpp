@@ -304,8 +304,7 @@ TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
     const char* items[] = {
         "Pagesetup", "Printersetup1",
         "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
-        "Linegraph1", "LinegraphBtn", "Mooncycle1", "DBPlanets",
-        "ChartSetupItem",
+        "Linegraph1", "LinegraphBtn", "Mooncycle1",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);
