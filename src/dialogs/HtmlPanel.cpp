@@ -71,36 +71,64 @@ void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, cons
 
 namespace {
 
-// The footer's baseline above the page's bottom edge, in printer pixels.
-constexpr int FooterRise = 160;
-
 // The page as the screen shows it at zoom 100%: laid out at the screen's
 // logical resolution (CSS pixels there), then scaled to the printer. Laid out
 // on the printer itself, a pixel would be one printer dot.
-// The header's baseline and the footer's are fixed printer-pixel places; the
-// text of the page runs between them, so neither is ever written over a line.
+// The text runs inside the print margins; the header's line stands in the
+// top margin and the footer's in the bottom one. A margin too narrow for its
+// line moves the text inwards, so neither is ever written over a line.
 struct PrintLayout {
     std::unique_ptr<QTextDocument> doc;
     double scale = 1.0;  // printer dots per layout pixel
-    double top = 0;      // printer dots above the text: the header's band
+    QPointF body;        // the text's top-left corner, in painter coordinates
+    QPointF header;      // the header's baseline start
+    QPointF footer;      // the footer's baseline start
 };
 
-PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer)
+PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMarginsF& margins)
 {
-    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    // No margins of the printer's own beyond the edge it cannot print on:
+    // the stored margins are measured from the paper's edges.
+    printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const double dotsX = printer.logicalDpiX() / 25.4;
+    const double dotsY = printer.logicalDpiY() / 25.4;
     const QFontMetricsF lines(QGuiApplication::font(), &printer);
     const double gap = lines.height() / 2;
+    const double edge = lines.height();  // keeps header and footer off the paper's very edge
+
+    double left = std::max(margins.left() * dotsX, printable.left());
+    double right = std::min(paper.width() - margins.right() * dotsX, printable.right());
+    double top = std::max(margins.top() * dotsY, printable.top());
+    double bottom = std::min(paper.height() - margins.bottom() * dotsY, printable.bottom());
+    const double headerLine = std::max(top - gap - lines.descent(), printable.top() + edge + lines.ascent());
+    top = std::max(top, headerLine + lines.descent() + gap);
+    const double footerLine = std::min(bottom + gap + lines.ascent(), printable.bottom() - edge - lines.descent());
+    bottom = std::min(bottom, footerLine - lines.ascent() - gap);
+    // Margins that leave almost no paper still leave room for some text.
+    right = std::max(right, left + paper.width() / 4);
+    bottom = std::max(bottom, top + paper.height() / 4);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     PrintLayout layout;
     layout.doc.reset(shown.clone());
     layout.doc->setDefaultTextOption(shown.defaultTextOption());
     layout.scale = printer.logicalDpiY() / screenDpi;
-    layout.top = tHtmlPanel::MarginHeight + 100 + lines.descent() + gap;
-    const double bottom = FooterRise + lines.ascent() + gap;
-    QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
-    page.setHeight(std::max(page.height() - layout.top - bottom, page.height() / 2));
-    layout.doc->setPageSize(page / layout.scale);
+    const QPointF origin = printable.topLeft();
+    layout.body = QPointF(left, top) - origin;
+    layout.header = QPointF(left, headerLine) - origin;
+    layout.footer = QPointF(left, footerLine) - origin;
+    const QSizeF body(right - left, bottom - top);
+    layout.doc->setPageSize(body / layout.scale);
+    // A table wider than the text (its cells never break a word) would run
+    // past the right margin: such a page is printed smaller.
+    const double needed = layout.doc->idealWidth();
+    if (needed > body.width() / layout.scale) {
+        layout.scale = body.width() / needed;
+        layout.doc->setPageSize(body / layout.scale);
+    }
     return layout;
 }
 
@@ -110,7 +138,7 @@ int tHtmlPanel::GetPrintPageCount(QPrinter& printer) const
 {
     if (!hasDocument_)
         return 0;
-    return printLayout(*document(), printer).doc->pageCount();
+    return printLayout(*document(), printer, printMargins_).doc->pageCount();
 }
 
 namespace {
@@ -145,7 +173,7 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
 {
     if (!hasDocument_)
         return;
-    const PrintLayout layout = printLayout(*document(), printer);
+    const PrintLayout layout = printLayout(*document(), printer, printMargins_);
     const QSizeF page = layout.doc->pageSize();
     PrintJob* job = openJob && &openJob->printer_ == &printer ? openJob : nullptr;
     QPainter own;
@@ -166,16 +194,16 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
         if (drawn > 0 || (job && job->pages_ > 0))
             printer.newPage();
         if (!Header.isEmpty())
-            painter->drawText(200, MarginHeight + 100, Header);
+            painter->drawText(layout.header, Header);
         painter->save();
         const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
-        painter->translate(0, layout.top);
+        painter->translate(layout.body);
         painter->scale(layout.scale, layout.scale);
         painter->translate(0, -strip.top());
         layout.doc->drawContents(painter, strip);
         painter->restore();
         if (!Footer.isEmpty())
-            painter->drawText(200, printer.height() - FooterRise, QString::number(p) + QLatin1Char(' ') + Footer);
+            painter->drawText(layout.footer, QString::number(p) + QLatin1Char(' ') + Footer);
         ++drawn;
         if (job)
             ++job->pages_;

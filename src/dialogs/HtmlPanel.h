@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 #include <QTextBrowser>
 
@@ -30,12 +31,18 @@ public:
     bool HasDocument() const { return hasDocument_; }
     const QString& Document() const { return document_; }
 
-    // Pages of the shown document on printer, with the print margins of 0.5 inch.
+    // Pages of the shown document on printer, laid out inside the print margins.
     int GetPrintPageCount(QPrinter& printer) const;
-    // Prints pages FromPage..ToPage with the header near the top and "page
-    // footer" near the bottom; nothing when no document is shown.
+    // Prints pages FromPage..ToPage with the header in the top margin and
+    // "page footer" in the bottom margin; nothing when no document is shown.
+    // A margin too narrow for its header or footer line moves the text
+    // inwards, so neither is ever written over the text.
     void PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage,
                     int ToPage) const;
+
+    // Print margins from the paper's edges, in millimetres (0.5 inch at first).
+    void setPrintMargins(const QMarginsF& millimetres) { printMargins_ = millimetres; }
+    const QMarginsF& printMargins() const { return printMargins_; }
 
     // Pages may load images and style files only below this folder (and from
     // the resources); empty allows the resources alone.
@@ -63,8 +70,6 @@ public:
         PrintJob* previous_;
     };
 
-    static constexpr int MarginHeight = 10;
-
 signals:
     void hotClick(const QUrl& link);
 
@@ -75,6 +80,7 @@ private:
     bool hasDocument_ = false;
     QString document_;
     QString resourceRoot_;
+    QMarginsF printMargins_{12.7, 12.7, 12.7, 12.7};
 };
 
 }  // namespace selvanta

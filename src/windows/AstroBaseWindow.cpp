@@ -185,6 +185,8 @@ void TAstroBaseWindow::ExportFile()
 void TAstroBaseWindow::PrintWindow()
 {
     QPrinter& printer = tHtmlPanel::currentPrinter();
+    const QMargins m = WindowOptions::current().Margins();
+    htmlPanel_->setPrintMargins(QMarginsF(m.left(), m.top(), m.right(), m.bottom()) / 100.0);
     const int pages = htmlPanel_->GetPrintPageCount(printer);
     htmlPanel_->PrintPages(printer, Header(), Footer(), 1, pages);
 }

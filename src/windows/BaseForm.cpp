@@ -18,6 +18,7 @@
 #include "dialogs/NewChartDlg.h"
 #include "dialogs/OpenChartDlg.h"
 #include "dialogs/OptionsDlg.h"
+#include "dialogs/PageSetupDlg.h"
 #include "dialogs/PrevisionsDlg.h"
 #include "dialogs/StarFileDlg.h"
 #include "dialogs/StateFileDlg.h"
@@ -527,6 +528,21 @@ void TBaseForm::FileSaveItemClick()
 void TBaseForm::FileCloseItemClick()
 {
     close();
+}
+
+void TBaseForm::PagesetupClick()
+{
+    execAndFree(new TPageSetupDlg(this));
+}
+
+void TBaseForm::PrintersetupClick()
+{
+    DialogService::current().printerSetup(this, tHtmlPanel::currentPrinter());
+}
+
+void TBaseForm::Button1Click()
+{
+    Data->RecalcAll();
 }
 
 void TBaseForm::ExitBtnClick()

@@ -131,6 +131,16 @@ public:
     // a previsions window owned by this window.
     void PrevisionsItemClick();
     void FileCloseItemClick();
+    // File, Page setup: the page setup dialog, modal, owned by this window;
+    // it stores its values itself.
+    void PagesetupClick();
+    // File, Printer setup: the printer set-up on the printer the text
+    // windows print on, so a file chosen there takes the next print.
+    void PrintersetupClick();
+    // Bound to nothing: recomputes every chart of the chart table.
+    void Button1Click();
+    // Bound to nothing: does nothing.
+    void SaveasClick() {}
     void ExitBtnClick();
     void Toolbar1Click();
     void SideMenu1Click();

@@ -72,13 +72,13 @@ const std::vector<FrameCommand>& frameCommands()
         {{"FileClose"}, [](F& f) { f.FileCloseItemClick(); }},
         {{"FileSelectChartfile", "DBSelectchartfile"}, [](F& f) { f.DBSelectchartfileClick(); }},
         {{"FileExportFile"}, [](F& f) { f.ExportFile(); }},
-        {{"Pagesetup"}, missing},                                 // page setup dialog
+        {{"Pagesetup"}, [](F& f) { f.PagesetupClick(); }},
         {{"PrintWindowItem", "PrintBtn"}, [](F& f) { f.PrintWindow(); }},
         {{"PrintChartAspects"}, [](F& f) { f.PrintChart(); }},
         {{"PrintAnalysisItem"}, [](F& f) { f.PrintAnalysis(); }},
         {{"PrintGraphic"}, [](F& f) { f.PrintGraph(); }},
         {{"PrintAllItem"}, [](F& f) { f.PrintAll(); }},
-        {{"Printersetup1"}, missing},  // printer set-up dialog
+        {{"Printersetup1"}, [](F& f) { f.PrintersetupClick(); }},
         {{"Quit1"}, [](F& f) { f.ExitBtnClick(); }},
         // Edit and Display.
         {{"Copy1"}, [](F& f) { f.CopyToCB(); }},

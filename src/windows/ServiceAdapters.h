@@ -51,6 +51,7 @@ public:
     void SetDefaultGraphic(int32_t code) override { o_.DEFAULTGRAPHIC = code; }
     bool Header() override { return o_.HEADER; }
     QString Footer() override { return o_.FOOTER; }
+    QMargins Margins() override { return o_.MARGINS; }
     int32_t HouseOrb() override { return o_.HOUSEORB; }
     bool HouseCentered() override { return o_.HOUSECENTERED; }
     void SetLastChart(int32_t index) override { o_.LASTCHART = index; }

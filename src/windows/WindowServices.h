@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,8 @@ public:
     virtual void SetDefaultGraphic(int32_t code) = 0;
     virtual bool Header() = 0;
     virtual QString Footer() = 0;
+    // Print margins from the paper's edges, in hundredths of a millimetre.
+    virtual QMargins Margins() = 0;
     virtual int32_t HouseOrb() = 0;
     virtual bool HouseCentered() = 0;
     virtual void SetLastChart(int32_t index) = 0;

@@ -176,6 +176,68 @@ TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
     }
 }
 
+// The text starts at the left and top margins, measured from the paper's
+// edges; the header stands in the top margin, the footer in the bottom one.
+// A top margin too narrow for the header moves the text down below it.
+TEST(HtmlPanel, PrintsTheTextInsideTheMargins)
+{
+    using namespace selvanta::test;
+    struct Row {
+        const char* name;
+        QMarginsF margins;  // millimetres
+        bool textAtTopMargin;
+    };
+    const Row rows[] = {
+        {"half inch", {12.7, 12.7, 12.7, 12.7}, true},
+        {"wide left, deep top", {40.0, 35.0, 10.0, 25.0}, true},
+        {"no margins", {0, 0, 0, 0}, false},
+    };
+    constexpr double pointsPerMm = 72.0 / 25.4;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        tHtmlPanel panel;
+        panel.setPrintMargins(row.margins);
+        panel.SetHtmlFromStr(QStringLiteral("<p>alpha line</p><p>beta line</p>"), QString(),
+                             QStringLiteral("Serif"), 16);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+        panel.PrintPages(printer, QStringLiteral("Jane Doe"), QStringLiteral("foot"), 1,
+                         panel.GetPrintPageCount(printer));
+        const PdfPage page = pdfPage(printer.outputFileName());
+        ASSERT_EQ(page.pages, 1);
+        PdfWord first, header, footer;
+        for (const PdfWord& w : pdfWords(printer.outputFileName())) {
+            if (w.text == QLatin1String("alpha"))
+                first = w;
+            if (w.text == QLatin1String("Jane"))
+                header = w;
+            if (w.text == QLatin1String("foot"))
+                footer = w;
+        }
+        ASSERT_FALSE(first.text.isEmpty());
+        ASSERT_FALSE(header.text.isEmpty());
+        ASSERT_FALSE(footer.text.isEmpty());
+        const double left = row.margins.left() * pointsPerMm;
+        const double top = row.margins.top() * pointsPerMm;
+        const double bottom = page.height - row.margins.bottom() * pointsPerMm;
+        // The page keeps the viewer's document margin of 4 px (3 points) round the text.
+        EXPECT_NEAR(first.left, left + 3, 1.0);
+        EXPECT_NEAR(header.left, left, 1.0);
+        // The first line's words sit within its 30 px line below the text's top.
+        if (row.textAtTopMargin) {
+            EXPECT_GE(first.top, top);
+            EXPECT_LT(first.top, top + 30 * 0.75);
+            EXPECT_LT(header.bottom, top);
+            EXPECT_GT(footer.top, bottom);
+        }
+        EXPECT_GT(header.top, 0);
+        EXPECT_LT(header.bottom, first.top);
+        EXPECT_LT(footer.bottom, page.height);
+    }
+}
+
 TEST(HtmlPanel, NothingIsPrintedWithoutADocument)
 {
     QTemporaryDir dir;

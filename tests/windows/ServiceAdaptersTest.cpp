@@ -22,6 +22,7 @@ struct FakeOptions {
     bool TOOLBAR = false, SIDEMENU = false, GRAPHICBAR = false, HEADER = false, HOUSECENTERED = false;
     int32_t DEFAULTGRAPHIC = 0, HOUSEORB = 0, LASTCHART = 0;
     QString FOOTER;
+    QMargins MARGINS;
     FakeFont font{QStringLiteral("Serif"), 12, 161};
     int resets = 0;
     std::map<int, QStringList> display{{fdReturn, {QStringLiteral("header"), QStringLiteral("planets")}}};

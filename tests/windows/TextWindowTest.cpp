@@ -302,7 +302,6 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
 TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
-        "Pagesetup", "Printersetup1",
         "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
         "Linegraph1", "LinegraphBtn", "Mooncycle1",
     };
@@ -524,6 +523,55 @@ TEST(TextWindow, PrintWindowPrintsThePageWithHeaderAndFooter)
     EXPECT_GT(ratio, 0.6) << "body " << body->height << " pt, header " << words[0].height << " pt";
     EXPECT_LT(ratio, 1.8) << "body " << body->height << " pt, header " << words[0].height << " pt";
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const PdfWord& p) { return p.text == QStringLiteral("foot"); }));
+}
+
+// File, Printer setup works on the printer the text windows print on: a PDF
+// file chosen there takes the next Print, laid out inside the stored margins.
+TEST(TextWindow, PrinterSetupChoosesWhereTheNextPrintGoes)
+{
+    WindowEnv env;
+    env.options.header = true;
+    env.options.footer = QStringLiteral("foot");
+    env.options.margins = QMargins(3000, 2500, 2000, 2200);  // hundredths of a millimetre
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
+    QPrinter& printer = tHtmlPanel::currentPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString fileName = printer.outputFileName();
+    env.dialogs.onPrinterSetup = [&pdf](QPrinter& chosen) {
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(pdf);
+        return true;
+    };
+    tChart chart;
+    WindowEnv::fillChart(chart);
+    TNatalWindow* w = openNatal(env, chart);
+    w->item("Printersetup1")->trigger();
+    EXPECT_EQ(env.dialogs.choosers, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    w->item("PrintWindowItem")->trigger();
+    EXPECT_TRUE(env.messages.shown.isEmpty());
+    printer.setOutputFileName(fileName);
+    printer.setOutputFormat(format);
+
+    const PdfPage page = pdfPage(pdf);
+    const QList<PdfWord> words = pdfWords(pdf);
+    ASSERT_GE(words.size(), 4);
+    constexpr double pointsPerMm = 72.0 / 25.4;
+    const PdfWord& header = words[0];
+    EXPECT_EQ(header.text, QStringLiteral("Jane"));
+    EXPECT_NEAR(header.left, 30.0 * pointsPerMm, 1.0);
+    EXPECT_LT(header.bottom, 25.0 * pointsPerMm);
+    double bodyTop = page.height;
+    for (const PdfWord& word : words) {
+        if (word.page != 0 || word.top <= header.bottom || word.text == QLatin1String("foot"))
+            continue;
+        bodyTop = std::min(bodyTop, word.top);
+        EXPECT_GE(word.left, 30.0 * pointsPerMm - 0.5) << word.text.toStdString();
+        EXPECT_LE(word.right, page.width - 20.0 * pointsPerMm + 0.5) << word.text.toStdString();
+    }
+    EXPECT_GE(bodyTop, 25.0 * pointsPerMm);
+    EXPECT_LT(bodyTop, 25.0 * pointsPerMm + 30);
 }
 
 // The first-run flow runs at every activation while no birthplace is set.

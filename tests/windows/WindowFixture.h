@@ -41,6 +41,7 @@ struct FixtureOptions : WindowOptions {
     int32_t defaultGraphic = 0;
     bool header = false;
     QString footer;
+    QMargins margins{1270, 1270, 1270, 1270};
     FixedChartOptions chartOptions;  // house orb and centring, shared with the charts
     int32_t lastChart = -99;
     int resets = 0;
@@ -62,6 +63,7 @@ struct FixtureOptions : WindowOptions {
     void SetDefaultGraphic(int32_t code) override { defaultGraphic = code; }
     bool Header() override { return header; }
     QString Footer() override { return footer; }
+    QMargins Margins() override { return margins; }
     int32_t HouseOrb() override { return chartOptions.houseOrb; }
     bool HouseCentered() override { return chartOptions.houseCentered; }
     void SetLastChart(int32_t index) override { lastChart = index; }
