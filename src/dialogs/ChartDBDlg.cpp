@@ -17,7 +17,9 @@
 
 #include "ui_ChartDBDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 
 namespace selvanta {
 
@@ -79,6 +81,19 @@ TChartDBDlg::TChartDBDlg(QWidget* AOwner, EditorUse Use) : QDialog(AOwner), ui(s
     connect(ui->Remove1, &QAction::triggered, this, guarded(&TChartDBDlg::Remove1Click));
     connect(ui->Delete1, &QAction::triggered, this, guarded(&TChartDBDlg::Delete1Click));
     SetLanguage();
+
+    fb::DataSource& source = Data->ChartSource;
+    for (auto signal : {&fb::DataSource::dataSetChanged, &fb::DataSource::scrolled, &fb::DataSource::rowsFetched})
+        connect(&source, signal, this, [this] { RememberRow(); });
+    connect(&source, &fb::DataSource::stateChanged, this, [this] {
+        if (Data->ChartTable.active())
+            RememberRow();
+        else if (!closing_ && !reopenPending_) {
+            reopenPending_ = true;
+            QTimer::singleShot(0, this, [this] { ReopenTable(); });
+        }
+    });
+    RememberRow();
 }
 
 TChartDBDlg::~TChartDBDlg()
@@ -114,6 +129,7 @@ void TChartDBDlg::done(int result)
 {
     // Closing by any way stores what was typed and commits it.
     if (!closing_) {
+        closing_ = true;  // the commit closes the table: no re-opening
         bool stored = false;
         runGuarded(this, [&stored] {
             PostPending(Data->ChartTable);
@@ -121,11 +137,43 @@ void TChartDBDlg::done(int result)
                 Data->ChartTrans.commit();
             stored = true;
         });
-        if (!stored)
+        if (!stored) {
+            closing_ = false;
             return;  // a refused post keeps the editor open with the edit
-        closing_ = true;
+        }
     }
     QDialog::done(result);
+}
+
+void TChartDBDlg::RememberRow()
+{
+    const TIBTable2& t = Data->ChartTable;
+    if (reopenPending_ || !t.active() || t.state() != fb::DataSetState::Browse || t.isEmpty() || t.currentRow() < 0)
+        return;
+    lastKey_ = t.fieldByName(QStringLiteral("IDX")).asInteger();
+    lastTable_ = t.TableName();
+}
+
+void TChartDBDlg::ReopenTable()
+{
+    if (closing_)
+        return;
+    // Not under another dialog that is working on the table (File Open's).
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        QTimer::singleShot(100, this, [this] { ReopenTable(); });
+        return;
+    }
+    runGuarded(this, [this] {
+        TIBTable2& t = Data->ChartTable;
+        if (!t.active())
+            t.open();
+        // Select chart file may have switched tables: a key of the old one means nothing here.
+        if (t.TableName() == lastTable_)
+            Data->LocateChartRow(lastKey_);
+        setWindowTitle(t.TableName());
+    });
+    reopenPending_ = false;  // only now: opening passes the first row
+    RememberRow();
 }
 
 void TChartDBDlg::FindEdChange()

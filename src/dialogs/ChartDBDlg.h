@@ -3,6 +3,9 @@
 #include "dialogs/AtlasEditor.h"
 
 #include <QDialog>
+#include <QString>
+
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -51,9 +54,16 @@ protected:
 
 private:
     void WriteBack(tChart& chart);
+    void RememberRow();
+    void ReopenTable();
     std::unique_ptr<Ui::ChartDBDlg> ui;
     std::vector<std::unique_ptr<fb::FieldBinder>> binders_;
     bool closing_ = false;
+    // The row the editor stands on, so that it comes back to it when another
+    // command closed the shared table.
+    int32_t lastKey_ = 0;
+    QString lastTable_;
+    bool reopenPending_ = false;
 };
 
 }  // namespace selvanta

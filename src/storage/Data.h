@@ -59,6 +59,9 @@ public:
     // Table, generator and trigger in one transaction; False (with nothing
     // changed) when the name is refused or any statement fails.
     bool CreateChartTable(const QString& Table);
+    // Posts a pending edit of the chart table (an open chart file editor's)
+    // before a command closes or moves the table.
+    void PostChartEdit();
     // The user tables of the chart database, in name order.
     QStringList ChartTableNames();
     // Drops a chart table with its key generator, both or neither. Refuses a

@@ -169,6 +169,12 @@ bool TData::CreateChartTable(const QString& Table)
     }
 }
 
+void TData::PostChartEdit()
+{
+    if (ChartTable.active())
+        ChartTable.checkBrowseMode();
+}
+
 QStringList TData::ChartTableNames()
 {
     return ChartDatabase.tableNames();

@@ -128,12 +128,20 @@ void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
     WindowOptions::current().SetLastChart(CHART->INDEX);
 }
 
+void TAstroBaseWindow::afterBuild()
+{
+    // The chart was loaded from, or belongs to, the table in use now.
+    keyTable_ = ChartStore::current().ChartTableName();
+    OnFormCreate();
+}
+
 void TAstroBaseWindow::SaveChart()
 {
     ChartStore& store = ChartStore::current();
+    const QString table = store.ChartTableName();
     bool positioned = false;
     try {
-        if (store.LocateChart(CHART->INDEX)
+        if (table.compare(keyTable_, Qt::CaseInsensitive) == 0 && store.LocateChart(CHART->INDEX)
             && MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
                                              QStringLiteral("Overwrite saved chart"), MsgIcon::Information,
                                              mbYes | mbNo)
@@ -150,6 +158,7 @@ void TAstroBaseWindow::SaveChart()
     if (!positioned)
         store.Append();
     store.UnloadAndPost(*CHART);
+    keyTable_ = table;
     FMODIFIED = false;
     MessageService::current().ask(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Chart saved! "),
                                   MsgIcon::Information, mbYes);

@@ -76,7 +76,7 @@ public:
     void ZoomOut() override;
     void UpdateMenuItems() override;
     void InfoWindow(int32_t X, int32_t Y) override;
-    void afterBuild() override { OnFormCreate(); }
+    void afterBuild() override;
 
     // The aspect table of chart's aspects in list: a row per aspect, then the
     // sums of the positive and of the other worths, rounded halves to even.
@@ -90,6 +90,9 @@ private:
     void zoomBy(int step);
 
     bool FMODIFIED = false;
+    // The chart table the chart's row number belongs to: a save into any
+    // other table adds a row instead of overwriting an unrelated chart.
+    QString keyTable_;
     tHtmlPanel* htmlPanel_;
     QMenu* contextMenu_;
 };

@@ -440,6 +440,7 @@ namespace {
 bool chooseStoredChart(QWidget* owner, tChart& chart)
 {
     TIBTable2& t = Data->ChartTable;
+    Data->PostChartEdit();
     clearChartFilter();
     t.SetIndexFieldNames(QStringLiteral("NAME"));
     t.close();
@@ -476,6 +477,7 @@ void TBaseForm::DBSelectchartfileClick()
 {
     tCTParms parms;
     TIBTable2& t = Data->ChartTable;
+    Data->PostChartEdit();
     if (!t.active())
         t.open();
     auto* dialog = new TChartTableDlg(this, parms);

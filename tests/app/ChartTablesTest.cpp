@@ -14,6 +14,7 @@
 #include "storage/ChartTableSql.h"
 #include "storage/Options.h"
 
+#include <QToolButton>
 #include <QAction>
 #include <QDate>
 #include <QTime>
@@ -296,6 +297,78 @@ TEST_F(ChartTables, RemoveAllDeletesEveryFilteredRow)
         names << Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString();
     EXPECT_EQ(names, (QStringList{"Keep1", "Keep2", "Keep3"}));
     EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS")).toInt(), 3);
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+}
+
+// After Select chart file, Save in a window whose chart came from the old
+// table adds a row to the new one instead of offering to overwrite the
+// unrelated chart that has the same key there.
+TEST_F(ChartTables, SaveAfterSwitchingTablesAddsARow)
+{
+    window->item("FileSaveItem")->trigger();
+    ASSERT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS")).toInt(), 1);
+    messages.answers = {mbYes};
+    select("FileSelectChartfile", [&](QDialog& d) { type(d, QStringLiteral("OTHER")); });
+    ASSERT_EQ(table(), QLatin1String("OTHER"));
+    exec(Data->ChartTrans, QStringLiteral("insert into OTHER (NAME) values ('Unrelated')"));
+    Data->ChartTrans.commitRetaining();
+
+    messages.shown.clear();
+    window->item("FileSaveItem")->trigger();
+    for (const auto& box : messages.shown)
+        EXPECT_NE(box.text, QLatin1String("Overwrite saved chart"));
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from OTHER")).toInt(), 2);
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from OTHER where NAME = 'Unrelated'")).toInt(), 1);
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS")).toInt(), 1);
+
+    // Saved there, the chart's key now belongs to the new table.
+    messages.shown.clear();
+    messages.answers = {mbYes};
+    window->item("FileSaveItem")->trigger();
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown[0].text, QLatin1String("Overwrite saved chart"));
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from OTHER")).toInt(), 2);
+}
+
+// File Open and Select chart file close the shared table under an open
+// editor: its typed edit is posted first, and the editor comes back on its row.
+TEST_F(ChartTables, EditorKeepsItsEditWhenOtherCommandsCloseTheTable)
+{
+    exec(Data->ChartTrans, QStringLiteral("insert into CHARTS (NAME) values ('Bea')"));
+    exec(Data->ChartTrans, QStringLiteral("insert into CHARTS (NAME) values ('Ada')"));
+    Data->ChartTrans.commitRetaining();
+    Data->ChartTable.close();
+    window->item("DBEditchartfile")->trigger();
+    QPointer<TChartDBDlg> editor = window->findChild<TChartDBDlg*>();
+    ASSERT_TRUE(editor);
+    // Bea, the second row by name.
+    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("DBNavigator1"))->findChild<QToolButton*>(QStringLiteral("Next")),
+                      Qt::LeftButton);
+    const int bea = Data->ChartTable.fieldByName(QStringLiteral("IDX")).asInteger();
+    ASSERT_EQ(Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString(), QLatin1String("Bea"));
+    auto* name = editor->findChild<QLineEdit*>(QStringLiteral("NAMEEd"));
+    auto typeName = [&](const QString& text) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, text);
+    };
+
+    typeName(QStringLiteral("Beatrix"));
+    window->item("FileOpenItem")->trigger();  // the open dialog is cancelled
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Data->ChartTable.active());
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("IDX")).asInteger(), bea);
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString(), QLatin1String("Beatrix"));
+
+    typeName(QStringLiteral("Beatrice"));
+    select("DBSelectchartfile", [&](QDialog& d) { clickRow(d, QStringLiteral("CHARTS")); });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Data->ChartTable.active());
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("IDX")).asInteger(), bea);
+    EXPECT_EQ(name->text(), QLatin1String("Beatrice"));
+    EXPECT_EQ(committed(root, QStringLiteral("select NAME from CHARTS where IDX = %1").arg(bea)).toString(),
+              QLatin1String("Beatrice"));
+    EXPECT_TRUE(messages.shown.isEmpty());
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
 }
 
