@@ -10,6 +10,7 @@
 #include "model/Error.h"
 #include "model/Planet.h"
 #include "platform/CommandGuard.h"
+#include "platform/DataSetModel.h"
 #include "platform/DialogService.h"
 #include "platform/FieldBinder.h"
 #include "storage/Data.h"
@@ -74,6 +75,17 @@ void CheckNewBody(TIBTable2& s, int32_t num, const QString& name)
     }
 }
 
+// Every PLANETS column; number and name first, as the user looks them up.
+QList<fb::GridColumn> PlanetColumns()
+{
+    QList<fb::GridColumn> columns{{QStringLiteral("NUM"), 50}, {QStringLiteral("NAME"), 160}};
+    for (const char* c : {"SHORTNAME", "VISIBLE", "ASPECTS", "FONTCHAR", "FONTNAME", "FONTSIZE", "COLORNATAL",
+                          "COLORUPPER", "COLORLOWER", "LINEWIDTH", "TYP", "PLUS1", "PLUS2", "MINUS", "DIVIDER", "VAL",
+                          "OFFSET", "LONGITUDE", "LATITUDE", "ORB", "TRANSITORB", "COMPAREORB"})
+        columns.append({QLatin1String(c), 95});
+    return columns;
+}
+
 }  // namespace
 
 TChartSetup::TChartSetup(QWidget* AOwner, tChart* AChart)
@@ -93,8 +105,10 @@ TChartSetup::TChartSetup(QWidget* AOwner, tChart* AChart)
     planets().last();
 
     ui->DBGrid1->setDataSource(&starSource_);
+    ui->DBGrid1->setColumns(StarColumns());
     ui->DBGrid1->setReadOnly(true);
     ui->DBGrid2->setDataSource(&Data->PlanetSource);
+    ui->DBGrid2->setColumns(PlanetColumns());
     for (auto [box, column] : {std::pair{ui->VisibleCB, "VISIBLE"}, std::pair{ui->AspectCB, "ASPECTS"}})
         binders_.push_back(std::make_unique<fb::FieldBinder>(box, &Data->PlanetSource, QString::fromLatin1(column)));
 

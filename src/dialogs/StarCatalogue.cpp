@@ -1,9 +1,20 @@
 #include "dialogs/StarCatalogue.h"
 
 #include "dialogs/LanguageText.h"
+#include "platform/DataSetModel.h"
 #include "storage/IBTable2.h"
 
 namespace selvanta {
+
+QList<fb::GridColumn> StarColumns()
+{
+    QList<fb::GridColumn> columns{{QStringLiteral("NAME"), 170}};
+    for (const char* c : {"NUM", "TYP", "PLUS1", "PLUS2", "MINUS", "DIVIDER", "VAL", "OFFSET"})
+        columns.append({QLatin1String(c), 58});
+    for (const char* c : {"LONGITUDE", "LATITUDE", "MAGNITUDE"})
+        columns.append({QLatin1String(c), 90});
+    return columns;
+}
 
 QStringList StarTypeItems()
 {

@@ -38,6 +38,7 @@ TStarFileDlg::TStarFileDlg(QWidget* AOwner, EditorUse Use) : QDialog(AOwner), ui
 
     fb::DataSource* source = &Data->StarSource;
     ui->DBGrid1->setDataSource(source);
+    ui->DBGrid1->setColumns(StarColumns());
     ui->DBNavigator1->setDataSource(source);
     ui->DBNavigator1->setVisibleButtons(0b111111111);  // first .. cancel
     ui->DBNavigator1->setConfirmDelete(true);

@@ -48,19 +48,6 @@ protected:
         }
         return d;
     }
-    // After the program has ended: rows of the atlas file matching where.
-    int stored(const QString& where)
-    {
-        fb::FbDatabase db;
-        db.setDatabaseName(root.dbFile(QStringLiteral("astro.adb")));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                      QStringLiteral("lc_ctype=UTF-8")});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(QStringLiteral("select count(*) from ") + where);
-        s.execute();
-        return s.fetch() ? s.value(0).toInt() : -1;
-    }
     static void type(QWidget* d, const char* name, const QString& text)
     {
         auto* e = d->findChild<QLineEdit*>(QLatin1String(name));

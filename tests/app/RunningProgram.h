@@ -2,9 +2,13 @@
 
 #include "app/MainForm.h"
 #include "model/Clock.h"
+#include "platform/FbDatabase.h"
+#include "platform/FbStatement.h"
+#include "platform/FbTransaction.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
+#include "storage/DatabaseSettings.h"
 #include "storage/DocumentRoot.h"
 #include "storage/Globals.h"
 #include "support/TestDocRoot.h"
@@ -48,6 +52,20 @@ protected:
         form.reset();
         Data = nullptr;
         data.reset();
+    }
+    // Rows of the astro file matching where, through an attachment of its
+    // own: what the program committed.
+    int stored(const QString& where)
+    {
+        fb::FbDatabase db;
+        db.setDatabaseName(root.dbFile(QStringLiteral("astro.adb")));
+        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
+                      QStringLiteral("lc_ctype=UTF-8")});
+        fb::FbTransaction tr(db);
+        fb::FbStatement s(tr);
+        s.setSql(QStringLiteral("select count(*) from ") + where);
+        s.execute();
+        return s.fetch() ? s.value(0).toInt() : -1;
     }
     void TearDown() override
     {
