@@ -28,9 +28,14 @@ QString AspectsOnlyText(const tChart& chart)
 
 QString PositionInSign(const tPlanet& object)
 {
+    return PositionInSign(object, object.GetLong());
+}
+
+QString PositionInSign(const tPlanet& object, double lonDeg)
+{
     int32_t SI = 0;
     double LAS = 0;
-    Compute.Convert_Sign(object.GetLong(), SI, LAS, 2);
+    Compute.Convert_Sign(lonDeg, SI, LAS, 2);
     return object.GetName() + QLatin1Char(' ') + MainOptions->GetSign(SI).NAME + QLatin1Char(' ') + DegreeStr(LAS);
 }
 

@@ -17,6 +17,8 @@ QString AspectsOnlyText(const tChart& chart);
 
 // "name sign degrees°minutes'" of an object, the first line of its box.
 QString PositionInSign(const tPlanet& object);
+// The same at another longitude (where the object stood at another moment).
+QString PositionInSign(const tPlanet& object, double lonDeg);
 
 // The caption of an object's information box: the chart's name and the
 // object's for a natal chart, else text 94.

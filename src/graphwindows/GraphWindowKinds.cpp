@@ -1,5 +1,6 @@
 #include "graphwindows/GraphWindowKinds.h"
 
+#include "graphwindows/ResultWindows.h"
 #include "graphwindows/WheelWindows.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -56,6 +57,18 @@ void InstallGraphWindows()
         if (w)
             w->show();
     };
+    TBaseForm::ResultGraphOpeners& results = TBaseForm::ResultGraphs();
+    results.valuePie = [](TBaseForm& from, const tValueRec& plus, const tValueRec& minus) {
+        makeWindow<TValuePieWindow>(&from, from.CP, plus, minus)->show();
+    };
+    results.valueBars = [](TBaseForm& from, const tValueRec& plus, const tValueRec& minus) {
+        makeWindow<TValueBarWindow>(&from, from.CP, plus, minus)->show();
+    };
+    results.previsionsCurve = [](TBaseForm& from, const tPrevCollection& series) {
+        makeWindow<TPrevGraphWindow>(&from, from.CP, series)->show();
+    };
+    results.moonPhases = [](TBaseForm& from) { makeWindow<TMoonGraphWindow>(&from, from.CP)->show(); };
+    results.aspectTable = [](TBaseForm& from) { makeWindow<TAspectTableWindow>(&from, from.CP)->show(); };
     TNatalWindow::GraphPrinter() = [](const TChartParm& CP) { PrintWheel(CP, MainOptions->DEFAULTGRAPHIC); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "chartgraphics/ChartWheel.h"
 #include "chartgraphics/GAspect.h"
+#include "chartgraphics/ResultPages.h"
 #include "dialogs/ExInfoDlg.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
@@ -286,7 +287,9 @@ void TGraphicWindow::InfoWindow(const ElementRef& Element, int32_t X, int32_t Y)
 {
     const std::shared_ptr<tElement> element = Element.lock();
     QString Title;
-    if (auto* wheel = dynamic_cast<tChartWheel*>(element.get())) {
+    if (auto* grid = dynamic_cast<tAspectsGraph*>(element.get())) {
+        TWheelAspects::Open(this, Element, *grid->CP.CHART);
+    } else if (auto* wheel = dynamic_cast<tChartWheel*>(element.get())) {
         TWheelAspects::Open(this, Element, *wheel->CHART);
     } else if (dynamic_cast<tGAspect*>(element.get())) {
         const QString Text = element->InfoWindow(Title);

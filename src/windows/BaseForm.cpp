@@ -666,12 +666,8 @@ void TBaseForm::Language1Click()
     Data->SetLanguage(*LText);
 }
 
-void TBaseForm::ValuePieGraph() { notAvailable(); }
-void TBaseForm::ValueBarGraph() { notAvailable(); }
 void TBaseForm::Clock() { notAvailable(); }
 void TBaseForm::LineGraph() { notAvailable(); }
-void TBaseForm::PrevGraph() { notAvailable(); }
-void TBaseForm::MoonGraph() { notAvailable(); }
 
 void TBaseForm::CompareDayItemClick()
 {

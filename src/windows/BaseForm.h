@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QAction;
 
@@ -21,6 +22,8 @@ namespace selvanta {
 
 class tChart;
 class tHtmlPanel;
+struct tPrevisionRec;
+struct tValueRec;
 
 // The common top-level window: menus, tool bar, side menu and help panel,
 // its own computed copies of the chart pair, and the table of virtual
@@ -156,6 +159,8 @@ public:
     void SetupDisplay(int32_t displayType);
     void DaisywheelClick(int32_t code);
     void GraphicBtnClick();
+    // Graphics, Aspect grid: the chart's aspect table, owned by this window.
+    void Aspectgrid1Click();
     void FormActivate();
     // Database menu: the atlas editors, modeless, owned by this window.
     void DBEditchartfileClick();
@@ -181,6 +186,17 @@ public:
     enum : int32_t { MIDPOINT_WHEEL = 31, MIDPOINT_US_WHEEL = 32 };
     static std::function<void(WindowOwner*, const TChartParm&, int32_t)>& PairWheelOpener();
     static void OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code);
+    // The result graphics a window opens for itself, each owned by it and
+    // shown; installed by the graphic windows. The windows copy what they
+    // are given.
+    struct ResultGraphOpeners {
+        std::function<void(TBaseForm&, const tValueRec& plus, const tValueRec& minus)> valuePie;
+        std::function<void(TBaseForm&, const tValueRec& plus, const tValueRec& minus)> valueBars;
+        std::function<void(TBaseForm&, const std::vector<tPrevisionRec>& series)> previsionsCurve;
+        std::function<void(TBaseForm&)> moonPhases;
+        std::function<void(TBaseForm&)> aspectTable;
+    };
+    static ResultGraphOpeners& ResultGraphs();
 
     // Finds a named menu item, submenu or button of the frame.
     QAction* item(const char* name) const;
@@ -196,6 +212,8 @@ protected:
     // none. The copy never carries the stored row number: saving it cannot
     // overwrite the person's row.
     tChart& CopyChartToChart2();
+    // The previsions curve of a series, owned by this window.
+    void OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series);
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
     // The preferences dialog, owned by this window; its result.

@@ -129,7 +129,7 @@ const std::vector<FrameCommand>& frameCommands()
         {{"GraphicBtn"}, [](F& f) { f.GraphicBtnClick(); }},
         {{"DaisyWheel31"}, [](F& f) { f.DisplayGraph31(); }},
         {{"DaisyWheel32"}, [](F& f) { f.DisplayGraph32(); }},
-        {{"Aspectgrid1"}, missing},  // aspect grid window
+        {{"Aspectgrid1"}, [](F& f) { f.Aspectgrid1Click(); }},
         {{"Valuespie"}, [](F& f) { f.ValuePieGraph(); }},
         {{"Valuesbars"}, [](F& f) { f.ValueBarGraph(); }},
         {{"PrevisionsGraphItem"}, [](F& f) { f.PrevGraph(); }},

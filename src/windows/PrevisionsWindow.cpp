@@ -1,5 +1,6 @@
 #include "windows/PrevisionsWindow.h"
 
+#include "calc/PrevisionStep.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
 #include "model/Parms.h"
@@ -53,16 +54,7 @@ void TPrevisionsWindow::build()
         }
     try {
         for (int32_t k = 1; k <= num_; ++k) {
-            Compute.Calc_Chart(day);
-            ASPECTS.clear();
-            Compute.CompareDay(*CHART, day, ASPECTS);
-            Compute.CompareDayWorth(ASPECTS);
-            tPrevisionRec rec;
-            for (const tAspectrec& a : ASPECTS)
-                (a.WORTH > 0.0 ? rec.POS : rec.NEG) += a.WORTH;
-            rec.SUM = rec.POS + rec.NEG;
-            rec.DT = day.DT;
-            PREV.push_back(rec);
+            PREV.push_back(PrevisionStep(Compute, *CHART, day, ASPECTS));
             day.DT.addHours(step_);
         }
     } catch (...) {
@@ -139,7 +131,7 @@ void TPrevisionsWindow::HotClick(const QUrl& link)
 
 void TPrevisionsWindow::PrevGraph()
 {
-    notAvailable();  // the previsions curve
+    OpenPrevisionsCurve(PREV);
 }
 
 }  // namespace selvanta

@@ -114,11 +114,9 @@ void TAstroBaseWindow::DisplayTableSignTypes()
 
 void TAstroBaseWindow::DisplayTableValues()
 {
-    TProgramAnalysis& program = interpretation();
     tValueRec plus;
     tValueRec minus;
-    tValues(CHART, program.Section(ValuesModule(CHART->CHARTTYPE)), program.Values(), program.Aspects())
-        .Totals(plus, minus);
+    lifeAreaTotals(*CHART, plus, minus);
     const QString cell = QStringLiteral("</td><td class=\"integer\" width=60px>");
     QString s;
     for (int32_t i = 1; i <= 8; ++i) {

@@ -6,6 +6,7 @@
 #include "calc/Calc2.h"
 #include "model/AngleFunctions.h"
 #include "interpretation/ProgramAnalysis.h"
+#include "interpretation/Values.h"
 #include "model/AspectRec.h"
 #include "model/Error.h"
 #include "model/Chart.h"
@@ -42,6 +43,15 @@ inline TProgramAnalysis& interpretation()
     if (!Interpretation)
         throw SelvantaError("The interpretation texts are not available.");
     return *Interpretation;
+}
+
+// The chart's life-area sums, positive and non-positive scores apart, in
+// the values section of the analysis module its chart type calls for.
+inline void lifeAreaTotals(const tChart& chart, tValueRec& plus, tValueRec& minus)
+{
+    TProgramAnalysis& program = interpretation();
+    tValues(&chart, program.Section(ValuesModule(chart.CHARTTYPE)), program.Values(), program.Aspects())
+        .Totals(plus, minus);
 }
 
 // n right-aligned in w characters.

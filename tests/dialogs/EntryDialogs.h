@@ -1,11 +1,15 @@
 #pragma once
 
+#include "dialogs/DateTimeDlg.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,21 @@ inline QString focusName(QWidget& dialog)
 {
     QWidget* f = dialog.focusWidget();
     return f ? f->objectName() : QString();
+}
+
+// Answers the date and time dialog (and no other) by typing a date and a
+// time and pressing OK or Cancel; for a scripted dialog service's onExec.
+inline std::function<int(QDialog&)> dateTimeAnswer(const QString& date, const QString& time, bool ok = true)
+{
+    return [=](QDialog& d) {
+        if (!qobject_cast<TDateTimeDlg*>(&d))
+            return 0;
+        showActive(d);
+        typeInto(d, "DateEd", date);
+        typeInto(d, "TimeED", time);
+        click(d, ok ? "OkBtn" : "CancelBtn");
+        return d.result();
+    };
 }
 
 }  // namespace selvanta::test

@@ -56,6 +56,7 @@ public:
         owner.destroyOwnedWindows();
         TBaseForm::WheelWindowOpener() = nullptr;
         TBaseForm::PairWheelOpener() = nullptr;
+        TBaseForm::ResultGraphs() = {};
         TNatalWindow::GraphPrinter() = nullptr;
         WindowOptions::install(prev_.options);
         WindowTexts::install(prev_.texts);

@@ -38,15 +38,7 @@ void fillStoredChart(tChart& chart, int32_t type = CT_NATAL)
 // Answers the date and time dialog with a date and a time.
 void answerDate(WindowEnv& env, const QString& date, const QString& time, bool ok = true)
 {
-    env.dialogs.onExec = [=](QDialog& d) {
-        if (!qobject_cast<TDateTimeDlg*>(&d))
-            return 0;
-        showActive(d);
-        typeInto(d, "DateEd", date);
-        typeInto(d, "TimeED", time);
-        click(d, ok ? "OkBtn" : "CancelBtn");
-        return d.result();
-    };
+    env.dialogs.onExec = dateTimeAnswer(date, time, ok);
 }
 
 // Objects 1 to 24, every one shown with its aspects, so derived charts

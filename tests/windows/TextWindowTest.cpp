@@ -302,8 +302,7 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
 TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
 {
     const char* items[] = {
-        "Aspectgrid1", "Valuespie", "Valuesbars", "PrevisionsGraphItem", "Clock1",
-        "Linegraph1", "LinegraphBtn", "Mooncycle1",
+        "Clock1", "Linegraph1", "LinegraphBtn",
     };
     for (const char* name : items) {
         SCOPED_TRACE(name);

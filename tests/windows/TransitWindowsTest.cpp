@@ -409,7 +409,7 @@ TEST(PrevisionsWindow, StepsFromTheStartAtTheChartsOwnPlaceAndZone)
     EXPECT_FALSE(w.item("Chart31")->isVisible());
     EXPECT_TRUE(w.item("PrevisionsGraphItem")->isVisible());
     w.item("PrevisionsGraphItem")->trigger();
-    ASSERT_EQ(s.env.messages.shown.size(), 1);  // the curve comes later
+    ASSERT_EQ(s.env.messages.shown.size(), 1);  // no graphic windows in this program
     EXPECT_EQ(s.env.messages.shown[0].text, QStringLiteral("This command is not available yet."));
 }
 
