@@ -343,11 +343,19 @@ TEST(TransitsWindow, AnalysisShowsTheListAndClosesWithTheWindow)
         EXPECT_EQ(analysis->HelpContext(), 5012);
         EXPECT_EQ(analysis->CONTENT.TEXT, transitsAnalysis(*s.transits->CHART, s.transits->TRANS));
         EXPECT_FALSE(analysis->findChild<QToolButton*>(QStringLiteral("AnalysisBtn"))->isEnabled());
+        // The list the analysis window reads must still be there when it goes
+        // (a freed list shows under ASan).
+        const tTransitsCollection* list = &analysis->TRANS;
+        ASSERT_GT(list->Count(), 0);
+        const int32_t firstBody = (*list)[0].PLANET1;
+        int32_t bodyAtTheEnd = 0;
+        QObject::connect(analysis, &QObject::destroyed, [&] { bodyAtTheEnd = (*list)[0].PLANET1; });
         QPointer<TTransitsWindow> transits = s.transits;
         (closeOwner ? static_cast<QWidget*>(s.natal) : transits.data())->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(transits.isNull());
         EXPECT_TRUE(analysis.isNull());
+        EXPECT_EQ(bodyAtTheEnd, firstBody);
     }
 }
 
