@@ -128,7 +128,9 @@ tChart& TBaseForm::CopyChartToChart2()
     chart2_->Assign(*CHART);
     chart2_->INDEX = -1;
     CHART2 = chart2_.get();
-    CP.CHART2 = CHART2;
+    // The command works on this window's chart: a derived window's pair
+    // still named the natal copy, which was just overwritten.
+    CP = TChartParm{CHART, CHART2};
     return *chart2_;
 }
 

@@ -208,9 +208,10 @@ protected:
     // Shows chart itself as CHART (and CP.CHART): not a copy, not owned, not
     // computed again. The window's own first copy is freed.
     void ShareFirstChart(tChart* chart);
-    // Makes CHART2 (and CP.CHART2) a copy of CHART, creating it when there is
-    // none. The copy never carries the stored row number: saving it cannot
-    // overwrite the person's row.
+    // Makes CHART2 a copy of CHART, creating it when there is none or when
+    // it would be CHART itself, and CP the pair (CHART, CHART2). The copy
+    // never carries the stored row number: saving it cannot overwrite the
+    // person's row.
     tChart& CopyChartToChart2();
     // The previsions curve of a series, owned by this window.
     void OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series);

@@ -222,22 +222,51 @@ TEST(DerivedWindows, HeadersNameTheBirthAndTheDerivedMoment)
     fillStoredChart(natal);
     fillStoredChart(target);
     target.INDEX = -1;
+    target.NAME = QStringLiteral("Roe");  // the derived chart's own name, on line 1 only
     target.DT = TDT{2020, 3, 15, 0, 0};
     target.BIRTHPLACE = QStringLiteral("Lyon <Rhône>");
     target.STATE = 12;
     target.COUNTRY = 34;
     auto* p = makeWindow<TProgressionWindow>(&env.owner, TChartParm{&natal, &target});
     EXPECT_EQ(p->CONTENT.TEXT.toStdString(),
-              "*80: Doe Jane<br>\n"
+              "*80: Roe Jane<br>\n"
               "*90: Thursday 15 March 1990 14:05 Paris 0 Country33<br>\n"
               "*80: Saturday 14 April 1990 14:05 Lyon &lt;Rhône&gt; 12 Country34<br><br>\n");
     auto* s = makeWindow<TSunReturnWindow>(&env.owner, TChartParm{&natal, &target}, 30);
     const QString returned = Formats::current().locale.toString(toQDate(s->CHART->DT), QStringLiteral("dddd d MMMM yyyy"))
         + QLatin1Char(' ') + TToC(s->CHART->DT);
     EXPECT_EQ(s->CONTENT.TEXT,
-              QStringLiteral("*83: Doe Jane<br>*90: Thursday 15 March 1990 14:05 Paris 0 Country33<br>*83: ")
+              QStringLiteral("*83: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris 0 Country33<br>*83: ")
                   + returned + QStringLiteral(" Lyon &lt;Rhône&gt; 12 Country34<br><br>\n"));
     EXPECT_TRUE(returned.endsWith(QStringLiteral("2020 ") + TToC(s->CHART->DT))) << returned.toStdString();
+    // The captions name the natal chart.
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("*80: Doe Jane"));
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("*83: Doe Jane"));
+}
+
+// Progression again from a progression window, whose CHART is its own copy
+// of the second chart: the second chart becomes a new copy, CHART keeps the
+// progressed chart, and the new window progresses that.
+TEST(DerivedWindows, ProgressionFromAProgressionKeepsItsChart)
+{
+    ProgramData program;
+    WindowEnv env;
+    tChart natal, target;
+    fillStoredChart(natal);
+    fillStoredChart(target);
+    target.DT = TDT{2020, 3, 15, 0, 0};
+    auto* p = makeWindow<TProgressionWindow>(&env.owner, TChartParm{&natal, &target});
+    const TDT progressed = p->CHART->DT;
+    answerDate(env, QStringLiteral("03/15/1991"), QStringLiteral("0000"));
+    press(*p, "ProgressionItem");
+    EXPECT_TRUE(env.messages.shown.isEmpty()) << env.messages.shown.value(0).text.toStdString();
+    EXPECT_NE(p->CHART2, p->CHART);
+    EXPECT_EQ(p->CHART->DT, progressed);
+    EXPECT_EQ(p->CHART->CHARTTYPE, CT_PROGRESSION);
+    EXPECT_EQ(p->CHART2->DT, (TDT{1991, 3, 15, 0, 0}));
+    auto* again = onlyOwned<TProgressionWindow>(*p);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CHART2->DT, progressed);  // its birth moment is the progressed one
 }
 
 // The aspect section lists the aspects within the derived chart: the
