@@ -42,16 +42,9 @@ protected:
     }
     int storedPlanet(const char* column, int num) const
     {
-        fb::FbDatabase db;
-        db.setDatabaseName(root.dbFile(QStringLiteral("astro.adb")));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                      QStringLiteral("lc_ctype=UTF-8")});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(QStringLiteral("select %1 from PLANETS where NUM = ?").arg(QLatin1String(column)));
-        s.setParam(0, num);
-        s.execute();
-        return s.fetch() ? s.value(0).toInt() : -1;
+        const QVariant v =
+            storedValue(QStringLiteral("select %1 from PLANETS where NUM = ?").arg(QLatin1String(column)), {num});
+        return v.isValid() ? v.toInt() : -1;
     }
 };
 

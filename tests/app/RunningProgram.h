@@ -53,9 +53,9 @@ protected:
         Data = nullptr;
         data.reset();
     }
-    // Rows of the astro file matching where, through an attachment of its
-    // own: what the program committed.
-    int stored(const QString& where)
+    // The first column of the first row of sql on the astro file, through an
+    // attachment of its own: what the program committed.
+    QVariant storedValue(const QString& sql, const QVariantList& values = {}) const
     {
         fb::FbDatabase db;
         db.setDatabaseName(root.dbFile(QStringLiteral("astro.adb")));
@@ -63,9 +63,16 @@ protected:
                       QStringLiteral("lc_ctype=UTF-8")});
         fb::FbTransaction tr(db);
         fb::FbStatement s(tr);
-        s.setSql(QStringLiteral("select count(*) from ") + where);
+        s.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            s.setParam(i, values[i]);
         s.execute();
-        return s.fetch() ? s.value(0).toInt() : -1;
+        return s.fetch() ? s.value(0) : QVariant();
+    }
+    // Rows of the astro file matching where.
+    int stored(const QString& where) const
+    {
+        return storedValue(QStringLiteral("select count(*) from ") + where).toInt();
     }
     void TearDown() override
     {
