@@ -1,6 +1,7 @@
 #include "graphwindows/GraphWindowKinds.h"
 
 #include "graphwindows/ResultWindows.h"
+#include "graphwindows/TwoChartGraphWindows.h"
 #include "graphwindows/WheelWindows.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -29,6 +30,23 @@ TAstroGraphicWindow* CreateWheelWindow(WindowOwner* owner, const TChartParm& CP,
     }
 }
 
+TAstroGraphicWindow* CreatePairWindow(WindowOwner* owner, const TChartParm& pair, int32_t code)
+{
+    switch (code) {
+    case TBaseForm::MIDPOINT_WHEEL: return makeWindow<TMidGraphWindow>(owner, pair);
+    case TBaseForm::MIDPOINT_US_WHEEL: return makeWindow<TUSMidGraphWindow>(owner, pair);
+    case TBaseForm::TRANSITS_BIWHEEL: return makeWindow<tTransitsGWindow>(owner, pair);
+    case TBaseForm::TRANSITS_US_BIWHEEL: return makeWindow<tTransitsGUSWindow>(owner, pair);
+    case TBaseForm::COMPAREDAY_BIWHEEL: return makeWindow<tCompareDayGWindow>(owner, pair);
+    case TBaseForm::COMPAREDAY_US_BIWHEEL: return makeWindow<tCompareDayGUSWindow>(owner, pair);
+    case TBaseForm::COMPARE2_BIWHEEL: return makeWindow<tCompare2GWindow>(owner, pair);
+    case TBaseForm::COMPARE2_US_BIWHEEL: return makeWindow<tCompare2GUSWindow>(owner, pair);
+    case TBaseForm::SIDE_BY_SIDE: return makeWindow<TSideBySideWindow>(owner, pair);
+    case TBaseForm::US_SIDE_BY_SIDE: return makeWindow<TUSSideBySideWindow>(owner, pair);
+    default: return CreateWheelWindow(owner, pair, code);
+    }
+}
+
 void PrintWheel(const TChartParm& CP, int32_t code)
 {
     int32_t printed = 21;
@@ -47,14 +65,7 @@ void InstallGraphWindows()
             w->show();
     };
     TBaseForm::PairWheelOpener() = [](WindowOwner* owner, const TChartParm& pair, int32_t code) {
-        TAstroGraphicWindow* w = nullptr;
-        if (code == TBaseForm::MIDPOINT_WHEEL)
-            w = makeWindow<TMidGraphWindow>(owner, pair);
-        else if (code == TBaseForm::MIDPOINT_US_WHEEL)
-            w = makeWindow<TUSMidGraphWindow>(owner, pair);
-        else
-            w = CreateWheelWindow(owner, pair, code);
-        if (w)
+        if (TAstroGraphicWindow* w = CreatePairWindow(owner, pair, code))
             w->show();
     };
     TBaseForm::ResultGraphOpeners& results = TBaseForm::ResultGraphs();

@@ -13,6 +13,11 @@ class WindowOwner;
 // built and given to owner, not yet shown; nullptr for another code.
 TAstroGraphicWindow* CreateWheelWindow(WindowOwner* owner, const TChartParm& CP, int32_t code);
 
+// The window of a pair code of TBaseForm (a midpoint wheel, a bi-wheel,
+// side by side) or a daisy-wheel code, built and given to owner, not yet
+// shown.
+TAstroGraphicWindow* CreatePairWindow(WindowOwner* owner, const TChartParm& pair, int32_t code);
+
 // The natal window's graphic print: the wheel of the code on a square or
 // portrait page (a landscape code prints its portrait page; another code
 // the first portrait page), printed with the options' black-and-white

@@ -35,7 +35,8 @@ namespace selvanta {
 TGraphicWindow::TGraphicWindow(WindowOwner* owner, const TChartParm& ChartParm)
     : TBaseForm(owner, ChartParm),
       surface_(new GraphSurface(*this, centralWidget())),
-      contextMenu_(new QMenu(this))
+      contextMenu_(new QMenu(this)),
+      popupMenu_(contextMenu_)
 {
     resize(956, 720);
     // The drawing area lies under the client area's place in the layout.
@@ -273,7 +274,7 @@ void TGraphicWindow::FormMouseUp(Qt::MouseButton button, int32_t X, int32_t Y)
         DRAGGING = false;
         WAITING = false;
         if (button == Qt::RightButton)
-            contextMenu_->popup(surface_->mapToGlobal(QPoint(X, Y)));
+            popupMenu_->popup(surface_->mapToGlobal(QPoint(X, Y)));
     }
 }
 

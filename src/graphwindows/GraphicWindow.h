@@ -73,6 +73,10 @@ public:
     const BackingImage& Backing() const { return backing_; }
     GraphSurface* Surface() const { return surface_; }
     QMenu* ContextMenu() const { return contextMenu_; }
+    // The menu a right click on the picture opens: the context menu unless
+    // a kind sets another.
+    QMenu* PopupMenu() const { return popupMenu_; }
+    void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
     // Repaints the whole drawing area.
     void Repaint();
 
@@ -82,6 +86,7 @@ protected:
 private:
     GraphSurface* surface_;
     QMenu* contextMenu_;
+    QMenu* popupMenu_;
     BackingImage backing_;
 };
 

@@ -180,10 +180,21 @@ public:
     // Opens the wheel window of a daisy-wheel code for this window's pair;
     // installed by the graphic windows, which live above this library.
     static std::function<void(TBaseForm&, int32_t)>& WheelWindowOpener();
-    // Opens the wheel window of a code (11, 12, or one of the midpoint
-    // wheels below) on a given pair for owner, and shows it; installed by
+    // Opens the wheel window of a code (11, 12, or one of the two-chart
+    // graphics below) on a given pair for owner, and shows it; installed by
     // the graphic windows too. Not available until they are installed.
-    enum : int32_t { MIDPOINT_WHEEL = 31, MIDPOINT_US_WHEEL = 32 };
+    enum : int32_t {
+        MIDPOINT_WHEEL = 31,
+        MIDPOINT_US_WHEEL = 32,
+        TRANSITS_BIWHEEL = 41,
+        TRANSITS_US_BIWHEEL = 42,
+        COMPAREDAY_BIWHEEL = 43,
+        COMPAREDAY_US_BIWHEEL = 44,
+        COMPARE2_BIWHEEL = 45,
+        COMPARE2_US_BIWHEEL = 46,
+        SIDE_BY_SIDE = 51,
+        US_SIDE_BY_SIDE = 52,
+    };
     static std::function<void(WindowOwner*, const TChartParm&, int32_t)>& PairWheelOpener();
     static void OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code);
     // The result graphics a window opens for itself, each owned by it and

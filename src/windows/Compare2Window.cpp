@@ -46,12 +46,12 @@ void TCompare2Window::DisplayAnalysis()
 
 void TCompare2Window::DisplayGraph31()
 {
-    notAvailable();  // the synastry bi-wheels
+    OpenPairWheel(this, CP, COMPARE2_BIWHEEL);
 }
 
 void TCompare2Window::DisplayGraph32()
 {
-    notAvailable();
+    OpenPairWheel(this, CP, COMPARE2_US_BIWHEEL);
 }
 
 }  // namespace selvanta

@@ -77,12 +77,12 @@ void TCompareDayWindow::DisplayAnalysis()
 
 void TCompareDayWindow::DisplayGraph31()
 {
-    notAvailable();  // the day comparison bi-wheels
+    OpenPairWheel(this, CP, COMPAREDAY_BIWHEEL);
 }
 
 void TCompareDayWindow::DisplayGraph32()
 {
-    notAvailable();
+    OpenPairWheel(this, CP, COMPAREDAY_US_BIWHEEL);
 }
 
 }  // namespace selvanta

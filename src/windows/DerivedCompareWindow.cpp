@@ -36,12 +36,12 @@ void TDerivedCompareWindow::UpdateMenuItems()
 
 void TDerivedCompareWindow::DisplayGraph31()
 {
-    notAvailable();  // the comparison bi-wheels
+    OpenPairWheel(this, CP, COMPAREDAY_BIWHEEL);
 }
 
 void TDerivedCompareWindow::DisplayGraph32()
 {
-    notAvailable();
+    OpenPairWheel(this, CP, COMPAREDAY_US_BIWHEEL);
 }
 
 }  // namespace selvanta

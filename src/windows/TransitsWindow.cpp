@@ -139,22 +139,26 @@ void TTransitsWindow::LineGraph()
 
 void TTransitsWindow::DisplayGraph31()
 {
-    notAvailable();  // the transit bi-wheels
+    if (ChooseMoment(false))
+        OpenPairWheel(this, CP, TRANSITS_BIWHEEL);
 }
 
 void TTransitsWindow::DisplayGraph32()
 {
-    notAvailable();
+    if (ChooseMoment(true))
+        OpenPairWheel(this, CP, TRANSITS_US_BIWHEEL);
 }
 
 void TTransitsWindow::SideBySide()
 {
-    notAvailable();  // the side-by-side wheels
+    if (ChooseMoment(true))
+        OpenPairWheel(this, CP, SIDE_BY_SIDE);
 }
 
 void TTransitsWindow::SideBySideUS()
 {
-    notAvailable();
+    if (ChooseMoment(true))
+        OpenPairWheel(this, CP, US_SIDE_BY_SIDE);
 }
 
 bool TTransitsWindow::ChooseMoment(bool transitType)

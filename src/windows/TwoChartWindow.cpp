@@ -49,12 +49,12 @@ void TTwoChartWindow::SecondChart()
 
 void TTwoChartWindow::SideBySide()
 {
-    notAvailable();  // the side-by-side wheel windows
+    OpenPairWheel(this, CP, SIDE_BY_SIDE);
 }
 
 void TTwoChartWindow::SideBySideUS()
 {
-    notAvailable();
+    OpenPairWheel(this, CP, US_SIDE_BY_SIDE);
 }
 
 tChart& TTwoChartWindow::Chart2() const

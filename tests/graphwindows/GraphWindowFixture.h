@@ -6,6 +6,7 @@
 #include "chartgraphics/WheelFormat.h"
 #include "graphwindows/GraphWindowKinds.h"
 #include "graphwindows/WheelWindows.h"
+#include "dialogs/HtmlPanel.h"
 #include "storage/Data.h"
 #include "interpretation/ProgramAnalysis.h"
 #include "model/ChartOptions.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPrinter>
 #include <QWidget>
 
 #include <memory>
@@ -88,6 +90,27 @@ private:
         WindowTexts* texts;
         ChartStore* store;
     } prev_{};
+};
+
+// The shared printer writes a PDF file for one test and is put back after.
+class PdfPrinter {
+public:
+    explicit PdfPrinter(const QString& file)
+        : printer_(tHtmlPanel::currentPrinter()), format_(printer_.outputFormat()), name_(printer_.outputFileName())
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(file);
+    }
+    ~PdfPrinter()
+    {
+        printer_.setOutputFileName(name_);
+        printer_.setOutputFormat(format_);
+    }
+
+private:
+    QPrinter& printer_;
+    QPrinter::OutputFormat format_;
+    QString name_;
 };
 
 // Saves a picture of the widget when SELVANTA_SHOTS names a folder (for

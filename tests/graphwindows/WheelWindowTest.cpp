@@ -35,27 +35,6 @@ TAstroGraphicWindow* onlyNewWindow(WindowOwner& owner, TBaseForm* except)
     return found;
 }
 
-// The shared printer writes a PDF file for one test and is put back after.
-class PdfPrinter {
-public:
-    explicit PdfPrinter(const QString& file)
-        : printer_(tHtmlPanel::currentPrinter()), format_(printer_.outputFormat()), name_(printer_.outputFileName())
-    {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(file);
-    }
-    ~PdfPrinter()
-    {
-        printer_.setOutputFileName(name_);
-        printer_.setOutputFormat(format_);
-    }
-
-private:
-    QPrinter& printer_;
-    QPrinter::OutputFormat format_;
-    QString name_;
-};
-
 }  // namespace
 
 // Each daisy-wheel command opens its kind beside the window it came from,

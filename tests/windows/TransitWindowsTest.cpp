@@ -310,11 +310,11 @@ TEST(TransitsWindow, MomentCommandsOpenTheChosenMomentOrNothing)
     }
 }
 
-TEST(TransitsWindow, WheelAndGraphCommandsAreNotAvailableYet)
+TEST(TransitsWindow, TheLineGraphIsNotAvailableYet)
 {
     TransitsSetup s;
     ASSERT_NE(s.transits, nullptr);
-    for (const char* name : {"DaisyWheel31", "DaisyWheel32", "SidebysideItem", "Sidebyside2Item", "Transitslinegraph"}) {
+    for (const char* name : {"Transitslinegraph"}) {
         SCOPED_TRACE(name);
         s.env.messages.shown.clear();
         s.transits->item(name)->trigger();
