@@ -3,6 +3,7 @@
 #include "calc/Calc2.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/ChartDBDlg.h"
+#include "dialogs/FilterFieldDlg.h"
 #include "dialogs/ChartSetup.h"
 #include "dialogs/ChartTableDlg.h"
 #include "dialogs/CityFileDlg.h"
@@ -606,6 +607,24 @@ void TBaseForm::GraphicBtnClick()
 }
 
 void TBaseForm::DBEditchartfileClick()
+{
+    openChartEditor();
+}
+
+void TBaseForm::DBOpenchartfileClick()
+{
+    const QString filter = QStringLiteral("Chart files (*.db);;Chart files (*.4*)");
+    if (DialogService::current().openFileName(this, QString(), filter))
+        openChartEditor();
+}
+
+void TBaseForm::FilterChartFileClick()
+{
+    execAndFree(new TFilterFieldDlg(dynamic_cast<QWidget*>(owner_)));
+    openChartEditor();
+}
+
+void TBaseForm::openChartEditor()
 {
     TIBTable2& t = Data->ChartTable;
     if (!t.active())

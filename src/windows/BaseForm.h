@@ -144,6 +144,13 @@ public:
     void Button1Click();
     // Bound to nothing: does nothing.
     void SaveasClick() {}
+    // Bound to nothing: asks for an existing chart file ("*.db", "*.4*"),
+    // whose name is not used, and then opens the chart file editor as the
+    // Database menu does, on the current chart table.
+    void DBOpenchartfileClick();
+    // Bound to nothing: the field filter, modal, owned by this window's
+    // owner; then the chart file editor as the Database menu opens it.
+    void FilterChartFileClick();
     void ExitBtnClick();
     void Toolbar1Click();
     void SideMenu1Click();
@@ -239,6 +246,7 @@ private:
     void bindCommands();
     void setDesignState();
     void tickDaisywheel(int32_t code);
+    void openChartEditor();
 
     WindowOwner* owner_;
     TChartParm given_;  // the caller's pair, read once by build()

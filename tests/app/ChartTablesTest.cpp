@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace selvanta {
 namespace {
 
@@ -370,6 +372,60 @@ TEST_F(ChartTables, EditorKeepsItsEditWhenOtherCommandsCloseTheTable)
               QLatin1String("Beatrice"));
     EXPECT_TRUE(messages.shown.isEmpty());
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+}
+
+// The handlers no menu item binds: the chart file editor after an existing
+// chart file is chosen (its name unused) or after the field filter; the
+// recomputation of every chart row.
+TEST_F(ChartTables, UnboundHandlersOpenTheChartFileEditorAndRecomputeEveryRow)
+{
+    struct Row {
+        const char* name;
+        void (TBaseForm::*handler)();
+        std::optional<QString> file;  // the answer of the file chooser
+        int choosers;
+        int filters;  // field filters shown
+        bool editor;
+    };
+    const Row rows[] = {
+        {"open chart file chosen", &TBaseForm::DBOpenchartfileClick, QStringLiteral("/elsewhere/old.db"), 1, 0, true},
+        {"open chart file cancelled", &TBaseForm::DBOpenchartfileClick, std::nullopt, 1, 0, false},
+        {"filter chart file", &TBaseForm::FilterChartFileClick, std::nullopt, 0, 1, true},
+        {"save as", &TBaseForm::SaveasClick, std::nullopt, 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.choosers = 0;
+        dialogs.fileName = row.file;
+        int filters = 0;
+        dialogs.onExec = [&filters](QDialog& d) {
+            filters += qobject_cast<TFilterFieldDlg*>(&d) != nullptr;
+            return 0;
+        };
+        (window->*row.handler)();
+        dialogs.onExec = nullptr;
+        EXPECT_EQ(dialogs.choosers, row.choosers);
+        EXPECT_EQ(filters, row.filters);
+        QPointer<TChartDBDlg> editor = window->findChild<TChartDBDlg*>();
+        ASSERT_EQ(!editor.isNull(), row.editor);
+        if (editor) {
+            EXPECT_FALSE(editor->isModal());
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(editor->windowTitle(), QLatin1String("CHARTS"));
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(editor.isNull());
+        }
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
+
+    exec(Data->ChartTrans,
+         QStringLiteral("insert into CHARTS (NAME, DT, TM, ADJUST, LONGITUDE, LATITUDE, ZODIAC, HOUSETYPE) "
+                        "values ('Ada', '1815-12-10', '12:00', 0, 0.07, 51.3, 0, 0)"));
+    Data->ChartTrans.commitRetaining();
+    window->Button1Click();
+    Data->ChartTrans.commitRetaining();
+    EXPECT_GT(committed(root, QStringLiteral("select P1 from CHARTS where NAME = 'Ada'")).toDouble(), 250.0);
 }
 
 }  // namespace
