@@ -469,15 +469,8 @@ void TIBTable2::GenerateEditStatements()
         }
         m_pkRefreshSql = kSelectHead.arg(T) + QStringLiteral(" where ") + wherePk.join(QLatin1String(" AND "));
     }
-    try {
-        for (Sql s : {Insert, Modify, Delete, Refresh})
-            statement(s).prepare();
-    } catch (const DatabaseError&) {
-        // a table the statements cannot be prepared for is shown read-only
-        for (Sql s : {Insert, Modify, Delete})
-            setSql(s, QString());
-        m_readOnly = true;
-    }
+    // The edit statements are prepared when first used: most tables opened at
+    // start-up are only read.
 }
 
 void TIBTable2::internalRefreshRow()
