@@ -1,6 +1,7 @@
 // Building and replaying chart wheels on the generated data files.
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
+#include "chartgraphics/ResultPages.h"
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
@@ -26,6 +27,8 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +125,53 @@ void BM_DaisyGraph11ReplayOnImage2000x1500(benchmark::State& state)
     replayCopy<tDaisyGraph11>(state, PageFormat::Landscape);
 }
 BENCHMARK(BM_DaisyGraph11ReplayOnImage2000x1500)->Unit(benchmark::kMillisecond);
+
+// The value pie of eight areas, one of them a thin slice, copied at 2000 by
+// 2000 (eight pies and their labels).
+void BM_ValuePieReplayOnImage2000(benchmark::State& state)
+{
+    tValueRec plus, minus;
+    const int32_t totals[8] = {-5, 3, 1, 12, 7, -2, 9, 4};
+    for (int32_t a = 1; a <= 8; ++a)
+        (totals[a - 1] < 0 ? minus : plus).SetVals(a, totals[a - 1]);
+    tValuePie page(TChartParm{program->chart.get(), nullptr}, plus, minus);
+    page.Setup();
+    page.RecordGraph();
+    QImage image = makeReplayImage(CopySize(PageFormat::Square));
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        page.Play(canvas, CopyViewport(), -1);
+    }
+}
+BENCHMARK(BM_ValuePieReplayOnImage2000)->Unit(benchmark::kMillisecond);
+
+// A previsions curve of 1000 moments: built, recorded and copied at 2000 by
+// 2000 (3000 curve segments, 1000 columns and their labels).
+void BM_PrevisionsCurve1000SetupRecordReplay(benchmark::State& state)
+{
+    tPrevCollection prev;
+    TDT dt{2026, 1, 1, 0, 0};
+    for (int k = 0; k < 1000; ++k) {
+        tPrevisionRec r;
+        r.POS = 1500 + 900 * std::sin(k * 0.05);
+        r.NEG = -800 - 700 * std::cos(k * 0.031);
+        r.SUM = r.POS + r.NEG;
+        r.DT = dt;
+        prev.push_back(r);
+        dt.addHours(24);
+    }
+    QImage image = makeReplayImage(CopySize(PageFormat::Square));
+    for (auto _ : state) {
+        tPrevGraph page(TChartParm{program->chart.get(), nullptr}, prev);
+        page.Setup();
+        page.RecordGraph();
+        image.fill(Qt::white);
+        QtCanvas canvas(image);
+        page.Play(canvas, CopyViewport(), -1);
+    }
+}
+BENCHMARK(BM_PrevisionsCurve1000SetupRecordReplay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
