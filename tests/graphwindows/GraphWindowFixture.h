@@ -16,6 +16,7 @@
 #include "storage/Options.h"
 #include "support/PdfText.h"
 #include "support/ProgramEnv.h"
+#include "dialogs/HtmlPanel.h"
 #include "windows/BaseForm.h"
 #include "windows/NatalWindow.h"
 #include "windows/ServiceAdapters.h"

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -270,6 +271,42 @@ TEST(ResultWindows, AspectTablePageOpensTheWheelAspects)
     EXPECT_EQ(dialog->ELEMENT.lock(), w->GRAPHPROC);
     QString title;
     EXPECT_EQ(w->GRAPHPROC->ExInfoWindow(title), AspectsOnlyText(*w->CHART));
+}
+
+// Printed, a value or previsions page is one page in colour whose name
+// line and labels keep the screen's proportions.
+TEST(ResultWindows, PrintKeepsTheTextsReadable)
+{
+    for (const char* item : {"Valuesbars", "PrevisionsGraphItem"}) {
+        SCOPED_TRACE(item);
+        GraphWindowEnv env;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("result.pdf"));
+        {
+            PdfPrinter pdf(file);
+            const auto chart = env.chart();
+            TNatalWindow* natal = env.openNatal(*chart);
+            natal->item(item)->trigger();
+            auto* w = onlyOwned<TGraphicWindow>(*natal);
+            ASSERT_NE(w, nullptr);
+            w->item("PrintWindowItem")->trigger();
+            EXPECT_TRUE(env.program.messages.shown.isEmpty());
+        }
+        keepFile(file, QStringLiteral("print-%1.pdf").arg(item));
+        EXPECT_EQ(pdfPage(file).pages, 1);
+        EXPECT_TRUE(pdfHasColour(file));
+        const QList<PdfWord> words = pdfWords(file);
+        const auto name = std::find_if(words.begin(), words.end(), [](const PdfWord& p) { return p.text == QStringLiteral("Doe"); });
+        ASSERT_NE(name, words.end());
+        EXPECT_GT(name->height, 8.0);
+        EXPECT_LT(name->height, 40.0);
+        // A label: an area name, or the zero of the curve's scale.
+        const QString label = item == std::string("Valuesbars") ? LText->GetString(339) : QStringLiteral("0");
+        const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& p) { return p.text == label; });
+        ASSERT_NE(found, words.end());
+        EXPECT_GT(found->height, 5.0);
+        EXPECT_LT(found->height, name->height * 1.5);
+    }
 }
 
 }  // namespace selvanta::test
