@@ -7,6 +7,7 @@
 #include "windows/BaseForm.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -52,8 +53,8 @@ TEST_F(StarsMenu, StarsEditorFromTheMenuKeepsItsChangesOnCancel)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-// Chart setup adds a star; the next chart contains it, with its settings
-// item from the new row, and the window's next chart shows it.
+// Chart setup adds a star; the next chart contains it and shows it, with
+// its settings item from the new row. Unchecked again, the next chart hides it.
 TEST_F(StarsMenu, ChartSetupAddsABodyTheNextChartContains)
 {
     dialogs.onExec = [this](QDialog& d) {
@@ -73,6 +74,20 @@ TEST_F(StarsMenu, ChartSetupAddsABodyTheNextChartContains)
     tChart chart;
     ASSERT_NE(chart.GetPlanet(114), nullptr);
     EXPECT_TRUE(chart.GetPlanet(114)->SHOWPLANET);
+
+    dialogs.onExec = [](QDialog& d) {
+        d.show();
+        // The setup opens on the last row: the star just added.
+        QTest::mouseClick(d.findChild<QCheckBox*>(QStringLiteral("VisibleCB")), Qt::LeftButton);
+        click(&d, "OkBtn");
+        return QDialog::Accepted;
+    };
+    window->item("ChartSetupItem")->trigger();
+    tChart next;
+    ASSERT_NE(next.GetPlanet(114), nullptr);
+    EXPECT_FALSE(next.GetPlanet(114)->SHOWPLANET);
+    EXPECT_FALSE(MainOptions->GetPlanet(114).SHOWPLANET);
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 }  // namespace
