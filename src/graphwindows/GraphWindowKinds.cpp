@@ -2,6 +2,7 @@
 
 #include "graphwindows/ResultWindows.h"
 #include "graphwindows/TwoChartGraphWindows.h"
+#include "graphwindows/TimeGraphWindows.h"
 #include "graphwindows/WheelWindows.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -80,6 +81,9 @@ void InstallGraphWindows()
     };
     results.moonPhases = [](TBaseForm& from) { makeWindow<TMoonGraphWindow>(&from, from.CP)->show(); };
     results.aspectTable = [](TBaseForm& from) { makeWindow<TAspectTableWindow>(&from, from.CP)->show(); };
+    TBaseForm::TimeGraphOpeners& time = TBaseForm::TimeGraphs();
+    time.clock = [](TBaseForm& from, int32_t step) { makeWindow<TClockWindow>(&from, from.CP, step)->show(); };
+    time.lineGraph = [](TBaseForm& from, int32_t step) { makeWindow<TLineGraphWindow>(&from, from.CP, step)->show(); };
     TNatalWindow::GraphPrinter() = [](const TChartParm& CP) { PrintWheel(CP, MainOptions->DEFAULTGRAPHIC); };
 }
 

@@ -687,8 +687,6 @@ void TBaseForm::Language1Click()
     Data->SetLanguage(*LText);
 }
 
-void TBaseForm::Clock() { notAvailable(); }
-void TBaseForm::LineGraph() { notAvailable(); }
 
 void TBaseForm::CompareDayItemClick()
 {

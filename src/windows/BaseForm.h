@@ -215,6 +215,15 @@ public:
         std::function<void(TBaseForm&)> aspectTable;
     };
     static ResultGraphOpeners& ResultGraphs();
+    // The clock, the line graph and the transit line graph, each owned by
+    // the window it comes from and shown; installed by the graphic windows.
+    // Steps are in hours; point 0 follows every fixed point.
+    struct TimeGraphOpeners {
+        std::function<void(TBaseForm&, int32_t stepHours)> clock;
+        std::function<void(TBaseForm&, int32_t stepHours)> lineGraph;
+        std::function<void(TBaseForm&, int32_t stepHours, int32_t point)> transitLineGraph;
+    };
+    static TimeGraphOpeners& TimeGraphs();
 
     // Finds a named menu item, submenu or button of the frame.
     QAction* item(const char* name) const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "chartgraphics/GPlanet.h"
+
+#include <array>
+
+namespace selvanta {
+
+class tLineGrid;
+
+// The height of 360 degrees on a line grid and the y of a longitude there.
+int32_t GridHeight(int32_t ylgstep);
+int32_t GridY(int32_t ylgstep, double longitude);
+
+// One moving body of a line grid: its glyph left of the first column and its
+// curve through the 21 columns, wrapping at 0 degrees Aries.
+class tGridPlanet : public tGPlanet {
+public:
+    tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet);
+
+    std::array<double, 21> POS{};  // longitude at column 1..21 (index 0..20)
+    int32_t XLGSTEP;
+    int32_t YLGSTEP;
+
+    void RecordGraph() override;
+};
+
+// One fixed point of a transit line grid with the lines at which a moving
+// body would make a conjunction, sextile, square, trine or opposition to it.
+class tAspGridPlanet : public tGPlanet {
+public:
+    tAspGridPlanet(tLineGrid* AOwner, tPlanet* APlanet, double APos);
+
+    double POS;
+    int32_t XLGSTEP;
+    int32_t YLGSTEP;
+
+    void RecordGraph() override;
+};
+
+}  // namespace selvanta

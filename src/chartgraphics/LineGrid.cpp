@@ -1,0 +1,162 @@
+#include "chartgraphics/LineGrid.h"
+
+#include "calc/Calc2.h"
+#include "chartgraphics/GridPlanet.h"
+#include "chartgraphics/WheelFormat.h"
+#include "graphics/RecordElement.h"
+#include "model/Chart.h"
+#include "storage/Globals.h"
+#include "storage/Language.h"
+#include "storage/Options.h"
+
+#include <memory>
+
+namespace selvanta {
+
+namespace {
+
+// Steps (minutes) above which a body moves too fast to be drawn.
+struct HiddenAbove {
+    int32_t minutes;
+    int32_t object;
+};
+constexpr HiddenAbove kHiddenAbove[] = {
+    {21600, 2}, {50400, 3}, {64800, 4}, {136800, 1}, {180000, 5}, {518400, 11}, {518400, 12},
+};
+
+TChartParm swapped(const TChartParm& CP)
+{
+    TChartParm p = CP;
+    p.CHART = CP.CHART2;
+    p.CHART2 = CP.CHART;
+    return p;
+}
+
+void hideHouseCusps(tChart& chart, int32_t except)
+{
+    for (int32_t n = 13; n <= 24; ++n)
+        if (tPlanet* p = chart.GetPlanet(n); p && n != except)
+            p->SHOWPLANET = false;
+}
+
+}  // namespace
+
+tLineGrid::tLineGrid(tElement* AOwner, const TChartParm& CP, int32_t AClStep)
+    : tChartElement(AOwner, QStringLiteral("tLineGrid")), CHART(CP.CHART), CLSTEP(AClStep)
+{
+    MOVABLE = false;
+    CENTER.y = YLGSTEP;
+    for (const HiddenAbove& h : kHiddenAbove)
+        if (CLSTEP > h.minutes)
+            if (tPlanet* p = CHART->GetPlanet(h.object))
+                p->SHOWPLANET = false;
+}
+
+QString tLineGrid::InfoWindow(QString&)
+{
+    return {};
+}
+
+QString tLineGrid::ExInfoWindow(QString&)
+{
+    return {};
+}
+
+void tLineGrid::Setup()
+{
+    Compute.Calc_Chart(*CHART);
+    std::array<std::shared_ptr<tGridPlanet>, 12> bodies;
+    for (int32_t i = 1; i <= 12; ++i)
+        bodies[size_t(i - 1)] = std::make_shared<tGridPlanet>(this, CHART->GetPlanet(i));
+    tChart moving;
+    moving.Assign(*CHART);
+    Compute.Calc_Chart(moving);
+    for (int32_t i = 1; i <= 21; ++i) {
+        DATES[size_t(i - 1)] = QString::number(moving.DT.DAY) + QLatin1Char('/') + QString::number(moving.DT.MONTH);
+        for (int32_t j = 1; j <= 12; ++j)
+            bodies[size_t(j - 1)]->POS[size_t(i - 1)] = moving.GetPlanetLG(j);
+        if (i < 21) {
+            moving.DT.addMinutes(CLSTEP);
+            Compute.Calc_Chart(moving);
+        }
+    }
+    for (auto& body : bodies)
+        InsertElement(body);
+}
+
+void tLineGrid::RecordGraph()
+{
+    tElement::RecordGraph();
+    tRecordElement rec(*this);
+    const OptionFont font = MainOptions->GetFont();
+    rec.LazTextStyle(TextAlign::Center, TextLayout::Top);
+    rec.SetColor(MainOptions->BaseItem().COLOR[0]);
+    rec.SetLineStyle(PenStyle::Dot, 1);
+    for (int32_t k = 0; k <= 12; ++k)
+        rec.Line(XLGSTEP, YLGSTEP * k, 21 * XLGSTEP, YLGSTEP * k);
+    for (int32_t k = 1; k <= 21; ++k)
+        rec.Line(XLGSTEP * k, 0, XLGSTEP * k, 12 * YLGSTEP);
+    rec.SetLineStyle(PenStyle::Solid, 1);
+
+    const int32_t signX = int32_t(float(XLGSTEP) * 21.5f);
+    tOptionItem& text = MainOptions->TextItem();
+    for (int32_t s = 1; s <= 12; ++s) {
+        tOptionItem& sign = MainOptions->GetSign(s);
+        rec.SetTextColor(sign.COLOR[0]);
+        const int32_t y = YLGSTEP * (s - 1);
+        if (!MainOptions->SHOWSYMBOL) {
+            rec.SetFontStyle(text.FONTNAME, font.charSet, 0, ScaledFontSize(text.FONTSIZE, STEP));
+            rec.OutTextXY(signX, y + STEP, LText->GetString(60 + s));
+        } else {
+            rec.SetFontStyle(sign.FONTNAME, 1, 0, ScaledFontSize(sign.FONTSIZE, STEP));
+            rec.OutTextXY(signX, y + 2 * STEP, sign.FONTCHAR);
+        }
+    }
+
+    rec.SetTextColor(text.COLOR[0]);
+    rec.SetFontStyle(text.FONTNAME, font.charSet, 900, ScaledFontSize(text.FONTSIZE, STEP));
+    rec.LazTextStyle(TextAlign::Center, TextLayout::Top);
+    for (int32_t i = 1; i <= 21; ++i)
+        rec.OutTextXY(XLGSTEP * i, 10000 - YLGSTEP, DATES[size_t(i - 1)]);
+}
+
+tTransAllGrid::tTransAllGrid(tElement* AOwner, const TChartParm& CP, int32_t AClStep)
+    : tLineGrid(AOwner, swapped(CP), AClStep), CHART2(CP.CHART)
+{
+}
+
+void tTransAllGrid::Setup()
+{
+    tLineGrid::Setup();
+    hideHouseCusps(*CHART2, 0);
+    for (int32_t i = 1; i <= 24 && i <= CHART2->GetCount(); ++i) {
+        auto point = std::make_shared<tGridPlanet>(this, &CHART2->GetItems(i));
+        point->POS.fill(CHART2->GetPlanetLG(i));
+        InsertElement(point);
+    }
+}
+
+tTransOneGrid::tTransOneGrid(tElement* AOwner, const TChartParm& CP, int32_t AClStep, int32_t AChosen)
+    : tLineGrid(AOwner, swapped(CP), AClStep), CHART2(CP.CHART), CHOSEN(AChosen)
+{
+}
+
+void tTransOneGrid::Setup()
+{
+    tLineGrid::Setup();
+    hideHouseCusps(*CHART2, CHOSEN);
+    tPlanet* chosen = CHOSEN != 0 ? CHART2->GetPlanet(CHOSEN) : nullptr;
+    if (chosen)
+        chosen->SHOWPLANET = true;
+    bool chosenListed = false;
+    for (int32_t i = 1; i <= 24 && i <= CHART2->GetCount(); ++i) {
+        tPlanet& p = CHART2->GetItems(i);
+        chosenListed = chosenListed || &p == chosen;
+        InsertElement(std::make_shared<tAspGridPlanet>(this, &p, p.GetLong()));
+    }
+    // A point listed further down (an asteroid) is followed as well.
+    if (chosen && !chosenListed)
+        InsertElement(std::make_shared<tAspGridPlanet>(this, chosen, chosen->GetLong()));
+}
+
+}  // namespace selvanta

@@ -1,0 +1,164 @@
+#include "graphwindows/TimeGraphWindows.h"
+
+#include "calc/Calc2.h"
+#include "chartgraphics/TimePages.h"
+#include "graphwindows/MenuTrimming.h"
+#include "model/Chart.h"
+#include "model/Error.h"
+#include "model/Numeric.h"
+#include "platform/CommandGuard.h"
+#include "platform/MessageService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
+#include "windows/NatalWindow.h"
+#include "windows/WindowServices.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace selvanta {
+
+namespace {
+
+QString T(int32_t n)
+{
+    return WindowTexts::current().GetString(n);
+}
+
+// The side panel keeps only the point buttons and the zoom.
+constexpr std::initializer_list<const char*> kLineGraphHidden = {
+    "Graphicbar1", "AAPlusSB", "AAMinusSB", "APlusSB", "AMinusSB", "OrbSE", "AscSB", "MidHSB", "HousesSB", "Label2"};
+
+}  // namespace
+
+TClockWindow::TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP)
+    : TAstroGraphicWindow(owner, ChartParm), CLSTEP(checkedInt32(int64_t(ACLSTEP) * 60))
+{
+}
+
+void TClockWindow::build()
+{
+    TAstroGraphicWindow::build();
+    CHART->NAME = T(98);
+    CHART->FIRSTNAME.clear();
+    // The clock's moments are no stored person: Save from its chart makes a new row.
+    CHART->INDEX = -1;
+    Data->FindAdjust(*CHART);
+    Compute.Calc_Chart(*CHART);
+    setWindowTitle(T(98) + QStringLiteral(": ") + CHART->NAME);
+    GRAPHPROC = std::make_shared<tClockGraph>(CP, CLSTEP);
+    RUNNING = true;
+    setHelpContext(306);
+    GRAPHPROC->Setup();
+    GRAPHPROC->RecordGraph();
+    ISO = true;
+
+    TIMER = new QTimer(this);
+    TIMER->setInterval(IntervalMs);
+    connect(TIMER, &QTimer::timeout, this, [this] { runGuarded(this, [this] { OnTimer(); }); });
+    TIMER->start();
+
+    QMenu* menu = ClockMenu();
+    setPopupMenu(menu);
+    auto bind = [this, menu](const char* name, void (TClockWindow::*handler)()) {
+        QAction* a = menu->findChild<QAction*>(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    bind("PauseItem", &TClockWindow::OnOff)->setCheckable(true);
+    bind("SlowerItem", &TClockWindow::Slower);
+    bind("FasterItem", &TClockWindow::Faster);
+    bind("ReverseItem", &TClockWindow::Reverse);
+    bind("ShowchartItem", &TClockWindow::ShowChartItemClick);
+}
+
+void TClockWindow::UpdateMenuItems()
+{
+    TAstroGraphicWindow::UpdateMenuItems();
+    TrimGraphicMenus(*this);
+}
+
+void TClockWindow::setPaused(bool paused)
+{
+    RUNNING = !paused;
+    if (QAction* a = ClockMenu()->findChild<QAction*>(QStringLiteral("PauseItem")))
+        a->setChecked(paused);
+}
+
+void TClockWindow::OnTimer()
+{
+    if (!RUNNING)
+        return;
+    TDT next = CHART->DT;
+    try {
+        next.addMinutes(CLSTEP);
+    } catch (const RangeError&) {
+        // Pausing keeps the chart as it is and stops the message coming back.
+        setPaused(true);
+        showMessage(this, T(98),
+                    QStringLiteral("The clock has stopped: the next step would leave the years 0 to 65535."),
+                    MsgIcon::Warning);
+        return;
+    }
+    CHART->DT = next;
+    Data->FindAdjust(*CHART);
+    Compute.Calc_Chart(*CHART);
+    Redraw();
+}
+
+void TClockWindow::OnOff()
+{
+    setPaused(RUNNING);
+}
+
+void TClockWindow::Slower()
+{
+    if (std::abs(CLSTEP) > 2)
+        CLSTEP = roundEven(CLSTEP * 0.5);
+}
+
+void TClockWindow::Faster()
+{
+    if (std::abs(int64_t(CLSTEP) * 2) > MaxStepMinutes) {
+        showMessage(this, T(98), QStringLiteral("The clock cannot step more than a year at a time."),
+                    MsgIcon::Information);
+        return;
+    }
+    CLSTEP *= 2;
+}
+
+void TClockWindow::Reverse()
+{
+    CLSTEP = -CLSTEP;
+}
+
+void TClockWindow::ShowChartItemClick()
+{
+    makeWindow<TNatalWindow>(Owner(), CP)->show();
+}
+
+TLineGraphWindow::TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP)
+    : TAstroGraphicWindow(owner, ChartParm), step_(STEP)
+{
+}
+
+void TLineGraphWindow::build()
+{
+    TAstroGraphicWindow::build();
+    GRAPHPROC = std::make_shared<tLineGraph>(CP, checkedInt32(int64_t(step_) * 60));
+    setWindowTitle(T(99) + QStringLiteral(": ") + CHART->NAME);
+    setHelpContext(307);
+    GRAPHPROC->Setup();
+    GRAPHPROC->RecordGraph();
+}
+
+void TLineGraphWindow::UpdateMenuItems()
+{
+    TAstroGraphicWindow::UpdateMenuItems();
+    TrimGraphicMenus(*this, kLineGraphHidden);
+}
+
+}  // namespace selvanta

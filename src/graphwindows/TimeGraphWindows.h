@@ -1,0 +1,54 @@
+#pragma once
+
+#include "graphwindows/AstroGraphicWindow.h"
+
+class QTimer;
+
+namespace selvanta {
+
+// A wheel of a copy of the chart whose moment moves on by CLSTEP minutes
+// every four seconds (backward when negative), with the time zone looked up
+// again for each moment. A step that would leave the dates the program can
+// hold pauses the clock and says so once.
+class TClockWindow : public TAstroGraphicWindow {
+    Q_OBJECT
+public:
+    // ACLSTEP: the step in hours.
+    TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP);
+
+    static constexpr int32_t IntervalMs = 4000;
+    // Faster refuses steps beyond a year.
+    static constexpr int32_t MaxStepMinutes = 365 * 1440;
+
+    int32_t CLSTEP;
+    bool RUNNING = true;
+    QTimer* TIMER = nullptr;
+
+    void build() override;
+    void UpdateMenuItems() override;
+    virtual void ShowChartItemClick();
+
+    void OnTimer();
+    void OnOff();
+    void Slower();
+    void Faster();
+    void Reverse();
+
+private:
+    void setPaused(bool paused);
+};
+
+// The motion of the chart's bodies over 21 columns STEP hours apart.
+class TLineGraphWindow : public TAstroGraphicWindow {
+    Q_OBJECT
+public:
+    TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP);
+
+    void build() override;
+    void UpdateMenuItems() override;
+
+private:
+    int32_t step_;
+};
+
+}  // namespace selvanta

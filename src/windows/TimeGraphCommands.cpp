@@ -1,0 +1,57 @@
+// The commands that open the clock and the line graph of a window's chart.
+#include "windows/BaseForm.h"
+
+#include "dialogs/ClockDlg.h"
+#include "model/DateFunctions.h"
+#include "model/Error.h"
+#include "model/Parms.h"
+#include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
+#include "storage/Globals.h"
+#include "storage/Options.h"
+
+#include <QDialog>
+
+namespace selvanta {
+
+TBaseForm::TimeGraphOpeners& TBaseForm::TimeGraphs()
+{
+    static TimeGraphOpeners openers;
+    return openers;
+}
+
+namespace {
+
+// The dialog's parameters: the home place, today at 0:00 and the step.
+bool askStep(TBaseForm& window, tParms& parms, int32_t step, TClockDlg::StepKind kind)
+{
+    parms.STEP = step;
+    parms.BIRTHPLACE = MainOptions->GetBirthPlace();
+    const TDT now = NowTDT();
+    parms.DT = TDT::fromFields(now.YEAR, now.MONTH, now.DAY);
+    return execAndFree(new TClockDlg(&window, parms, kind)) == QDialog::Accepted;
+}
+
+}  // namespace
+
+void TBaseForm::Clock()
+{
+    const auto& open = TimeGraphs().clock;
+    if (!open)
+        throw NotAvailableError();
+    tParms parms;
+    if (askStep(*this, parms, 1, TClockDlg::StepKind::ClockHours))
+        open(*this, parms.STEP);
+}
+
+void TBaseForm::LineGraph()
+{
+    const auto& open = TimeGraphs().lineGraph;
+    if (!open)
+        throw NotAvailableError();
+    tParms parms;
+    if (askStep(*this, parms, 7, TClockDlg::StepKind::LineGraphDays))
+        open(*this, parms.STEP * 24);
+}
+
+}  // namespace selvanta

@@ -1,0 +1,257 @@
+// Line grids and the clock and line-graph pages as recorded primitives.
+#include "ChartGraphicsFixture.h"
+
+#include "chartgraphics/GridPlanet.h"
+#include "chartgraphics/LineGrid.h"
+#include "chartgraphics/TextElement.h"
+#include "chartgraphics/TimePages.h"
+#include "model/DateFunctions.h"
+
+namespace selvanta::test {
+
+namespace {
+
+class LineGrids : public ChartGraphicsTest {
+protected:
+    void SetUp() override
+    {
+        ChartGraphicsTest::SetUp();
+        for (int32_t a = 1; a <= 5; ++a)
+            MainOptions->SetShowTransit(a, true);
+    }
+    static QStringList only(const QStringList& list, const QString& prefix)
+    {
+        QStringList out;
+        for (const QString& s : list)
+            if (s.startsWith(prefix))
+                out << s;
+        return out;
+    }
+    static std::unique_ptr<tChart> christmas()
+    {
+        auto c = computedChart(TDT{1990, 12, 25, 12, 0});
+        for (auto& p : c->LIST)
+            p->SHOWPLANET = true;
+        return c;
+    }
+
+    ScopedFormats formats{usShortFormats()};
+};
+
+}  // namespace
+
+// Each hiding threshold is exclusive: a step of exactly the limit keeps the body.
+TEST_F(LineGrids, FastBodiesHiddenAboveTheirStep)
+{
+    struct Row {
+        int32_t step;
+        int32_t object;
+        bool shown;
+    };
+    const Row rows[] = {
+        {21600, 2, true},   {21601, 2, false},  {50400, 3, true},   {50401, 3, false},
+        {64800, 4, true},   {64801, 4, false},  {136800, 1, true},  {136801, 1, false},
+        {180000, 5, true},  {180001, 5, false}, {518400, 11, true}, {518401, 11, false},
+        {518400, 12, true}, {518401, 12, false}, {10000000, 6, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.step << " object " << row.object);
+        auto c = christmas();
+        tLineGraph page({c.get(), nullptr}, row.step);
+        tLineGrid grid(&page, page.CP, row.step);
+        EXPECT_EQ(c->GetPlanet(row.object)->SHOWPLANET, row.shown);
+    }
+}
+
+// The dotted base, the sign column and the 21 date labels ("day/month").
+TEST_F(LineGrids, BaseSignsAndDates)
+{
+    for (bool symbols : {true, false}) {
+        SCOPED_TRACE(symbols);
+        MainOptions->SHOWSYMBOL = symbols;
+        auto c = christmas();
+        tLineGraph page({c.get(), nullptr}, 7 * 1440);
+        page.Setup();
+        page.RecordGraph();
+        ASSERT_EQ(childKinds(page), QStringList{"tLineGrid"});
+        tElement& grid = *page.ELEMENTS[0];
+        EXPECT_EQ(grid.CENTER, (IntPoint{0, 714}));
+        EXPECT_EQ(grid.ELEMENTS.size(), 12u);
+        const QStringList d = describe(grid.DISPLAY);
+        ASSERT_GE(d.size(), 3);
+        EXPECT_EQ(d[0], QStringLiteral("Align center top"));
+        EXPECT_EQ(d[2], QStringLiteral("Pen dot 1"));
+        const QStringList lines = only(d, QStringLiteral("Line "));
+        ASSERT_EQ(lines.size(), 13 + 21);
+        EXPECT_EQ(lines[0], QStringLiteral("Line 454,0 9534,0"));
+        EXPECT_EQ(lines[12], QStringLiteral("Line 454,8568 9534,8568"));
+        EXPECT_EQ(lines[13], QStringLiteral("Line 454,0 454,8568"));
+        EXPECT_EQ(lines[33], QStringLiteral("Line 9534,0 9534,8568"));
+        EXPECT_EQ(d[3 + 34], QStringLiteral("Pen solid 1"));
+
+        const QStringList texts = only(d, QStringLiteral("Text "));
+        ASSERT_EQ(texts.size(), 12 + 21);
+        const tOptionItem& aries = MainOptions->GetSign(1);
+        if (symbols) {
+            EXPECT_EQ(texts[0], QStringLiteral("Text 9761,160 ") + aries.FONTCHAR);
+            EXPECT_EQ(texts[11], QStringLiteral("Text 9761,8014 ") + MainOptions->GetSign(12).FONTCHAR);
+            EXPECT_TRUE(d.contains(QStringLiteral("Font %1 1 0 %2").arg(aries.FONTNAME).arg(aries.FONTSIZE * 80 / 10)) ||
+                        only(d, QStringLiteral("Font ") + aries.FONTNAME + QStringLiteral(" 1 0")).size() == 12);
+        } else {
+            EXPECT_EQ(texts[0], QStringLiteral("Text 9761,80 Ari"));
+            EXPECT_EQ(texts[1], QStringLiteral("Text 9761,794 *62"));
+        }
+        EXPECT_EQ(texts[12], QStringLiteral("Text 454,9286 25/12"));
+        EXPECT_EQ(texts[13], QStringLiteral("Text 908,9286 1/1"));
+        EXPECT_EQ(texts[32], QStringLiteral("Text 9534,9286 14/5"));
+        EXPECT_EQ(only(d, QStringLiteral("Font ")).last().section(QLatin1Char(' '), -2, -2), QStringLiteral("900"));
+    }
+}
+
+// A move through 0 degrees Aries is split at the edges; a fall of exactly 60
+// degrees and a rise of 330 degrees stay one line.
+TEST_F(LineGrids, CurvesWrapAtTheEdges)
+{
+    struct Row {
+        const char* name;
+        double from;
+        double to;
+        QStringList firstLines;  // relative to the glyph at (227, y of from)
+    };
+    const Row rows[] = {
+        {"350 to 10", 350, 10, {"Line 227,0 454,238", "Line 454,-8330 681,-8092"}},
+        {"10 to 350", 10, 350, {"Line 227,0 454,-238", "Line 454,8330 681,8092"}},
+        {"fall of 60", 90, 30, {"Line 227,0 681,-1428", "Line 681,-1428 1135,-1428"}},
+        {"rise of 330", 10, 340, {"Line 227,0 681,7854", "Line 681,7854 1135,7854"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto c = christmas();
+        c->GetPlanet(1)->SetLong(row.from);
+        tLineGraph page({c.get(), nullptr}, 1440);
+        tLineGrid grid(&page, page.CP, 1440);
+        tGridPlanet body(&grid, c->GetPlanet(1));
+        EXPECT_EQ(body.CENTER, (IntPoint{227, GridY(714, row.from)}));
+        body.POS.fill(row.to);
+        body.POS[0] = row.from;
+        body.RecordGraph();
+        const QStringList lines = only(describe(body.DISPLAY), QStringLiteral("Line "));
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.mid(0, 2), row.firstLines);
+    }
+}
+
+// The all-points grid: every fixed point a straight line, glyph at x 227,
+// house cusps hidden.
+TEST_F(LineGrids, AllPointsGridDrawsFixedLines)
+{
+    auto fixed = christmas();
+    auto moving = christmas();
+    tTransLineGraph page({fixed.get(), moving.get()}, 10080, 0);
+    page.Setup();
+    page.RecordGraph();
+    tElement& grid = *page.ELEMENTS[0];
+    ASSERT_EQ(grid.ELEMENTS.size(), 12u + 24u);
+    auto* sun = dynamic_cast<tGridPlanet*>(grid.ELEMENTS[12].get());
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->PLANET, fixed->GetPlanet(1));
+    EXPECT_EQ(sun->CENTER.x, 227);
+    const QStringList lines = only(describe(sun->DISPLAY), QStringLiteral("Line "));
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines[0], QStringLiteral("Line 227,0 681,0"));
+    EXPECT_EQ(lines[19], QStringLiteral("Line 8853,0 9307,0"));
+    for (int32_t n = 13; n <= 24; ++n)
+        EXPECT_FALSE(fixed->GetPlanet(n)->SHOWPLANET) << n;
+    EXPECT_TRUE(fixed->GetPlanet(1)->SHOWPLANET);
+}
+
+// The one-point grid: the aspect lines at the offsets, their pens and labels;
+// a class switched off draws neither.
+TEST_F(LineGrids, OnePointGridLinesPensAndLabels)
+{
+    auto fixed = christmas();
+    auto moving = christmas();
+    fixed->GetPlanet(5)->SetLong(100.0);
+    MainOptions->SetShowTransit(3, false);  // squares off
+    tTransLineGraph page({fixed.get(), moving.get()}, 10080, 5);
+    page.Setup();
+    page.RecordGraph();
+    tElement& grid = *page.ELEMENTS[0];
+    tAspGridPlanet* mars = nullptr;
+    for (auto& e : grid.ELEMENTS)
+        if (auto* a = dynamic_cast<tAspGridPlanet*>(e.get()); a && a->PLANET == fixed->GetPlanet(5))
+            mars = a;
+    ASSERT_NE(mars, nullptr);
+    ASSERT_TRUE(mars->VISIBLE);
+    const int32_t y0 = mars->CENTER.y;
+    auto y = [&](double angle) { return GridY(714, angle) - y0; };
+    const QStringList d = describe(mars->DISPLAY);
+    const QStringList lines = only(d, QStringLiteral("Line "));
+    auto line = [&](double angle) { return QStringLiteral("Line 227,%1 9761,%1").arg(y(angle)); };
+    EXPECT_EQ(lines, (QStringList{line(100), line(40), line(160), line(340), line(220), line(280)}));
+    const QStringList pens = only(d, QStringLiteral("Pen "));
+    EXPECT_EQ(pens.mid(1), (QStringList{"Pen solid 1", "Pen dash 1", "Pen dash 1", "Pen dashdot 1", "Pen dashdot 1",
+                                        "Pen solid 1"}));
+    const QStringList labels = only(d, QStringLiteral("Text 4313,"));
+    ASSERT_EQ(labels.size(), 6);
+    EXPECT_EQ(labels[0], QStringLiteral("Text 4313,%1 %2 %3").arg(y(100)).arg(fixed->GetPlanet(5)->GetShortName(),
+                                                                             LText->GetAspectName(1)));
+    MainOptions->SetShowTransit(3, true);
+}
+
+// The one-point page shows its point alone among 1 to 12, again after a
+// rebuild; 0 leaves the flags; a point above 12 (the Ascendant) still shows.
+TEST_F(LineGrids, OnePointPageKeepsItsPointAlone)
+{
+    auto fixed = christmas();
+    auto moving = christmas();
+    fixed->GetPlanet(7)->SHOWPLANET = false;
+    {
+        tTransLineGraph all({fixed.get(), moving.get()}, 10080, 0);
+        all.Setup();
+        EXPECT_FALSE(fixed->GetPlanet(7)->SHOWPLANET);
+        EXPECT_TRUE(fixed->GetPlanet(3)->SHOWPLANET);
+    }
+    tTransLineGraph one({fixed.get(), moving.get()}, 10080, 5);
+    one.Setup();
+    one.RecordGraph();
+    for (int32_t n = 1; n <= 12; ++n)
+        EXPECT_EQ(fixed->GetPlanet(n)->SHOWPLANET, n == 5) << n;
+    fixed->GetPlanet(3)->SHOWPLANET = true;  // the side panel
+    one.Redraw();
+    for (int32_t n = 1; n <= 12; ++n)
+        EXPECT_EQ(fixed->GetPlanet(n)->SHOWPLANET, n == 5) << n;
+
+    tTransLineGraph asc({fixed.get(), moving.get()}, 10080, 13);
+    asc.Setup();
+    asc.RecordGraph();
+    for (int32_t n = 1; n <= 12; ++n)
+        EXPECT_FALSE(fixed->GetPlanet(n)->SHOWPLANET) << n;
+    int drawn = 0;
+    for (auto& e : asc.ELEMENTS[0]->ELEMENTS)
+        if (auto* a = dynamic_cast<tAspGridPlanet*>(e.get()); a && a->VISIBLE) {
+            EXPECT_EQ(a->PLANET, fixed->GetPlanet(13));
+            EXPECT_FALSE(only(describe(a->DISPLAY), QStringLiteral("Line ")).isEmpty());
+            ++drawn;
+        }
+    EXPECT_EQ(drawn, 1);
+}
+
+// The clock page's moment text at (20, 20) follows the chart at each recording.
+TEST_F(LineGrids, ClockPageTextFollowsTheChart)
+{
+    auto c = christmas();
+    tClockGraph page({c.get(), nullptr}, 60);
+    page.Setup();
+    page.RecordGraph();
+    ASSERT_EQ(childKinds(page), (QStringList{"tTextElement", "tWheel"}));
+    ASSERT_TRUE(page.TEXT);
+    EXPECT_EQ(page.TEXT->CENTER, (IntPoint{20 - 5000, 20 - 5000}));
+    EXPECT_EQ(page.TEXT->TEXT, QStringLiteral("12/25/1990 12:00"));
+    c->DT.addMinutes(60);
+    page.RecordGraph();
+    EXPECT_EQ(page.TEXT->TEXT, QStringLiteral("12/25/1990 13:00"));
+    EXPECT_TRUE(describe(page.TEXT->DISPLAY).contains(QStringLiteral("Text 0,0 12/25/1990 13:00")));
+}
+
+}  // namespace selvanta::test
