@@ -3,6 +3,7 @@
 #include "calc/Calc2.h"
 #include "chartgraphics/ResultPages.h"
 #include "chartgraphics/TextElement.h"
+#include "chartgraphics/TwoChartPages.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
 #include "chartgraphics/WheelPages.h"
@@ -25,6 +26,7 @@
 
 #include "../support/BenchProgram.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -172,6 +174,111 @@ void BM_PrevisionsCurve1000SetupRecordReplay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrevisionsCurve1000SetupRecordReplay)->Unit(benchmark::kMillisecond);
+
+// The pages of two charts: the bench chart and a second one, every object
+// and aspect shown.
+TChartParm benchPair()
+{
+    static std::unique_ptr<tChart> second = [] {
+        auto c = std::make_unique<tChart>();
+        c->Assign(*program->chart);
+        c->NAME = QStringLiteral("Roe");
+        c->DT = TDT{2026, 12, 12, 12, 0};
+        Compute.Calc_Chart(*c);
+        return c;
+    }();
+    return {program->chart.get(), second.get()};
+}
+
+template <class Page>
+void pairSetupAndRecord(benchmark::State& state)
+{
+    const TChartParm pair = benchPair();
+    for (auto _ : state) {
+        Page page(pair);
+        page.Setup();
+        page.RecordGraph();
+        benchmark::DoNotOptimize(page.ELEMENTS.data());
+    }
+}
+
+void BM_TwoGraphSetupAndRecord(benchmark::State& state)
+{
+    pairSetupAndRecord<tTwoGraph>(state);
+}
+BENCHMARK(BM_TwoGraphSetupAndRecord)->Unit(benchmark::kMillisecond);
+
+void BM_SideBySideGraphSetupAndRecord(benchmark::State& state)
+{
+    pairSetupAndRecord<tSideBySideGraph>(state);
+}
+BENCHMARK(BM_SideBySideGraphSetupAndRecord)->Unit(benchmark::kMillisecond);
+
+// Replayed as the copy (2000 by 2000), as the JPEG export of 2000 (written
+// to memory), and on a 1920 by 1080 screen.
+enum class PairReplay { Copy, Jpeg, Screen };
+
+template <class Page>
+void pairReplay(benchmark::State& state, PairReplay kind)
+{
+    Page page(benchPair());
+    page.Setup();
+    page.RecordGraph();
+    const QSize size = kind == PairReplay::Screen ? QSize(1920, 1080) : QSize(2000, 2000);
+    const Viewport vp = kind == PairReplay::Copy   ? CopyViewport()
+                        : kind == PairReplay::Jpeg ? ExportViewport(2000)
+                                                   : ScreenViewport(PageFormat::Square, 1920, 1080, true, 1.0);
+    QImage image = makeReplayImage(size);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        {
+            QtCanvas canvas(image);
+            page.Play(canvas, vp, -1);
+        }
+        if (kind == PairReplay::Jpeg) {
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            image.save(&out, "JPG");
+            benchmark::DoNotOptimize(out.data().size());
+        }
+    }
+}
+
+void BM_TwoGraphCopy2000(benchmark::State& state)
+{
+    pairReplay<tTwoGraph>(state, PairReplay::Copy);
+}
+BENCHMARK(BM_TwoGraphCopy2000)->Unit(benchmark::kMillisecond);
+
+void BM_TwoGraphJpeg2000(benchmark::State& state)
+{
+    pairReplay<tTwoGraph>(state, PairReplay::Jpeg);
+}
+BENCHMARK(BM_TwoGraphJpeg2000)->Unit(benchmark::kMillisecond);
+
+void BM_TwoGraphScreen1920x1080(benchmark::State& state)
+{
+    pairReplay<tTwoGraph>(state, PairReplay::Screen);
+}
+BENCHMARK(BM_TwoGraphScreen1920x1080)->Unit(benchmark::kMillisecond);
+
+void BM_SideBySideGraphCopy2000(benchmark::State& state)
+{
+    pairReplay<tSideBySideGraph>(state, PairReplay::Copy);
+}
+BENCHMARK(BM_SideBySideGraphCopy2000)->Unit(benchmark::kMillisecond);
+
+void BM_SideBySideGraphJpeg2000(benchmark::State& state)
+{
+    pairReplay<tSideBySideGraph>(state, PairReplay::Jpeg);
+}
+BENCHMARK(BM_SideBySideGraphJpeg2000)->Unit(benchmark::kMillisecond);
+
+void BM_SideBySideGraphScreen1920x1080(benchmark::State& state)
+{
+    pairReplay<tSideBySideGraph>(state, PairReplay::Screen);
+}
+BENCHMARK(BM_SideBySideGraphScreen1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
