@@ -271,6 +271,13 @@ TEST(ResultWindows, AspectTablePageOpensTheWheelAspects)
     EXPECT_EQ(dialog->ELEMENT.lock(), w->GRAPHPROC);
     QString title;
     EXPECT_EQ(w->GRAPHPROC->ExInfoWindow(title), AspectsOnlyText(*w->CHART));
+
+    // The side panel's Sun button takes the Sun off the grid, rebuilt at once.
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+    const auto& grid = *w->GRAPHPROC->ELEMENTS.at(0);
+    ASSERT_FALSE(grid.ELEMENTS.empty());
+    EXPECT_FALSE(grid.ELEMENTS.front()->VISIBLE);  // the Sun's glyph on the diagonal
+    EXPECT_EQ(dialog->ELEMENT.lock(), w->GRAPHPROC);  // the page itself is not freed
 }
 
 // Printed, a value or previsions page is one page in colour whose name
