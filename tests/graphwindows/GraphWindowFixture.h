@@ -60,6 +60,7 @@ public:
         TBaseForm::WheelWindowOpener() = nullptr;
         TBaseForm::PairWheelOpener() = nullptr;
         TBaseForm::ResultGraphs() = {};
+        TBaseForm::TimeGraphs() = {};
         TNatalWindow::GraphPrinter() = nullptr;
         WindowOptions::install(prev_.options);
         WindowTexts::install(prev_.texts);

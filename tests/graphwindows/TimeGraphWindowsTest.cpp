@@ -1,0 +1,310 @@
+// The clock and line-graph windows, opened from a natal window's Chart menu
+// through the clock dialog as a person does.
+#include "GraphWindowFixture.h"
+
+#include "chartgraphics/TextElement.h"
+#include "chartgraphics/TimePages.h"
+#include "dialogs/ClockDlg.h"
+#include "dialogs/DateEdit.h"
+#include "graphwindows/TimeGraphWindows.h"
+#include "model/DateFunctions.h"
+#include "../dialogs/EntryDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+namespace selvanta::test {
+
+namespace {
+
+struct ClockAnswer {
+    QStringList steps;  // typed in turn; OK after each (a refused step keeps the dialog open)
+    bool ok = true;
+};
+
+// Answers the clock dialog: remembers what it showed, types each step and
+// presses OK, or Cancel.
+struct ClockDialogScript {
+    QString city, time, step, label;
+    QDate date;
+    int refusedOks = 0;
+};
+
+void answerClock(GraphWindowEnv& env, ClockAnswer answer, ClockDialogScript* seen = nullptr)
+{
+    env.program.dialogs.onExec = [&env, answer, seen](QDialog& d) {
+        if (!qobject_cast<TClockDlg*>(&d))
+            return 0;
+        showActive(d);
+        if (seen) {
+            seen->city = field(d, "CityED")->text();
+            seen->date = field<DateEdit>(d, "DateED")->date();
+            seen->time = field(d, "TimeED")->text();
+            seen->step = field(d, "StepEd")->text();
+            seen->label = field<QLabel>(d, "Label1")->text();
+        }
+        if (!answer.ok) {
+            click(d, "CancelBtn");
+            return d.result();
+        }
+        for (const QString& s : answer.steps) {
+            const auto before = env.program.messages.shown.size();
+            typeInto(d, "StepEd", s);
+            click(d, "OkBtn");
+            if (seen && env.program.messages.shown.size() > before && d.isVisible())
+                ++seen->refusedOks;
+        }
+        return d.result();
+    };
+}
+
+TClockWindow* openClock(GraphWindowEnv& env, TNatalWindow* natal, const QString& step = QStringLiteral("1"))
+{
+    answerClock(env, {{step}});
+    natal->item("Clock1")->trigger();
+    if (natal->ownedWindows().size() != 1)
+        return nullptr;
+    return dynamic_cast<TClockWindow*>(natal->ownedWindows().first());
+}
+
+QString momentOf(const TDT& dt)
+{
+    return DToC(dt) + QLatin1Char(' ') + TToC(dt);
+}
+
+}  // namespace
+
+// The dialog opened by the clock command: home place, today, 0:00, step 1;
+// 1.5 gives 2 hours; zero, letters and too large steps are refused with a
+// message and the dialog stays open; a backward clock is allowed.
+TEST(ClockWindow, DialogDefaultsAndSteps)
+{
+    struct Row {
+        QStringList typed;
+        int refused;
+        int32_t minutes;  // 0: no window
+    };
+    const Row rows[] = {
+        {{"1.5"}, 0, 120},
+        {{"0", "abc", "8785", "3"}, 3, 180},
+        {{"-2"}, 0, -120},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed.join(QLatin1Char(',')).toStdString());
+        GraphWindowEnv env;
+        MainOptions->BIRTHPLACE = QStringLiteral("Paris");
+        const auto chart = env.chart();
+        TNatalWindow* natal = env.openNatal(*chart);
+        ClockDialogScript seen;
+        answerClock(env, {row.typed}, &seen);
+        natal->item("Clock1")->trigger();
+        EXPECT_EQ(seen.city, QStringLiteral("Paris"));
+        EXPECT_EQ(seen.date, QDate(2026, 12, 12));
+        EXPECT_EQ(seen.time.trimmed(), TToC(TDT{2026, 12, 12, 0, 0}));
+        EXPECT_EQ(seen.step, QStringLiteral("1"));
+        EXPECT_EQ(seen.label, QStringLiteral("Step in hours"));
+        EXPECT_EQ(seen.refusedOks, row.refused);
+        EXPECT_EQ(env.program.messages.shown.size(), row.refused);
+        ASSERT_EQ(natal->ownedWindows().size(), 1);
+        auto* w = dynamic_cast<TClockWindow*>(natal->ownedWindows().first());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->CLSTEP, row.minutes);
+    }
+}
+
+// The window: a renamed copy of the chart, caption, help, a running
+// four-second timer and the clock menu as its pop-up.
+TEST(ClockWindow, OpensOnARenamedUnsavedCopy)
+{
+    GraphWindowEnv env;
+    const auto chart = env.chart();
+    chart->INDEX = 7;
+    TNatalWindow* natal = env.openNatal(*chart);
+    TClockWindow* w = openClock(env, natal);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CLSTEP, 60);
+    EXPECT_TRUE(w->RUNNING);
+    EXPECT_EQ(w->CHART->NAME, QStringLiteral("Clock"));
+    EXPECT_EQ(w->CHART->INDEX, -1);
+    EXPECT_EQ(chart->NAME, QStringLiteral("Doe"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Clock: Clock"));
+    EXPECT_EQ(w->HelpContext(), 306);
+    EXPECT_TRUE(w->ISO);
+    ASSERT_NE(w->TIMER, nullptr);
+    EXPECT_TRUE(w->TIMER->isActive());
+    EXPECT_EQ(w->TIMER->interval(), 4000);
+    EXPECT_EQ(w->PopupMenu(), w->ClockMenu());
+    activate(w);
+    for (const char* hidden : {"Chart1", "Chart21", "Graphics1"})
+        EXPECT_FALSE(w->item(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(w->item("Graphicbar1")->isVisible());
+    EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("SaveBtn"))->isEnabled());
+}
+
+// Each tick moves the moment by the step (the zone looked up again, the page
+// text following); a tick that would leave the years 0..65535 pauses the
+// clock, keeps the chart and says so once.
+TEST(ClockWindow, TicksMoveTheMoment)
+{
+    struct Row {
+        const char* name;
+        TDT start;
+        int32_t step;
+        std::vector<TDT> after;  // one per tick
+        bool stops = false;
+    };
+    const Row rows[] = {
+        {"+60 twice", {1990, 3, 10, 22, 0}, 60, {{1990, 3, 10, 23, 0}, {1990, 3, 11, 0, 0}, {1990, 3, 11, 1, 0}}},
+        {"-60 into February", {1990, 3, 1, 0, 30}, -60, {{1990, 2, 28, 23, 30}}},
+        {"-60 into a leap February", {1992, 3, 1, 0, 30}, -60, {{1992, 2, 29, 23, 30}}},
+        {"-60 into the old year", {1990, 1, 1, 0, 0}, -60, {{1989, 12, 31, 23, 0}, {1989, 12, 31, 22, 0}}},
+        {"+90", {1990, 3, 10, 22, 0}, 90, {{1990, 3, 10, 23, 30}}},
+        {"-90", {1990, 3, 10, 22, 0}, -90, {{1990, 3, 10, 20, 30}}},
+        {"past year 65535", {65535, 12, 31, 23, 0}, 120, {{65535, 12, 31, 23, 0}, {65535, 12, 31, 23, 0}}, true},
+        {"before year 0", {0, 1, 1, 0, 30}, -60, {{0, 1, 1, 0, 30}, {0, 1, 1, 0, 30}}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GraphWindowEnv env;
+        const auto chart = env.chart();
+        TNatalWindow* natal = env.openNatal(*chart);
+        TClockWindow* w = openClock(env, natal);
+        ASSERT_NE(w, nullptr);
+        w->CHART->DT = row.start;
+        w->CLSTEP = row.step;
+        auto* page = dynamic_cast<tClockGraph*>(w->GRAPHPROC.get());
+        ASSERT_NE(page, nullptr);
+        for (const TDT& expected : row.after) {
+            w->OnTimer();
+            EXPECT_EQ(w->CHART->DT, expected) << momentOf(w->CHART->DT).toStdString();
+            if (!row.stops) {
+                page = dynamic_cast<tClockGraph*>(w->GRAPHPROC.get());
+                ASSERT_TRUE(page && page->TEXT);
+                EXPECT_EQ(page->TEXT->TEXT, momentOf(expected));
+            }
+        }
+        EXPECT_EQ(w->RUNNING, !row.stops);
+        EXPECT_EQ(env.program.messages.shown.size(), row.stops ? 1 : 0);
+        EXPECT_EQ(w->ClockMenu()->findChild<QAction*>(QStringLiteral("PauseItem"))->isChecked(), row.stops);
+    }
+}
+
+// Slower halves to the even neighbour down to 2; Faster doubles up to a
+// year; Reverse turns the direction; Pause stops the ticks with a check mark.
+TEST(ClockWindow, MenuChangesTheStep)
+{
+    GraphWindowEnv env;
+    const auto chart = env.chart();
+    TNatalWindow* natal = env.openNatal(*chart);
+    TClockWindow* w = openClock(env, natal);
+    ASSERT_NE(w, nullptr);
+    auto item = [w](const char* name) { return w->ClockMenu()->findChild<QAction*>(QLatin1String(name)); };
+    std::vector<int32_t> seen;
+    for (int k = 0; k < 6; ++k) {
+        item("SlowerItem")->trigger();
+        seen.push_back(w->CLSTEP);
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{30, 15, 8, 4, 2, 2}));
+    w->CLSTEP = 60;
+    item("ReverseItem")->trigger();
+    EXPECT_EQ(w->CLSTEP, -60);
+    seen.clear();
+    for (int k = 0; k < 6; ++k) {
+        item("SlowerItem")->trigger();
+        seen.push_back(w->CLSTEP);
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{-30, -15, -8, -4, -2, -2}));
+
+    w->CLSTEP = 60;
+    item("FasterItem")->trigger();
+    EXPECT_EQ(w->CLSTEP, 120);
+    w->CLSTEP = 300000;
+    item("FasterItem")->trigger();
+    EXPECT_EQ(w->CLSTEP, 300000);
+    EXPECT_EQ(env.program.messages.shown.size(), 1);
+    w->CLSTEP = -262800;
+    item("FasterItem")->trigger();
+    EXPECT_EQ(w->CLSTEP, -525600);
+
+    w->CLSTEP = 60;
+    const TDT start = w->CHART->DT;
+    item("PauseItem")->trigger();
+    EXPECT_FALSE(w->RUNNING);
+    EXPECT_TRUE(item("PauseItem")->isChecked());
+    w->OnTimer();
+    EXPECT_EQ(w->CHART->DT, start);
+    item("PauseItem")->trigger();
+    EXPECT_TRUE(w->RUNNING);
+    EXPECT_FALSE(item("PauseItem")->isChecked());
+    w->OnTimer();
+    EXPECT_EQ(w->CHART->DT, TDT(start).addMinutes(60));
+}
+
+// Show chart opens the natal window of the moment shown, owned by the
+// clock's owner; its chart is no stored person's row.
+TEST(ClockWindow, ShowChartOpensTheMomentsNatalWindow)
+{
+    GraphWindowEnv env;
+    const auto chart = env.chart();
+    chart->INDEX = 7;
+    TNatalWindow* natal = env.openNatal(*chart);
+    TClockWindow* w = openClock(env, natal);
+    ASSERT_NE(w, nullptr);
+    w->OnTimer();
+    const TDT shown = w->CHART->DT;
+    w->ClockMenu()->findChild<QAction*>(QStringLiteral("ShowchartItem"))->trigger();
+    ASSERT_EQ(natal->ownedWindows().size(), 2);
+    auto* moment = dynamic_cast<TNatalWindow*>(natal->ownedWindows().last());
+    ASSERT_NE(moment, nullptr);
+    EXPECT_TRUE(moment->isVisible());
+    EXPECT_EQ(moment->CHART->DT, shown);
+    EXPECT_EQ(moment->CHART->NAME, QStringLiteral("Clock"));
+    EXPECT_EQ(moment->CHART->INDEX, -1);
+    w->OnTimer();
+    EXPECT_EQ(moment->CHART->DT, shown);  // its own copy
+}
+
+// The line graph: step in days from the same dialog, forward only; the page
+// gets minutes; the side panel keeps the point buttons and the zoom.
+TEST(LineGraphWindow, OpensFromTheChartMenuWithItsStep)
+{
+    GraphWindowEnv env;
+    const auto chart = env.chart();
+    TNatalWindow* natal = env.openNatal(*chart);
+    ClockDialogScript seen;
+    answerClock(env, {{"-1", "0", "x", "7"}}, &seen);
+    natal->item("Linegraph1")->trigger();
+    EXPECT_EQ(seen.step, QStringLiteral("7"));
+    EXPECT_EQ(seen.label, QStringLiteral("Step in days"));
+    EXPECT_EQ(seen.refusedOks, 3);
+    ASSERT_EQ(natal->ownedWindows().size(), 1);
+    auto* w = dynamic_cast<TLineGraphWindow*>(natal->ownedWindows().first());
+    ASSERT_NE(w, nullptr);
+    auto* page = dynamic_cast<tLineGraph*>(w->GRAPHPROC.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CLSTEP, 10080);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Line graph: Doe"));
+    EXPECT_EQ(w->HelpContext(), 307);
+    EXPECT_FALSE(w->ISO);
+    activate(w);
+    EXPECT_FALSE(w->item("Graphicbar1")->isVisible());
+    for (const char* b : {"AAPlusSB", "AAMinusSB", "APlusSB", "AMinusSB", "OrbSE", "AscSB", "MidHSB", "HousesSB", "Label2"})
+        EXPECT_TRUE(w->findChild<QWidget*>(QLatin1String(b))->isHidden()) << b;
+    for (const char* b : {"SpeedButton1", "SpeedButton12", "ZoomSE"})
+        EXPECT_FALSE(w->findChild<QWidget*>(QLatin1String(b))->isHidden()) << b;
+    w->resize(1100, 760);
+    saveShot(*w, QStringLiteral("linegraph"));
+
+    // Cancel from the tool button opens nothing.
+    answerClock(env, {{}, false});
+    natal->findChild<QToolButton*>(QStringLiteral("LinegraphBtn"))->click();
+    EXPECT_EQ(natal->ownedWindows().size(), 1);
+}
+
+}  // namespace selvanta::test
