@@ -393,6 +393,9 @@ TEST_F(ResultGraphs, MoonStrip)
     EXPECT_EQ(glyphs, QString::fromUtf8("●◑❍◐●◑❍◐●"));
     EXPECT_EQ(grid.MarkX(), -4000);
     EXPECT_TRUE(describe(grid.DISPLAY).contains(QStringLiteral("Line -4000,-4000 -4000,4000")));
+    // Under the mark the marked moment's date, not the first chart's.
+    ASSERT_NE(chart->DT, second->DT);
+    EXPECT_EQ(describe(grid.DISPLAY).last(), QStringLiteral("Text -4000,4500 ") + DToC(second->DT));
     second->TIME = mp.TIME[8];
     EXPECT_EQ(grid.MarkX(), 4000);
 
