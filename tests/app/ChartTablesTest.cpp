@@ -5,6 +5,8 @@
 #include "calc/Calc2.h"
 #include "dialogs/ChartDBDlg.h"
 #include "dialogs/ChartTableDlg.h"
+#include "dialogs/CityFileDlg.h"
+#include "storage/Language.h"
 #include "dialogs/FilterFieldDlg.h"
 #include "model/Chart.h"
 #include "platform/FbStatement.h"
@@ -17,6 +19,7 @@
 #include <QToolButton>
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QTime>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +73,13 @@ protected:
     }
     static void deleteTable(QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("DeleteBtn")), Qt::LeftButton); }
     QStringList tables() { return Data->ChartTableNames(); }
+    // With SELVANTA_SHOTS naming a folder, a picture of the window for a person to look at.
+    static void shot(QWidget& w, const char* file)
+    {
+        const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(QDir(dir).filePath(QLatin1String(file)));
+    }
     QString table() const { return Data->ChartTable.TableName(); }
 
     QStringList shownNames;
@@ -100,6 +110,8 @@ TEST_F(ChartTables, SelectCreatesSwitchesAndRefusesBadNames)
         messages.shown.clear();
         messages.answers = c.answers;
         select(c.item, [&](QDialog& d) {
+            if (c.answers == QList<MsgButton>{mbYes})
+                shot(d, "charttables.png");
             if (*c.typed)
                 type(d, QString::fromLatin1(c.typed));
             else
@@ -237,6 +249,7 @@ TEST_F(ChartTables, ChartFileEditorPostsOnCancelAndCommitsOnClose)
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ReCalcBtn")), Qt::LeftButton);
+    shot(*editor, "editor.png");
     EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Edit);
     tChart direct;
     Data->LoadChart(direct);
@@ -426,6 +439,86 @@ TEST_F(ChartTables, UnboundHandlersOpenTheChartFileEditorAndRecomputeEveryRow)
     window->Button1Click();
     Data->ChartTrans.commitRetaining();
     EXPECT_GT(committed(root, QStringLiteral("select P1 from CHARTS where NAME = 'Ada'")).toDouble(), 250.0);
+
+// The editor's commands on one row: Place from the atlas (the locality table
+// stays as the caller had it), Time zone with an unknown country, Delete and
+// Open as a natal window.
+TEST_F(ChartTables, ChartFileEditorCommands)
+{
+    exec(Data->ChartTrans,
+         QStringLiteral("insert into CHARTS (NAME, DT, TM, ADJUST, LONGITUDE, LATITUDE, COUNTRY, ZODIAC, HOUSETYPE) "
+                        "values ('Cleo', '1990-06-01', '10:00', 0, 0, 0, 9999, 0, 0)"));
+    exec(Data->ChartTrans, QStringLiteral("insert into CHARTS (NAME, DT, TM, ADJUST, LONGITUDE, LATITUDE, ZODIAC, "
+                                          "HOUSETYPE) values ('Dora', '1991-06-01', '10:00', 0, 0, 0, 0, 0)"));
+    Data->ChartTrans.commitRetaining();
+    Data->ChartTable.close();
+    window->item("DBEditchartfile")->trigger();
+    QPointer<TChartDBDlg> editor = window->findChild<TChartDBDlg*>();
+    ASSERT_TRUE(editor);
+    TIBTable2& t = Data->ChartTable;
+    auto field = [&t](const char* name) { return t.fieldByName(QLatin1String(name)).value(); };
+    auto press = [&](const char* button) {
+        QTest::mouseClick(editor->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    };
+    ASSERT_EQ(field("NAME").toString(), QLatin1String("Cleo"));
+
+    // Time zone: no zone for the country, so text 269, and the row is still
+    // computed and left in edit state with the focus on the zone.
+    press("AdjustBtn");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, LText->GetString(269));
+    EXPECT_EQ(t.state(), fb::DataSetState::Edit);
+    EXPECT_FALSE(field("P1").isNull());
+    EXPECT_EQ(editor->focusWidget(), editor->findChild<QWidget*>(QStringLiteral("ADJUSTEd")));
+
+    // Place, with and without the locality table open before.
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "locality table open" : "locality table closed");
+        // The first search leaves the atlas narrowed, which would ask for a country.
+        Data->CityTable.SetFiltered(false);
+        if (open)
+            Data->CityTable.open();
+        else
+            Data->CityTable.close();
+        dialogs.onExec = [](QDialog& d) {
+            if (!qobject_cast<TCityFileDlg*>(&d))
+                return 0;
+            d.show();
+            auto* find = d.findChild<QLineEdit*>(QStringLiteral("FindEd"));
+            find->setFocus();
+            QTest::keyClicks(find, QStringLiteral("muelh"));
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+            return d.result();
+        };
+        press("CityBtn");
+        dialogs.onExec = nullptr;
+        EXPECT_EQ(field("BIRTHPLACE").toString(), QLatin1String("Muelheim"));
+        EXPECT_EQ(field("COUNTRY").toInt(), 276);
+        EXPECT_EQ(t.state(), fb::DataSetState::Edit);  // recalculated after the post
+        EXPECT_EQ(Data->CityTable.active(), open);
+    }
+
+    // Delete, answered Cancel and then OK.
+    messages.shown.clear();
+    messages.answers = {mbCancel, mbOK};
+    editor->findChild<QAction*>(QStringLiteral("Delete1"))->trigger();
+    EXPECT_EQ(field("NAME").toString(), QLatin1String("Cleo"));
+    editor->findChild<QAction*>(QStringLiteral("Delete1"))->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].caption, QLatin1String("Delete chart"));
+    ASSERT_EQ(field("NAME").toString(), QLatin1String("Dora"));
+
+    // Open: a natal window of the row, not modified; the editor closes.
+    const int before = form->ownedWindows().size();
+    press("OpenBtn");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    ASSERT_EQ(form->ownedWindows().size(), before + 1);
+    auto* natal = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+    ASSERT_NE(natal, nullptr);
+    EXPECT_EQ(natal->CHART->NAME, QLatin1String("Dora"));
+    EXPECT_FALSE(natal->MODIFIED());
+    EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS where NAME = 'Cleo'")).toInt(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QListWidget>
 #include <QPointer>
 #include <QTime>
@@ -54,6 +55,14 @@ protected:
         for (t.first(); !t.eof(); t.next())
             out << t.fieldByName(QStringLiteral("NAME")).asString();
         return out;
+    }
+
+    // With SELVANTA_SHOTS naming a folder, a picture of the dialog for a person to look at.
+    static void shot(QWidget& w, const char* file)
+    {
+        const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+        if (!dir.isEmpty())
+            w.grab().save(QDir(dir).filePath(QLatin1String(file)));
     }
 
     ProgramEnv env;
@@ -127,6 +136,8 @@ TEST_F(ChartFilters, FieldFilterBindsEveryTypedValue)
             typeInto(*d, "ValueEd" + n, QString::fromUtf8(ty.value));
             typeInto(*d, "UpperEd" + n, QString::fromUtf8(ty.upper));
         }
+        if (c.typed.size() == 2)
+            shot(*d, "fieldfilter.png");
         click(*d, "OkBtn");
         ASSERT_TRUE(d.isNull() || !d->isVisible());
         EXPECT_TRUE(env.messages.shown.isEmpty());
@@ -230,6 +241,8 @@ TEST_F(ChartFilters, PlanetFilterKeepsTheChartsWithTheObjectInTheSign)
         };
         choose(objects, c.object);
         choose(signs, c.sign);
+        if (c.sign == 5 && c.object == 0 && c.ok)
+            shot(*d, "planetfilter.png");
         click(*d, c.ok ? "OkBtn" : "CancelBtn");
         EXPECT_EQ(t.Filter(), QLatin1String(c.text));
         QStringList got = names();
