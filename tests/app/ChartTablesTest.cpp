@@ -315,6 +315,21 @@ TEST_F(ChartTables, RemoveAllDeletesEveryFilteredRow)
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
 }
 
+// A create the database refuses (here: a generator of that name is left
+// from elsewhere) is reported, and nothing switches.
+TEST_F(ChartTables, CreateThatFailsSaysSo)
+{
+    exec(Data->ChartTrans, QStringLiteral("create generator SEQTAKEN"));
+    Data->ChartTrans.commit();
+    messages.answers = {mbYes};
+    select("FileSelectChartfile", [&](QDialog& d) { type(d, QStringLiteral("taken")); });
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QLatin1String("The chart table TAKEN could not be created."));
+    EXPECT_EQ(table(), QLatin1String("CHARTS"));
+    EXPECT_EQ(MainOptions->GetDBCharts(), QLatin1String("CHARTS"));
+    EXPECT_EQ(tables(), QStringList{"CHARTS"});
+}
+
 // After Select chart file, Save in a window whose chart came from the old
 // table adds a row to the new one instead of offering to overwrite the
 // unrelated chart that has the same key there.
@@ -439,6 +454,7 @@ TEST_F(ChartTables, UnboundHandlersOpenTheChartFileEditorAndRecomputeEveryRow)
     window->Button1Click();
     Data->ChartTrans.commitRetaining();
     EXPECT_GT(committed(root, QStringLiteral("select P1 from CHARTS where NAME = 'Ada'")).toDouble(), 250.0);
+}
 
 // The editor's commands on one row: Place from the atlas (the locality table
 // stays as the caller had it), Time zone with an unknown country, Delete and
@@ -497,6 +513,14 @@ TEST_F(ChartTables, ChartFileEditorCommands)
         EXPECT_EQ(t.state(), fb::DataSetState::Edit);  // recalculated after the post
         EXPECT_EQ(Data->CityTable.active(), open);
     }
+
+    // The search finds a name as it is typed.
+    auto* find = editor->findChild<QLineEdit*>(QStringLiteral("FindEd"));
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("do"));
+    EXPECT_EQ(field("NAME").toString(), QLatin1String("Dora"));
+    find->clear();
+    t.first();
 
     // Delete, answered Cancel and then OK.
     messages.shown.clear();
