@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QFile>
@@ -552,6 +553,8 @@ TEST(TextWindow, PrinterSetupChoosesWhereTheNextPrintGoes)
     EXPECT_TRUE(env.messages.shown.isEmpty());
     printer.setOutputFileName(fileName);
     printer.setOutputFormat(format);
+    if (const QString shots = qEnvironmentVariable("SELVANTA_SHOTS"); !shots.isEmpty())
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("printed-margins.pdf")));  // for a person to look at
 
     const PdfPage page = pdfPage(pdf);
     const QList<PdfWord> words = pdfWords(pdf);
