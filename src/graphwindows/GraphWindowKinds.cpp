@@ -84,6 +84,9 @@ void InstallGraphWindows()
     TBaseForm::TimeGraphOpeners& time = TBaseForm::TimeGraphs();
     time.clock = [](TBaseForm& from, int32_t step) { makeWindow<TClockWindow>(&from, from.CP, step)->show(); };
     time.lineGraph = [](TBaseForm& from, int32_t step) { makeWindow<TLineGraphWindow>(&from, from.CP, step)->show(); };
+    time.transitLineGraph = [](TBaseForm& from, int32_t step, int32_t point) {
+        makeWindow<TTransLineGraphWindow>(&from, from.CP, step, point)->show();
+    };
     TNatalWindow::GraphPrinter() = [](const TChartParm& CP) { PrintWheel(CP, MainOptions->DEFAULTGRAPHIC); };
 }
 

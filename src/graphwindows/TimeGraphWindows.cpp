@@ -161,4 +161,34 @@ void TLineGraphWindow::UpdateMenuItems()
     TrimGraphicMenus(*this, kLineGraphHidden);
 }
 
+TTransLineGraphWindow::TTransLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP,
+                                             int32_t PL)
+    : TAstroGraphicWindow(owner, ChartParm), step_(STEP), pl_(PL)
+{
+    if (ChartParm.CHART2)
+        for (int32_t k = 1; k <= ChartParm.CHART2->GetCount(); ++k)
+            callerShown_.push_back(ChartParm.CHART2->GetItems(k).SHOWPLANET);
+}
+
+void TTransLineGraphWindow::build()
+{
+    TAstroGraphicWindow::build();
+    if (!CHART2)
+        throw SelvantaError("A transit line graph needs the moving chart.");
+    CHART2->NAME = T(75);
+    for (int32_t k = 1; k <= CHART2->GetCount() && k <= int32_t(callerShown_.size()); ++k)
+        CHART2->GetItems(k).SHOWPLANET = callerShown_[size_t(k - 1)];
+    GRAPHPROC = std::make_shared<tTransLineGraph>(CP, checkedInt32(int64_t(step_) * 60), pl_);
+    setWindowTitle(T(101) + QStringLiteral(": ") + CHART->NAME);
+    setHelpContext(3081);
+    GRAPHPROC->Setup();
+    GRAPHPROC->RecordGraph();
+}
+
+void TTransLineGraphWindow::UpdateMenuItems()
+{
+    TAstroGraphicWindow::UpdateMenuItems();
+    TrimGraphicMenus(*this, kLineGraphHidden);
+}
+
 }  // namespace selvanta

@@ -2,6 +2,8 @@
 
 #include "graphwindows/AstroGraphicWindow.h"
 
+#include <vector>
+
 class QTimer;
 
 namespace selvanta {
@@ -49,6 +51,23 @@ public:
 
 private:
     int32_t step_;
+};
+
+// The moving chart (CHART2) of a transits window against its natal chart:
+// every natal point as a line (PL 0) or the aspect lines of point PL, over
+// 21 columns STEP hours apart. The moving chart shows the caller's points.
+class TTransLineGraphWindow : public TAstroGraphicWindow {
+    Q_OBJECT
+public:
+    TTransLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP, int32_t PL);
+
+    void build() override;
+    void UpdateMenuItems() override;
+
+private:
+    int32_t step_;
+    int32_t pl_;
+    std::vector<bool> callerShown_;  // the caller's moving chart, by list position
 };
 
 }  // namespace selvanta

@@ -1,12 +1,18 @@
 #include "windows/TransitsWindow.h"
 
+#include "dialogs/TransLineGraphDlg.h"
+
 #include "calc/AspectTable.h"
 #include "calc/TransitSearch.h"
 #include "dialogs/TransChooseDlg.h"
+#include "dialogs/TransLineGraphDlg.h"
 #include "interpretation/Analysis.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
+#include "storage/Data.h"
+#include "storage/Globals.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/NatalWindow.h"
 #include "windows/SectionMarkup.h"
@@ -129,7 +135,24 @@ void TTransitsWindow::NewAnalysis()
 
 void TTransitsWindow::TransitsGraph()
 {
-    notAvailable();  // the transit line graph
+    const auto& open = TimeGraphs().transitLineGraph;
+    if (!open)
+        throw NotAvailableError();
+    tChart& moving = CopyChartToChart2();
+    moving.NAME.clear();
+    moving.FIRSTNAME.clear();
+    moving.COMMENT.clear();
+    moving.REF.clear();
+    moving.AssignParms(PARMS);
+    PARMS.STEP = 168;
+    if (execAndFree(new TTransLineGraphDlg(this, *CHART, PARMS)) != QDialog::Accepted)
+        return;
+    // The graph starts at the moment chosen in the dialog, local time at
+    // the parameters' place.
+    moving.DT = PARMS.DT;
+    Data->FindAdjust(moving);
+    Compute.Calc_Chart(moving);
+    open(*this, PARMS.STEP, PARMS.PLANET);
 }
 
 void TTransitsWindow::LineGraph()

@@ -2,10 +2,14 @@
 // through the clock dialog as a person does.
 #include "GraphWindowFixture.h"
 
+#include "chartgraphics/GPlanet.h"
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/TimePages.h"
 #include "dialogs/ClockDlg.h"
 #include "dialogs/DateEdit.h"
+#include "dialogs/TransLineGraphDlg.h"
+#include "dialogs/TransitsDlg.h"
+#include "windows/TransitsWindow.h"
 #include "graphwindows/TimeGraphWindows.h"
 #include "model/DateFunctions.h"
 #include "../dialogs/EntryDialogs.h"
@@ -13,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -305,6 +311,158 @@ TEST(LineGraphWindow, OpensFromTheChartMenuWithItsStep)
     answerClock(env, {{}, false});
     natal->findChild<QToolButton*>(QStringLiteral("LinegraphBtn"))->click();
     EXPECT_EQ(natal->ownedWindows().size(), 1);
+}
+
+namespace {
+
+TTransitsWindow* openTransits(GraphWindowEnv& env, TNatalWindow* natal)
+{
+    env.program.dialogs.onExec = [](QDialog& d) {
+        showActive(d);
+        auto* planets = field<QListWidget>(d, "PlanetsLB");
+        QTest::mouseClick(planets->viewport(), Qt::LeftButton, {}, planets->visualItemRect(planets->item(0)).center());
+        typeInto(d, "DateEd", QStringLiteral("03/07/2026"));
+        typeInto(d, "StepED", QStringLiteral("1"));
+        click(d, "OkBtn");
+        return d.result();
+    };
+    natal->item("TransitsItem")->trigger();
+    for (TBaseForm* w : natal->ownedWindows())
+        if (auto* t = dynamic_cast<TTransitsWindow*>(w))
+            return t;
+    return nullptr;
+}
+
+void clickEntry(QDialog& d, int row)
+{
+    auto* list = field<QListWidget>(d, "PlanetLB");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+}  // namespace
+
+// The transit line-graph dialog from the transits window: 7.00 shown, all
+// planets, today and now; steps as days.hours; the point as the list and the
+// check box leave it; refused steps keep it open.
+TEST(TransLineGraph, DialogGivesStepAndPoint)
+{
+    EXPECT_EQ(TTransLineGraphDlg::StepText(168), QStringLiteral(" 7.00"));
+    EXPECT_EQ(TTransLineGraphDlg::StepText(36), QStringLiteral(" 1.12"));
+    struct Row {
+        const char* name;
+        QStringList steps;  // typed in turn, OK after each
+        std::function<void(QDialog&)> act;
+        int32_t step;
+        int32_t planet;  // as object number
+        int refused;
+    };
+    const Row rows[] = {
+        {"defaults", {}, nullptr, 168, 0, 0},
+        {"0.30", {"0.30"}, nullptr, 30, 0, 0},
+        {"1.5", {"1.5"}, nullptr, 74, 0, 0},
+        {"the Moon", {}, [](QDialog& d) { clickEntry(d, 1); }, 168, 2, 0},
+        {"the Moon, then all", {}, [](QDialog& d) { clickEntry(d, 1); click(d, "AllCB"); }, 168, 0, 0},
+        {"all unchecked", {}, [](QDialog& d) { click(d, "AllCB"); }, 168, 1, 0},
+        {"the Ascendant", {}, [](QDialog& d) { clickEntry(d, 12); }, 168, 13, 0},
+        {"refused steps", {"0", "-1", "x", "2"}, nullptr, 48, 0, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GraphWindowEnv env;
+        const auto chart = env.chart();
+        TNatalWindow* natal = env.openNatal(*chart);
+        TTransitsWindow* transits = openTransits(env, natal);
+        ASSERT_NE(transits, nullptr);
+        transits->PARMS.PLANET = 5;  // an earlier choice
+        QString shownStep, shownTime;
+        QDate shownDate;
+        bool allChecked = false;
+        int refused = 0;
+        int32_t planetWhileOpen = -1;
+        env.program.dialogs.onExec = [&](QDialog& d) {
+            if (!qobject_cast<TTransLineGraphDlg*>(&d))
+                return 0;
+            showActive(d);
+            shownStep = field(d, "StepED")->text();
+            shownDate = field<DateEdit>(d, "DateEd")->date();
+            shownTime = field(d, "TimeED")->text();
+            allChecked = field<QCheckBox>(d, "AllCB")->isChecked();
+            if (row.act) {
+                row.act(d);
+                planetWhileOpen = transits->PARMS.PLANET;
+            }
+            const QStringList steps = row.steps.isEmpty() ? QStringList{QString()} : row.steps;
+            for (const QString& s : steps) {
+                if (!s.isEmpty())
+                    typeInto(d, "StepED", s);
+                const auto before = env.program.messages.shown.size();
+                click(d, "OkBtn");
+                if (env.program.messages.shown.size() > before && d.isVisible())
+                    ++refused;
+            }
+            return d.result();
+        };
+        transits->item("Transitslinegraph")->trigger();
+        EXPECT_EQ(shownStep, QStringLiteral(" 7.00"));
+        EXPECT_TRUE(allChecked);
+        EXPECT_EQ(shownDate, QDate(2026, 12, 12));
+        EXPECT_EQ(shownTime.trimmed(), TimeToString(QTime(14, 30)).trimmed());
+        if (row.act && std::string(row.name) != "all unchecked")  // that one is read at OK
+            EXPECT_EQ(planetWhileOpen, row.planet);
+        EXPECT_EQ(refused, row.refused);
+        EXPECT_EQ(transits->PARMS.STEP, row.step);
+        EXPECT_EQ(transits->PARMS.PLANET, row.planet);
+        ASSERT_EQ(transits->ownedWindows().size(), 1);
+        auto* w = dynamic_cast<TTransLineGraphWindow*>(transits->ownedWindows().first());
+        ASSERT_NE(w, nullptr);
+        auto* page = dynamic_cast<tTransLineGraph*>(w->GRAPHPROC.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->CLSTEP, row.step * 60);
+        EXPECT_EQ(page->PL, row.planet);
+        EXPECT_EQ(w->HelpContext(), 3081);
+        EXPECT_EQ(w->CHART2->NAME, QStringLiteral("Transits"));
+        if (row.planet == 13) {
+            // The chosen point shows whatever its number; 1 to 12 do not.
+            EXPECT_TRUE(w->CHART->GetPlanet(13)->SHOWPLANET);
+            EXPECT_FALSE(w->CHART->GetPlanet(1)->SHOWPLANET);
+        }
+        if (row.planet == 0) {
+            w->resize(1100, 760);
+            saveShot(*w, QStringLiteral("translinegraph-all"));
+        }
+    }
+}
+
+// The moving chart shows the points the transits window shows: without
+// Pluto there, no moving Pluto line.
+TEST(TransLineGraph, MovingChartKeepsTheCallersPoints)
+{
+    GraphWindowEnv env;
+    const auto chart = env.chart();
+    TNatalWindow* natal = env.openNatal(*chart);
+    TTransitsWindow* transits = openTransits(env, natal);
+    ASSERT_NE(transits, nullptr);
+    env.program.dialogs.onExec = [](QDialog& d) {
+        showActive(d);
+        click(d, "OkBtn");
+        return d.result();
+    };
+    transits->item("Transitslinegraph")->trigger();
+    ASSERT_NE(transits->CHART2, nullptr);
+    transits->CHART2->GetPlanet(10)->SHOWPLANET = false;  // the second chart hides Pluto
+    transits->findChild<QToolButton*>(QStringLiteral("LinegraphBtn"))->click();
+    ASSERT_EQ(transits->ownedWindows().size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        auto* w = dynamic_cast<TTransLineGraphWindow*>(transits->ownedWindows()[k]);
+        ASSERT_NE(w, nullptr);
+        tElement& grid = *w->GRAPHPROC->ELEMENTS.at(0);
+        auto* pluto = dynamic_cast<tGPlanet*>(grid.ELEMENTS.at(9).get());
+        ASSERT_NE(pluto, nullptr);
+        EXPECT_EQ(pluto->PLANET, w->CHART2->GetPlanet(10));
+        EXPECT_EQ(pluto->VISIBLE, k == 0);
+        EXPECT_TRUE(grid.ELEMENTS.at(8)->VISIBLE);
+    }
 }
 
 }  // namespace selvanta::test
