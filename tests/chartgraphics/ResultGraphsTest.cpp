@@ -171,6 +171,28 @@ TEST_F(ResultGraphs, PieSliceColoursOnAnImage)
     EXPECT_EQ(image.pixel(1990, 1000) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// The installed settings: an area's value stands on the page and its name on
+// its own slice, both in the item's first colour, so that colour must read on
+// white and on the slice (a contrast of 3, enough for text of this size).
+TEST_F(ResultGraphs, PieTextsReadOnThePageAndOnTheirSlices)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (int32_t a = 1; a <= 8; ++a) {
+        SCOPED_TRACE(a);
+        const tOptionItem& item = MainOptions->GetPie(a);
+        const QColor text = *storedToColor(item.COLOR[0]);
+        EXPECT_GE(contrast(text, Qt::white), 3.0);
+        EXPECT_GE(contrast(text, *storedToColor(item.COLOR[1])), 3.0);
+    }
+}
+
 // A net-negative area: colour 1 above the zero line, 4 and 2 below it.
 // Names alternate; the green zero line comes last.
 TEST_F(ResultGraphs, BarsOfANetNegativeArea)
