@@ -3,12 +3,14 @@
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "chartgraphics/PageViewport.h"
+#include "chartgraphics/TimePages.h"
 #include "chartgraphics/WheelFormat.h"
 #include "chartgraphics/WheelPages.h"
 #include "graphics/QtCanvas.h"
 #include "graphics/ReplayImage.h"
 #include "graphwindows/GraphSurface.h"
 #include "graphwindows/GraphWindowKinds.h"
+#include "graphwindows/TimeGraphWindows.h"
 #include "graphwindows/WheelWindows.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
@@ -26,6 +28,7 @@
 #include "../support/BenchProgram.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
@@ -95,6 +98,51 @@ void BM_SquareWheelPageRecordAndReplay2000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SquareWheelPageRecordAndReplay2000)->Unit(benchmark::kMillisecond);
+
+// One clock tick end to end in a 1920 by 1080 window: the next moment, the
+// zone looked up, the chart computed, the page rebuilt and replayed, and the
+// paint.
+void BM_ClockTick1920(benchmark::State& state)
+{
+    std::unique_ptr<TClockWindow> w(makeWindow<TClockWindow>(nullptr, TChartParm{program->chart.get(), nullptr}, 1));
+    w->TIMER->stop();
+    w->resize(1920, 1080);
+    w->show();
+    for (auto _ : state) {
+        w->OnTimer();
+        w->Surface()->repaint();
+    }
+    state.counters["minutes"] = double(w->CHART->DT.MIN + 60 * w->CHART->DT.HOUR);
+    state.counters["visible"] = w->Surface()->isVisible();
+}
+BENCHMARK(BM_ClockTick1920)->Unit(benchmark::kMillisecond);
+
+// The line-graph pages set up and recorded: 21 chart computations each.
+void BM_LineGraphPageSetupAndRecord(benchmark::State& state)
+{
+    tChart chart;
+    chart.Assign(*program->chart);
+    for (auto _ : state) {
+        tLineGraph page(TChartParm{&chart, nullptr}, 7 * 1440);
+        page.Setup();
+        page.RecordGraph();
+    }
+}
+BENCHMARK(BM_LineGraphPageSetupAndRecord)->Unit(benchmark::kMillisecond);
+
+void BM_TransLineGraphPageSetupAndRecord(benchmark::State& state)
+{
+    tChart fixed, moving;
+    fixed.Assign(*program->chart);
+    moving.Assign(*program->chart);
+    Compute.Calc_Chart(fixed);
+    for (auto _ : state) {
+        tTransLineGraph page(TChartParm{&fixed, &moving}, 7 * 1440, state.range(0));
+        page.Setup();
+        page.RecordGraph();
+    }
+}
+BENCHMARK(BM_TransLineGraphPageSetupAndRecord)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,7 +5,12 @@
 #include "chartgraphics/LineGrid.h"
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/TimePages.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReplayImage.h"
 #include "model/DateFunctions.h"
+#include "platform/StoredColor.h"
+
+#include <QImage>
 
 namespace selvanta::test {
 
@@ -252,6 +257,36 @@ TEST_F(LineGrids, ClockPageTextFollowsTheChart)
     page.RecordGraph();
     EXPECT_EQ(page.TEXT->TEXT, QStringLiteral("12/25/1990 13:00"));
     EXPECT_TRUE(describe(page.TEXT->DISPLAY).contains(QStringLiteral("Text 0,0 12/25/1990 13:00")));
+}
+
+// A line graph replayed at 2000 by 2000: halfway between the first two
+// columns the Sun's curve has the Sun's colour.
+TEST_F(LineGrids, SunCurveOnTheImage)
+{
+    auto c = christmas();
+    tLineGraph page({c.get(), nullptr}, 1440);
+    page.Setup();
+    page.RecordGraph();
+    QImage image = makeReplayImage(QSize(2000, 2000));
+    QtCanvas canvas(image);
+    page.Play(canvas, {0, 0, 200, 200, 100, 100}, -1);
+    tElement& grid = *page.ELEMENTS[0];
+    auto* sun = dynamic_cast<tGridPlanet*>(grid.ELEMENTS[0].get());
+    ASSERT_NE(sun, nullptr);
+    ASSERT_EQ(sun->PLANET->NUM, 1);
+    // Page point of the curve halfway along its first segment.
+    const int32_t x = (454 + 908) / 2;
+    const int32_t y = grid.CENTER.y + (GridY(714, sun->POS[0]) + GridY(714, sun->POS[1])) / 2;
+    const QRgb want = storedToColor(sun->PLANET->GetColor())->rgb() & 0xFFFFFF;
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        found = found || (image.pixel(x / 5, y / 5 + dy) & 0xFFFFFF) == want;
+    EXPECT_TRUE(found) << std::hex << (image.pixel(x / 5, y / 5) & 0xFFFFFF) << " want " << want;
+    // and the grid's background away from every line stays white.
+    EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
+    const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (!dir.isEmpty())
+        image.save(dir + QStringLiteral("/linegraph-2000.png"));
 }
 
 }  // namespace selvanta::test

@@ -151,6 +151,11 @@ TEST(ClockWindow, OpensOnARenamedUnsavedCopy)
         EXPECT_FALSE(w->item(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(w->item("Graphicbar1")->isVisible());
     EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("SaveBtn"))->isEnabled());
+    w->resize(900, 760);
+    for (int k = 0; k < 3; ++k) {
+        saveShot(*w, QStringLiteral("clock-tick%1").arg(k));
+        w->OnTimer();
+    }
 }
 
 // Each tick moves the moment by the step (the zone looked up again, the page
