@@ -305,6 +305,7 @@ TEST_F(ChartTables, RemoveAllDeletesEveryFilteredRow)
     editor->findChild<QAction*>(QStringLiteral("Remove1"))->trigger();
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[1].caption, QLatin1String("Remove all charts"));
+    EXPECT_EQ(messages.shown[1].text, QLatin1String("Confirm"));
     EXPECT_EQ(messages.shown[1].defaultButton, mbCancel);
     EXPECT_FALSE(Data->ChartTable.Filtered());
     QStringList names;

@@ -39,7 +39,7 @@ TEST_F(LanguageTablesTest, SeedTextsInEnglish)
         EXPECT_EQ(r.actual, QLatin1String(r.expected));
     }
     EXPECT_EQ(texts.GetNavHints(), QStringList({"First", "Previous", "Next", "Last", "Add",
-                                                "Delete", "Edit", "Save", "Cancel", "Refresh"}));
+                                                "Delete", "Edit", "Confirm", "Cancel", "Refresh"}));
 }
 
 TEST_F(LanguageTablesTest, LanguageNamesAreOnlyTheNameRows)
