@@ -6,7 +6,9 @@
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/TimePages.h"
 #include "dialogs/ClockDlg.h"
+#include "dialogs/CityFileDlg.h"
 #include "dialogs/DateEdit.h"
+#include "storage/Data.h"
 #include "dialogs/TransLineGraphDlg.h"
 #include "dialogs/TransitsDlg.h"
 #include "windows/TransitsWindow.h"
@@ -120,6 +122,52 @@ TEST(ClockWindow, DialogDefaultsAndSteps)
         auto* w = dynamic_cast<TClockWindow*>(natal->ownedWindows().first());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->CLSTEP, row.minutes);
+    }
+}
+
+// Typing into the place field opens the locality atlas on the text typed so
+// far; OK there puts the atlas row's place into the field, Cancel brings the
+// old place back.
+TEST(ClockWindow, PlaceFieldOpensTheLocalityAtlas)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        GraphWindowEnv env;
+        MainOptions->BIRTHPLACE = QStringLiteral("Paris");
+        const auto chart = env.chart();
+        TNatalWindow* natal = env.openNatal(*chart);
+        QStringList atlasTexts;
+        QString placeAfter, rowCity;
+        env.program.dialogs.onExec = [&](QDialog& d) {
+            if (qobject_cast<TCityFileDlg*>(&d)) {
+                atlasTexts << field(d, "FindEd")->text();
+                QApplication::processEvents();
+                click(d, ok ? "OkBtn" : "CancelBtn");
+                if (Data->CityTable.active() && !Data->CityTable.isEmpty())
+                    rowCity = Data->CityTable.fieldByName(QStringLiteral("CITY")).value().toString();
+                return d.result();
+            }
+            if (!qobject_cast<TClockDlg*>(&d))
+                return 0;
+            showActive(d);
+            auto* city = field(d, "CityED");
+            city->setFocus();
+            city->selectAll();
+            QTest::keyClicks(city, QStringLiteral("B"));
+            placeAfter = city->text();
+            click(d, "CancelBtn");
+            return d.result();
+        };
+        natal->item("Clock1")->trigger();
+        ASSERT_EQ(atlasTexts.size(), 1);
+        EXPECT_EQ(atlasTexts[0], QStringLiteral("B"));
+        if (ok) {
+            EXPECT_FALSE(rowCity.isEmpty());
+            EXPECT_EQ(placeAfter, rowCity);
+        } else {
+            EXPECT_EQ(placeAfter, QStringLiteral("Paris"));
+        }
+        EXPECT_TRUE(natal->ownedWindows().isEmpty());
     }
 }
 
