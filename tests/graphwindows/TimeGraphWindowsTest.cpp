@@ -8,6 +8,7 @@
 #include "dialogs/ClockDlg.h"
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/DateEdit.h"
+#include "dialogs/TimeFileDlg.h"
 #include "storage/Data.h"
 #include "dialogs/TransLineGraphDlg.h"
 #include "dialogs/TransitsDlg.h"
@@ -252,6 +253,33 @@ TEST(ClockWindow, TicksMoveTheMoment)
         EXPECT_EQ(env.program.messages.shown.size(), row.stops ? 1 : 0);
         EXPECT_EQ(w->ClockMenu()->findChild<QAction*>(QStringLiteral("PauseItem"))->isChecked(), row.stops);
     }
+}
+
+// An open time-zone editor keeps its pending edit and row while the clock
+// looks zones up at every tick.
+TEST(ClockWindow, TicksLeaveAnOpenZoneEditorsEditAlone)
+{
+    GraphWindowEnv env;
+    const auto chart = env.chart();
+    chart->COUNTRY = 276;
+    TNatalWindow* natal = env.openNatal(*chart);
+    auto editor = std::make_unique<TTimeFileDlg>(nullptr);
+    editor->show();
+    TIBTable2& zones = Data->Time1Table;
+    ASSERT_TRUE(zones.active());
+    ASSERT_TRUE(zones.locate(QStringLiteral("COUNTRY;STATE;DT"), {276, 0, QDate(1947, 6, 29)}));
+    zones.edit();
+    zones.fieldByName(QStringLiteral("ADJUST")).setValue(-3.0);
+    TClockWindow* w = openClock(env, natal, QStringLiteral("-8760"));
+    ASSERT_NE(w, nullptr);
+    for (int k = 0; k < 5; ++k)
+        w->OnTimer();
+    EXPECT_EQ(w->CHART->DT.YEAR, 1985);
+    EXPECT_TRUE(env.program.messages.shown.isEmpty());
+    EXPECT_EQ(zones.state(), fb::DataSetState::Edit);
+    EXPECT_EQ(zones.fieldByName(QStringLiteral("ADJUST")).value().toDouble(), -3.0);
+    EXPECT_EQ(zones.fieldByName(QStringLiteral("DT")).value().toDate(), QDate(1947, 6, 29));
+    zones.cancel();
 }
 
 // Slower halves to the even neighbour down to 2; Faster doubles up to a
