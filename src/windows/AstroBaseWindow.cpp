@@ -157,11 +157,42 @@ void TAstroBaseWindow::SaveChart()
     // After a failed lookup the chart goes into a new row.
     if (!positioned)
         store.Append();
+    const int32_t before = CHART->INDEX;
     store.UnloadAndPost(*CHART);
     keyTable_ = table;
     FMODIFIED = false;
+    if (before != CHART->INDEX)
+        ShareSavedRow(table);
     MessageService::current().ask(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Chart saved! "),
                                   MsgIcon::Information, mbYes);
+}
+
+namespace {
+
+// Two unsaved copies of one birth: the windows opened from a window show its
+// chart as it stood then.
+bool sameBirth(const tChart& a, const tChart& b)
+{
+    return a.CHARTTYPE == b.CHARTTYPE && a.NAME == b.NAME && a.FIRSTNAME == b.FIRSTNAME
+           && a.JULIANDAY == b.JULIANDAY && a.LT == b.LT && a.LG == b.LG;
+}
+
+}  // namespace
+
+// A chart saved into a new row: the sibling windows showing the same unsaved
+// chart get its row too, or the last of them to close would record -1 as the
+// last chart and the saved one would not open next time.
+void TAstroBaseWindow::ShareSavedRow(const QString& table)
+{
+    if (!Owner())
+        return;
+    for (TBaseForm* form : Owner()->ownedWindows()) {
+        auto* other = qobject_cast<TAstroBaseWindow*>(form);
+        if (!other || other == this || !other->CHART || other->CHART->INDEX >= 1 || !sameBirth(*other->CHART, *CHART))
+            continue;
+        other->CHART->INDEX = CHART->INDEX;
+        other->keyTable_ = table;
+    }
 }
 
 void TAstroBaseWindow::ModifyChart()

@@ -89,6 +89,8 @@ public:
 private:
     void zoomBy(int step);
 
+    void ShareSavedRow(const QString& table);
+
     bool FMODIFIED = false;
     // The chart table the chart's row number belongs to: a save into any
     // other table adds a row instead of overwriting an unrelated chart.

@@ -276,6 +276,31 @@ TEST_F(StartUp, ChartSavedOnQuitIsInTheFileAndOpensNextTime)
     EXPECT_EQ(onlyWindow()->CHART->NAME, QStringLiteral("Quit test"));
 }
 
+// A new chart saved while its aspects window is open: that window shows the
+// same chart, so it records the saved row when it closes too, and the chart
+// opens next time whichever window closes last.
+TEST_F(StartUp, ASavedChartOpensNextTimeThoughAnotherWindowShowsIt)
+{
+    start();
+    TAstroBaseWindow* w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    w->CHART->NAME = QStringLiteral("Two windows");
+    w->item("NewAspectsItem")->trigger();
+    ASSERT_EQ(form->ownedWindows().size(), 2);
+    messages.answers = {mbYes};
+    w->item("FileSaveItem")->trigger();
+    const QString file = root.dbFile(QStringLiteral("charts.adb"));
+    const int idx = countRows(file, QStringLiteral("select IDX from CHARTS where NAME = 'Two windows'"));
+    ASSERT_GT(idx, 0);
+    form->Close();
+    ASSERT_TRUE(form->closed());
+    form.reset();
+    Data = nullptr;
+    data.reset();
+    const QString cfg = readFile(root.path() + QStringLiteral("astro.cfg"));
+    EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=%1\n").arg(idx))) << cfg.toStdString();
+}
+
 // "Chart saved!" means saved: another attachment sees the row at once, with
 // nothing closed, for a new row and for an overwritten one, and the chart
 // table stays open where it was.
