@@ -50,16 +50,6 @@ const std::vector<FrameText>& frameTexts()
     return texts;
 }
 
-namespace {
-
-// Commands whose dialog does not exist yet.
-[[noreturn]] void missing(TBaseForm&)
-{
-    throw NotAvailableError();
-}
-
-}  // namespace
-
 const std::vector<FrameCommand>& frameCommands()
 {
     using F = TBaseForm;

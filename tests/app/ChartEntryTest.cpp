@@ -128,7 +128,7 @@ TEST_F(ChartCommands, FileNewOpensTheEnteredChartModifiedAndSaveStoresIt)
         EXPECT_EQ(c.NAME, name);
         EXPECT_EQ(c.BIRTHPLACE, QStringLiteral("Zürich"));
         EXPECT_EQ(c.COUNTRY, 756);
-        EXPECT_EQ(c.DT, (TDT{1985, 7, 1, row.noTime ? 12 : 6, row.noTime ? 0 : 15}));
+        EXPECT_EQ(c.DT, (TDT{1985, 7, 1, uint16_t(row.noTime ? 12 : 6), uint16_t(row.noTime ? 0 : 15)}));
         EXPECT_EQ(c.ADJUST, -2.0);  // summer time in Zurich
         EXPECT_EQ(c.HOUSETYPE, row.houseType);
         EXPECT_NE(c.ZODIAC, 0.0);  // sidereal, computed

@@ -217,10 +217,12 @@ TEST_F(Pages, AllTwelvePages)
             EXPECT_EQ(radiiOf(wheel), r.radii);
             EXPECT_EQ(wheel->CENTER, r.wheelOffset);
             EXPECT_FALSE(wheel->ELEMENTS.empty());
-            if (r.layout == 1)  // the date line at the landscape sheet's bottom right corner
+            if (r.layout == 1) {  // the date line at the landscape sheet's bottom right corner
                 EXPECT_EQ(page->ELEMENTS[1]->CENTER, (IntPoint{5000, 2500}));
-            if (r.layout == 0)
+            }
+            if (r.layout == 0) {
                 EXPECT_EQ(page->ELEMENTS[1]->CENTER, (IntPoint{5000, 5000}));
+            }
             if (r.layout != 0) {
                 auto* grid = dynamic_cast<tAspectsGrid*>(page->ELEMENTS[w + 1].get());
                 auto* data = dynamic_cast<tDataGrid*>(page->ELEMENTS[w + 2].get());

@@ -316,8 +316,9 @@ TEST_F(ResultGraphs, PrevisionsCurveGrid)
         for (const tTextOut& t : only<tTextOut>(grid.DISPLAY))
             (t.POINT.x == 500 && t.POINT.y != 10000 ? valueLabels : dateLabels) << t.TEXTSTRING;
         EXPECT_EQ(valueLabels, r.valueLabels);
-        if (!r.dateLabels.isEmpty() || r.prev.empty())
+        if (!r.dateLabels.isEmpty() || r.prev.empty()) {
             EXPECT_EQ(dateLabels, r.dateLabels);
+        }
         // The grid comes before the labels, the curves after them.
         const auto labelsStart = std::find_if(grid.DISPLAY.begin(), grid.DISPLAY.end(), [](const Primitive& p) {
             return std::holds_alternative<tSetTextColor>(p);
@@ -338,8 +339,9 @@ TEST_F(ResultGraphs, PrevisionsCurveGrid)
         EXPECT_EQ(verticals, r.verticals);
         EXPECT_EQ(int(only<tLine>(gridPart).size()), horizontals + verticals);
         EXPECT_EQ(int(only<tLine>(rest).size()), r.curveSegments);
-        if (r.verticals > 0)
+        if (r.verticals > 0) {
             EXPECT_EQ(lastColumn, r.lastColumn);
+        }
     }
 }
 

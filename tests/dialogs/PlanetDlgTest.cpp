@@ -54,8 +54,9 @@ TEST_F(PlanetDlgTest, StartsOnTheRowAskedAndShowsTheVisibleBoxByNumber)
         EXPECT_EQ(rowNum(), row.shown);
         auto* visible = child<QCheckBox>(d, "VisibleCB");
         EXPECT_EQ(visible->isVisible(), row.visibleBox);
-        if (row.visibleBox)
+        if (row.visibleBox) {
             EXPECT_EQ(visible->text(), QLatin1String(row.caption));
+        }
         EXPECT_EQ(child<QLabel>(d, "DBText1")->text(), QString::number(row.shown));
         click(d, "CancelBtn");
     }

@@ -100,8 +100,9 @@ TEST(SunReturnDialog, PlaceThroughTheChooserAndTheAgeAsTyped)
         EXPECT_EQ(caption, QStringLiteral("Sun return"));
         EXPECT_EQ(label, QStringLiteral("Age"));
         EXPECT_EQ(choosers, row.typedPlace.isEmpty() ? 0 : 1);
-        if (!row.typedPlace.isEmpty())
+        if (!row.typedPlace.isEmpty()) {
             EXPECT_EQ(placeAfter, row.place);
+        }
         EXPECT_EQ(parms.BIRTHPLACE, row.place);
         EXPECT_EQ(parms.PERIOD, row.period);
         EXPECT_TRUE(env.messages.shown.isEmpty());

@@ -203,9 +203,11 @@ TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
                 degrees.push_back(w);
         std::sort(degrees.begin(), degrees.end(), [](const PdfWord& a, const PdfWord& b) { return a.top < b.top; });
         ASSERT_GE(degrees.size(), 12u);
-        for (const PdfWord& d : degrees)
-            if (std::abs(d.top - mercury->top) < mercury->height / 2)
+        for (const PdfWord& d : degrees) {
+            if (std::abs(d.top - mercury->top) < mercury->height / 2) {
                 EXPECT_LT(mercury->right, d.left) << d.text.toStdString();
+            }
+        }
         for (size_t i = 1; i < 12; ++i)
             EXPECT_LE(degrees[i - 1].bottom, degrees[i].top + 1) << degrees[i].text.toStdString();
     }
