@@ -26,7 +26,7 @@ public:
     const tValueRec& PLUS;
     const tValueRec& MINUS;
     tValueRec TOTAL;
-    std::array<uint8_t, 8> RANK{};  // RANK[k - 1] is the Parts' RANK[k]
+    std::array<uint8_t, 8> RANK{};  // RANK[k - 1]: the area of rank k (k from 1), smallest total first
 
     void RecordGraph() override;
 };

@@ -51,7 +51,7 @@ TEST(WheelFormat, ScreenValueCanBePinned)
     PinScreenPixelsPerInch(before);
 }
 
-// The Part's cases: positions in hundredths of a degree, in sorted order.
+// Spreading cases: positions in hundredths of a degree, in sorted order.
 TEST(Spreading, Cases)
 {
     struct Row {

@@ -48,7 +48,7 @@ TEST(PageTexts, ZoneInSixPlaces)
     }
 }
 
-// The Parts' examples of the viewports.
+// Worked examples of the viewports.
 TEST(PageViewports, Examples)
 {
     struct Row {
