@@ -1,6 +1,6 @@
 #include "chartgraphics/DataGrid.h"
 
-#include "chartgraphics/AspectsGrid.h"
+#include "chartgraphics/AspGrid.h"
 #include "chartgraphics/GPlanet.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"

@@ -1,6 +1,6 @@
 #include "chartgraphics/ResultPages.h"
 
-#include "chartgraphics/AspectsGrid.h"
+#include "chartgraphics/AspGrid.h"
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/MoonGrid.h"
 #include "chartgraphics/PrevGrid.h"

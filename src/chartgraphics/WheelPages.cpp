@@ -1,6 +1,6 @@
 #include "chartgraphics/WheelPages.h"
 
-#include "chartgraphics/AspectsGrid.h"
+#include "chartgraphics/AspGrid.h"
 #include "chartgraphics/DataGrid.h"
 #include "chartgraphics/USWheel.h"
 #include "chartgraphics/Wheel.h"

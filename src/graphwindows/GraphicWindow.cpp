@@ -1,7 +1,7 @@
 #include "graphwindows/GraphicWindow.h"
 
 #include "chartgraphics/ChartWheel.h"
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 #include "chartgraphics/ResultPages.h"
 #include "dialogs/ExInfoDlg.h"
 #include "dialogs/HtmlPanel.h"
@@ -11,7 +11,7 @@
 #include "graphics/QtCanvas.h"
 #include "graphics/ReplayImage.h"
 #include "graphwindows/GraphSurface.h"
-#include "graphwindows/WheelAspects.h"
+#include "graphwindows/WheelAsp.h"
 #include "model/Error.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"

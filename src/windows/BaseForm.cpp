@@ -40,7 +40,7 @@
 #include "storage/Options.h"
 #include "windows/FrameTexts.h"
 #include "windows/AnalysisWindow.h"
-#include "windows/AspectsWindow.h"
+#include "windows/AspWindow.h"
 #include "windows/Compare2Window.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/MoonReturnWindow.h"

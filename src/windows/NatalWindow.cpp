@@ -3,7 +3,7 @@
 #include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
 #include "windows/AnalysisWindow.h"
-#include "windows/AspectsWindow.h"
+#include "windows/AspWindow.h"
 #include "windows/WindowServices.h"
 
 #include <memory>

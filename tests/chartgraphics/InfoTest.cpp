@@ -2,7 +2,7 @@
 // interpretation texts behind them.
 #include "ChartGraphicsFixture.h"
 
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 #include "chartgraphics/House.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/WheelPlanets.h"

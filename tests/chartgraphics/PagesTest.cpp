@@ -2,9 +2,9 @@
 // the aspect and data grids.
 #include "ChartGraphicsFixture.h"
 
-#include "chartgraphics/AspectsGrid.h"
+#include "chartgraphics/AspGrid.h"
 #include "chartgraphics/DataGrid.h"
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 #include "chartgraphics/GPlanet.h"
 #include "chartgraphics/PageViewport.h"
 #include "chartgraphics/TextElement.h"

@@ -2,7 +2,7 @@
 // pages: recorded primitives as data, and a few pixels of a replay.
 #include "ChartGraphicsFixture.h"
 
-#include "chartgraphics/AspectsGrid.h"
+#include "chartgraphics/AspGrid.h"
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/MoonGrid.h"
 #include "chartgraphics/PrevGrid.h"

@@ -1,7 +1,7 @@
 // Wheels, cusps and glyphs as recorded primitives, on a chart with set longitudes.
 #include "ChartGraphicsFixture.h"
 
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 #include "chartgraphics/House.h"
 #include "chartgraphics/House2.h"
 #include "chartgraphics/USWheel.h"

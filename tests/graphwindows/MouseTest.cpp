@@ -1,13 +1,13 @@
 #include "GraphWindowFixture.h"
 
 #include "chartgraphics/ChartWheel.h"
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 #include "chartgraphics/GPlanet.h"
 #include "dialogs/ExInfoDlg.h"
 #include "dialogs/InfoDlg.h"
 #include "graphics/Drawing.h"
 #include "graphwindows/GraphSurface.h"
-#include "graphwindows/WheelAspects.h"
+#include "graphwindows/WheelAsp.h"
 
 #include <gtest/gtest.h>
 

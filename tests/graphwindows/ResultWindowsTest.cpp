@@ -10,7 +10,7 @@
 #include "graphics/Drawing.h"
 #include "graphwindows/GraphSurface.h"
 #include "graphwindows/ResultWindows.h"
-#include "graphwindows/WheelAspects.h"
+#include "graphwindows/WheelAsp.h"
 #include "model/DateFunctions.h"
 #include "interpretation/Values.h"
 #include "model/Parms.h"

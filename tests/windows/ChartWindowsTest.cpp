@@ -7,7 +7,7 @@
 #include "dialogs/DisplayDlg.h"
 #include "dialogs/HtmlPanel.h"
 #include "windows/AnalysisWindow.h"
-#include "windows/AspectsWindow.h"
+#include "windows/AspWindow.h"
 #include "windows/ListWindow.h"
 #include "windows/ServiceAdapters.h"
 

@@ -1,4 +1,4 @@
-#include "windows/AspectsWindow.h"
+#include "windows/AspWindow.h"
 
 #include "model/Chart.h"
 #include "model/DateFunctions.h"

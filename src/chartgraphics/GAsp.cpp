@@ -1,4 +1,4 @@
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 
 #include "chartgraphics/WheelFormat.h"
 #include "graphics/RecordElement.h"

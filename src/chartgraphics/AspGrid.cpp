@@ -1,6 +1,6 @@
-#include "chartgraphics/AspectsGrid.h"
+#include "chartgraphics/AspGrid.h"
 
-#include "chartgraphics/GAspect.h"
+#include "chartgraphics/GAsp.h"
 #include "chartgraphics/GPlanet.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"

@@ -1,4 +1,4 @@
-#include "graphwindows/WheelAspects.h"
+#include "graphwindows/WheelAsp.h"
 
 #include "calc/Calc2.h"
 #include "dialogs/LanguageText.h"
@@ -11,7 +11,7 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 
-#include "ui_WheelAspects.h"
+#include "ui_WheelAsp.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
