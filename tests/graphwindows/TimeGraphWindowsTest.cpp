@@ -488,8 +488,9 @@ TEST(TransLineGraph, DialogGivesStepAndPoint)
         EXPECT_TRUE(allChecked);
         EXPECT_EQ(shownDate, QDate(2026, 12, 12));
         EXPECT_EQ(shownTime.trimmed(), TimeToString(QTime(14, 30)).trimmed());
-        if (row.act && std::string(row.name) != "all unchecked")  // that one is read at OK
+        if (row.act && std::string(row.name) != "all unchecked") {  // that one is read at OK
             EXPECT_EQ(planetWhileOpen, row.planet);
+        }
         EXPECT_EQ(refused, row.refused);
         EXPECT_EQ(transits->PARMS.STEP, row.step);
         EXPECT_EQ(transits->PARMS.PLANET, row.planet);

@@ -311,8 +311,9 @@ TEST(TwoChartGraphics, TransitMomentCommandsOpenTheTransitsKinds)
         EXPECT_EQ(w->CHART2->DT, transits->TRANS[1].DT);
         EXPECT_EQ(w->CHART2->CHARTTYPE, row.chartType);
         EXPECT_EQ(w->CHART->NAME, QStringLiteral("Doe"));
-        if (row.help == 308)
+        if (row.help == 308) {
             EXPECT_EQ(w->windowTitle(), LText->GetString(75) + QStringLiteral(": Doe"));
+        }
     }
 }
 

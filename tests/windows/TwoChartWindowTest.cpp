@@ -202,10 +202,13 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         const int32_t section = Interpretation->Section(row.module);
         // The options give the other kinds' modules the natal or the
         // comparison section: the texts tell only these three apart.
-        if (row.module <= AM_SYNASTRY)
-            for (const AnalysisModule m : {AM_NATAL, AM_COMPAREDAY, AM_SYNASTRY})
-                if (m != row.module)
+        if (row.module <= AM_SYNASTRY) {
+            for (const AnalysisModule m : {AM_NATAL, AM_COMPAREDAY, AM_SYNASTRY}) {
+                if (m != row.module) {
                     ASSERT_NE(Interpretation->Section(m), section);
+                }
+            }
+        }
         // The aspects heading, and the conjunction keyed both ways round:
         // the day comparison puts the day's object first.
         program.setTexts(section, {{3, 0, 0, 0, "<h1>Module text of [$N]</h1>"},
@@ -230,8 +233,9 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         for (const char* name : row.shown)
             EXPECT_TRUE(w->item(name)->isVisible()) << name;
         EXPECT_EQ(w->item("Chart31")->isVisible(), row.chart3 != nullptr);
-        if (row.chart3)
+        if (row.chart3) {
             EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("Chart31"))->title(), QString::fromUtf8(row.chart3));
+        }
         EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("SideMenu"))->isHidden());
         for (const char* name : six) {
             const bool disabled = std::find(row.disabled.begin(), row.disabled.end(), std::string_view(name))
