@@ -2,6 +2,7 @@
 
 #include "dialogs/HelpDlg.h"
 #include "storage/Data.h"
+#include "../support/BenchMain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -46,11 +47,5 @@ BENCHMARK(BM_ReadHelpPage)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvanta::bench::runBenchmarks<QApplication>(argc, argv);
 }

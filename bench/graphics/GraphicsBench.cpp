@@ -4,6 +4,7 @@
 #include "graphics/QtCanvas.h"
 #include "graphics/RecordElement.h"
 #include "graphics/ReplayImage.h"
+#include "../support/BenchMain.h"
 
 #include <QGuiApplication>
 
@@ -132,11 +133,5 @@ BENCHMARK(BM_EightBorderFills2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvanta::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "interpretation/AnalysisTransfer.h"
 #include "storage/Data.h"
 #include "storage/Options.h"
+#include "../support/BenchMain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -88,11 +89,5 @@ BENCHMARK(BM_SectionsDialogShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvanta::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "windows/NatalWindow.h"
 #include "windows/ProgressionWindow.h"
 #include "windows/SunReturnWindow.h"
+#include "../support/BenchMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,11 +168,5 @@ BENCHMARK(BM_ProgressionFromCommand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvanta::bench::runBenchmarks<QApplication>(argc, argv);
 }

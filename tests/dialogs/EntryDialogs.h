@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DateTimeDlg.h"
+#include "model/Parms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,6 +57,16 @@ inline void click(QWidget& dialog, const char* name)
         QTest::mouseClick(b, Qt::LeftButton);
     else
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// The place parameters of Paris, as a window copies them from its chart.
+inline void atParis(tParms& p)
+{
+    p.BIRTHPLACE = QStringLiteral("Paris");
+    p.COUNTRY = 250;
+    p.STATE = 11;
+    p.LT = 48.51;
+    p.LG = -2.21;
 }
 
 // The object name of the widget that has the focus in dialog.

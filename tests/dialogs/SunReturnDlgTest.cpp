@@ -12,12 +12,7 @@
 namespace selvanta {
 namespace {
 
-using test::click;
-using test::field;
-using test::focusName;
-using test::ProgramEnv;
-using test::showActive;
-using test::typeInto;
+using namespace test;
 
 using Action = std::function<void(QDialog&)>;
 
@@ -26,11 +21,7 @@ using Action = std::function<void(QDialog&)>;
 void fillParms(tParms& p)
 {
     p.DT = TDT{1980, 5, 4, 10, 30};
-    p.BIRTHPLACE = QStringLiteral("Paris");
-    p.COUNTRY = 250;
-    p.STATE = 11;
-    p.LT = 48.51;
-    p.LG = -2.21;
+    test::atParis(p);
     p.PERIOD = 34;
 }
 

@@ -21,12 +21,7 @@
 namespace selvanta {
 namespace {
 
-using test::click;
-using test::field;
-using test::focusName;
-using test::ProgramEnv;
-using test::showActive;
-using test::typeInto;
+using namespace test;
 
 using Action = std::function<void(QDialog&)>;
 
@@ -35,11 +30,7 @@ const QDateTime clockNow(QDate(2026, 3, 7), QTime(9, 41, 30));
 void fillParms(tParms& p)
 {
     p.DT = TDT{1990, 3, 15, 14, 5};
-    p.BIRTHPLACE = QStringLiteral("Paris");
-    p.COUNTRY = 250;
-    p.STATE = 11;
-    p.LT = 48.51;
-    p.LG = -2.21;
+    test::atParis(p);
     p.STEP = 3;
     p.NUM = 99;
     p.PERIOD = 7;
