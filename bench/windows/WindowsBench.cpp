@@ -26,6 +26,14 @@ void prepare(WindowEnv& env, tChart& chart)
     Compute.Calc_Chart(chart);
 }
 
+// Paints the whole window once, as its first show does.
+void paintWhole(QWidget& w)
+{
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    w.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 // Every section there is, once each, for a computed chart, on the fixture
 // files (the full interpretation texts and scores).
 void BM_NatalPage(benchmark::State& state)
@@ -54,9 +62,7 @@ void BM_OpenNatalWindow(benchmark::State& state)
     prepare(env, chart);
     for (auto _ : state) {
         TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
-        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-        w->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        paintWhole(*w);
         state.PauseTiming();
         env.owner.destroyOwnedWindows();
         state.ResumeTiming();
@@ -74,9 +80,7 @@ void BM_OpenAnalysisWindow(benchmark::State& state)
     prepare(env, chart);
     for (auto _ : state) {
         TNatalWindow* w = makeWindow<TAnalysisWindow>(&env.owner, TChartParm{&chart, nullptr});
-        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-        w->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        paintWhole(*w);
         state.PauseTiming();
         env.owner.destroyOwnedWindows();
         state.ResumeTiming();
@@ -105,9 +109,7 @@ void BM_OpenSynastryWindow(benchmark::State& state)
     for (auto _ : state) {
         command->trigger();
         auto* w = static_cast<TAstroBaseWindow*>(day->ownedWindows().last());
-        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-        w->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        paintWhole(*w);
         state.PauseTiming();
         aspects = w->ASPECTS.size();
         day->destroyOwnedWindows();
@@ -140,9 +142,7 @@ void openFromCommand(benchmark::State& state, const char* command, int32_t displ
     for (auto _ : state) {
         item->trigger();
         auto* w = static_cast<TAstroBaseWindow*>(natal->ownedWindows().last());
-        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-        w->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        paintWhole(*w);
         state.PauseTiming();
         natal->destroyOwnedWindows();
         state.ResumeTiming();
