@@ -1,6 +1,7 @@
 #include "calc/Asteroids.h"
 
 #include "calc/CalcMath.h"
+#include "calc/VectorMath.h"
 #include "model/Error.h"
 
 #include <cmath>
@@ -22,6 +23,14 @@ void tAstroids::Calc(double TIME, TCOORD& EARTH, double& DDPOS)
     Equ_De_Kepler();
     HelioCenter(EARTH);
     DDPOS = Recenter_0_360(radToDeg(Helio_Geo()));
+}
+
+OrbitElements tAstroids::ElementsAt(double TIME)
+{
+    T = TIME;
+    Params();
+    AdjustParams();
+    return {MEAN_ANOMALY, ECCENTRICITY, ASTRONOMIC_UNITS, ARG_PERI, ASC_NODE, INCLINATION};
 }
 
 void tAstroids::AdjustParams()
@@ -141,6 +150,22 @@ void tEarth::Calc(double TIME, TCOORD& EARTH, double& DDPOS)
     DDPOS = Recenter_0_360(radToDeg(Helio_Geo()));
 }
 
+namespace {
+
+// The Earth's orbit as tEarth::Calc sets it up (radians already).
+OrbitElements earthElements(double TIME)
+{
+    const double T = TIME + 1.0;
+    OrbitElements e;
+    e.semiMajorAxis = 1.00000102;
+    e.eccentricity = 0.016708617 - 0.000042 * T;
+    e.perihelionLon = 4.93818827 + 0.028855642 * T;
+    e.meanAnomaly = 6.24006001 + 628.303111 * T;
+    return e;
+}
+
+}  // namespace
+
 TCOORD earthVector(double TIME)
 {
     TCOORD earth;
@@ -149,7 +174,11 @@ TCOORD earthVector(double TIME)
     return earth;
 }
 
-double asteroidLongitude(int num, double TIME, const TCOORD& EARTH)
+namespace {
+
+// Runs use(body) on a fresh object for asteroid object 25..29.
+template <typename Use>
+auto withAsteroid(int num, Use use)
 {
     tChiron chiron;
     tCeres ceres;
@@ -159,10 +188,113 @@ double asteroidLongitude(int num, double TIME, const TCOORD& EARTH)
     tAstroids* const bodies[] = {&chiron, &ceres, &pallas, &juno, &vesta};
     if (num < 25 || num > 29)
         throw RangeError("No asteroid for object " + std::to_string(num));
-    TCOORD earth = EARTH;
-    double lon = 0.0;
-    bodies[num - 25]->Calc(TIME, earth, lon);
-    return lon;
+    return use(*bodies[num - 25]);
+}
+
+}  // namespace
+
+double asteroidLongitude(int num, double TIME, const TCOORD& EARTH)
+{
+    return withAsteroid(num, [&](tAstroids& body) {
+        TCOORD earth = EARTH;
+        double lon = 0.0;
+        body.Calc(TIME, earth, lon);
+        return lon;
+    });
+}
+
+void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITUDES, TCOORD& EARTH)
+{
+    // Lane 0 is the Earth, lanes 1..count the asteroids; each lane takes the
+    // steps of the one-body computation (Equ_De_Kepler, HelioCenter,
+    // Helio_Geo) with the sines and arc tangents of all lanes at once.
+    constexpr int kLanes = 6;
+    if (count < 0 || count > kLanes - 1)
+        throw RangeError("Too many asteroids in one pass: " + std::to_string(count));
+    OrbitElements el[kLanes];
+    el[0] = earthElements(TIME);
+    for (int i = 0; i < count; ++i)
+        el[i + 1] = withAsteroid(NUMS[i], [TIME](tAstroids& body) { return body.ElementsAt(TIME + 1.0); });
+    const int n = count + 1;
+
+    double E[kLanes], s[kLanes], c[kLanes];
+    bool settled[kLanes] = {};
+    for (int i = 0; i < n; ++i)
+        E[i] = el[i].meanAnomaly;
+    for (int step = 0; step < 12; ++step) {
+        applyToEach(VectorFunction::Sin, E, s, n);
+        bool all = true;
+        for (int i = 0; i < n; ++i) {
+            if (settled[i])
+                continue;
+            const double next = el[i].eccentricity * s[i] + el[i].meanAnomaly;
+            settled[i] = std::fabs(next - E[i]) < kKeplerSettled;
+            E[i] = next;
+            all = all && settled[i];
+        }
+        if (all)
+            break;
+    }
+
+    // True anomaly and radius vector.
+    double half[kLanes], nu[kLanes], r[kLanes];
+    for (int i = 0; i < n; ++i)
+        half[i] = E[i] / 2.0;
+    applyToEach(VectorFunction::Tan, half, s, n);
+    for (int i = 0; i < n; ++i) {
+        const double e = el[i].eccentricity;
+        s[i] *= std::sqrt((1.0 + e) / (1.0 - e));
+    }
+    applyToEach(VectorFunction::Atan, s, nu, n);
+    applyToEach(VectorFunction::Cos, E, c, n);
+    for (int i = 0; i < n; ++i) {
+        nu[i] *= 2.0;
+        const double a = el[i].semiMajorAxis;
+        r[i] = a - a * el[i].eccentricity * c[i];
+    }
+
+    // Argument of latitude; for the Earth (node 0) its heliocentric angle.
+    double u[kLanes], sinU[kLanes], cosU[kLanes];
+    for (int i = 0; i < n; ++i)
+        u[i] = nu[i] + el[i].perihelionLon - el[i].ascendingNode;
+    sinCosOfEach(u, sinU, cosU, n);
+    EARTH = {r[0] * cosU[0], r[0] * sinU[0], 0.0};
+    if (count == 0)
+        return;
+
+    // The asteroids from here: lanes 1..count moved down to 0..count-1.
+    double incl[kLanes], sinI[kLanes], cosI[kLanes], q[kLanes], l[kLanes], b[kLanes];
+    for (int i = 0; i < count; ++i)
+        incl[i] = el[i + 1].inclination;
+    sinCosOfEach(incl, sinI, cosI, count);
+    for (int i = 0; i < count; ++i) {
+        q[i] = sinU[i + 1] / cosU[i + 1] * cosI[i];
+        b[i] = sinU[i + 1] * sinI[i];
+    }
+    applyToEach(VectorFunction::Atan, q, l, count);
+    applyToEach(VectorFunction::Asin, b, b, count);
+    for (int i = 0; i < count; ++i) {
+        l[i] += el[i + 1].ascendingNode;
+        if (cosU[i + 1] < 0.0)
+            l[i] += kPi;
+        if (l[i] < 0.0)
+            l[i] += kTwoPi;
+    }
+    double cosB[kLanes], sinL[kLanes], cosL[kLanes];
+    applyToEach(VectorFunction::Cos, b, cosB, count);
+    sinCosOfEach(l, sinL, cosL, count);
+    double x[kLanes], lon[kLanes];
+    for (int i = 0; i < count; ++i) {
+        const double rCosB = r[i + 1] * cosB[i];
+        x[i] = rCosB * cosL[i] + EARTH.X;
+        q[i] = (rCosB * sinL[i] + EARTH.Y) / x[i];
+    }
+    applyToEach(VectorFunction::Atan, q, lon, count);
+    for (int i = 0; i < count; ++i) {
+        if (x[i] < 0.0)
+            lon[i] += kPi;
+        LONGITUDES[i] = Recenter_0_360(radToDeg(lon[i]));
+    }
 }
 
 }  // namespace selvanta

@@ -11,9 +11,22 @@ struct TCOORD {
 
 // One asteroid from fixed Keplerian elements; one object per body and per
 // computation. T counts Julian centuries from one century before J2000.0.
+// Elements of an orbit at one moment; angles in radians.
+struct OrbitElements {
+    double meanAnomaly = 0;
+    double eccentricity = 0;
+    double semiMajorAxis = 0;   // AU
+    double perihelionLon = 0;   // longitude of perihelion
+    double ascendingNode = 0;
+    double inclination = 0;
+};
+
 class tAstroids {
 public:
     virtual ~tAstroids() = default;
+
+    // The elements Calc works from at TIME.
+    OrbitElements ElementsAt(double TIME);
 
     // Geocentric longitude (degrees, [0, 360)) at TIME, given the Sun's
     // geocentric vector EARTH.
@@ -54,5 +67,11 @@ public:
 // Longitude of asteroid object 25..29 at TIME + 1 centuries given EARTH.
 double asteroidLongitude(int num, double TIME, const TCOORD& EARTH);
 TCOORD earthVector(double TIME);
+
+// The Sun's vector at TIME (as earthVector) and the longitudes of the
+// asteroids NUMS[0..count) (objects 25..29) at TIME + 1 centuries, all
+// computed side by side; the same values as the functions above to 1e-12
+// degrees.
+void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITUDES, TCOORD& EARTH);
 
 }  // namespace selvanta

@@ -10,7 +10,6 @@
 #include "model/TDT.h"
 
 #include <cmath>
-#include <optional>
 
 namespace selvanta {
 
@@ -191,27 +190,41 @@ void tCalc::Calc_Houses(tChart& CHART) const
 void tCalc::Calc_Astroids(tChart& CHART) const
 {
     const double time = CHART.TIME;
-    const TCOORD earth = earthVector(time);
+    int nums[5];
+    tPlanet* objects[5];
+    int count = 0;
+    for (int32_t num = 25; num <= 29; ++num)
+        if (tPlanet* p = CHART.GetPlanet(num)) {
+            nums[count] = num;
+            objects[count++] = p;
+        }
+    double now[5];
+    TCOORD earth;
+    asteroidLongitudes(time, nums, count, now, earth);
     const double sunDeg = radToDeg(std::atan2(earth.Y, earth.X));
     const bool knownYears = std::fabs(time) <= kKnownDirectionCenturies;
-    std::optional<TCOORD> earthLater;
-    for (int32_t num = 25; num <= 29; ++num) {
-        tPlanet* p = CHART.GetPlanet(num);
-        if (!p)
-            continue;
-        const double now = asteroidLongitude(num, time + 1.0, earth);
-        p->SetLong(now);
+    int undecided[5];
+    int later = 0;
+    for (int i = 0; i < count; ++i) {
+        tPlanet* p = objects[i];
+        p->SetLong(now[i]);
         const Direction d =
-            knownYears ? directionFromElongation(kAsteroidLimits[num - 25], now, sunDeg) : Direction::Unknown;
-        if (d != Direction::Unknown) {
+            knownYears ? directionFromElongation(kAsteroidLimits[nums[i] - 25], now[i], sunDeg) : Direction::Unknown;
+        if (d == Direction::Unknown)
+            undecided[later++] = i;
+        else
             p->RETRO = d == Direction::Backward;
-            continue;
-        }
-        if (!earthLater)
-            earthLater = earthVector(time + kOneDayInCenturies);
-        const double later = asteroidLongitude(num, time + kOneDayInCenturies + 1.0, *earthLater);
-        p->RETRO = movesBackward(now, later);
     }
+    if (later == 0)
+        return;
+    int laterNums[5];
+    for (int k = 0; k < later; ++k)
+        laterNums[k] = nums[undecided[k]];
+    double dayLater[5];
+    TCOORD earthLater;
+    asteroidLongitudes(time + kOneDayInCenturies, laterNums, later, dayLater, earthLater);
+    for (int k = 0; k < later; ++k)
+        objects[undecided[k]]->RETRO = movesBackward(now[undecided[k]], dayLater[k]);
 }
 
 void tCalc::Calc_Chart(tChart& CHART) const

@@ -286,3 +286,25 @@ TEST(CalcChart, KeplerStopsOnlyWhereTwelveStepsChangeNothing)
         }
     }
 }
+
+// The chart computes the Earth and its asteroids side by side with vector
+// sines; every value must stay that of the one-body computation.
+TEST(CalcChart, AsteroidsSideBySideAgreeWithOneAtATime)
+{
+    const int all[] = {25, 26, 27, 28, 29};
+    for (int i = 0; i < 20000; ++i) {
+        const double time = -12.0 + 24.0 * i / 20000.0 + 1e-7 * (i % 7);  // years 800 to 3200
+        const int count = i % 6;                                             // 0 to 5 asteroids
+        const int* nums = all + (5 - count);
+        double lon[5];
+        TCOORD earth;
+        asteroidLongitudes(time, nums, count, lon, earth);
+        const TCOORD one = earthVector(time);
+        ASSERT_NEAR(radToDeg(std::remainder(std::atan2(earth.Y, earth.X) - std::atan2(one.Y, one.X), kTwoPi)), 0.0, 1e-9)
+            << "T " << time;
+        ASSERT_NEAR(std::hypot(earth.X, earth.Y), std::hypot(one.X, one.Y), 1e-11) << "T " << time;
+        for (int k = 0; k < count; ++k)
+            ASSERT_NEAR(angleDiff(lon[k], asteroidLongitude(nums[k], time + 1.0, one)), 0.0, 1e-9)
+                << "object " << nums[k] << " T " << time;
+    }
+}
