@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace selvanta {
 
@@ -51,28 +52,47 @@ bool movedBackward(double now, double later)
 
 }  // namespace
 
+template <typename Compute>
+double tTransitsBase::remembered(int32_t key, double T, Compute compute) const
+{
+    constexpr int kSlotBits = 10;
+    if (remembered_.empty())
+        remembered_.assign(size_t{1} << kSlotBits, Remembered{0.0, 0.0, 0});
+    uint64_t bits = 0;
+    std::memcpy(&bits, &T, sizeof bits);
+    const uint64_t mixed = (bits ^ static_cast<uint64_t>(key)) * 0x9E3779B97F4A7C15ull;
+    Remembered& slot = remembered_[static_cast<size_t>(mixed >> (64 - kSlotBits))];
+    if (slot.key == key && std::memcmp(&slot.T, &T, sizeof T) == 0)
+        return slot.lonDeg;
+    ++evaluations_;
+    slot = {T, compute(), key};
+    return slot.lonDeg;
+}
+
 double tTransitsBase::seriesLongitude(int32_t body, double T) const
 {
-    ++evaluations_;
-    if (body == 2) {
-        double moon = 0, apogee = 0, node = 0;
-        tMoon().Calc(T, moon, apogee, node);
-        return moon;
-    }
-    TPLARRAY lon{};
-    planetLongitudes(lon, T * 36525.0 + 2451545.0, 1u << body);
-    return lon[body];
+    return remembered(16 + body, T, [&] {
+        if (body == 2) {
+            double moon = 0, apogee = 0, node = 0;
+            tMoon().Calc(T, moon, apogee, node);
+            return moon;
+        }
+        TPLARRAY lon{};
+        planetLongitudes(lon, T * 36525.0 + 2451545.0, 1u << body);
+        return lon[body];
+    });
 }
 
 double tTransitsBase::sampleLongitude(int32_t body, double T) const
 {
     if (body >= 5 || body == 2)
         return seriesLongitude(body, T);
-    ++evaluations_;
-    TCOORD earth;
-    double sun = 0.0;
-    orbits::tEarth().Calc(T, earth, sun);
-    return body == 1 ? sun : orbits::planetLongitude(body, T, earth);
+    return remembered(body, T, [&] {
+        TCOORD earth;
+        double sun = 0.0;
+        orbits::tEarth().Calc(T, earth, sun);
+        return body == 1 ? sun : orbits::planetLongitude(body, T, earth);
+    });
 }
 
 void tTransitsBase::PositionPlanets(tPosRec& POS, const TSHOWTRANSIT& YESNO, bool RET) const

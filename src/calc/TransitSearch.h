@@ -44,6 +44,20 @@ public:
 
 protected:
     mutable int64_t evaluations_ = 0;
+
+private:
+    // Longitudes already computed in this search, by model, body and moment
+    // (bit for bit): the refinements of neighbouring records and aspect
+    // points ask for the same body at the same moments again and again.
+    // Direct-mapped, a later moment takes the slot over.
+    struct Remembered {
+        double T;
+        double lonDeg;
+        int32_t key;  // model * 16 + body; 0 empty
+    };
+    template <typename Compute>
+    double remembered(int32_t key, double T, Compute compute) const;
+    mutable std::vector<Remembered> remembered_;
 };
 
 // The transit search: one searcher per search.

@@ -101,6 +101,29 @@ TEST(TransitSearch, CompareFindsAPointBetweenTwoPositions)
     }
 }
 
+// The search remembers the longitudes it computed: what it gives back from
+// memory is bit for bit what it would compute, for each body and model, also
+// where more moments are asked than it keeps.
+TEST(TransitSearch, RememberedLongitudesAreTheComputedOnes)
+{
+    std::vector<double> moments;
+    for (int i = 0; i < 300; ++i)
+        moments.push_back(0.25 + i * 0.37 * kDay);
+    tTransitsBase search;
+    int64_t asked = 0;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < moments.size(); ++i) {
+            const double T = moments[round == 0 ? i : moments.size() - 1 - i];
+            for (int b = 1; b <= 10; ++b) {
+                SCOPED_TRACE("body " + std::to_string(b) + " round " + std::to_string(round));
+                EXPECT_EQ(search.sampleLongitude(b, T), tTransitsBase().sampleLongitude(b, T));
+                EXPECT_EQ(search.seriesLongitude(b, T), tTransitsBase().seriesLongitude(b, T));
+                asked += 2;
+            }
+        }
+    EXPECT_LT(search.EVALUATIONS(), asked * 3 / 4);
+}
+
 TEST(TransitSearch, SamplingStepAndSamples)
 {
     struct Row {
