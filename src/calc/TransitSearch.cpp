@@ -52,8 +52,7 @@ bool movedBackward(double now, double later)
 
 }  // namespace
 
-template <typename Compute>
-double tTransitsBase::remembered(int32_t key, double T, Compute compute) const
+tTransitsBase::Remembered& tTransitsBase::slotOf(int32_t key, double T) const
 {
     constexpr int kSlotBits = 10;
     if (remembered_.empty())
@@ -61,12 +60,49 @@ double tTransitsBase::remembered(int32_t key, double T, Compute compute) const
     uint64_t bits = 0;
     std::memcpy(&bits, &T, sizeof bits);
     const uint64_t mixed = (bits ^ static_cast<uint64_t>(key)) * 0x9E3779B97F4A7C15ull;
-    Remembered& slot = remembered_[static_cast<size_t>(mixed >> (64 - kSlotBits))];
-    if (slot.key == key && std::memcmp(&slot.T, &T, sizeof T) == 0)
+    return remembered_[static_cast<size_t>(mixed >> (64 - kSlotBits))];
+}
+
+bool tTransitsBase::Remembered::holds(int32_t wanted, double at) const
+{
+    return key == wanted && std::memcmp(&T, &at, sizeof at) == 0;
+}
+
+template <typename Compute>
+double tTransitsBase::remembered(int32_t key, double T, Compute compute) const
+{
+    Remembered& slot = slotOf(key, T);
+    if (slot.holds(key, T))
         return slot.lonDeg;
     ++evaluations_;
     slot = {T, compute(), key};
     return slot.lonDeg;
+}
+
+void tTransitsBase::seriesLongitudes(double T, uint32_t bodies, double* lonDeg) const
+{
+    uint32_t missing = 0;
+    for (int32_t b = 5; b <= 10; ++b) {
+        if (!(bodies & (1u << b)))
+            continue;
+        const Remembered& slot = slotOf(16 + b, T);
+        if (slot.holds(16 + b, T))
+            lonDeg[b] = slot.lonDeg;
+        else
+            missing |= 1u << b;
+    }
+    if (missing == 0)
+        return;
+    // One pass of the series for all of them: the Sun and the arguments are
+    // shared, and each body's sums are those it has alone.
+    TPLARRAY lon{};
+    planetLongitudes(lon, T * 36525.0 + 2451545.0, missing);
+    for (int32_t b = 5; b <= 10; ++b)
+        if (missing & (1u << b)) {
+            ++evaluations_;
+            lonDeg[b] = lon[b];
+            slotOf(16 + b, T) = {T, lon[b], 16 + b};
+        }
 }
 
 double tTransitsBase::seriesLongitude(int32_t body, double T) const
@@ -107,24 +143,29 @@ void tTransitsBase::PositionPlanets(tPosRec& POS, const TSHOWTRANSIT& YESNO, boo
         tMoon().Calc(T, POS.PLANETS[2], POS.PLANETS[11], POS.PLANETS[12]);
         ++evaluations_;
     }
-    if (RET)
+    uint32_t series = 0;
+    for (int32_t b = 5; b <= 10; ++b)
+        if (YESNO[b])
+            series |= 1u << b;
+    double later[13] = {};
+    seriesLongitudes(T, series, POS.PLANETS.data());
+    if (RET) {
         orbits::tEarth().Calc(T + kDay, earthLater, sun);
+        seriesLongitudes(T + kDay, series, later);
+    }
     for (int32_t b = 3; b <= 10; ++b) {
         if (!YESNO[b])
             continue;
         if (b <= 4) {
             POS.PLANETS[b] = orbits::planetLongitude(b, T, earth);
             ++evaluations_;
-        } else {
-            POS.PLANETS[b] = seriesLongitude(b, T);
-        }
-        if (RET) {
-            const double later = b <= 4 ? orbits::planetLongitude(b, T + kDay, earthLater)
-                                        : seriesLongitude(b, T + kDay);
-            if (b <= 4)
+            if (RET) {
+                later[b] = orbits::planetLongitude(b, T + kDay, earthLater);
                 ++evaluations_;
-            POS.RETRO[b] = movedBackward(POS.PLANETS[b], later);
+            }
         }
+        if (RET)
+            POS.RETRO[b] = movedBackward(POS.PLANETS[b], later[b]);
     }
 }
 

@@ -54,10 +54,17 @@ private:
         double T;
         double lonDeg;
         int32_t key;  // model * 16 + body; 0 empty
+
+        bool holds(int32_t wanted, double at) const;
     };
+    Remembered& slotOf(int32_t key, double T) const;
     template <typename Compute>
     double remembered(int32_t key, double T, Compute compute) const;
     mutable std::vector<Remembered> remembered_;
+
+    // Series longitudes of the bodies 5..10 whose bit is set in BODIES into
+    // LONDEG[5..10], each the value seriesLongitude gives.
+    void seriesLongitudes(double T, uint32_t BODIES, double* LONDEG) const;
 };
 
 // The transit search: one searcher per search.

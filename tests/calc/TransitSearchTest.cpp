@@ -155,6 +155,10 @@ TEST(TransitSearch, SamplingStepAndSamples)
         EXPECT_NEAR(search.POSITIONS.front().TIME, begin, 1e-12);
         EXPECT_NEAR(search.POSITIONS.back().TIME, begin + r.last * r.step * kDay, 1e-12);
         EXPECT_NEAR(search.TIMEEND - search.TIMEBEGIN, 32.0 * kDay, 1e-12);
+        // The refinement takes the samples for its own positions at those moments.
+        for (const tPosRec& s : search.POSITIONS)
+            for (const int b : r.bodies)
+                EXPECT_EQ(s.PLANETS[size_t(b)], modelLongitude(b, s.TIME)) << "body " << b << " at " << s.TIME;
     }
 }
 
