@@ -7,10 +7,6 @@
 
 namespace selvanta {
 
-double Int(double x) { return std::trunc(x); }
-
-double Frac(double x) { return x - std::trunc(x); }
-
 double Convert_To_60(double X, int32_t DIGITS)
 {
     if (DIGITS < 0)
@@ -47,16 +43,5 @@ double Recenter_0_360(double angleDeg) { return Fn_U(angleDeg); }
 double Tan(double xRad) { return std::sin(xRad) / std::cos(xRad); }
 
 double ArcSin(double x) { return std::atan(x / std::sqrt(1.0 - x * x)); }
-
-double BasicInt(double x)
-{
-    if (x < 0.0)
-        x -= 1.0;
-    return std::trunc(x);
-}
-
-double FnMo(double x, double m) { return x - BasicInt(x / m) * m; }
-
-double FnM(double x, double m) { return (x - BasicInt(x)) * m; }
 
 }  // namespace selvanta

@@ -2,6 +2,7 @@
 
 #include "calc/CalcMath.h"
 #include "calc/SeriesTerms.h"
+#include "calc/VectorMath.h"
 
 #include "model/Error.h"
 
@@ -151,13 +152,20 @@ struct PowerTable {
             if (bodies & (1u << b))
                 for (int a = 0; a < ArgCount; ++a)
                     multiples[a] = std::max(multiples[a], cs.bodies[b].maxMultiple[a]);
-        for (int a = 0; a < ArgCount; ++a) {
-            if (multiples[a] == 0)
-                continue;
-            const double x = argument(static_cast<Arg>(a), t);
+        int used[ArgCount];
+        double x[ArgCount], sines[ArgCount], cosines[ArgCount];
+        int n = 0;
+        for (int a = 0; a < ArgCount; ++a)
+            if (multiples[a] > 0) {
+                used[n] = a;
+                x[n++] = argument(static_cast<Arg>(a), t);
+            }
+        sinCosOfEach(x, sines, cosines, n);
+        for (int i = 0; i < n; ++i) {
+            const int a = used[i];
             Unit* row = e + a * kRow + kMaxMultiple;
             row[0] = {1.0, 0.0};
-            row[1] = {std::cos(x), std::sin(x)};
+            row[1] = {cosines[i], sines[i]};
             for (int k = 2; k <= multiples[a]; ++k)
                 row[k] = mul(row[k - 1], row[1]);
             for (int k = 1; k <= multiples[a]; ++k)
@@ -231,8 +239,11 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
     const double T = t / 36525.0 + 1.0;
     const PowerTable pw(bodies, t, cs);
 
-    double xs = 0.0;
-    double ys = 0.0;
+    // Heliocentric (the Moon: geocentric) longitude, latitude and radius of
+    // each body first, so their sines and arc tangents go in one pass each.
+    int bodyAt[10];
+    double lonH[10], latH[10], r[10];
+    int count = 0;
     for (int body = 1; body <= 10; ++body) {
         if (!wanted(body))
             continue;
@@ -241,28 +252,51 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
             continue;
         }
         const TPLREC rec = seriesFromTable(body, pw, t, T, T * T);
-        double lon = FnMo(rec.E + rec.LONG * arcsecToRad, kTwoPi);
-        double lat = rec.LAT * arcsecToRad;
-        const double r = rec.RP * 0.00001;
+        bodyAt[count] = body;
+        lonH[count] = FnMo(rec.E + rec.LONG * arcsecToRad, kTwoPi);
+        latH[count] = rec.LAT * arcsecToRad;
+        r[count++] = rec.RP * 0.00001;
+    }
+    double sinLon[10], cosLon[10], sinLat[10], cosLat[10];
+    sinCosOfEach(lonH, sinLon, cosLon, count);
+    sinCosOfEach(latH, sinLat, cosLat, count);
+
+    // Geocentric from heliocentric: the Sun (body 1) comes first.
+    double xs = 0.0;
+    double ys = 0.0;
+    double xg[10], tanLon[10], tanLat[10], lonG[10], latG[10];
+    for (int i = 0; i < count; ++i) {
+        const int body = bodyAt[i];
         if (body == 1) {
-            xs = r * std::cos(lat) * std::cos(lon);
-            ys = r * std::cos(lat) * std::sin(lon);
+            xs = r[i] * cosLat[i] * cosLon[i];
+            ys = r[i] * cosLat[i] * sinLon[i];
         } else if (body >= 3) {
             if (request.helioLonDeg)
-                request.helioLonDeg[body] = radToDeg(lon);
-            const double xg = r * std::cos(lat) * std::cos(lon) + xs;
-            const double yg = r * std::cos(lat) * std::sin(lon) + ys;
-            const double x = xg == 0.0 ? -0.000000001 : xg;
-            lon = std::atan(yg / x);
-            if (xg < 0.0)
+                request.helioLonDeg[body] = radToDeg(lonH[i]);
+            xg[i] = r[i] * cosLat[i] * cosLon[i] + xs;
+            const double yg = r[i] * cosLat[i] * sinLon[i] + ys;
+            tanLon[i] = yg / (xg[i] == 0.0 ? -0.000000001 : xg[i]);
+            double rho = std::sqrt(xg[i] * xg[i] + yg * yg);
+            if (rho == 0.0)
+                rho = -0.000000001;
+            tanLat[i] = r[i] * sinLat[i] / rho;
+        } else {
+            tanLon[i] = tanLat[i] = 0.0;
+        }
+    }
+    applyToEach(VectorFunction::Atan, tanLon, lonG, count);
+    if (request.latitudes)
+        applyToEach(VectorFunction::Atan, tanLat, latG, count);
+    for (int i = 0; i < count; ++i) {
+        const int body = bodyAt[i];
+        double lon = lonH[i];
+        double lat = latH[i];
+        if (body >= 3) {
+            lon = lonG[i];
+            if (xg[i] < 0.0)
                 lon -= kPi;
-            if (request.latitudes) {
-                const double zh = r * std::sin(lat);
-                double rho = std::sqrt(xg * xg + yg * yg);
-                if (rho == 0.0)
-                    rho = -0.000000001;
-                lat = std::atan(zh / rho);
-            }
+            if (request.latitudes)
+                lat = latG[i];
         }
         lon = FnMo(lon, kTwoPi);
         LONGITUDE[body] = Fn_U(radToDeg(lon));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace selvanta;
@@ -114,4 +115,47 @@ TEST(LunarTheory, ApogeeAndNodeAtJ2000)
     double m2 = 0, a2 = 0, n2 = 0;
     tMoon().Calc(-1.0 / 100.0, m2, a2, n2);
     EXPECT_NEAR(angleDiff(n2, node), 19.3, 0.6);
+}
+
+// The positions turn the series' sums into geocentric angles for all bodies
+// at once, with vector sines; each must stay what the one-body formulas give.
+TEST(PlanetSeries, AllBodiesAtOnceAgreeWithTheOneBodyFormulas)
+{
+    const double arcsecToRad = kPi / (180.0 * 3600.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double jd = 2451545.0 + (-12.0 + 24.0 * i / 20000.0) * 36525.0 + 0.37 * (i % 3);  // 800 to 3200
+        TPLARRAY lon{}, lat{}, chartLon{}, chartLat{}, helio{};
+        PrPositionPlanets(lon, lat, jd, 0);
+        chartPlanetPositions(chartLon, chartLat, helio, jd);
+        double xs = 0.0, ys = 0.0;
+        for (int body = 1; body <= 10; ++body) {
+            const TPLREC rec = seriesOfBody(body, jd);
+            const double l = FnMo(rec.E + rec.LONG * arcsecToRad, kTwoPi);
+            const double b = rec.LAT * arcsecToRad;
+            const double r = rec.RP * 0.00001;
+            double wantLon = l, wantLat = b;
+            if (body == 1) {
+                xs = r * std::cos(b) * std::cos(l);
+                ys = r * std::cos(b) * std::sin(l);
+            } else if (body >= 3) {
+                ASSERT_NEAR(angleDiff(helio[body], radToDeg(l)), 0.0, 1e-9) << "body " << body << " jd " << jd;
+                const double xg = r * std::cos(b) * std::cos(l) + xs;
+                const double yg = r * std::cos(b) * std::sin(l) + ys;
+                wantLon = std::atan2(yg, xg);
+                wantLat = std::atan(r * std::sin(b) / std::hypot(xg, yg));
+            }
+            const double T = (jd - 2451545.0) / 36525.0 + 1.0;
+            if (body == 10 && T > 0.0 && T <= 1.0)
+                continue;  // Pluto's correction has its own test
+            SCOPED_TRACE("body " + std::to_string(body) + " jd " + std::to_string(jd));
+            ASSERT_NEAR(angleDiff(lon[body], radToDeg(wantLon)), 0.0, 1e-9);
+            ASSERT_NEAR(lat[body], radToDeg(wantLat), 1e-9);
+            if (body != 2) {
+                ASSERT_NEAR(angleDiff(chartLon[body], radToDeg(wantLon)), 0.0, 1e-9);
+                ASSERT_NEAR(chartLat[body], radToDeg(wantLat), 1e-9);
+            } else {
+                ASSERT_EQ(chartLat[2], lat[2]);
+            }
+        }
+    }
 }
