@@ -55,11 +55,11 @@ tPlanet* tChart::GetPlanet(int32_t N) const
     // Fast path: the chart holds every number from 1 to N.
     if (N <= GetCount() && LIST[static_cast<size_t>(N - 1)]->NUM == N)
         return LIST[static_cast<size_t>(N - 1)].get();
-    tPlanet* found = nullptr;
-    for (const auto& p : LIST)
-        if (p->NUM == N)
-            found = p.get();
-    return found;
+    // The last object with that number (the derived points sit at the end).
+    for (auto p = LIST.rbegin(); p != LIST.rend(); ++p)
+        if ((*p)->NUM == N)
+            return p->get();
+    return nullptr;
 }
 
 tPlanet& tChart::RequirePlanet(int32_t N) const

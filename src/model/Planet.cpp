@@ -40,7 +40,15 @@ int32_t Sign_Number(double X)
 
 double normalizeLongitude(double x)
 {
-    double r = std::fmod(x, 360.0);
+    // fmod is exact; within a turn of [0, 360) the same value comes without
+    // its division (x - 360 is exact for x in [360, 720)).
+    double r;
+    if (x > -360.0 && x < 360.0)
+        r = x;
+    else if (x >= 360.0 && x < 720.0)
+        r = x - 360.0;
+    else
+        r = std::fmod(x, 360.0);
     if (r < 0.0)
         r += 360.0;
     if (r >= 360.0)  // a tiny negative value rounds up to 360 when shifted
