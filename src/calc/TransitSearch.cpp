@@ -556,6 +556,59 @@ namespace {
 constexpr double kMaxSpeed[11] = {0.0, 1.2, 17.0, 2.6, 1.5, 1.0, 0.3, 0.16, 0.08, 0.05, 0.0};
 constexpr double kMaxSpeedCenturies = 10.0;  // from J2000.0, each way
 
+// Largest fourth derivative of the Moon's longitude in the lunar theory,
+// degrees per day^4: the sum of |coefficient| x rate^4 over its periodic
+// terms is 0.0693 (the quadratic parts of the arguments add nothing that
+// shows).
+constexpr double kMoonFourthDerivative = 0.08;
+// What rounding adds between a cubic through computed positions and a
+// computed position, degrees (within 10 centuries the positions are good to
+// 1e-8 degrees, the cubic's weights stay below 20 where it is used).
+constexpr double kCubicSlack = 1e-5;
+
+// The Moon's distance from a point between four computed moments: the cubic
+// through them, with a bound of how far a computed distance can lie from it
+// (the interpolation remainder). x counts refinement steps from the first
+// moment.
+class MoonCubic {
+public:
+    MoonCubic(const double (&x)[4], const double (&dist)[4], double stepDays)
+    {
+        for (int i = 0; i < 4; ++i) {
+            x_[i] = x[i];
+            double w = 1.0;
+            for (int j = 0; j < 4; ++j)
+                if (j != i)
+                    w *= x[i] - x[j];
+            weighted_[i] = dist[i] / w;
+        }
+        const double h2 = stepDays * stepDays;
+        remainder_ = kMoonFourthDerivative / 24.0 * h2 * h2;
+    }
+
+    // Where the bound is small enough to be useful.
+    static bool covers(double x) { return x >= -1.0 && x <= 5.0; }
+
+    double at(double x, double& bound) const
+    {
+        double value = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            double term = weighted_[i];
+            for (int j = 0; j < 4; ++j)
+                if (j != i)
+                    term *= x - x_[j];
+            value += term;
+        }
+        bound = remainder_ * std::fabs((x - x_[0]) * (x - x_[1]) * (x - x_[2]) * (x - x_[3])) + kCubicSlack;
+        return value;
+    }
+
+private:
+    double x_[4];
+    double weighted_[4];
+    double remainder_;
+};
+
 }  // namespace
 
 // The moment near the exact one at which body b stands ORB from its exact
@@ -567,29 +620,72 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
     double T = rec.TIME;
     double s = direction * b / (f * 36525.0);
     double d = 0.0;
+    const auto distance = [&](double at) { return intoQuarter(seriesLongitude(b, at) - p); };
     // The steps the body cannot have left the orb by are not computed: at
     // most reach degrees a step from the last distance computed.
     const double reach = std::fabs(rec.TIME) <= kMaxSpeedCenturies ? kMaxSpeed[b] * std::fabs(s) * 36525.0 : 0.0;
     double known = 0.0;  // distance at the last computed step
     int32_t since = 0;   // steps since
+    double before = T;   // the moment one step before T
     for (int step = 0; step <= 100; ++step) {
+        before = T;
         T += s;
         ++since;
         if (reach > 0.0 && step < 100 && known + since * reach <= rec.ORB)
             continue;
-        d = intoQuarter(seriesLongitude(b, T) - p);
+        d = distance(T);
         known = std::fabs(d);
         since = 0;
         if (std::fabs(d) > rec.ORB)
             break;
     }
     const auto beyondOrb = [&](double dist) { return dist < 0.0 ? dist + rec.ORB : dist - rec.ORB; };
+    const double outside = T;
     d = beyondOrb(d);
     s = -s / 3.0;
+
+    // The steps below turn and stop on comparisons of |d| only. For the Moon
+    // a cubic through the moments one, two and three steps back decides
+    // them where its bound leaves no doubt; otherwise (and for the other
+    // bodies) the distances are computed, so the moments are the same.
+    const double unit = s;  // a refinement step before any turn
+    std::optional<MoonCubic> cubic;
+    if (b == 2 && std::fabs(rec.TIME) <= kMaxSpeedCenturies && rec.ORB <= 60.0) {
+        const double first = outside + unit;
+        const double at[4] = {outside, first, first + unit, before};
+        double x[4], dist[4];
+        for (int i = 0; i < 4; ++i) {
+            x[i] = (at[i] - outside) / unit;
+            dist[i] = distance(at[i]);
+        }
+        cubic.emplace(x, dist, std::fabs(unit) * 36525.0);
+    }
+    const auto computed = [&](double at) { return beyondOrb(distance(at)); };
+    double bound = 0.0;  // how far the computed d may lie from d
     for (int pass = 1; pass <= 101; ++pass) {
-        const double previous = d;
+        double previous = d;
+        const double previousBound = bound;
+        const double previousT = T;
         T += s;
-        d = beyondOrb(intoQuarter(seriesLongitude(b, T) - p));
+        const double x = cubic ? (T - outside) / unit : 0.0;
+        if (cubic && MoonCubic::covers(x)) {
+            d = beyondOrb(cubic->at(x, bound));
+        } else {
+            d = computed(T);
+            bound = 0.0;
+        }
+        if (bound > 0.0 || previousBound > 0.0) {
+            const bool sure = std::fabs(std::fabs(d) - std::fabs(previous)) > bound + previousBound
+                              && std::fabs(std::fabs(d) - kExact) > bound;
+            if (!sure) {
+                if (bound > 0.0) {
+                    d = computed(T);
+                    bound = 0.0;
+                }
+                if (previousBound > 0.0)
+                    previous = computed(previousT);
+            }
+        }
         if (std::fabs(d) > std::fabs(previous))
             s = -s / 2.1;
         if (std::fabs(d) < kExact)

@@ -264,6 +264,60 @@ TEST(TransitSearch, YearOfAllBodies)
     }
 }
 
+// The Moon's begin and end moments are those of the step-by-step search
+// (out in steps until the orb is left, then back and forth, each distance
+// computed): with every aspect, narrow and wide orbs, two centuries apart.
+TEST(TransitSearch, MoonOrbLimitsAsStepByStep)
+{
+    const auto stepByStep = [](const tTransitrec& r, double direction) {
+        const double p = seriesLongitude(2, r.TIME);
+        const auto beyond = [&](double T) {
+            double d = std::remainder(seriesLongitude(2, T) - p, 360.0);
+            return d < 0.0 ? d + r.ORB : d - r.ORB;
+        };
+        double T = r.TIME;
+        double s = direction * 2.0 / (8.0 * 36525.0);
+        for (int step = 0; step <= 100; ++step) {
+            T += s;
+            if (std::fabs(std::remainder(seriesLongitude(2, T) - p, 360.0)) > r.ORB)
+                break;
+        }
+        double d = beyond(T);
+        s = -s / 3.0;
+        for (int pass = 1; pass <= 101; ++pass) {
+            const double previous = d;
+            T += s;
+            d = beyond(T);
+            if (std::fabs(d) > std::fabs(previous))
+                s = -s / 2.1;
+            if (std::fabs(d) < 0.01)
+                break;
+        }
+        TDT at;
+        Compute.Time_To_Date(at, T);
+        ReConvertDateTime(at);
+        return at;
+    };
+    InstalledAspectOptions o;
+    for (int a = 1; a <= 12; ++a)
+        o.options.showTransit[size_t(a)] = true;
+    o.options.transit.aspect[3] = 80;  // 8 degrees for squares
+    auto natal = natalChart();
+    int checked = 0;
+    for (const TDT start : {TDT{2025, 1, 1, 0, 0}, TDT{1830, 6, 1, 0, 0}}) {
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor(start, 6, {2}));
+        for (const tTransitrec& r : list) {
+            SCOPED_TRACE(describe(r));
+            EXPECT_EQ(r.BEGINDT, stepByStep(r, -1.0));
+            EXPECT_EQ(r.ENDDT, stepByStep(r, 1.0));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3000);
+}
+
 // Saturn turning back just short of one point and just past another: the
 // point never reached gives no transit, the other two (one moving backward).
 TEST(TransitSearch, StationaryBodyGivesOnlyExactMoments)
