@@ -81,8 +81,20 @@ struct CompactTerm {
     bool cosine;
 };
 
+// The terms of one sum and the runs of alike terms (same number of
+// arguments, both sine or both cosine) the sorting leaves.
+struct SumTerms {
+    struct Run {
+        uint32_t end;
+        uint8_t n;
+        bool cosine;
+    };
+    std::vector<CompactTerm> terms;
+    std::vector<Run> runs;
+};
+
 struct CompactBody {
-    std::vector<CompactTerm> lon, lat, rad;
+    SumTerms lon, lat, rad;
     Arg mean;
     int maxMultiple[ArgCount] = {};  // the largest multiple of each
 };
@@ -96,7 +108,8 @@ struct CompactSeries {
             const BodySeries& src = bodySeries(b);
             CompactBody& dst = bodies[b];
             dst.mean = src.meanLongitude;
-            auto convert = [&](const TermList& list, std::vector<CompactTerm>& out) {
+            auto convert = [&](const TermList& list, SumTerms& sumTerms) {
+                std::vector<CompactTerm>& out = sumTerms.terms;
                 for (size_t i = 0; i < list.count; ++i) {
                     const Term& t = list.terms[i];
                     CompactTerm c{0.0, {}, 0, 0, t.cosine};
@@ -125,10 +138,17 @@ struct CompactSeries {
             convert(src.rad, dst.rad);
             // Runs of alike terms keep the evaluation free of mispredicted
             // branches; the order of a sum changes nothing that matters.
-            for (auto* list : {&dst.lon, &dst.lat, &dst.rad})
-                std::stable_sort(list->begin(), list->end(), [](const CompactTerm& x, const CompactTerm& y) {
+            for (auto* list : {&dst.lon, &dst.lat, &dst.rad}) {
+                std::vector<CompactTerm>& terms = list->terms;
+                std::stable_sort(terms.begin(), terms.end(), [](const CompactTerm& x, const CompactTerm& y) {
                     return x.n != y.n ? x.n < y.n : x.cosine < y.cosine;
                 });
+                for (size_t i = 0; i < terms.size(); ++i) {
+                    if (i + 1 < terms.size() && terms[i + 1].n == terms[i].n && terms[i + 1].cosine == terms[i].cosine)
+                        continue;
+                    list->runs.push_back({static_cast<uint32_t>(i + 1), terms[i].n, terms[i].cosine});
+                }
+            }
         }
     }
 };
@@ -174,21 +194,57 @@ struct PowerTable {
     }
 };
 
-double sum(const std::vector<CompactTerm>& terms, const PowerTable& pw, double T, double T2)
+// The product of a term's N power-table entries, as mul() would give it;
+// only the part (cosine: real, sine: imaginary) the term uses.
+template <int N, bool Cosine>
+double termProduct(const Unit* e, const uint16_t* idx)
+{
+    Unit z;
+    if constexpr (N == 0)
+        z = {1.0, 0.0};
+    else if constexpr (N == 1)
+        z = e[idx[0]];
+    else if constexpr (N == 2)
+        z = mul(e[idx[0]], e[idx[1]]);
+    else if constexpr (N == 3)
+        z = mul(mul(e[idx[0]], e[idx[1]]), e[idx[2]]);
+    else
+        z = mul(mul(e[idx[0]], e[idx[1]]), mul(e[idx[2]], e[idx[3]]));
+    return Cosine ? z.re : z.im;
+}
+
+template <int N, bool Cosine>
+double addRun(double total, const CompactTerm* term, const CompactTerm* end, const Unit* e, const double* powers)
+{
+    for (; term != end; ++term)
+        total += term->c * powers[term->power] * termProduct<N, Cosine>(e, term->idx);
+    return total;
+}
+
+// One running sum in the terms' order, a loop per run of alike terms.
+double sum(const SumTerms& list, const PowerTable& pw, double T, double T2)
 {
     const double powers[3] = {1.0, T, T2};
+    const CompactTerm* terms = list.terms.data();
+    const Unit* e = pw.e;
     double total = 0.0;
-    for (const CompactTerm& term : terms) {
-        const Unit* e = pw.e;
-        Unit z;
-        switch (term.n) {
-        case 0: z = {1.0, 0.0}; break;
-        case 1: z = e[term.idx[0]]; break;
-        case 2: z = mul(e[term.idx[0]], e[term.idx[1]]); break;
-        case 3: z = mul(mul(e[term.idx[0]], e[term.idx[1]]), e[term.idx[2]]); break;
-        default: z = mul(mul(e[term.idx[0]], e[term.idx[1]]), mul(e[term.idx[2]], e[term.idx[3]])); break;
+    uint32_t begin = 0;
+    for (const SumTerms::Run& run : list.runs) {
+        const CompactTerm* from = terms + begin;
+        const CompactTerm* to = terms + run.end;
+        switch (run.n * 2 + (run.cosine ? 1 : 0)) {
+        case 0: total = addRun<0, false>(total, from, to, e, powers); break;
+        case 1: total = addRun<0, true>(total, from, to, e, powers); break;
+        case 2: total = addRun<1, false>(total, from, to, e, powers); break;
+        case 3: total = addRun<1, true>(total, from, to, e, powers); break;
+        case 4: total = addRun<2, false>(total, from, to, e, powers); break;
+        case 5: total = addRun<2, true>(total, from, to, e, powers); break;
+        case 6: total = addRun<3, false>(total, from, to, e, powers); break;
+        case 7: total = addRun<3, true>(total, from, to, e, powers); break;
+        case 8: total = addRun<4, false>(total, from, to, e, powers); break;
+        default: total = addRun<4, true>(total, from, to, e, powers); break;
         }
-        total += term.c * powers[term.power] * (term.cosine ? z.re : z.im);
+        begin = run.end;
     }
     return total;
 }
