@@ -117,46 +117,56 @@ void DataField::setValue(const QVariant& v)
     if (m_readOnly)
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(m_name));
     const QVariant value = convert(v);
-    if (m_charLength > 0 && m_type == FieldType::String) {
+    checkLength(m_type, m_charLength, displayLabel(), value);
+    m_ds.setCurrentValue(m_index, value);
+}
+
+void DataField::checkLength(FieldType type, int charLength, const QString& label, const QVariant& value)
+{
+    if (charLength > 0 && type == FieldType::String) {
         const QString text = value.toString();
         const qsizetype length = characterCount(text);
-        if (length > m_charLength)
+        if (length > charLength)
             throw SelvantaError(QStringLiteral("\"%1\" is too long for %2: it has %3 characters, the field holds at "
                                                "most %4 characters.")
-                                    .arg(text, displayLabel())
+                                    .arg(text, label)
                                     .arg(length)
-                                    .arg(m_charLength));
+                                    .arg(charLength));
     }
-    m_ds.setCurrentValue(m_index, value);
 }
 
 QVariant DataField::convert(const QVariant& v) const
 {
+    return convertTo(m_type, m_format, m_name, v);
+}
+
+QVariant DataField::convertTo(FieldType type, const QString& format, const QString& name, const QVariant& v)
+{
     if (!v.isValid() || v.isNull())
         return QVariant();
     const bool fromText = v.metaType().id() == QMetaType::QString;
-    if (isText(m_type))
+    if (isText(type))
         return v.toString();
-    if (isIntegral(m_type)) {
+    if (isIntegral(type)) {
         bool ok = false;
         const qlonglong n = fromText ? v.toString().trimmed().toLongLong(&ok) : v.toLongLong(&ok);
         if (!ok)
             notValid(v, "integer value");
-        if (m_type != FieldType::BigInt && (n < INT32_MIN || n > INT32_MAX))
-            throw RangeError(QStringLiteral("%1 is not a valid value for field '%2'").arg(n).arg(m_name));
-        return m_type == FieldType::BigInt ? QVariant(n) : QVariant(static_cast<int>(n));
+        if (type != FieldType::BigInt && (n < INT32_MIN || n > INT32_MAX))
+            throw RangeError(QStringLiteral("%1 is not a valid value for field '%2'").arg(n).arg(name));
+        return type == FieldType::BigInt ? QVariant(n) : QVariant(static_cast<int>(n));
     }
-    if (isReal(m_type)) {
+    if (isReal(type)) {
         bool ok = false;
         const double d = fromText ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
         if (!ok || !std::isfinite(d))
             notValid(v, "floating point value");
         return d;
     }
-    if (m_type == FieldType::Date) {
+    if (type == FieldType::Date) {
         QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         if (fromText) {
-            d = QDate::fromString(v.toString().trimmed(), datePattern(m_format));
+            d = QDate::fromString(v.toString().trimmed(), datePattern(format));
             if (!d.isValid())
                 d = QDate::fromString(v.toString().trimmed(), Qt::ISODate);
         }
@@ -164,11 +174,11 @@ QVariant DataField::convert(const QVariant& v) const
             notValid(v, "date");
         return d;
     }
-    if (m_type == FieldType::Time) {
+    if (type == FieldType::Time) {
         QTime t = v.toTime();
         if (fromText) {
             const QString s = v.toString().trimmed();
-            t = QTime::fromString(s, timePattern(m_format));
+            t = QTime::fromString(s, timePattern(format));
             if (!t.isValid()) t = QTime::fromString(s, QStringLiteral("H:m:s"));
             if (!t.isValid()) t = QTime::fromString(s, QStringLiteral("H:m"));
         }
@@ -176,7 +186,7 @@ QVariant DataField::convert(const QVariant& v) const
             notValid(v, "time");
         return t;
     }
-    if (m_type == FieldType::Timestamp) {
+    if (type == FieldType::Timestamp) {
         const QDateTime dt = fromText ? QDateTime::fromString(v.toString().trimmed(), Qt::ISODate) : v.toDateTime();
         if (!dt.isValid())
             notValid(v, "date and time");
@@ -187,24 +197,37 @@ QVariant DataField::convert(const QVariant& v) const
 
 QString DataField::asString() const
 {
-    const QVariant v = value();
-    if (v.isNull())
-        return QString();
-    if (isReal(m_type))
-        return QString::number(v.toDouble(), 'g', 15);
-    if (m_type == FieldType::Date)
-        return v.toDate().toString(Qt::ISODate);
-    if (m_type == FieldType::Time)
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    return v.toString();
+    return stringOf(m_type, value());
 }
 
 int DataField::asInteger() const
 {
-    const QVariant v = value();
+    return integerOf(m_type, value());
+}
+
+double DataField::asFloat() const
+{
+    return floatOf(value());
+}
+
+QString DataField::stringOf(FieldType type, const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (isReal(type))
+        return QString::number(v.toDouble(), 'g', 15);
+    if (type == FieldType::Date)
+        return v.toDate().toString(Qt::ISODate);
+    if (type == FieldType::Time)
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    return v.toString();
+}
+
+int DataField::integerOf(FieldType type, const QVariant& v)
+{
     if (v.isNull())
         return 0;
-    if (isReal(m_type))
+    if (isReal(type))
         return roundEven(v.toDouble());
     bool ok = false;
     const qlonglong n = v.toString().trimmed().toLongLong(&ok);
@@ -213,9 +236,8 @@ int DataField::asInteger() const
     return checkedInt32(static_cast<int64_t>(n));
 }
 
-double DataField::asFloat() const
+double DataField::floatOf(const QVariant& v)
 {
-    const QVariant v = value();
     return v.isNull() ? 0.0 : v.toDouble();
 }
 

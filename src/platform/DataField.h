@@ -53,6 +53,15 @@ public:
     QString formatValue(const QVariant& v) const;
     QVariant convert(const QVariant& v) const;  // to this field's type; ConvertError when impossible
 
+    // The same readings and conversions for code that reads and writes rows
+    // with statements of its own, so its values come out as a field's would.
+    static QString stringOf(FieldType type, const QVariant& v);
+    static int integerOf(FieldType type, const QVariant& v);
+    static double floatOf(const QVariant& v);
+    static QVariant convertTo(FieldType type, const QString& format, const QString& name, const QVariant& v);
+    // A text longer than charLength characters (0: any length) is refused.
+    static void checkLength(FieldType type, int charLength, const QString& label, const QVariant& value);
+
 private:
     friend class FbDataSet;
     void bind(const FieldInfo& info, int index);

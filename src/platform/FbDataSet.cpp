@@ -31,16 +31,6 @@ struct ControlsDisabled {
     ~ControlsDisabled() { ds.enableControls(); }
 };
 
-void checkOneRow(FbStatement& st, const char* what)
-{
-    const uint64_t n = st.affectedRows();
-    if (n == 0)
-        throw DatabaseError(QStringLiteral("The row to %1 was not found: it was deleted or changed since it was read")
-                                .arg(QLatin1String(what)));
-    if (n != 1)
-        throw DatabaseError(QStringLiteral("%1 rows were affected where one row was to %2").arg(n).arg(QLatin1String(what)));
-}
-
 }  // namespace
 
 FbDataSet::FbDataSet(QString name) : m_name(std::move(name)) {}
@@ -654,7 +644,7 @@ void FbDataSet::post()
         FbStatement& st = statement(Modify);
         bindFromRow(st, row);
         st.execute();
-        checkOneRow(st, "update");
+        st.requireOneRow("update");
     }
     const bool inserted = m_state == DataSetState::Insert;
     m_state = DataSetState::Browse;
@@ -715,7 +705,7 @@ void FbDataSet::deleteRecord()
     FbStatement& st = statement(Delete);
     bindFromRow(st, m_rows[m_current]);
     st.execute();
-    checkOneRow(st, "delete");
+    st.requireOneRow("delete");
     m_rows.erase(m_rows.begin() + m_current);
     if (m_current >= static_cast<int>(m_rows.size()) && !fetchOne())
         m_current = static_cast<int>(m_rows.size()) - 1;

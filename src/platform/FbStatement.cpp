@@ -573,6 +573,16 @@ uint64_t FbStatement::affectedRows()
     return call([&](Firebird::ThrowStatusWrapper& st) { return m_stmt->getAffectedRecords(&st); });
 }
 
+void FbStatement::requireOneRow(const char* what)
+{
+    const uint64_t n = affectedRows();
+    if (n == 0)
+        throw DatabaseError(QStringLiteral("The row to %1 was not found: it was deleted or changed since it was read")
+                                .arg(QLatin1String(what)));
+    if (n != 1)
+        throw DatabaseError(QStringLiteral("%1 rows were affected where one row was to %2").arg(n).arg(QLatin1String(what)));
+}
+
 int FbStatement::fieldCount()
 {
     ensurePrepared();

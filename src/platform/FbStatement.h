@@ -69,6 +69,8 @@ public:
     void free();   // drops everything
 
     uint64_t affectedRows();
+    // After an update or delete by key: anything but exactly one row is an error.
+    void requireOneRow(const char* what);
 
     int fieldCount();
     const FieldInfo& field(int i);

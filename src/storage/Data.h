@@ -153,6 +153,8 @@ private:
     // ChartTable's field for column number c of chartColumnNames(), looked
     // up by name once: fields live as long as the table.
     fb::DataField& ChartField(int c);
+    // RecalcAll through the table dataset, for a table its own statements cannot walk.
+    void RecalcAllThroughTable(tChart& chart);
     std::vector<fb::DataField*> chartFields_;
 
     // The lookups' own statements, prepared once.

@@ -7,6 +7,8 @@
 #include "model/Error.h"
 #include "model/Planet.h"
 #include "platform/FbStatement.h"
+#include "storage/ChartColumns.h"
+#include "storage/ChartRecalc.h"
 #include "storage/ChartTableSql.h"
 #include "storage/PlanetRows.h"
 
@@ -21,27 +23,16 @@ int intOf(const fb::DataField& f) { return f.isNull() ? 0 : f.asInteger(); }
 double floatOf(const fb::DataField& f) { return f.isNull() ? 0.0 : f.asFloat(); }
 QString textOf(const fb::DataField& f) { return f.isNull() ? QString() : f.asString(); }
 
-// The chart row's columns LoadChart and UnloadChart use, in this order.
-enum ChartColumn {
-    C_IDX, C_NAME, C_FIRSTNAME, C_COMMENT, C_REFERENCE, C_BIRTHPLACE, C_ZODIAC, C_CHARTTYPE, C_HOUSETYPE, C_SEX,
-    C_JULIANCAL, C_JULIANDAY, C_COUNTRY, C_STATE, C_DT, C_TM, C_ADJUST, C_LONGITUDE, C_LATITUDE, C_SIDERAL_T,
-    C_P1, C_R1 = C_P1 + 24, C_COUNT = C_R1 + 12
-};
+// The open chart table's current row, read through its fields.
+class CurrentChartRow : public ChartRowValues {
+public:
+    explicit CurrentChartRow(std::function<fb::DataField&(int)> field) : field_(std::move(field)) {}
+    QVariant value(int column) const override { return field_(column).value(); }
+    fb::FieldType type(int column) const override { return field_(column).dataType(); }
 
-const QStringList& chartColumnNames()
-{
-    static const QStringList names = [] {
-        QStringList n{"IDX", "NAME", "FIRSTNAME", "COMMENT", "REFERENCE", "BIRTHPLACE", "ZODIAC", "CHARTTYPE",
-                      "HOUSETYPE", "SEX", "JULIANCAL", "JULIANDAY", "COUNTRY", "STATE", "DT", "TM", "ADJUST",
-                      "LONGITUDE", "LATITUDE", "SIDERAL_T"};
-        for (int i = 1; i <= 24; ++i)
-            n << QStringLiteral("P%1").arg(i);
-        for (int i = 1; i <= 12; ++i)
-            n << QStringLiteral("R%1").arg(i);
-        return n;
-    }();
-    return names;
-}
+private:
+    std::function<fb::DataField&(int)> field_;
+};
 
 }  // namespace
 
@@ -70,65 +61,12 @@ bool TData::LocateChartRow(int32_t Index)
 
 void TData::LoadChart(tChart& Chart)
 {
-    Chart.INDEX = intOf(ChartField(C_IDX));
-    Chart.NAME = textOf(ChartField(C_NAME));
-    Chart.FIRSTNAME = textOf(ChartField(C_FIRSTNAME));
-    Chart.COMMENT = textOf(ChartField(C_COMMENT));
-    Chart.REF = textOf(ChartField(C_REFERENCE));
-    Chart.BIRTHPLACE = textOf(ChartField(C_BIRTHPLACE));
-    Chart.ZODIAC = intOf(ChartField(C_ZODIAC));
-    Chart.CHARTTYPE = intOf(ChartField(C_CHARTTYPE));
-    Chart.HOUSETYPE = intOf(ChartField(C_HOUSETYPE));
-    Chart.SEX = intOf(ChartField(C_SEX)) != 0;
-    Chart.JULIAN = intOf(ChartField(C_JULIANCAL)) != 0;
-    Chart.JULIANDAY = floatOf(ChartField(C_JULIANDAY));
-    Chart.COUNTRY = intOf(ChartField(C_COUNTRY));
-    Chart.STATE = intOf(ChartField(C_STATE));
-    const QDate d = ChartField(C_DT).value().toDate();
-    const QTime tm = ChartField(C_TM).value().toTime();
-    Chart.DT = TDT::fromFields(d.year(), d.month(), d.day(), tm.hour(), tm.minute());  // seconds dropped
-    Chart.ADJUST = floatOf(ChartField(C_ADJUST));
-    Chart.LG = floatOf(ChartField(C_LONGITUDE));
-    Chart.LT = floatOf(ChartField(C_LATITUDE));
-    Chart.ST = floatOf(ChartField(C_SIDERAL_T));
-    CheckChartInputs(Chart);
+    loadChartRow(Chart, CurrentChartRow([this](int c) -> fb::DataField& { return ChartField(c); }));
 }
 
 void TData::UnloadChart(tChart& Chart)
 {
-    auto set = [this](int c, const QVariant& v) { ChartField(c).setValue(v); };
-    set(C_NAME, Chart.NAME);
-    set(C_FIRSTNAME, Chart.FIRSTNAME);
-    set(C_COMMENT, Chart.COMMENT);
-    set(C_REFERENCE, Chart.REF);
-    set(C_JULIANCAL, Chart.JULIAN ? 1 : 0);
-    set(C_ZODIAC, Chart.ZODIAC != 0 ? 1 : 0);
-    set(C_BIRTHPLACE, Chart.BIRTHPLACE);
-    set(C_CHARTTYPE, Chart.CHARTTYPE);
-    set(C_HOUSETYPE, Chart.HOUSETYPE);
-    set(C_JULIANDAY, Chart.JULIANDAY);
-    set(C_COUNTRY, Chart.COUNTRY);
-    set(C_STATE, Chart.STATE);
-    set(C_SEX, Chart.SEX ? 1 : 0);
-    const QDate d(Chart.DT.YEAR, Chart.DT.MONTH, Chart.DT.DAY);
-    if (!d.isValid())
-        throw ConvertError(QStringLiteral("%1 is not a valid date").arg(Chart.DT.YEAR * 10000 + Chart.DT.MONTH * 100 + Chart.DT.DAY));
-    set(C_DT, d);
-    set(C_TM, QTime(Chart.DT.HOUR, Chart.DT.MIN, 0));
-    set(C_ADJUST, Chart.ADJUST);
-    set(C_LONGITUDE, Chart.LG);
-    set(C_LATITUDE, Chart.LT);
-    set(C_SIDERAL_T, Chart.ST);
-    for (int i = 1; i <= 12; ++i)
-        set(C_P1 + i - 1, Chart.GetPlanetLG(i));
-    for (int i = 1; i <= 12; ++i)
-        set(C_P1 + i + 11, Chart.GetHouseLG(i));
-    for (int i = 1; i <= 12; ++i) {
-        const tPlanet* p = Chart.GetPlanet(i);
-        set(C_R1 + i - 1, p && p->RETRO ? 1 : 0);
-    }
-    // The row's key comes from the insert itself (PostChart); a key guessed
-    // from the generator before the insert could later overwrite another row.
+    unloadChartRow(Chart, [this](int c, const QVariant& v) { ChartField(c).setValue(v); });
 }
 
 int32_t TData::PostChart(tChart& Chart)
@@ -243,9 +181,20 @@ void TData::DeleteFilteredCharts()
 
 void TData::RecalcAll()
 {
+    ChartTable.close();
+    tChart chart;
+    ChartRecalc walk(ChartTable, ChartTrans);
+    if (walk.start()) {
+        walk.run(chart, Compute);
+        return;
+    }
+    RecalcAllThroughTable(chart);
+}
+
+void TData::RecalcAllThroughTable(tChart& chart)
+{
     // Every row of the table: the dialogs' filter and the row limit are set
     // aside for the walk and put back afterwards.
-    ChartTable.close();
     const QString savedFilter = ChartTable.Filter();
     const bool savedFiltered = ChartTable.Filtered();
     const int32_t savedRows = ChartTable.Rows();
@@ -270,7 +219,6 @@ void TData::RecalcAll()
     // end: reading a row back would show its values to no one.
     ChartTable.setRereadAfterUpdate(false);
 
-    tChart chart;
     ChartTable.open();
     ChartTable.first();
     while (!ChartTable.eof()) {

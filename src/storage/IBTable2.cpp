@@ -397,23 +397,43 @@ void TIBTable2::GenerateSelect()
     QStringList lines{kSelectHead.arg(T)};
     if (m_filtered && !m_filter.isEmpty())
         lines << QStringLiteral(" where ") + m_filter;
-    const QStringList fields = OrderFields();
-    if (!fields.isEmpty()) {
-        QStringList quoted;
-        for (const QString& f : fields)
-            quoted << quotedIdentifier(f.trimmed());
-        lines << QStringLiteral(" order by ") + quoted.join(QLatin1String(", "));
-        // A collation after a non-text column makes the select fail: write it
-        // only when the last order field is text.
-        const TFieldDef* last = FindFieldDef(fields.last().trimmed());
-        if (!m_collate.isEmpty() && last && last->DataType == FieldType::String)
-            lines << QStringLiteral(" collate ") + m_collate;
-    }
+    lines << OrderLines();
     if (m_rows > 0)
         lines << QStringLiteral(" rows ") + QString::number(m_rows);
     setSql(Select, lines.join(QLatin1Char('\n')));
     setSql(Refresh, kSelectHead.arg(T) + kByKey);
     statement(Select).prepare();
+}
+
+QStringList TIBTable2::OrderLines() const
+{
+    const QStringList fields = OrderFields();
+    if (fields.isEmpty())
+        return {};
+    QStringList quoted;
+    for (const QString& f : fields)
+        quoted << quotedIdentifier(f.trimmed());
+    QStringList lines{QStringLiteral(" order by ") + quoted.join(QLatin1String(", "))};
+    // A collation after a non-text column makes the select fail: write it
+    // only when the last order field is text.
+    const TFieldDef* last = FindFieldDef(fields.last().trimmed());
+    if (!m_collate.isEmpty() && last && last->DataType == FieldType::String)
+        lines << QStringLiteral(" collate ") + m_collate;
+    return lines;
+}
+
+QString TIBTable2::WholeTableSelect(const QStringList& columns)
+{
+    if (m_tableName.isEmpty())
+        throw DatabaseError(QStringLiteral("No Table Name assigned"));
+    EnsureDefs();
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << quotedIdentifier(c);
+    QStringList lines{QStringLiteral("select %1, RDB$DB_KEY as %2 from %3")
+                          .arg(quoted.join(QLatin1String(", ")), dbKeyName, quotedIdentifier(m_tableName))};
+    lines << OrderLines();
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool TIBTable2::Updatable()

@@ -76,6 +76,10 @@ public:
     // The i-th field (from 0) of the current order.
     fb::DataField& IndexField(int i);
 
+    // These columns and the key of every row (no filter, no row limit), in
+    // the order the table's own select reads them.
+    QString WholeTableSelect(const QStringList& columns);
+
     const std::vector<TFieldDef>& FieldDefs() const { return m_fieldDefs; }
     const std::vector<TIndexDef>& IndexDefs() const { return m_indexDefs; }
     const QString& PrimaryKeyFields() const { return m_primaryKey; }
@@ -106,6 +110,7 @@ private:
     void GenerateEditStatements();
     bool Updatable();
     QStringList OrderFields() const;
+    QStringList OrderLines() const;
     const TFieldDef* FindFieldDef(const QString& name) const;
 
     QString m_tableName;

@@ -397,6 +397,115 @@ TEST_F(ChartRows, RecalcAllRewritesEveryRowWhateverTheFilter)
     EXPECT_EQ(scalar(QStringLiteral("select JULIANDAY from CHARTS where NAME = 'absurd'")).toDouble(), 0.0);
 }
 
+// The walk writes only what changes; every stored value must come out as the
+// table dataset's walk (edit, UnloadChart, post of the whole row) leaves it:
+// rows as saved, rows with empty columns, seconds and fractions in the time,
+// -0.0, a sidereal code other than 1, a year below 100, a chart that cannot
+// be computed, and many different sets of empty columns.
+TEST_F(ChartRows, RecalcAllStoresWhatPostingWholeRowsStores)
+{
+    ASSERT_TRUE(data->CreateChartTable(QStringLiteral("WHOLEROWS")));
+    data->ChartTrans.start();
+    struct Row {
+        const char* name;
+        QVariantList values;  // NAME .. SIDERAL_T as below, then P1, P13, R3
+    };
+    const QString columns = QStringLiteral(
+        "NAME, FIRSTNAME, \"COMMENT\", REFERENCE, BIRTHPLACE, ZODIAC, CHARTTYPE, HOUSETYPE, SEX, JULIANCAL, JULIANDAY, "
+        "COUNTRY, STATE, DT, TM, ADJUST, LONGITUDE, LATITUDE, SIDERAL_T, P1, P13, R3");
+    const QVariant null;
+    std::vector<Row> rows = {
+        {"as saved", {"Zoë Ångström", "F", "<b>&</b>", "ref", "Zürich", 0, 0, 0, 1, 0, 2440000.5, 756, 3,
+                      QDate(1968, 3, 14), QTime(14, 37), -1.0, -8.32, 47.22, 1.25, 12.5, 100.0, 1}},
+        {"empty columns", {"bench", null, null, null, null, null, null, 0, null, null, null, 756, null,
+                           QDate(1920, 1, 1), QTime(12, 0), -1.0, -8.32, 47.22, null, null, null, null}},
+        {"time with seconds and fraction", {"secs", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1999, 12, 31),
+                                            QTime(23, 59, 59), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0}},
+        {"negative zeros", {"zeros", "", "", "", "", 0, 0, 0, 0, 0, -0.0, 0, 0, QDate(2001, 6, 1), QTime(0, 0),
+                            -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, 0}},
+        {"sidereal code 5, polar Placidus", {"sidereal", "a", "b", "c", "d", 5, 2, 0, 0, 0, 1.0, 578, 0,
+                                             QDate(1950, 6, 21), QTime(3, 5), 1.0, 18.95, 78.22, 0.0, 1.0, 2.0, 1}},
+        {"year below 100, julian", {"early", "", "", "", "", 0, 0, 1, 0, 1, 0.0, 0, 0, QDate(50, 3, 1), QTime(6, 0),
+                                    2.0, 12.5, 41.9, 0.0, 0.0, 0.0, 0}},
+        {"cannot be computed", {"absurd", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1990, 1, 1), QTime(12, 0),
+                                1e10, 0.0, 0.0, 7.0, 8.0, 9.0, 1}},
+    };
+    // Rows whose empty columns differ: more sets than the walk keeps statements for.
+    for (int i = 0; i < 300; ++i) {
+        QVariantList v{QStringLiteral("n%1").arg(i), QStringLiteral("f"), QStringLiteral("c"), QStringLiteral("r"),
+                       QStringLiteral("b"), i % 3 == 0 ? 1 : 0, 0, i % 7, 1, 0, 0.0, 756, 2,
+                       QDate(1900, 1, 1).addDays(i * 97), QTime(i % 24, (i * 7) % 60), (i % 25) - 12.0,
+                       (i * 1.3) - 180.0, (i % 170) - 85.0, 0.0, 0.0, 0.0, 0};
+        for (int k = 0; k < 5; ++k)
+            if (i & (1 << k))
+                v[1 + k] = QVariant();
+        rows.push_back({"generated", v});
+    }
+    QStringList marks;
+    for (int i = 0; i < 22; ++i)
+        marks << QStringLiteral("?");
+    for (const QString& table : {QStringLiteral("CHARTS"), QStringLiteral("WHOLEROWS")}) {
+        for (const Row& r : rows)
+            exec(data->ChartTrans, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns, marks.join(", ")),
+                 r.values);
+        exec(data->ChartTrans, QStringLiteral("update %1 set TM = '23:59:59.1234' where NAME = 'secs'").arg(table));
+    }
+    data->ChartTrans.commit();
+
+    data->RecalcAll();
+
+    // The same rows of the second table through the table dataset, row by row.
+    TIBTable2& t = data->ChartTable;
+    t.SetTableName(QStringLiteral("WHOLEROWS"));
+    t.SetRows(0);
+    t.open();
+    tChart chart;
+    for (t.first(); !t.eof(); t.next()) {
+        try {
+            data->LoadChart(chart);
+            Compute.Calc_Chart(chart);
+        } catch (const std::exception&) {
+            continue;
+        }
+        t.edit();
+        data->UnloadChart(chart);
+    }
+    t.close();
+
+    const auto read = [&](const QString& table) {
+        fb::FbStatement s(data->ChartTrans);
+        s.setSql(QStringLiteral("select t.*, cast(t.TM as varchar(13)) from %1 t order by IDX").arg(table));
+        s.execute();
+        std::vector<QVariantList> out;
+        while (s.fetch())
+            out.push_back(s.row());
+        return out;
+    };
+    const auto walked = read(QStringLiteral("CHARTS"));
+    const auto posted = read(QStringLiteral("WHOLEROWS"));
+    ASSERT_EQ(walked.size(), rows.size());
+    ASSERT_EQ(posted.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        SCOPED_TRACE(i);
+        for (qsizetype c = 0; c < walked[i].size(); ++c) {
+            const QVariant& a = walked[i][c];
+            const QVariant& b = posted[i][c];
+            EXPECT_EQ(a.isNull(), b.isNull()) << "column " << c;
+            if (a.metaType().id() == QMetaType::Double && b.metaType().id() == QMetaType::Double) {
+                EXPECT_EQ(std::signbit(a.toDouble()), std::signbit(b.toDouble())) << "column " << c;
+                EXPECT_EQ(a.toDouble(), b.toDouble()) << "column " << c;
+            } else {
+                EXPECT_EQ(a, b) << "column " << c << ": " << a.toString().toStdString() << " / "
+                                << b.toString().toStdString();
+            }
+        }
+    }
+    // The walk did change rows, and left the one it cannot compute alone.
+    EXPECT_GT(scalar(QStringLiteral("select count(*) from CHARTS where P2 is not null")).toInt(), 250);
+    EXPECT_EQ(scalar(QStringLiteral("select P13 from CHARTS where NAME = 'absurd'")).toDouble(), 9.0);
+}
+
 // The walk writes each row once and reads none back (the table closes after
 // it); an edit afterwards reads its row back again.
 TEST_F(ChartRows, RecalcAllWritesEachRowWithoutReadingItBack)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/FbStatement.h"
+#include "storage/ChartColumns.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace selvanta {
+
+class TIBTable2;
+class tCalc;
+class tChart;
+
+// Recomputes every row of a chart table (no filter, no row limit, in the
+// table's own order) with statements of its own. The engine's cost grows with
+// every column it moves, so a row is read with its inputs only, and its update
+// names only the columns whose stored value changes: the computed ones, the
+// time, and the inputs the row holds otherwise than UnloadChart writes them.
+// What is stored comes out as a post of the whole row would leave it.
+class ChartRecalc {
+public:
+    ChartRecalc(TIBTable2& table, fb::FbTransaction& trans);
+    ~ChartRecalc();
+    ChartRecalc(const ChartRecalc&) = delete;
+    ChartRecalc& operator=(const ChartRecalc&) = delete;
+
+    // Reads the table's layout and starts reading its rows; false, with
+    // nothing written, when the table cannot be walked this way.
+    bool start();
+    // A row that cannot be loaded, computed or unloaded stays as it is;
+    // errors of writing a row are not caught.
+    void run(tChart& chart, const tCalc& compute);
+
+private:
+    struct Column {
+        fb::FieldType type = fb::FieldType::Unknown;
+        int charLength = 0;
+        QString format;  // the field's display format, as its conversion reads text
+    };
+    using Values = std::array<QVariant, C_COUNT>;
+
+    // Whether writing 'written' over 'stored' would leave the same value.
+    static bool sameStored(const QVariant& stored, const QVariant& written);
+    // The update of these columns; past the sets kept, the update of every
+    // column UnloadChart writes (and columns says so).
+    fb::FbStatement& updateFor(uint64_t& columns);
+
+    TIBTable2& table_;
+    fb::FbTransaction& trans_;
+    fb::FbStatement select_;
+    std::array<Column, C_COUNT> columns_;
+    std::vector<std::pair<uint64_t, std::unique_ptr<fb::FbStatement>>> updates_;
+};
+
+}  // namespace selvanta
