@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process start-up: from starting the program to its first window being
 # mapped on an X server (Xvfb), with a fresh document root (data files present,
-# no configuration file, no lock folder) for every run. Prints each run and the
-# median in milliseconds.
+# no configuration file, no lock folder) for every run. Prints each run's wall
+# time and the CPU time the program had used by then, and the medians, in
+# milliseconds.
 #
 #   bench/app/first-window.sh [runs] [build dir]
 # PROGRAM=path runs another build of the program on the same data files.
@@ -31,7 +32,28 @@ for _ in $(seq 100); do
     if kill "$probe" 2>/dev/null; then wait "$probe" 2>/dev/null || true; break; fi
 done
 
+# CPU time so far of a process, threads that ended included, in milliseconds
+# (to the clock tick).
+cpu_ms() {
+    local stat
+    stat=$(cat /proc/"$1"/stat 2>/dev/null) || { echo 0; return; }
+    set -- ${stat##*) }
+    echo $(( (${12} + ${13}) * 1000 / $(getconf CLK_TCK) ))
+}
+
+# Builds from before SIGTERM ended the program keep running on it: stop them.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.02
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 times=()
+cpus=()
 for run in $(seq "$runs"); do
     home=$work/home$run
     mkdir -p "$home/Documents/Selvanta9/dbfiles-2.5"
@@ -46,12 +68,11 @@ for run in $(seq "$runs"); do
     app=$!
     mapped=
     for _ in $(seq 20000); do
-        if grep -q '^MapNotify' "$events"; then mapped=$(date +%s%N); break; fi
+        if grep -q '^MapNotify' "$events"; then mapped=$(date +%s%N); cpu=$(cpu_ms "$app"); break; fi
         kill -0 "$app" 2>/dev/null || break
         sleep 0.0005
     done
-    kill "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
+    stop "$app"
     kill "$watcher" 2>/dev/null || true
     wait "$watcher" 2>/dev/null || true
     if [ -z "$mapped" ]; then
@@ -60,6 +81,8 @@ for run in $(seq "$runs"); do
     fi
     ms=$(( (mapped - start) / 1000000 ))
     times+=("$ms")
-    echo "run $run: $ms ms"
+    cpus+=("$cpu")
+    echo "run $run: $ms ms (CPU $cpu ms)"
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print "median: " a[int((NR + 1) / 2)] " ms" }'
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+echo "median: $(median "${times[@]}") ms (CPU $(median "${cpus[@]}") ms)"
