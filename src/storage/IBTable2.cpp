@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace selvanta {
@@ -71,21 +72,94 @@ qsizetype closingQuote(const QString& s, qsizetype from)
     return s.size();
 }
 
+template <class F>
+void forEachRow(FbTransaction& tr, const QString& sql, const QString* relation, F&& onRow)
+{
+    FbStatement st(tr);
+    st.setSql(sql);
+    if (relation)
+        st.setNamedParam(QStringLiteral("relation"), *relation);
+    st.execute();
+    while (st.fetch())
+        onRow(st);
+}
+
 // Metadata queries run in a transaction of their own, committed at once; the
 // table's name is bound, never pasted into the text.
 template <class F>
 void forEachMetadataRow(fb::FbDatabase& db, const QString& sql, const QString& relation, F&& onRow)
 {
     FbTransaction tr(db);
-    {
-        FbStatement st(tr);
-        st.setSql(sql);
-        st.setNamedParam(QStringLiteral("relation"), relation);
-        st.execute();
-        while (st.fetch())
-            onRow(st);
-    }
+    forEachRow(tr, sql, &relation, std::forward<F>(onRow));
     tr.commit();
+}
+
+// The same queries for one table, or (without the relation condition) for
+// every user table of the file, the table's name first in each row.
+QString fieldDefsSql(bool oneTable)
+{
+    return QStringLiteral(
+               "Select R.RDB$RELATION_NAME, R.RDB$FIELD_NAME, R.RDB$FIELD_POSITION, F.RDB$COMPUTED_BLR, "
+               "F.RDB$DEFAULT_VALUE, F.RDB$NULL_FLAG, F.RDB$FIELD_LENGTH, F.RDB$FIELD_SCALE, F.RDB$FIELD_TYPE, "
+               "F.RDB$FIELD_SUB_TYPE, F.RDB$EXTERNAL_LENGTH, F.RDB$EXTERNAL_SCALE, F.RDB$EXTERNAL_TYPE "
+               "from RDB$RELATION_FIELDS R, RDB$FIELDS F where ")
+           + (oneTable ? QStringLiteral("R.RDB$RELATION_NAME = :relation and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME "
+                                        "order by R.RDB$FIELD_POSITION")
+                       : QStringLiteral("R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME and R.RDB$RELATION_NAME in "
+                                        "(select RDB$RELATION_NAME from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0) "
+                                        "order by R.RDB$RELATION_NAME, R.RDB$FIELD_POSITION"));
+}
+
+QString indexDefsSql(bool oneTable)
+{
+    return QStringLiteral(
+               "Select I.RDB$RELATION_NAME, I.RDB$INDEX_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, "
+               "I.RDB$SEGMENT_COUNT, S.RDB$FIELD_NAME "
+               "from RDB$INDICES I, RDB$INDEX_SEGMENTS S where I.RDB$INDEX_NAME = S.RDB$INDEX_NAME and ")
+           + (oneTable ? QStringLiteral("I.RDB$RELATION_NAME = :relation order by I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION")
+                       : QStringLiteral("I.RDB$RELATION_NAME in "
+                                        "(select RDB$RELATION_NAME from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0) "
+                                        "order by I.RDB$RELATION_NAME, I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+}
+
+QString updatableSql(bool oneTable)
+{
+    return QStringLiteral("Select RDB$RELATION_NAME, RDB$SYSTEM_FLAG, RDB$DBKEY_LENGTH from RDB$RELATIONS where ")
+           + (oneTable ? QStringLiteral("RDB$RELATION_NAME = :relation") : QStringLiteral("RDB$SYSTEM_FLAG = 0"));
+}
+
+TFieldDef fieldDefOf(const FbStatement& st)
+{
+    TFieldDef d;
+    d.Name = st.value(1).toString().trimmed();
+    d.DataType = typeOf(st.value(8).toInt(), st.value(7).toInt(), st.value(9).toInt());
+    d.Size = d.DataType == FieldType::String ? st.value(6).toInt() : 0;
+    d.Computed = !st.value(3).isNull();
+    d.Required = !d.Computed && st.value(4).isNull() && st.value(5).toInt() == 1;
+    return d;
+}
+
+// Adds an index row (one per segment) to defs.
+void addIndexSegment(std::vector<TIndexDef>& defs, const FbStatement& st)
+{
+    const QString name = st.value(1).toString().trimmed();
+    const QString field = st.value(5).toString().trimmed();
+    if (!defs.empty() && defs.back().Name == name) {
+        defs.back().Fields += QLatin1Char(';') + field;
+        return;
+    }
+    TIndexDef d;
+    d.Name = name;
+    d.Fields = field;
+    d.Primary = name.startsWith(QLatin1String("RDB$PRIMARY"));
+    d.Unique = st.value(2).toInt() == 1;
+    d.Descending = st.value(3).toInt() == 2;
+    defs.push_back(std::move(d));
+}
+
+bool updatableOf(const FbStatement& st)
+{
+    return st.value(1).toInt() == 0 && st.value(2).toInt() == 8;
 }
 
 // Table definitions read from the system tables, kept per database file and
@@ -101,6 +175,40 @@ std::map<QString, TableMetadata>& metadataCache()
 {
     static std::map<QString, TableMetadata> cache;
     return cache;
+}
+
+// Files whose user tables were all read into the cache at once. Every query
+// and every transaction start (a synchronous header page write) counted at
+// start-up, where a dozen tables open one after the other.
+std::set<QString>& filesRead()
+{
+    static std::set<QString> files;
+    return files;
+}
+
+QString metadataKey(const QString& file, const QString& table)
+{
+    return file + QLatin1Char('|') + table;
+}
+
+void readAllUserTables(fb::FbDatabase& db)
+{
+    const QString file = db.databaseName();
+    if (!filesRead().insert(file).second)
+        return;
+    std::map<QString, TableMetadata> read;
+    auto tableOf = [&](const FbStatement& st) -> TableMetadata& {
+        return read[metadataKey(file, st.value(0).toString().trimmed())];
+    };
+    FbTransaction tr(db);
+    forEachRow(tr, fieldDefsSql(false), nullptr, [&](FbStatement& st) { tableOf(st).fields.push_back(fieldDefOf(st)); });
+    forEachRow(tr, indexDefsSql(false), nullptr, [&](FbStatement& st) { addIndexSegment(tableOf(st).indexes, st); });
+    forEachRow(tr, updatableSql(false), nullptr, [&](FbStatement& st) { tableOf(st).updatable = updatableOf(st); });
+    tr.commit();
+    // A table without fields is left to the one-table queries, as before.
+    for (auto& [key, m] : read)
+        if (!m.fields.empty() && m.updatable.has_value())
+            metadataCache().insert_or_assign(key, std::move(m));
 }
 
 }  // namespace
@@ -283,39 +391,27 @@ void TIBTable2::EnsureDefs()
 
 QString TIBTable2::MetadataKey() const
 {
-    return database()->databaseName() + QLatin1Char('|') + storedIdentifier(m_tableName);
+    return metadataKey(database()->databaseName(), storedIdentifier(m_tableName));
 }
 
 void TIBTable2::ForgetMetadata()
 {
     metadataCache().clear();
+    filesRead().clear();
 }
 
 void TIBTable2::LoadFieldDefs()
 {
     if (m_tableName.isEmpty())
         throw DatabaseError(QStringLiteral("No Table Name assigned"));
+    readAllUserTables(*database());
     if (auto it = metadataCache().find(MetadataKey()); it != metadataCache().end() && !it->second.fields.empty()) {
         m_fieldDefs = it->second.fields;
         return;
     }
     std::vector<TFieldDef> defs;
-    forEachMetadataRow(*database(), QStringLiteral(
-            "Select R.RDB$FIELD_NAME, R.RDB$FIELD_POSITION, F.RDB$COMPUTED_BLR, F.RDB$DEFAULT_VALUE, "
-            "F.RDB$NULL_FLAG, F.RDB$FIELD_LENGTH, F.RDB$FIELD_SCALE, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
-            "F.RDB$EXTERNAL_LENGTH, F.RDB$EXTERNAL_SCALE, F.RDB$EXTERNAL_TYPE "
-            "from RDB$RELATION_FIELDS R, RDB$FIELDS F "
-            "where R.RDB$RELATION_NAME = :relation and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME "
-            "order by R.RDB$FIELD_POSITION"),
-        storedIdentifier(m_tableName), [&](FbStatement& st) {
-            TFieldDef d;
-            d.Name = st.value(0).toString().trimmed();
-            d.DataType = typeOf(st.value(7).toInt(), st.value(6).toInt(), st.value(8).toInt());
-            d.Size = d.DataType == FieldType::String ? st.value(5).toInt() : 0;
-            d.Computed = !st.value(2).isNull();
-            d.Required = !d.Computed && st.value(3).isNull() && st.value(4).toInt() == 1;
-            defs.push_back(std::move(d));
-        });
+    forEachMetadataRow(*database(), fieldDefsSql(true), storedIdentifier(m_tableName),
+                       [&](FbStatement& st) { defs.push_back(fieldDefOf(st)); });
     if (!defs.empty())
         metadataCache()[MetadataKey()].fields = defs;
     m_fieldDefs = std::move(defs);
@@ -329,26 +425,8 @@ void TIBTable2::LoadIndexDefs()
     if (known && cached->second.updatable.has_value()) {
         defs = cached->second.indexes;
     } else {
-    forEachMetadataRow(*database(), QStringLiteral(
-            "Select I.RDB$INDEX_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, I.RDB$SEGMENT_COUNT, S.RDB$FIELD_NAME "
-            "from RDB$INDICES I, RDB$INDEX_SEGMENTS S "
-            "where I.RDB$INDEX_NAME = S.RDB$INDEX_NAME and I.RDB$RELATION_NAME = :relation "
-            "order by I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"),
-        storedIdentifier(m_tableName), [&](FbStatement& st) {
-            const QString name = st.value(0).toString().trimmed();
-            const QString field = st.value(4).toString().trimmed();
-            if (!defs.empty() && defs.back().Name == name) {
-                defs.back().Fields += QLatin1Char(';') + field;
-                return;
-            }
-            TIndexDef d;
-            d.Name = name;
-            d.Fields = field;
-            d.Primary = name.startsWith(QLatin1String("RDB$PRIMARY"));
-            d.Unique = st.value(1).toInt() == 1;
-            d.Descending = st.value(2).toInt() == 2;
-            defs.push_back(std::move(d));
-        });
+        forEachMetadataRow(*database(), indexDefsSql(true), storedIdentifier(m_tableName),
+                           [&](FbStatement& st) { addIndexSegment(defs, st); });
         if (known)
             cached->second.indexes = defs;
     }
@@ -442,10 +520,8 @@ bool TIBTable2::Updatable()
     if (cached != metadataCache().end() && cached->second.updatable.has_value())
         return *cached->second.updatable;
     bool updatable = false;
-    forEachMetadataRow(*database(),
-        QStringLiteral("Select RDB$SYSTEM_FLAG, RDB$DBKEY_LENGTH from RDB$RELATIONS where RDB$RELATION_NAME = :relation"),
-        storedIdentifier(m_tableName),
-        [&](FbStatement& st) { updatable = st.value(0).toInt() == 0 && st.value(1).toInt() == 8; });
+    forEachMetadataRow(*database(), updatableSql(true), storedIdentifier(m_tableName),
+                       [&](FbStatement& st) { updatable = updatableOf(st); });
     if (cached != metadataCache().end() && !cached->second.fields.empty())
         cached->second.updatable = updatable;
     return updatable;

@@ -2,6 +2,7 @@
 
 #include "model/Error.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace selvanta;
@@ -12,6 +13,38 @@ namespace {
 using TableDataset = DataModuleTest;
 
 const QString kHead = QStringLiteral("select \"%1\".*, RDB$DB_KEY as IBX_INTERNAL_DBKEY from \"%1\"");
+
+// The definitions of every user table of a file come from one reading of the
+// system tables; a table that reading does not cover (a system table, a
+// table created later) is read on its own.
+TEST_F(TableDataset, DefinitionsAreReadOncePerFile)
+{
+    auto definitionReads = [](const StatementLog& log) {
+        return std::count_if(log.texts().begin(), log.texts().end(),
+                             [](const QString& t) { return t.contains(QLatin1String("RDB$RELATION_FIELDS")); });
+    };
+    StatementLog log;
+    data->ActivateTables();
+    EXPECT_EQ(definitionReads(log), 4);
+    EXPECT_EQ(data->ChartTable.PrimaryKeyFields(), QStringLiteral("IDX"));
+    EXPECT_EQ(data->Time2Table.FieldDefs().size(), 5u);
+
+    TIBTable2 system;
+    system.setTransaction(&data->AstroTrans);
+    system.SetTableName(QStringLiteral("RDB$DATABASE"));
+    system.open();
+    EXPECT_EQ(definitionReads(log), 5);
+    EXPECT_FALSE(system.FieldDefs().empty());
+    EXPECT_FALSE(system.canModify());
+
+    data->ChartTable.close();
+    ASSERT_TRUE(data->CreateChartTable(QStringLiteral("MYCHARTS")));
+    data->ChartTable.SetTableName(QStringLiteral("MYCHARTS"));
+    data->ChartTable.open();
+    EXPECT_EQ(definitionReads(log), 6);
+    EXPECT_EQ(data->ChartTable.PrimaryKeyFields(), QStringLiteral("IDX"));
+    EXPECT_TRUE(data->ChartTable.canModify());
+}
 
 TEST_F(TableDataset, SelectTextsOfTheDesign)
 {
