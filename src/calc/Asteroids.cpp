@@ -208,8 +208,8 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     // Lane 0 is the Earth, lanes 1..count the asteroids; each lane takes the
     // steps of the one-body computation (Equ_De_Kepler, HelioCenter,
     // Helio_Geo) with the sines and arc tangents of all lanes at once.
-    constexpr int kLanes = 6;
-    if (count < 0 || count > kLanes - 1)
+    constexpr int kLanes = wholeVectors(6);  // unused lanes hold zeros
+    if (count < 0 || count > 5)
         throw RangeError("Too many asteroids in one pass: " + std::to_string(count));
     OrbitElements el[kLanes];
     el[0] = earthElements(TIME);
@@ -217,12 +217,12 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
         el[i + 1] = withAsteroid(NUMS[i], [TIME](tAstroids& body) { return body.ElementsAt(TIME + 1.0); });
     const int n = count + 1;
 
-    double E[kLanes], s[kLanes], c[kLanes];
+    double E[kLanes] = {}, s[kLanes] = {}, c[kLanes] = {};
     bool settled[kLanes] = {};
     for (int i = 0; i < n; ++i)
         E[i] = el[i].meanAnomaly;
     for (int step = 0; step < 12; ++step) {
-        applyToEach(VectorFunction::Sin, E, s, n);
+        applyToEach(VectorFunction::Sin, E, s, kLanes);
         bool all = true;
         for (int i = 0; i < n; ++i) {
             if (settled[i])
@@ -237,16 +237,16 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     }
 
     // True anomaly and radius vector.
-    double half[kLanes], nu[kLanes], r[kLanes];
+    double half[kLanes] = {}, nu[kLanes] = {}, r[kLanes] = {};
     for (int i = 0; i < n; ++i)
         half[i] = E[i] / 2.0;
-    applyToEach(VectorFunction::Tan, half, s, n);
+    applyToEach(VectorFunction::Tan, half, s, kLanes);
     for (int i = 0; i < n; ++i) {
         const double e = el[i].eccentricity;
         s[i] *= std::sqrt((1.0 + e) / (1.0 - e));
     }
-    applyToEach(VectorFunction::Atan, s, nu, n);
-    applyToEach(VectorFunction::Cos, E, c, n);
+    applyToEach(VectorFunction::Atan, s, nu, kLanes);
+    applyToEach(VectorFunction::Cos, E, c, kLanes);
     for (int i = 0; i < n; ++i) {
         nu[i] *= 2.0;
         const double a = el[i].semiMajorAxis;
@@ -254,25 +254,25 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     }
 
     // Argument of latitude; for the Earth (node 0) its heliocentric angle.
-    double u[kLanes], sinU[kLanes], cosU[kLanes];
+    double u[kLanes] = {}, sinU[kLanes] = {}, cosU[kLanes] = {};
     for (int i = 0; i < n; ++i)
         u[i] = nu[i] + el[i].perihelionLon - el[i].ascendingNode;
-    sinCosOfEach(u, sinU, cosU, n);
+    sinCosOfEach(u, sinU, cosU, kLanes);
     EARTH = {r[0] * cosU[0], r[0] * sinU[0], 0.0};
     if (count == 0)
         return;
 
     // The asteroids from here: lanes 1..count moved down to 0..count-1.
-    double incl[kLanes], sinI[kLanes], cosI[kLanes], q[kLanes], l[kLanes], b[kLanes];
+    double incl[kLanes] = {}, sinI[kLanes] = {}, cosI[kLanes] = {}, q[kLanes] = {}, l[kLanes] = {}, b[kLanes] = {};
     for (int i = 0; i < count; ++i)
         incl[i] = el[i + 1].inclination;
-    sinCosOfEach(incl, sinI, cosI, count);
+    sinCosOfEach(incl, sinI, cosI, kLanes);
     for (int i = 0; i < count; ++i) {
         q[i] = sinU[i + 1] / cosU[i + 1] * cosI[i];
         b[i] = sinU[i + 1] * sinI[i];
     }
-    applyToEach(VectorFunction::Atan, q, l, count);
-    applyToEach(VectorFunction::Asin, b, b, count);
+    applyToEach(VectorFunction::Atan, q, l, kLanes);
+    applyToEach(VectorFunction::Asin, b, b, kLanes);
     for (int i = 0; i < count; ++i) {
         l[i] += el[i + 1].ascendingNode;
         if (cosU[i + 1] < 0.0)
@@ -280,16 +280,16 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
         if (l[i] < 0.0)
             l[i] += kTwoPi;
     }
-    double cosB[kLanes], sinL[kLanes], cosL[kLanes];
-    applyToEach(VectorFunction::Cos, b, cosB, count);
-    sinCosOfEach(l, sinL, cosL, count);
-    double x[kLanes], lon[kLanes];
+    double cosB[kLanes] = {}, sinL[kLanes] = {}, cosL[kLanes] = {};
+    applyToEach(VectorFunction::Cos, b, cosB, kLanes);
+    sinCosOfEach(l, sinL, cosL, kLanes);
+    double x[kLanes] = {}, lon[kLanes] = {};
     for (int i = 0; i < count; ++i) {
         const double rCosB = r[i + 1] * cosB[i];
         x[i] = rCosB * cosL[i] + EARTH.X;
         q[i] = (rCosB * sinL[i] + EARTH.Y) / x[i];
     }
-    applyToEach(VectorFunction::Atan, q, lon, count);
+    applyToEach(VectorFunction::Atan, q, lon, kLanes);
     for (int i = 0; i < count; ++i) {
         if (x[i] < 0.0)
             lon[i] += kPi;

@@ -173,14 +173,15 @@ struct PowerTable {
                 for (int a = 0; a < ArgCount; ++a)
                     multiples[a] = std::max(multiples[a], cs.bodies[b].maxMultiple[a]);
         int used[ArgCount];
-        double x[ArgCount], sines[ArgCount], cosines[ArgCount];
+        constexpr int kLanes = wholeVectors(ArgCount);
+        double x[kLanes] = {}, sines[kLanes], cosines[kLanes];
         int n = 0;
         for (int a = 0; a < ArgCount; ++a)
             if (multiples[a] > 0) {
                 used[n] = a;
                 x[n++] = argument(static_cast<Arg>(a), t);
             }
-        sinCosOfEach(x, sines, cosines, n);
+        sinCosOfEach(x, sines, cosines, wholeVectors(n));
         for (int i = 0; i < n; ++i) {
             const int a = used[i];
             Unit* row = e + a * kRow + kMaxMultiple;
@@ -298,7 +299,8 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
     // Heliocentric (the Moon: geocentric) longitude, latitude and radius of
     // each body first, so their sines and arc tangents go in one pass each.
     int bodyAt[10];
-    double lonH[10], latH[10], r[10];
+    constexpr int kLanes = wholeVectors(10);
+    double lonH[kLanes] = {}, latH[kLanes] = {}, r[kLanes] = {};
     int count = 0;
     for (int body = 1; body <= 10; ++body) {
         if (!wanted(body))
@@ -313,14 +315,15 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
         latH[count] = rec.LAT * arcsecToRad;
         r[count++] = rec.RP * 0.00001;
     }
-    double sinLon[10], cosLon[10], sinLat[10], cosLat[10];
-    sinCosOfEach(lonH, sinLon, cosLon, count);
-    sinCosOfEach(latH, sinLat, cosLat, count);
+    const int lanes = wholeVectors(count);
+    double sinLon[kLanes], cosLon[kLanes], sinLat[kLanes], cosLat[kLanes];
+    sinCosOfEach(lonH, sinLon, cosLon, lanes);
+    sinCosOfEach(latH, sinLat, cosLat, lanes);
 
     // Geocentric from heliocentric: the Sun (body 1) comes first.
     double xs = 0.0;
     double ys = 0.0;
-    double xg[10], tanLon[10], tanLat[10], lonG[10], latG[10];
+    double xg[kLanes] = {}, tanLon[kLanes] = {}, tanLat[kLanes] = {}, lonG[kLanes], latG[kLanes];
     for (int i = 0; i < count; ++i) {
         const int body = bodyAt[i];
         if (body == 1) {
@@ -340,9 +343,9 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
             tanLon[i] = tanLat[i] = 0.0;
         }
     }
-    applyToEach(VectorFunction::Atan, tanLon, lonG, count);
+    applyToEach(VectorFunction::Atan, tanLon, lonG, lanes);
     if (request.latitudes)
-        applyToEach(VectorFunction::Atan, tanLat, latG, count);
+        applyToEach(VectorFunction::Atan, tanLat, latG, lanes);
     for (int i = 0; i < count; ++i) {
         const int body = bodyAt[i];
         double lon = lonH[i];
