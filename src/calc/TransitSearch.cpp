@@ -556,23 +556,28 @@ namespace {
 constexpr double kMaxSpeed[11] = {0.0, 1.2, 17.0, 2.6, 1.5, 1.0, 0.3, 0.16, 0.08, 0.05, 0.0};
 constexpr double kMaxSpeedCenturies = 10.0;  // from J2000.0, each way
 
-// Largest fourth derivative of the Moon's longitude in the lunar theory,
-// degrees per day^4: the sum of |coefficient| x rate^4 over its periodic
-// terms is 0.0693 (the quadratic parts of the arguments add nothing that
-// shows).
-constexpr double kMoonFourthDerivative = 0.08;
+// Largest fourth derivative of each body's longitude (degrees per day^4)
+// within kMaxSpeedCenturies, for the error bound of a cubic through four
+// positions. The Moon's from the lunar theory: the sum of |coefficient| x
+// rate^4 over its periodic terms is 0.0693 (the quadratic parts of the
+// arguments add nothing that shows). The others ten times the largest
+// fourth differences of the series over the years 1000-3000 (steps of 0.125
+// to 2 days): 3.9e-6, 0.0096, 3.6e-4, 4.7e-5, 3.3e-6, 1.3e-6, 4.9e-7 and
+// 2.8e-7 for the Sun, Mercury .. Neptune. Pluto has none: its correction
+// jumps in 1900 and 2000.
+constexpr double kFourthDerivative[11] = {0.0, 4e-5, 0.08, 0.1, 0.004, 5e-4, 4e-5, 2e-5, 5e-6, 3e-6, 0.0};
 // What rounding adds between a cubic through computed positions and a
 // computed position, degrees (within 10 centuries the positions are good to
 // 1e-8 degrees, the cubic's weights stay below 20 where it is used).
 constexpr double kCubicSlack = 1e-5;
 
-// The Moon's distance from a point between four computed moments: the cubic
+// A body's distance from a point between four computed moments: the cubic
 // through them, with a bound of how far a computed distance can lie from it
 // (the interpolation remainder). x counts refinement steps from the first
 // moment.
-class MoonCubic {
+class DistanceCubic {
 public:
-    MoonCubic(const double (&x)[4], const double (&dist)[4], double stepDays)
+    DistanceCubic(const double (&x)[4], const double (&dist)[4], double stepDays, double fourthDerivative)
     {
         for (int i = 0; i < 4; ++i) {
             x_[i] = x[i];
@@ -583,7 +588,7 @@ public:
             weighted_[i] = dist[i] / w;
         }
         const double h2 = stepDays * stepDays;
-        remainder_ = kMoonFourthDerivative / 24.0 * h2 * h2;
+        remainder_ = fourthDerivative / 24.0 * h2 * h2;
     }
 
     // Where the bound is small enough to be useful.
@@ -644,13 +649,13 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
     d = beyondOrb(d);
     s = -s / 3.0;
 
-    // The steps below turn and stop on comparisons of |d| only. For the Moon
-    // a cubic through the moments one, two and three steps back decides
-    // them where its bound leaves no doubt; otherwise (and for the other
-    // bodies) the distances are computed, so the moments are the same.
+    // The steps below turn and stop on comparisons of |d| only. A cubic
+    // through the moments zero, one and two steps back and the outward one
+    // before decides them where its bound leaves no doubt; otherwise (and
+    // for Pluto) the distances are computed, so the moments are the same.
     const double unit = s;  // a refinement step before any turn
-    std::optional<MoonCubic> cubic;
-    if (b == 2 && std::fabs(rec.TIME) <= kMaxSpeedCenturies && rec.ORB <= 60.0) {
+    std::optional<DistanceCubic> cubic;
+    if (kFourthDerivative[b] > 0.0 && std::fabs(rec.TIME) <= kMaxSpeedCenturies && rec.ORB <= 60.0) {
         const double first = outside + unit;
         const double at[4] = {outside, first, first + unit, before};
         double x[4], dist[4];
@@ -658,7 +663,7 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
             x[i] = (at[i] - outside) / unit;
             dist[i] = distance(at[i]);
         }
-        cubic.emplace(x, dist, std::fabs(unit) * 36525.0);
+        cubic.emplace(x, dist, std::fabs(unit) * 36525.0, kFourthDerivative[b]);
     }
     const auto computed = [&](double at) { return beyondOrb(distance(at)); };
     double bound = 0.0;  // how far the computed d may lie from d
@@ -668,7 +673,7 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
         const double previousT = T;
         T += s;
         const double x = cubic ? (T - outside) / unit : 0.0;
-        if (cubic && MoonCubic::covers(x)) {
+        if (cubic && DistanceCubic::covers(x)) {
             d = beyondOrb(cubic->at(x, bound));
         } else {
             d = computed(T);

@@ -264,22 +264,26 @@ TEST(TransitSearch, YearOfAllBodies)
     }
 }
 
-// The Moon's begin and end moments are those of the step-by-step search
-// (out in steps until the orb is left, then back and forth, each distance
-// computed): with every aspect, narrow and wide orbs, two centuries apart.
-TEST(TransitSearch, MoonOrbLimitsAsStepByStep)
+// The begin and end moments are those of the step-by-step search (out in
+// steps until the orb is left, then back and forth, each distance
+// computed): every body, every aspect, narrow and wide orbs, two centuries
+// apart.
+TEST(TransitSearch, OrbLimitsAsStepByStep)
 {
     const auto stepByStep = [](const tTransitrec& r, double direction) {
-        const double p = seriesLongitude(2, r.TIME);
+        const int b = r.PLANET1;
+        const double p = seriesLongitude(b, r.TIME);
+        const auto distance = [&](double T) { return std::remainder(seriesLongitude(b, T) - p, 360.0); };
         const auto beyond = [&](double T) {
-            double d = std::remainder(seriesLongitude(2, T) - p, 360.0);
+            const double d = distance(T);
             return d < 0.0 ? d + r.ORB : d - r.ORB;
         };
+        const double f = b <= 2 ? 8.0 : (b <= 4 ? 6.0 : (b <= 6 ? 2.0 : 1.0));
         double T = r.TIME;
-        double s = direction * 2.0 / (8.0 * 36525.0);
+        double s = direction * b / (f * 36525.0);
         for (int step = 0; step <= 100; ++step) {
             T += s;
-            if (std::fabs(std::remainder(seriesLongitude(2, T) - p, 360.0)) > r.ORB)
+            if (std::fabs(distance(T)) > r.ORB)
                 break;
         }
         double d = beyond(T);
@@ -303,19 +307,21 @@ TEST(TransitSearch, MoonOrbLimitsAsStepByStep)
         o.options.showTransit[size_t(a)] = true;
     o.options.transit.aspect[3] = 80;  // 8 degrees for squares
     auto natal = natalChart();
-    int checked = 0;
+    int checked[11] = {};
     for (const TDT start : {TDT{2025, 1, 1, 0, 0}, TDT{1830, 6, 1, 0, 0}}) {
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor(start, 6, {2}));
+        search.Calc(*natal, list, *parmsFor(start, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         for (const tTransitrec& r : list) {
             SCOPED_TRACE(describe(r));
             EXPECT_EQ(r.BEGINDT, stepByStep(r, -1.0));
             EXPECT_EQ(r.ENDDT, stepByStep(r, 1.0));
-            ++checked;
+            ++checked[r.PLANET1];
         }
     }
-    EXPECT_GT(checked, 3000);
+    for (int b = 1; b <= 10; ++b)
+        EXPECT_GT(checked[b], 5) << "body " << b;
+    EXPECT_GT(checked[2], 3000);
 }
 
 // Saturn turning back just short of one point and just past another: the
