@@ -7,8 +7,13 @@
 #include "storage/IBTable2.h"
 
 #include <QDate>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <cfenv>
 #include <cstring>
+#include <latch>
 
 namespace selvanta {
 
@@ -20,6 +25,10 @@ constexpr uint64_t bit(int column) { return uint64_t{1} << column; }
 // this many sets, past them a row takes this one.
 constexpr uint64_t kAllWritten = (uint64_t{1} << C_COUNT) - 1 - bit(C_IDX);
 constexpr size_t kKeptUpdates = 8;
+
+// Rows computed together, and the most threads computing them.
+constexpr int kBlockRows = 256;
+constexpr int kMaxTasks = 4;
 
 // The columns the computation fills, and the time (whose stored fraction of
 // a second the read value does not show), are always written.
@@ -60,6 +69,8 @@ bool ChartRecalc::start()
             const fb::DataField* field = table_.findField(names[c]);
             columns_[static_cast<size_t>(c)] = {f.type, f.charLength, field ? field->displayFormat() : QString()};
         }
+        for (int c = 0; c < C_P1; ++c)
+            inputTypes_[static_cast<size_t>(c)] = columns_[static_cast<size_t>(c)].type;
         select_.setSql(table_.WholeTableSelect(names.mid(0, C_P1)));
         uint64_t all = kAllWritten;
         updateFor(all);
@@ -117,23 +128,17 @@ fb::FbStatement& ChartRecalc::updateFor(uint64_t& columns)
     return *updates_.back().second;
 }
 
-void ChartRecalc::run(tChart& chart, const tCalc& compute)
+void ChartRecalc::compute(Pending& row, tChart& chart, const tCalc& calc) const
 {
     const QStringList& names = chartColumnNames();
-    std::array<fb::FieldType, C_P1> inputTypes;
-    for (int c = 0; c < C_P1; ++c)
-        inputTypes[static_cast<size_t>(c)] = columns_[static_cast<size_t>(c)].type;
-    std::array<QVariant, C_P1> stored;
-    const FetchedRow row(stored, inputTypes);
-    Values written;
-    while (select_.fetch()) {
-        for (int c = 0; c < C_P1; ++c)
-            stored[static_cast<size_t>(c)] = select_.value(c);
+    row.write = false;
+    row.error = nullptr;
+    try {
         try {
-            loadChartRow(chart, row);
-            compute.Calc_Chart(chart);
+            loadChartRow(chart, FetchedRow(row.stored, inputTypes_));
+            calc.Calc_Chart(chart);
         } catch (const std::exception&) {
-            continue;  // a row that cannot be computed stays as it is
+            return;  // a row that cannot be computed stays as it is
         }
         uint64_t changed = kAlwaysWritten;
         try {
@@ -141,21 +146,107 @@ void ChartRecalc::run(tChart& chart, const tCalc& compute)
                 const Column& column = columns_[static_cast<size_t>(c)];
                 QVariant value = fb::DataField::convertTo(column.type, column.format, names[c], v);
                 fb::DataField::checkLength(column.type, column.charLength, names[c], value);
-                if (c < C_P1 && !sameStored(stored[static_cast<size_t>(c)], value))
+                if (c < C_P1 && !sameStored(row.stored[static_cast<size_t>(c)], value))
                     changed |= bit(c);
-                written[static_cast<size_t>(c)] = std::move(value);
+                row.written[static_cast<size_t>(c)] = std::move(value);
             });
         } catch (const std::exception&) {
-            continue;  // a half-written row is never written
+            return;  // a half-written row is never written
         }
-        fb::FbStatement& update = updateFor(changed);
-        int p = 0;
-        for (int c = 0; c < C_COUNT; ++c)
-            if (changed & bit(c))
-                update.setParam(p++, written[static_cast<size_t>(c)]);
-        update.setParam(p, select_.value(C_P1));
-        update.execute();
-        update.requireOneRow("update");
+        row.changed = changed;
+        row.write = true;
+    } catch (...) {
+        row.error = std::current_exception();  // raised when the walk reaches the row
+    }
+}
+
+void ChartRecalc::write(Pending& row)
+{
+    if (row.error)
+        std::rethrow_exception(row.error);
+    if (!row.write)
+        return;
+    uint64_t columns = row.changed;
+    fb::FbStatement& update = updateFor(columns);
+    int p = 0;
+    for (int c = 0; c < C_COUNT; ++c)
+        if (columns & bit(c))
+            update.setParam(p++, row.written[static_cast<size_t>(c)]);
+    update.setParam(p, row.key);
+    update.execute();
+    update.requireOneRow("update");
+}
+
+void ChartRecalc::run(const tCalc& calc)
+{
+    // The charts are computed on other threads in blocks of rows while this
+    // one reads the next block and writes the last; each thread's rows go
+    // through one chart in turn, as the walk's single chart did.
+    const int tasks = std::clamp(QThread::idealThreadCount() - 1, 1, kMaxTasks);
+    struct Block {
+        std::vector<Pending> rows = std::vector<Pending>(kBlockRows);
+        int count = 0;
+        std::vector<std::unique_ptr<tChart>> charts;
+        std::unique_ptr<std::latch> done;
+    };
+    Block blocks[2];
+    for (Block& b : blocks)
+        for (int t = 0; t < tasks; ++t)
+            b.charts.push_back(std::make_unique<tChart>());
+    fenv_t environment;
+    fegetenv(&environment);  // the computing threads round as this one does
+
+    const auto read = [&](Block& b) {
+        b.count = 0;
+        while (b.count < kBlockRows && select_.fetch()) {
+            Pending& row = b.rows[static_cast<size_t>(b.count++)];
+            for (int c = 0; c < C_P1; ++c)
+                row.stored[static_cast<size_t>(c)] = select_.value(c);
+            row.key = select_.value(C_P1);
+        }
+    };
+    const auto startComputing = [&](Block& b) {
+        b.done = std::make_unique<std::latch>(tasks);
+        for (int t = 0; t < tasks; ++t) {
+            QThreadPool::globalInstance()->start([this, &b, &calc, &environment, t, tasks] {
+                fesetenv(&environment);
+                for (int i = t * b.count / tasks; i < (t + 1) * b.count / tasks; ++i)
+                    compute(b.rows[static_cast<size_t>(i)], *b.charts[static_cast<size_t>(t)], calc);
+                b.done->count_down();
+            });
+        }
+    };
+    struct Wait {
+        Block* blocks;
+        ~Wait()
+        {
+            // Leaving early (an error) must not leave threads on the blocks.
+            for (int i = 0; i < 2; ++i)
+                if (blocks[i].done)
+                    blocks[i].done->wait();
+        }
+    } wait{blocks};
+
+    read(blocks[0]);
+    startComputing(blocks[0]);
+    for (int current = 0; blocks[current].count > 0; current = 1 - current) {
+        Block& now = blocks[current];
+        Block& next = blocks[1 - current];
+        std::exception_ptr readError;
+        try {
+            read(next);
+        } catch (...) {
+            readError = std::current_exception();  // after the rows read before it are written
+            next.count = 0;
+        }
+        if (next.count > 0)
+            startComputing(next);
+        now.done->wait();
+        now.done.reset();
+        for (int i = 0; i < now.count; ++i)
+            write(now.rows[static_cast<size_t>(i)]);
+        if (readError)
+            std::rethrow_exception(readError);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     bool start();
     // A row that cannot be loaded, computed or unloaded stays as it is;
     // errors of writing a row are not caught.
-    void run(tChart& chart, const tCalc& compute);
+    void run(const tCalc& calc);
 
 private:
     struct Column {
@@ -43,7 +44,18 @@ private:
         int charLength = 0;
         QString format;  // the field's display format, as its conversion reads text
     };
-    using Values = std::array<QVariant, C_COUNT>;
+    // One row on its way: read, computed (on another thread), written.
+    struct Pending {
+        std::array<QVariant, C_P1> stored;  // IDX .. SIDERAL_T as read
+        QVariant key;
+        std::array<QVariant, C_COUNT> written;
+        uint64_t changed = 0;  // the columns its update names
+        bool write = false;
+        std::exception_ptr error;  // anything but a row's own error
+    };
+
+    void compute(Pending& row, tChart& chart, const tCalc& calc) const;
+    void write(Pending& row);
 
     // Whether writing 'written' over 'stored' would leave the same value.
     static bool sameStored(const QVariant& stored, const QVariant& written);
@@ -55,6 +67,7 @@ private:
     fb::FbTransaction& trans_;
     fb::FbStatement select_;
     std::array<Column, C_COUNT> columns_;
+    std::array<fb::FieldType, C_P1> inputTypes_;
     std::vector<std::pair<uint64_t, std::unique_ptr<fb::FbStatement>>> updates_;
 };
 

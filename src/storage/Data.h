@@ -154,7 +154,7 @@ private:
     // up by name once: fields live as long as the table.
     fb::DataField& ChartField(int c);
     // RecalcAll through the table dataset, for a table its own statements cannot walk.
-    void RecalcAllThroughTable(tChart& chart);
+    void RecalcAllThroughTable();
     std::vector<fb::DataField*> chartFields_;
 
     // The lookups' own statements, prepared once.

@@ -182,16 +182,15 @@ void TData::DeleteFilteredCharts()
 void TData::RecalcAll()
 {
     ChartTable.close();
-    tChart chart;
     ChartRecalc walk(ChartTable, ChartTrans);
     if (walk.start()) {
-        walk.run(chart, Compute);
+        walk.run(Compute);
         return;
     }
-    RecalcAllThroughTable(chart);
+    RecalcAllThroughTable();
 }
 
-void TData::RecalcAllThroughTable(tChart& chart)
+void TData::RecalcAllThroughTable()
 {
     // Every row of the table: the dialogs' filter and the row limit are set
     // aside for the walk and put back afterwards.
@@ -219,6 +218,7 @@ void TData::RecalcAllThroughTable(tChart& chart)
     // end: reading a row back would show its values to no one.
     ChartTable.setRereadAfterUpdate(false);
 
+    tChart chart;
     ChartTable.open();
     ChartTable.first();
     while (!ChartTable.eof()) {
