@@ -15,14 +15,23 @@ int TransCompare(const tTransitrec& a, const tTransitrec& b)
     return 0;
 }
 
-int32_t tTransitsCollection::Add(const tTransitrec& ITEM)
+tTransitsCollection::Key tTransitsCollection::keyOf(const tTransitrec& ITEM)
 {
     // The fields TransCompare looks at, in its order.
-    const auto [it, added] = index_.try_emplace(
-        std::make_tuple(ITEM.DT.YEAR, ITEM.DT.MONTH, ITEM.DT.DAY, ITEM.PLANET1, ITEM.PLANET2), Count());
+    return std::make_tuple(ITEM.DT.YEAR, ITEM.DT.MONTH, ITEM.DT.DAY, ITEM.PLANET1, ITEM.PLANET2);
+}
+
+int32_t tTransitsCollection::Add(const tTransitrec& ITEM)
+{
+    const auto [it, added] = index_.try_emplace(keyOf(ITEM), Count());
     if (added)
         items_.push_back(ITEM);
     return it->second;
+}
+
+bool tTransitsCollection::Holds(const tTransitrec& ITEM) const
+{
+    return index_.count(keyOf(ITEM)) != 0;
 }
 
 }  // namespace selvanta

@@ -36,6 +36,8 @@ class tTransitsCollection {
 public:
     // Index of the equal record already held, or of ITEM appended.
     int32_t Add(const tTransitrec& ITEM);
+    // Whether a record equal to ITEM is held (Add would not add it).
+    bool Holds(const tTransitrec& ITEM) const;
 
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     const tTransitrec& operator[](int32_t i) const { return items_.at(static_cast<std::size_t>(i)); }
@@ -53,7 +55,9 @@ public:
 private:
     std::vector<tTransitrec> items_;
     // DT's year, month and day, PLANET1, PLANET2 -> position
-    std::map<std::tuple<uint16_t, uint16_t, uint16_t, int32_t, int32_t>, int32_t> index_;
+    using Key = std::tuple<uint16_t, uint16_t, uint16_t, int32_t, int32_t>;
+    std::map<Key, int32_t> index_;
+    static Key keyOf(const tTransitrec& ITEM);
 
 };
 

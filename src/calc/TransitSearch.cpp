@@ -345,9 +345,7 @@ void tTransits::SearchTrans()
     for (int32_t i = 1; i <= POSEND; ++i) {
         const tPosRec& before = PosAt(i - 1);
         const tPosRec& now = PosAt(i);
-        TDT day;
-        Time_To_Date(day, now.TIME);
-        ReConvertDateTime(day);
+        std::optional<TDT> day;  // of the later sample, once a step has hits
         const double shift = sidereal ? kAyanamsaAtJ2000 + kAyanamsaPerCentury * now.TIME : 0.0;
         for (int32_t b = 1; b <= 10; ++b) {
             if (!YESNO[b])
@@ -371,12 +369,17 @@ void tTransits::SearchTrans()
             if (to >= 360.0)
                 test(around.begin(), firstAtOrAbove(std::min(to - 360.0, from)));
             std::sort(hits.begin(), hits.end());
+            if (!hits.empty() && !day) {
+                day.emplace();
+                Time_To_Date(*day, now.TIME);
+                ReConvertDateTime(*day);
+            }
             for (const int32_t pair : hits) {
                 tTransitrec rec;
                 rec.PLANET1 = b;
                 rec.PLANET2 = pairs[static_cast<size_t>(pair)].second;
                 rec.SORT = pairs[static_cast<size_t>(pair)].first;
-                rec.DT = day;
+                rec.DT = *day;
                 rec.TIME = now.TIME;
                 WORKTRANSITS.push_back(rec);
             }
@@ -541,6 +544,9 @@ void tTransits::FineTune()
             rec.ORB = orb;
             Time_To_Date(rec.DT, rec.TIME);
             ReConvertDateTime(rec.DT);
+            // The list keeps the first transit of a day and pair of bodies.
+            if (TRANSITSCOL->Holds(rec))
+                continue;
             rec.RETRO = retroAt(rec.PLANET1, rec.TIME);
             TRANSITSCOL->Add(rec);
         }

@@ -174,6 +174,7 @@ TEST(TransitSearch, SameDayAndPlanetsAddedOnce)
     tTransitrec later = a;
     later.DT.HOUR = 23;
     later.SORT = 10;
+    EXPECT_TRUE(list.Holds(later));
     EXPECT_EQ(list.Add(later), 0);
     EXPECT_EQ(list[0].SORT, 1);  // the first found stays
     tTransitrec other = a;
@@ -181,6 +182,7 @@ TEST(TransitSearch, SameDayAndPlanetsAddedOnce)
     EXPECT_EQ(list.Add(other), 1);
     tTransitrec nextDay = a;
     nextDay.DT.DAY = 2;
+    EXPECT_FALSE(list.Holds(nextDay));
     EXPECT_EQ(list.Add(nextDay), 2);
     EXPECT_EQ(list.Count(), 3);
 }
