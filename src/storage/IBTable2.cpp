@@ -191,20 +191,21 @@ QString metadataKey(const QString& file, const QString& table)
     return file + QLatin1Char('|') + table;
 }
 
-void readAllUserTables(fb::FbDatabase& db)
+// Read in the opening table's transaction, already started: read committed,
+// it sees what a transaction of its own would, without another transaction
+// start and commit.
+void readAllUserTables(FbTransaction& tr)
 {
-    const QString file = db.databaseName();
+    const QString file = tr.database().databaseName();
     if (!filesRead().insert(file).second)
         return;
     std::map<QString, TableMetadata> read;
     auto tableOf = [&](const FbStatement& st) -> TableMetadata& {
         return read[metadataKey(file, st.value(0).toString().trimmed())];
     };
-    FbTransaction tr(db);
     forEachRow(tr, fieldDefsSql(false), nullptr, [&](FbStatement& st) { tableOf(st).fields.push_back(fieldDefOf(st)); });
     forEachRow(tr, indexDefsSql(false), nullptr, [&](FbStatement& st) { addIndexSegment(tableOf(st).indexes, st); });
     forEachRow(tr, updatableSql(false), nullptr, [&](FbStatement& st) { tableOf(st).updatable = updatableOf(st); });
-    tr.commit();
     // A table without fields is left to the one-table queries, as before.
     for (auto& [key, m] : read)
         if (!m.fields.empty() && m.updatable.has_value())
@@ -404,7 +405,7 @@ void TIBTable2::LoadFieldDefs()
 {
     if (m_tableName.isEmpty())
         throw DatabaseError(QStringLiteral("No Table Name assigned"));
-    readAllUserTables(*database());
+    readAllUserTables(*transaction());
     if (auto it = metadataCache().find(MetadataKey()); it != metadataCache().end() && !it->second.fields.empty()) {
         m_fieldDefs = it->second.fields;
         return;
