@@ -50,6 +50,83 @@ bool movedBackward(double now, double later)
     return std::remainder(later - now, 360.0) < 0.0;
 }
 
+// Fastest motion of each body in the series (degrees per day; measured over
+// the years 900 to 3100, where the largest were 1.02, 15.37, 2.20, 1.26,
+// 0.79, 0.243, 0.131, 0.064 and 0.038), with a margin. Pluto has none: its
+// correction jumps in 1900 and 2000.
+constexpr double kMaxSpeed[11] = {0.0, 1.2, 17.0, 2.6, 1.5, 1.0, 0.3, 0.16, 0.08, 0.05, 0.0};
+constexpr double kMaxSpeedCenturies = 10.0;  // from J2000.0, each way
+
+// Largest fourth derivative of each body's longitude (degrees per day^4)
+// within kMaxSpeedCenturies, for the error bound of a cubic through four
+// positions. The Moon's from the lunar theory: the sum of |coefficient| x
+// rate^4 over its periodic terms is 0.0693 (the quadratic parts of the
+// arguments add nothing that shows). The others ten times the largest
+// fourth differences of the series over the years 1000-3000 (steps of 0.125
+// to 2 days): 3.9e-6, 0.0096, 3.6e-4, 4.7e-5, 3.3e-6, 1.3e-6, 4.9e-7, 2.8e-7
+// and 2.7e-7 for the Sun, Mercury .. Pluto; Pluto's away from the ends of
+// its correction (1900 and 2000), where it jumps.
+constexpr double kFourthDerivative[11] = {0.0, 4e-5, 0.08, 0.1, 0.004, 5e-4, 4e-5, 2e-5, 5e-6, 3e-6, 3e-6};
+
+// Whether body b's series longitude has the fourth derivative above from
+// moment a to moment c (either order).
+bool smoothBetween(int32_t b, double a, double c)
+{
+    const double from = std::min(a, c) - kDay;
+    const double to = std::max(a, c) + kDay;
+    if (from < -kMaxSpeedCenturies || to > kMaxSpeedCenturies)
+        return false;
+    return b != 10 || !((from <= -1.0 && to >= -1.0) || (from <= 0.0 && to >= 0.0));
+}
+
+// What rounding adds between a cubic through computed positions and a
+// computed position, degrees (within 10 centuries the positions are good to
+// 1e-8 degrees, the cubic's weights stay below 20 where it is used).
+constexpr double kCubicSlack = 1e-5;
+
+// A body's distance from a point between four computed moments: the cubic
+// through them, with a bound of how far a computed distance can lie from it
+// (the interpolation remainder). x counts refinement steps from the first
+// moment.
+class DistanceCubic {
+public:
+    DistanceCubic(const double (&x)[4], const double (&dist)[4], double stepDays, double fourthDerivative)
+    {
+        for (int i = 0; i < 4; ++i) {
+            x_[i] = x[i];
+            double w = 1.0;
+            for (int j = 0; j < 4; ++j)
+                if (j != i)
+                    w *= x[i] - x[j];
+            weighted_[i] = dist[i] / w;
+        }
+        const double h2 = stepDays * stepDays;
+        remainder_ = fourthDerivative / 24.0 * h2 * h2;
+    }
+
+    // Where the bound is small enough to be useful.
+    static bool covers(double x) { return x >= -1.0 && x <= 5.0; }
+
+    double at(double x, double& bound) const
+    {
+        double value = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            double term = weighted_[i];
+            for (int j = 0; j < 4; ++j)
+                if (j != i)
+                    term *= x - x_[j];
+            value += term;
+        }
+        bound = remainder_ * std::fabs((x - x_[0]) * (x - x_[1]) * (x - x_[2]) * (x - x_[3])) + kCubicSlack;
+        return value;
+    }
+
+private:
+    double x_[4];
+    double weighted_[4];
+    double remainder_;
+};
+
 }  // namespace
 
 tTransitsBase::Remembered& tTransitsBase::slotOf(int32_t key, double T) const
@@ -492,6 +569,50 @@ std::optional<double> tTransits::pastThePoint(const tTransitrec& rec, double ta,
     return std::nullopt;
 }
 
+// Whether newtonRoot fails for a record of body 5..10 at sample `step`,
+// shown with a cubic through the samples two before to one after it: at each
+// of its (at most three) steps the distance and speed lie far enough from
+// zero that the step goes a whole sample step on, and the last leaves the
+// interval. False where anything is in doubt.
+bool tTransits::newtonFails(const tTransitrec& rec, double ta, double tb, size_t step) const
+{
+    const int32_t b = rec.PLANET1;
+    if (b < 5 || step < 2 || step + 1 > static_cast<size_t>(POSEND))
+        return false;
+    const double h = 0.1 * kDay;
+    const double maxStep = POSSTEP * kDay;
+    const tPosRec* samples[4];
+    for (int j = 0; j < 4; ++j)
+        samples[j] = &POSITIONS[step - 2 + static_cast<size_t>(j)];
+    if (samples[2]->TIME != tb || !smoothBetween(b, samples[0]->TIME, samples[3]->TIME + h))
+        return false;
+    double x[4], lon[4];
+    const double origin = samples[2]->PLANETS[static_cast<size_t>(b)];
+    for (int j = 0; j < 4; ++j) {
+        x[j] = (samples[j]->TIME - tb) / maxStep;
+        lon[j] = origin + std::remainder(samples[j]->PLANETS[static_cast<size_t>(b)] - origin, 360.0);
+    }
+    const DistanceCubic cubic(x, lon, POSSTEP, kFourthDerivative[b]);
+    // offset() from the cubic, and how far the computed one may lie from it
+    const auto offsetNear = [&](double T, double& bound) {
+        return std::remainder(aspectPoint(rec.PLANET2, rec.SORT, T) - cubic.at((T - tb) / maxStep, bound), 360.0);
+    };
+    double T = tb;
+    for (int pass = 0; pass < 3; ++pass) {
+        double bound = 0.0, laterBound = 0.0;
+        const double d = offsetNear(T, bound);
+        const double v = (d - offsetNear(T + h, laterBound)) / h;
+        const double vBound = (bound + laterBound) / h;
+        if (std::fabs(d) - bound <= std::max(kTight, maxStep * (std::fabs(v) + vBound)) || std::fabs(v) <= vBound)
+            return false;
+        const double next = T + ((d > 0.0) == (v > 0.0) ? maxStep : -maxStep);
+        if (next < ta - maxStep || next > tb + maxStep)
+            return true;
+        T = next;
+    }
+    return false;
+}
+
 std::vector<double> tTransits::roots(const tTransitrec& rec) const
 {
     const double tb = rec.TIME;
@@ -520,7 +641,7 @@ std::vector<double> tTransits::roots(const tTransitrec& rec) const
         }
     }
     std::optional<double> root = bracketRoot(rec, ta, fa, tb, fb);
-    if (!root)
+    if (!root && !newtonFails(rec, ta, tb, step))
         root = newtonRoot(rec, ta, tb);
     if (root)
         return {*root};
@@ -552,75 +673,6 @@ void tTransits::FineTune()
         }
     }
 }
-
-namespace {
-
-// Fastest motion of each body in the series (degrees per day; measured over
-// the years 900 to 3100, where the largest were 1.02, 15.37, 2.20, 1.26,
-// 0.79, 0.243, 0.131, 0.064 and 0.038), with a margin. Pluto has none: its
-// correction jumps in 1900 and 2000.
-constexpr double kMaxSpeed[11] = {0.0, 1.2, 17.0, 2.6, 1.5, 1.0, 0.3, 0.16, 0.08, 0.05, 0.0};
-constexpr double kMaxSpeedCenturies = 10.0;  // from J2000.0, each way
-
-// Largest fourth derivative of each body's longitude (degrees per day^4)
-// within kMaxSpeedCenturies, for the error bound of a cubic through four
-// positions. The Moon's from the lunar theory: the sum of |coefficient| x
-// rate^4 over its periodic terms is 0.0693 (the quadratic parts of the
-// arguments add nothing that shows). The others ten times the largest
-// fourth differences of the series over the years 1000-3000 (steps of 0.125
-// to 2 days): 3.9e-6, 0.0096, 3.6e-4, 4.7e-5, 3.3e-6, 1.3e-6, 4.9e-7 and
-// 2.8e-7 for the Sun, Mercury .. Neptune. Pluto has none: its correction
-// jumps in 1900 and 2000.
-constexpr double kFourthDerivative[11] = {0.0, 4e-5, 0.08, 0.1, 0.004, 5e-4, 4e-5, 2e-5, 5e-6, 3e-6, 0.0};
-// What rounding adds between a cubic through computed positions and a
-// computed position, degrees (within 10 centuries the positions are good to
-// 1e-8 degrees, the cubic's weights stay below 20 where it is used).
-constexpr double kCubicSlack = 1e-5;
-
-// A body's distance from a point between four computed moments: the cubic
-// through them, with a bound of how far a computed distance can lie from it
-// (the interpolation remainder). x counts refinement steps from the first
-// moment.
-class DistanceCubic {
-public:
-    DistanceCubic(const double (&x)[4], const double (&dist)[4], double stepDays, double fourthDerivative)
-    {
-        for (int i = 0; i < 4; ++i) {
-            x_[i] = x[i];
-            double w = 1.0;
-            for (int j = 0; j < 4; ++j)
-                if (j != i)
-                    w *= x[i] - x[j];
-            weighted_[i] = dist[i] / w;
-        }
-        const double h2 = stepDays * stepDays;
-        remainder_ = fourthDerivative / 24.0 * h2 * h2;
-    }
-
-    // Where the bound is small enough to be useful.
-    static bool covers(double x) { return x >= -1.0 && x <= 5.0; }
-
-    double at(double x, double& bound) const
-    {
-        double value = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            double term = weighted_[i];
-            for (int j = 0; j < 4; ++j)
-                if (j != i)
-                    term *= x - x_[j];
-            value += term;
-        }
-        bound = remainder_ * std::fabs((x - x_[0]) * (x - x_[1]) * (x - x_[2]) * (x - x_[3])) + kCubicSlack;
-        return value;
-    }
-
-private:
-    double x_[4];
-    double weighted_[4];
-    double remainder_;
-};
-
-}  // namespace
 
 // The moment near the exact one at which body b stands ORB from its exact
 // position P, searched backward (direction -1) or forward (+1) with the series.
@@ -658,10 +710,11 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
     // The steps below turn and stop on comparisons of |d| only. A cubic
     // through the moments zero, one and two steps back and the outward one
     // before decides them where its bound leaves no doubt; otherwise (and
-    // for Pluto) the distances are computed, so the moments are the same.
+    // across Pluto's jumps) the distances are computed, so the moments are
+    // the same.
     const double unit = s;  // a refinement step before any turn
     std::optional<DistanceCubic> cubic;
-    if (kFourthDerivative[b] > 0.0 && std::fabs(rec.TIME) <= kMaxSpeedCenturies && rec.ORB <= 60.0) {
+    if (rec.ORB <= 60.0 && smoothBetween(b, outside - unit, outside + 5.0 * unit)) {
         const double first = outside + unit;
         const double at[4] = {outside, first, first + unit, before};
         double x[4], dist[4];

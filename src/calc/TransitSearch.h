@@ -115,7 +115,16 @@ private:
     // model that found the crossing.
     double offset(const tTransitrec& rec, double T) const;
     std::optional<double> bracketRoot(const tTransitrec& rec, double ta, double fa, double tb, double fb) const;
+
+protected:
+    // Newton's steps from the later sample tb of a work record (ta the
+    // earlier) for a point passed within the widening only.
     std::optional<double> newtonRoot(const tTransitrec& rec, double ta, double tb) const;
+    // Whether newtonRoot is sure to fail for the work record at sample
+    // `step` (tb its moment), shown from the samples without computing.
+    bool newtonFails(const tTransitrec& rec, double ta, double tb, size_t step) const;
+
+private:
     // Exact moments of the work record's crossing (two where the motion
     // turns between its samples and passes the point twice).
     std::vector<double> roots(const tTransitrec& rec) const;

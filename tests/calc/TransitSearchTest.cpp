@@ -326,6 +326,54 @@ TEST(TransitSearch, OrbLimitsAsStepByStep)
     EXPECT_GT(checked[2], 3000);
 }
 
+// Where the search skips Newton's steps as sure to fail, they do fail:
+// every work record of the slow planets (daily, and 16-day samples),
+// Pluto across its correction's end in 2000, and a sidereal chart.
+TEST(TransitSearch, NewtonSkippedOnlyWhereItFails)
+{
+    struct Probe : tTransits {
+        using tTransits::newtonFails;
+        using tTransits::newtonRoot;
+    };
+    struct Row {
+        const char* name;
+        TDT start;
+        int32_t months;
+        std::initializer_list<int> bodies;
+        bool sidereal;
+    };
+    const Row rows[] = {
+        {"all bodies", {2025, 1, 1, 0, 0}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false},
+        {"slow planets", {1995, 5, 5, 0, 0}, 24, {6, 7, 8, 9, 10}, false},
+        {"Pluto in 2000", {1999, 6, 1, 0, 0}, 12, {10}, false},
+        {"sidereal", {1830, 6, 1, 0, 0}, 12, {2, 5, 6, 7, 8, 9, 10}, true},
+    };
+    InstalledAspectOptions o;
+    for (int a = 1; a <= 12; ++a)
+        o.options.showTransit[size_t(a)] = true;
+    int skipped = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto natal = natalChart();
+        if (r.sidereal) {
+            natal->ZODIAC = 1.0;
+            Compute.Calc_Chart(*natal);
+        }
+        Probe search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parmsFor(r.start, r.months, r.bodies));
+        const double stepT = search.POSSTEP * kDay;
+        for (const tTransitrec& w : search.WORKTRANSITS) {
+            const auto step = size_t(std::nearbyint((w.TIME - search.TIMEBEGIN) / stepT));
+            if (search.newtonFails(w, w.TIME - stepT, w.TIME, step)) {
+                ++skipped;
+                EXPECT_FALSE(search.newtonRoot(w, w.TIME - stepT, w.TIME)) << describe(w);
+            }
+        }
+    }
+    EXPECT_GT(skipped, 1000);
+}
+
 // Saturn turning back just short of one point and just past another: the
 // point never reached gives no transit, the other two (one moving backward).
 TEST(TransitSearch, StationaryBodyGivesOnlyExactMoments)
