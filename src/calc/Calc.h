@@ -14,7 +14,9 @@ class tCalc {
 public:
     // Computes the chart in place: JULIANDAY, TIME, ST, the longitudes,
     // latitudes and retrograde flags, the cusps, the sidereal shift when
-    // ZODIAC is not 0, the asteroids, and sets COMPUTED.
+    // ZODIAC is not 0, the asteroids, and sets COMPUTED. Runs on several
+    // threads at once, each with its own chart (recalculating a chart table):
+    // it must keep no state of its own beyond constants set up once.
     void Calc_Chart(tChart& CHART) const;
 
     // T in Julian centuries from J2000.0 for the chart's date at universal
