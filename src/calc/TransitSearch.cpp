@@ -81,7 +81,7 @@ bool smoothBetween(int32_t b, double a, double c)
 
 // What rounding adds between a cubic through computed positions and a
 // computed position, degrees (within 10 centuries the positions are good to
-// 1e-8 degrees, the cubic's weights stay below 20 where it is used).
+// 1e-8 degrees, the cubic's weights add up to less than 50 where it is used).
 constexpr double kCubicSlack = 1e-5;
 
 // A body's distance from a point between four computed moments: the cubic
@@ -281,8 +281,7 @@ void tTransits::Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const
     MarkTurns();
     SearchTrans();
     FineTune();
-    BeginDate();
-    EndDate();
+    OrbDates();
 }
 
 void tTransits::MakePosArray()
@@ -704,19 +703,27 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
     }
     const auto beyondOrb = [&](double dist) { return dist < 0.0 ? dist + rec.ORB : dist - rec.ORB; };
     const double outside = T;
+    const double outward = s;
     d = beyondOrb(d);
     s = -s / 3.0;
 
     // The steps below turn and stop on comparisons of |d| only. A cubic
-    // through the moments zero, one and two steps back and the outward one
-    // before decides them where its bound leaves no doubt; otherwise (and
-    // across Pluto's jumps) the distances are computed, so the moments are
-    // the same.
+    // through four computed moments decides them where its bound leaves no
+    // doubt; otherwise (and across Pluto's jumps) the distances are
+    // computed, so the moments are the same.
     const double unit = s;  // a refinement step before any turn
     std::optional<DistanceCubic> cubic;
-    if (rec.ORB <= 60.0 && smoothBetween(b, outside - unit, outside + 5.0 * unit)) {
+    if (rec.ORB <= 60.0 && smoothBetween(b, outside - unit, outside + 6.0 * unit)) {
+        // Where one outward step left the orb (as a rule), the exact moment,
+        // the first outward moment of the other limit and a moment between
+        // the exact one and the begin limit's first serve both limits;
+        // otherwise zero, one and two steps back and the outward one before.
         const double first = outside + unit;
-        const double at[4] = {outside, first, first + unit, before};
+        const double other = rec.TIME + -outward;
+        const double between = rec.TIME - std::fabs(outward) / 2.0;
+        const bool oneStep = before == rec.TIME;
+        const double at[4] = {outside, oneStep ? between : first, oneStep ? rec.TIME : first + unit,
+                              oneStep ? other : before};
         double x[4], dist[4];
         for (int i = 0; i < 4; ++i) {
             x[i] = (at[i] - outside) / unit;
@@ -758,21 +765,15 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
     return T;
 }
 
-void tTransits::BeginDate()
+void tTransits::OrbDates()
 {
-    exactLon_.clear();
+    // Both limits of a record one after the other: the second finds the
+    // first one's positions still remembered.
     for (tTransitrec& rec : *TRANSITSCOL) {
-        exactLon_.push_back(seriesLongitude(rec.PLANET1, rec.TIME));
-        Time_To_Date(rec.BEGINDT, orbLimit(rec, -1.0, exactLon_.back()));
+        const double p = seriesLongitude(rec.PLANET1, rec.TIME);
+        Time_To_Date(rec.BEGINDT, orbLimit(rec, -1.0, p));
         ReConvertDateTime(rec.BEGINDT);
-    }
-}
-
-void tTransits::EndDate()
-{
-    size_t i = 0;
-    for (tTransitrec& rec : *TRANSITSCOL) {
-        Time_To_Date(rec.ENDDT, orbLimit(rec, 1.0, exactLon_.at(i++)));
+        Time_To_Date(rec.ENDDT, orbLimit(rec, 1.0, p));
         ReConvertDateTime(rec.ENDDT);
     }
 }

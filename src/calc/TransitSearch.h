@@ -104,8 +104,8 @@ private:
     void MarkTurns();
     void SearchTrans();
     void FineTune();
-    void BeginDate();
-    void EndDate();
+    // The begin and end moments of every collected record.
+    void OrbDates();
     // Sample POS; an index past the list gives sample POSEND.
     const tPosRec& PosAt(int32_t POS) const;
 
@@ -134,9 +134,6 @@ private:
 
     // turns_[i][b]: body b's motion may turn between samples i - 1 and i.
     std::vector<std::array<bool, 11>> turns_;
-    // Series longitude of each collected record's body at its exact moment,
-    // for BeginDate and EndDate.
-    std::vector<double> exactLon_;
 };
 
 }  // namespace selvanta
