@@ -159,13 +159,17 @@ struct Houses {
             const double F = D / 3.0;
             const int P = h <= 3 ? h + 2 : D;
             const double C = TS * 15.0 + P * 30.0;
-            double R = 0.0;
+            // The passes work in radians (the sine needs no reduction to
+            // 0-360 degrees); the settled angle in degrees comes from the
+            // last pass's start as before.
+            const double CRad = FN_R(C);
+            double start = Y0;
             bool settled = false;
             // Near the polar limit the iteration can stall or leave the
             // arcsine's domain: a bounded number of passes, then Equal houses.
             for (int pass = 0; pass < kMaxPlacidusPasses; ++pass) {
-                R = FnMo(FN_D(Y0) * F + C, 360.0);
-                const double Y = FNIS(A * std::sin(FN_R(R)));
+                start = Y0;
+                const double Y = FNIS(A * std::sin(Y0 * F + CRad));
                 if (std::isnan(Y))
                     break;
                 const double W = std::fabs(Y - Y0);
@@ -179,6 +183,7 @@ struct Houses {
                 fallBackToEqual();
                 return;
             }
+            const double R = FnMo(FN_D(start) * F + C, 360.0);
             const double L = 180.0 - R;
             double H = std::fabs(L) == 90.0 ? L : FN_D(std::atan(std::tan(FN_R(R)) / std::cos(OB)));
             if (std::fabs(L) < 90.0)

@@ -16,6 +16,39 @@ namespace {
 const int32_t kAllSystems[] = {HS_PLACIDUS, HS_CAMPANUS, HS_REGIOMONTANUS, HS_EQUAL, HS_KOCH,
                                HS_MERIDIAN, HS_MORINUS, HS_PORPHYRY, HS_TOPOCENTRIC};
 
+// Placidus cusps 2, 3, 5 and 6 the straightforward way: the semi-arc
+// iteration in degrees, each cusp starting where the last one settled, to
+// 1e-4 radians. False where it does not settle.
+bool placidusInDegrees(double stRad, double latDm, double T, double (&cusp)[7])
+{
+    const double ob = obliquityOfDate(T);
+    const double a = std::fabs(std::tan(ob) * std::tan(Degree_Rad(latDm)));
+    const double ts = stRad * 12.0 / kPi + (latDm < 0.0 ? 12.0 : 0.0);
+    double y0 = 0.0;
+    for (int h = 2; h <= 6; ++h) {
+        const int d = std::abs(h - 4);
+        const double f = d / 3.0;
+        const double c = ts * 15.0 + (h <= 3 ? h + 2 : d) * 30.0;
+        double r = 0.0;
+        for (int pass = 0;; ++pass) {
+            r = FnMo(radToDeg(y0) * f + c, 360.0);
+            const double x = a * std::sin(degToRad(r)) == 1.0 ? 0.0000001 : a * std::sin(degToRad(r));
+            const double y = std::atan(x / std::sqrt(1.0 - x * x));
+            if (std::isnan(y) || pass == 10000)
+                return false;
+            const double w = std::fabs(y - y0);
+            y0 = y;
+            if (w < 0.0001)
+                break;
+        }
+        const double l = 180.0 - r;
+        double lon = std::fabs(l) == 90.0 ? l : radToDeg(std::atan(std::tan(degToRad(r)) / std::cos(ob)));
+        lon -= (std::fabs(l) < 90.0 ? 180.0 : 0.0) + (h > 3 ? 180.0 : 0.0) + (latDm < 0.0 ? 180.0 : 0.0);
+        cusp[h] = Fn_U(lon);
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(Houses, MidheavenAgainstReference)
@@ -111,4 +144,27 @@ TEST(Houses, AscendantQuadrantSafe)
                 old += kPi;
             EXPECT_NEAR(angleDiff(radToDeg(Ascendant(LAD, st)), radToDeg(old)), 0.0, 1e-9);
         }
+}
+
+TEST(Houses, PlacidusCuspsFollowTheSemiArcIteration)
+{
+    int compared = 0;
+    for (int64_t i = 0; i < 40000; ++i) {
+        const double st = kTwoPi * static_cast<double>((i * 7919) % 40000) / 40000.0;
+        const double lat = -66.33 + 132.66 * static_cast<double>((i * 104729) % 40000) / 39999.0;  // degrees.minutes
+        const double T = -10.0 + 20.0 * (i % 101) / 100.0;
+        double want[7];
+        const HouseCusps h = computeHouses(HS_PLACIDUS, st, lat, T);
+        if (!placidusInDegrees(st, lat, T, want)) {
+            ASSERT_EQ(h.houseType, HS_EQUAL) << "st " << st << " lat " << lat;
+            continue;
+        }
+        ASSERT_EQ(h.houseType, HS_PLACIDUS) << "st " << st << " lat " << lat;
+        for (int c : {2, 3, 5, 6}) {
+            ASSERT_NEAR(angleDiff(h.cusp[c], want[c]), 0.0, 1e-9) << "cusp " << c << " st " << st << " lat " << lat;
+            ASSERT_NEAR(angleDiff(h.cusp[c + 6], want[c] + 180.0), 0.0, 1e-9) << "cusp " << c + 6;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 39000);
 }
