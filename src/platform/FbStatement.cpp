@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace selvanta::fb {
 
@@ -179,6 +181,100 @@ double toReal(const QVariant& v)
     return d;
 }
 
+// The parameters' layout, answered from our own memory. The engine asks the
+// metadata given with every execute for five properties of each parameter;
+// the client library's object answers each through layers of status
+// handling, about a tenth of what an update of many columns costs. The
+// interface's function table is filled directly: the answers need no status.
+class InputLayout final : public Firebird::IMessageMetadata {
+public:
+    InputLayout(Firebird::ThrowStatusWrapper& st, Firebird::IMessageMetadata* original)
+        : Firebird::IMessageMetadata(Firebird::DoNotInherit()), original_(original)
+    {
+        static VTable table = functions();
+        cloopVTable = &table;
+        original_->addRef();
+        messageLength_ = original->getMessageLength(&st);
+        const unsigned n = original->getCount(&st);
+        fields_.reserve(n);
+        for (unsigned i = 0; i < n; ++i) {
+            fields_.push_back({original->getField(&st, i), original->getRelation(&st, i), original->getOwner(&st, i),
+                               original->getAlias(&st, i), original->getType(&st, i), original->isNullable(&st, i),
+                               original->getSubType(&st, i), original->getLength(&st, i), original->getScale(&st, i),
+                               original->getCharSet(&st, i), original->getOffset(&st, i),
+                               original->getNullOffset(&st, i)});
+        }
+    }
+    InputLayout(const InputLayout&) = delete;
+    InputLayout& operator=(const InputLayout&) = delete;
+
+private:
+    struct Field {
+        std::string field, relation, owner, alias;
+        unsigned type = 0;
+        FB_BOOLEAN nullable = 0;
+        int subType = 0;
+        unsigned length = 0;
+        int scale = 0;
+        unsigned charSet = 0, offset = 0, nullOffset = 0;
+    };
+
+    ~InputLayout() { original_->release(); }
+
+    static InputLayout* self(Firebird::IVersioned* p) { return static_cast<InputLayout*>(p); }
+    // An index out of range gets the client library's error and an empty answer.
+    static const Field& at(Firebird::IMessageMetadata* p, Firebird::IStatus* status, unsigned i)
+    {
+        const std::vector<Field>& fields = self(p)->fields_;
+        if (i < fields.size())
+            return fields[i];
+        const ISC_STATUS errors[] = {isc_arg_gds, isc_invalid_index_val, isc_arg_number, static_cast<ISC_STATUS>(i),
+                                     isc_arg_string, reinterpret_cast<ISC_STATUS>("IMessageMetadata"), isc_arg_end};
+        status->setErrors(errors);
+        static const Field none;
+        return none;
+    }
+
+    static VTable functions()
+    {
+        using Firebird::IMessageMetadata;
+        using Firebird::IStatus;
+        VTable t{};
+        t.version = IMessageMetadata::VERSION;
+        t.addRef = [](Firebird::IReferenceCounted* p) noexcept { ++self(p)->refs_; };
+        t.release = [](Firebird::IReferenceCounted* p) noexcept {
+            if (--self(p)->refs_ != 0)
+                return 1;
+            delete self(p);
+            return 0;
+        };
+        t.getCount = [](IMessageMetadata* p, IStatus*) noexcept { return static_cast<unsigned>(self(p)->fields_.size()); };
+        t.getField = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).field.c_str(); };
+        t.getRelation = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).relation.c_str(); };
+        t.getOwner = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).owner.c_str(); };
+        t.getAlias = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).alias.c_str(); };
+        t.getType = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).type; };
+        t.isNullable = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).nullable; };
+        t.getSubType = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).subType; };
+        t.getLength = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).length; };
+        t.getScale = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).scale; };
+        t.getCharSet = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).charSet; };
+        t.getOffset = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).offset; };
+        t.getNullOffset = [](IMessageMetadata* p, IStatus* s, unsigned i) noexcept { return at(p, s, i).nullOffset; };
+        t.getBuilder = [](IMessageMetadata* p, IStatus* s) noexcept {
+            Firebird::IMessageMetadata* original = self(p)->original_;
+            return static_cast<VTable*>(original->cloopVTable)->getBuilder(original, s);
+        };
+        t.getMessageLength = [](IMessageMetadata* p, IStatus*) noexcept { return self(p)->messageLength_; };
+        return t;
+    }
+
+    Firebird::IMessageMetadata* original_;
+    std::vector<Field> fields_;
+    unsigned messageLength_ = 0;
+    int refs_ = 1;
+};
+
 template <class T>
 void put(unsigned char* p, T v) { std::memcpy(p, &v, sizeof v); }
 template <class T>
@@ -223,7 +319,11 @@ void FbStatement::prepare()
                             Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     });
     call([&](Firebird::ThrowStatusWrapper& st) {
-        m_inMeta = m_stmt->getInputMetadata(&st);
+        {
+            Firebird::IMessageMetadata* original = m_stmt->getInputMetadata(&st);
+            struct Release { Firebird::IMessageMetadata* m; ~Release() { m->release(); } } release{original};
+            m_inMeta = new InputLayout(st, original);
+        }
         m_outMeta = m_stmt->getOutputMetadata(&st);
         m_inBuf.assign(m_inMeta->getMessageLength(&st), 0);
         m_outBuf.assign(m_outMeta->getMessageLength(&st), 0);
