@@ -66,9 +66,19 @@ constexpr DirectionLimits kAsteroidLimits[] = {
 // Mercury and Venus: heliocentric angle from the Earth above which they move forward.
 constexpr double kInnerForwardAbove[] = {61.0, 24.0};
 
+// |remainder(d, 360)|: within a turn the same value comes from one exact
+// subtraction (ties at 180 stay 180, as remainder's even quotient gives).
+double angleFromZero(double d)
+{
+    const double a = std::fabs(d);
+    if (a < 360.0)
+        return a > 180.0 ? 360.0 - a : a;
+    return std::fabs(std::remainder(d, 360.0));
+}
+
 Direction directionFromElongation(const DirectionLimits& limits, double lonDeg, double sunDeg)
 {
-    const double elongation = std::fabs(std::remainder(lonDeg - sunDeg, 360.0));
+    const double elongation = angleFromZero(lonDeg - sunDeg);
     if (elongation < limits.forwardBelow)
         return Direction::Forward;
     if (elongation > limits.backwardAbove)
@@ -82,7 +92,7 @@ Direction planetDirection(int32_t b, double T, double jd, double lonDeg, double 
     if (std::fabs(T) > kKnownDirectionCenturies)
         return Direction::Unknown;
     if (b <= 4) {
-        const double fromEarth = std::fabs(std::remainder(helioDeg - sunDeg - 180.0, 360.0));
+        const double fromEarth = angleFromZero(helioDeg - sunDeg - 180.0);
         return fromEarth > kInnerForwardAbove[b - 3] ? Direction::Forward : Direction::Unknown;
     }
     if (b == 10) {
