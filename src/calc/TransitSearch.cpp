@@ -650,6 +650,8 @@ std::vector<double> tTransits::roots(const tTransitrec& rec) const
 void tTransits::FineTune()
 {
     AspectOptions& options = AspectOptions::current();
+    firstAdded_ = static_cast<size_t>(TRANSITSCOL->Count());
+    exactLon_.clear();
     for (const tTransitrec& work : WORKTRANSITS) {
         // The moment must lie within the orb; an exact root always does,
         // unless the (whole-degree) orb is 0.
@@ -669,6 +671,8 @@ void tTransits::FineTune()
                 continue;
             rec.RETRO = retroAt(rec.PLANET1, rec.TIME);
             TRANSITSCOL->Add(rec);
+            // Still remembered from the refinement where it used the series.
+            exactLon_.push_back(seriesLongitude(rec.PLANET1, rec.TIME));
         }
     }
 }
@@ -682,7 +686,8 @@ double tTransits::orbLimit(const tTransitrec& rec, double direction, double p) c
     double T = rec.TIME;
     double s = direction * b / (f * 36525.0);
     double d = 0.0;
-    const auto distance = [&](double at) { return intoQuarter(seriesLongitude(b, at) - p); };
+    // P is the series longitude at the exact moment: no need to compute it again.
+    const auto distance = [&](double at) { return at == rec.TIME ? 0.0 : intoQuarter(seriesLongitude(b, at) - p); };
     // The steps the body cannot have left the orb by are not computed: at
     // most reach degrees a step from the last distance computed.
     const double reach = std::fabs(rec.TIME) <= kMaxSpeedCenturies ? kMaxSpeed[b] * std::fabs(s) * 36525.0 : 0.0;
@@ -769,8 +774,10 @@ void tTransits::OrbDates()
 {
     // Both limits of a record one after the other: the second finds the
     // first one's positions still remembered.
+    size_t i = 0;
     for (tTransitrec& rec : *TRANSITSCOL) {
-        const double p = seriesLongitude(rec.PLANET1, rec.TIME);
+        const double p = i >= firstAdded_ ? exactLon_.at(i - firstAdded_) : seriesLongitude(rec.PLANET1, rec.TIME);
+        ++i;
         Time_To_Date(rec.BEGINDT, orbLimit(rec, -1.0, p));
         ReConvertDateTime(rec.BEGINDT);
         Time_To_Date(rec.ENDDT, orbLimit(rec, 1.0, p));

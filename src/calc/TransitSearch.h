@@ -132,6 +132,10 @@ private:
     bool retroAt(int32_t b, double T) const;
     double orbLimit(const tTransitrec& rec, double direction, double p) const;
 
+    // Series longitude at the exact moment of each record this search added
+    // (from index firstAdded_ of the list on).
+    std::vector<double> exactLon_;
+    size_t firstAdded_ = 0;
     // turns_[i][b]: body b's motion may turn between samples i - 1 and i.
     std::vector<std::array<bool, 11>> turns_;
 };
