@@ -7,6 +7,10 @@
 #
 #   bench/app/first-window.sh [runs] [build dir]
 # PROGRAM=path runs another build of the program on the same data files.
+# Like a desktop session, the runs share a session bus of their own (when
+# dbus-daemon is there and none is set): without one, Qt tries to start one
+# with dbus-launch at every start, which a desktop never does and which took
+# 15-25 ms of the start here. SESSION_BUS=no measures without a bus.
 set -euo pipefail
 runs=${1:-11}
 build=$(cd "${2:-$(dirname "$0")/../../build/release}" && pwd)
@@ -18,7 +22,16 @@ done
 
 work=$(mktemp -d)
 server=
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+bus=
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; [ -n "$bus" ] && kill "$bus" 2>/dev/null; rm -rf "$work"' EXIT
+
+if [ "${SESSION_BUS:-}" != no ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+    { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS
+    echo "session bus: own"
+else
+    echo "session bus: ${DBUS_SESSION_BUS_ADDRESS:-none}"
+fi
 
 # The data files once; each run copies them into a fresh document root.
 HOME=$work/gen-home QT_QPA_PLATFORM=offscreen "$datagen" "$work/data" >/dev/null
