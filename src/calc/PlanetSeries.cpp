@@ -318,7 +318,10 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
     const int lanes = wholeVectors(count);
     double sinLon[kLanes], cosLon[kLanes], sinLat[kLanes], cosLat[kLanes];
     sinCosOfEach(lonH, sinLon, cosLon, lanes);
-    sinCosOfEach(latH, sinLat, cosLat, lanes);
+    if (request.latitudes)
+        sinCosOfEach(latH, sinLat, cosLat, lanes);
+    else
+        applyToEach(VectorFunction::Cos, latH, cosLat, lanes);
 
     // Geocentric from heliocentric: the Sun (body 1) comes first.
     double xs = 0.0;
@@ -335,12 +338,12 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
             xg[i] = r[i] * cosLat[i] * cosLon[i] + xs;
             const double yg = r[i] * cosLat[i] * sinLon[i] + ys;
             tanLon[i] = yg / (xg[i] == 0.0 ? -0.000000001 : xg[i]);
-            double rho = std::sqrt(xg[i] * xg[i] + yg * yg);
-            if (rho == 0.0)
-                rho = -0.000000001;
-            tanLat[i] = r[i] * sinLat[i] / rho;
-        } else {
-            tanLon[i] = tanLat[i] = 0.0;
+            if (request.latitudes) {
+                double rho = std::sqrt(xg[i] * xg[i] + yg * yg);
+                if (rho == 0.0)
+                    rho = -0.000000001;
+                tanLat[i] = r[i] * sinLat[i] / rho;
+            }
         }
     }
     applyToEach(VectorFunction::Atan, tanLon, lonG, lanes);
