@@ -92,13 +92,14 @@ class DistanceCubic {
 public:
     DistanceCubic(const double (&x)[4], const double (&dist)[4], double stepDays, double fourthDerivative)
     {
+        // Newton's divided differences
+        double c[4] = {dist[0], dist[1], dist[2], dist[3]};
+        for (int k = 1; k < 4; ++k)
+            for (int i = 3; i >= k; --i)
+                c[i] = (c[i] - c[i - 1]) / (x[i] - x[i - k]);
         for (int i = 0; i < 4; ++i) {
             x_[i] = x[i];
-            double w = 1.0;
-            for (int j = 0; j < 4; ++j)
-                if (j != i)
-                    w *= x[i] - x[j];
-            weighted_[i] = dist[i] / w;
+            c_[i] = c[i];
         }
         const double h2 = stepDays * stepDays;
         remainder_ = fourthDerivative / 24.0 * h2 * h2;
@@ -109,21 +110,14 @@ public:
 
     double at(double x, double& bound) const
     {
-        double value = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            double term = weighted_[i];
-            for (int j = 0; j < 4; ++j)
-                if (j != i)
-                    term *= x - x_[j];
-            value += term;
-        }
-        bound = remainder_ * std::fabs((x - x_[0]) * (x - x_[1]) * (x - x_[2]) * (x - x_[3])) + kCubicSlack;
-        return value;
+        const double u0 = x - x_[0], u1 = x - x_[1], u2 = x - x_[2], u3 = x - x_[3];
+        bound = remainder_ * std::fabs(u0 * u1 * u2 * u3) + kCubicSlack;
+        return c_[0] + u0 * (c_[1] + u1 * (c_[2] + u2 * c_[3]));
     }
 
 private:
     double x_[4];
-    double weighted_[4];
+    double c_[4];
     double remainder_;
 };
 
