@@ -17,11 +17,14 @@ constexpr int kMaxPlacidusPasses = 10000;
 double FN_R(double deg) { return degToRad(deg); }
 double FN_D(double rad) { return radToDeg(rad); }
 
+// atan(x / sqrt(1 - x^2)) as the formulae have it, taken as the arcsine it
+// is (no square root and division in each Placidus pass); x = 1 keeps its
+// old stand-in value.
 double FNIS(double x)
 {
     if (x == 1.0)
         x = 0.0000001;
-    return std::atan(x / std::sqrt(1.0 - x * x));
+    return std::asin(x);
 }
 
 struct Houses {
