@@ -25,9 +25,9 @@ server=
 bus=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; [ -n "$bus" ] && kill "$bus" 2>/dev/null; rm -rf "$work"' EXIT
 
-if [ "${SESSION_BUS:-}" != no ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
-    { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS
+if [ "${SESSION_BUS:-}" != no ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null \
+    && { read -r address && read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null); then
+    export DBUS_SESSION_BUS_ADDRESS=$address
     echo "session bus: own"
 else
     echo "session bus: ${DBUS_SESSION_BUS_ADDRESS:-none}"
