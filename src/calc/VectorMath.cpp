@@ -76,7 +76,8 @@ void applySse2(VectorFunction f, const double* x, double* y, int n)
 
 bool hasAvx2()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    // cpu_init: this may first run from a static initializer.
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"));
     return avx2;
 }
 
