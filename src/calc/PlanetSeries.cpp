@@ -159,6 +159,18 @@ const CompactSeries& compactSeries()
     return series;
 }
 
+// The scalar functions, not the vector ones: a search decides by comparing
+// positions, and a last-place difference can move a transit's minute (or,
+// near a station, its exact day), so planet positions must not depend on
+// which vector functions the processor offers.
+void sinCosOfEachExactly(const double* x, double* sines, double* cosines, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        sines[i] = std::sin(x[i]);
+        cosines[i] = std::cos(x[i]);
+    }
+}
+
 // cos and sin of every multiple of the arguments in use, so a term costs a
 // few multiplications instead of a sine.
 struct PowerTable {
@@ -181,7 +193,7 @@ struct PowerTable {
                 used[n] = a;
                 x[n++] = argument(static_cast<Arg>(a), t);
             }
-        sinCosOfEach(x, sines, cosines, wholeVectors(n));
+        sinCosOfEachExactly(x, sines, cosines, n);
         for (int i = 0; i < n; ++i) {
             const int a = used[i];
             Unit* row = e + a * kRow + kMaxMultiple;
@@ -315,13 +327,13 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
         latH[count] = rec.LAT * arcsecToRad;
         r[count++] = rec.RP * 0.00001;
     }
-    const int lanes = wholeVectors(count);
     double sinLon[kLanes], cosLon[kLanes], sinLat[kLanes], cosLat[kLanes];
-    sinCosOfEach(lonH, sinLon, cosLon, lanes);
+    sinCosOfEachExactly(lonH, sinLon, cosLon, count);
     if (request.latitudes)
-        sinCosOfEach(latH, sinLat, cosLat, lanes);
+        sinCosOfEachExactly(latH, sinLat, cosLat, count);
     else
-        applyToEach(VectorFunction::Cos, latH, cosLat, lanes);
+        for (int i = 0; i < count; ++i)
+            cosLat[i] = std::cos(latH[i]);
 
     // Geocentric from heliocentric: the Sun (body 1) comes first.
     double xs = 0.0;
@@ -346,9 +358,11 @@ void positionsOf(TPLARRAY& LONGITUDE, TPLARRAY& LATITUDE, double JULIANDAY, Want
             }
         }
     }
-    applyToEach(VectorFunction::Atan, tanLon, lonG, lanes);
+    for (int i = 0; i < count; ++i)
+        lonG[i] = std::atan(tanLon[i]);
     if (request.latitudes)
-        applyToEach(VectorFunction::Atan, tanLat, latG, lanes);
+        for (int i = 0; i < count; ++i)
+            latG[i] = std::atan(tanLat[i]);
     for (int i = 0; i < count; ++i) {
         const int body = bodyAt[i];
         double lon = lonH[i];

@@ -118,7 +118,7 @@ TEST(LunarTheory, ApogeeAndNodeAtJ2000)
 }
 
 // The positions turn the series' sums into geocentric angles for all bodies
-// at once, with vector sines; each must stay what the one-body formulas give.
+// at once; each must stay what the one-body formulas give.
 TEST(PlanetSeries, AllBodiesAtOnceAgreeWithTheOneBodyFormulas)
 {
     const double arcsecToRad = kPi / (180.0 * 3600.0);

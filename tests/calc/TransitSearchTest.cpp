@@ -615,3 +615,67 @@ TEST(TransitSearch, TwoAspectPointsOfOneObjectInOneStep)
         EXPECT_LT(r.TIME, begin + 16 * kDay);
     }
 }
+
+// Records whose minutes hang on the last bits of the positions: Pluto
+// around its station, where the exact day is ill-conditioned, and Mercury's
+// orb limits a hair from a minute's edge. Positions that change in their
+// last place (e.g. vector sines instead of the scalar ones) move them.
+TEST(TransitSearch, MinutesThatHangOnTheLastBitsStayPut)
+{
+    FixedAspectOptions wideTrines;
+    wideTrines.showTransit[3] = true;
+    FixedAspectOptions::fill(wideTrines.transit, 10, 80);
+    struct Row {
+        TDT natal;
+        double lg, lt;
+        bool sidereal;
+        TDT start;
+        int months;
+        int body;  // 0: all
+        AspectOptions* options;
+        int planet1, planet2, entry;
+        TDT begin, exact, end;
+    };
+    const Row rows[] = {
+        {{1969, 7, 20, 20, 17}, 95.0, 29.45, true, {1995, 9, 9, 0, 0}, 24, 10, nullptr, 10, 5, 1,
+         {1995, 11, 13, 5, 46}, {1996, 3, 5, 13, 46}, {1997, 12, 13, 16, 3}},
+        {{1920, 3, 5, 14, 10}, 0.07, 51.30, false, {2000, 1, 1, 0, 0}, 12, 0, &wideTrines, 3, 11, 1,
+         {2000, 11, 8, 2, 9}, {2000, 12, 13, 16, 33}, {2001, 2, 4, 1, 43}},
+        {{1920, 3, 5, 14, 10}, 0.07, 51.30, false, {2000, 1, 1, 0, 0}, 12, 0, &wideTrines, 3, 2, 6,
+         {2000, 11, 8, 2, 13}, {2000, 12, 18, 23, 22}, {2001, 2, 4, 1, 44}},
+    };
+    for (const Row& row : rows) {
+        AspectOptions* previous = AspectOptions::install(row.options);
+        auto natal = makeFixtureChart();
+        natal->DT = row.natal;
+        natal->LG = row.lg;
+        natal->LT = row.lt;
+        if (row.sidereal)
+            natal->ZODIAC = 1.0;
+        Compute.Calc_Chart(*natal);
+        showAll(*natal);
+        auto parms = parmsFor(row.start, row.months, {});
+        for (int b = 1; b <= 10; ++b)
+            parms->YESNO[b] = row.body == 0 || row.body == b;
+        tTransits search;
+        tTransitsCollection list;
+        search.Calc(*natal, list, *parms);
+        AspectOptions::install(previous);
+        // The pair's record nearest the exact moment (Pluto passes three times).
+        const tTransitrec* found = nullptr;
+        const double exact = timeOf(row.exact);
+        for (const tTransitrec& r : list)
+            if (r.PLANET1 == row.planet1 && r.PLANET2 == row.planet2 && r.SORT == row.entry &&
+                (!found || std::fabs(r.TIME - exact) < std::fabs(found->TIME - exact)))
+                found = &r;
+        ASSERT_NE(found, nullptr) << row.planet1 << " to " << row.planet2;
+        SCOPED_TRACE(describe(*found));
+        const auto minutes = [](const TDT& d) {
+            return std::to_string(d.YEAR) + "-" + std::to_string(d.MONTH) + "-" + std::to_string(d.DAY) + " " +
+                   std::to_string(d.HOUR) + ":" + std::to_string(d.MIN);
+        };
+        EXPECT_EQ(minutes(found->BEGINDT), minutes(row.begin));
+        EXPECT_EQ(minutes(found->DT), minutes(row.exact));
+        EXPECT_EQ(minutes(found->ENDDT), minutes(row.end));
+    }
+}
