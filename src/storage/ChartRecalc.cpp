@@ -8,12 +8,11 @@
 
 #include <QDate>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cfenv>
 #include <cstring>
-#include <latch>
+#include <thread>
 
 namespace selvanta {
 
@@ -187,7 +186,7 @@ void ChartRecalc::run(const tCalc& calc)
         std::vector<Pending> rows = std::vector<Pending>(kBlockRows);
         int count = 0;
         std::vector<std::unique_ptr<tChart>> charts;
-        std::unique_ptr<std::latch> done;
+        std::vector<std::jthread> computing;  // joined before the block is written or read again
     };
     Block blocks[2];
     for (Block& b : blocks)
@@ -206,13 +205,11 @@ void ChartRecalc::run(const tCalc& calc)
         }
     };
     const auto startComputing = [&](Block& b) {
-        b.done = std::make_unique<std::latch>(tasks);
         for (int t = 0; t < tasks; ++t) {
-            QThreadPool::globalInstance()->start([this, &b, &calc, &environment, t, tasks] {
+            b.computing.emplace_back([this, &b, &calc, &environment, t, tasks] {
                 fesetenv(&environment);
                 for (int i = t * b.count / tasks; i < (t + 1) * b.count / tasks; ++i)
                     compute(b.rows[static_cast<size_t>(i)], *b.charts[static_cast<size_t>(t)], calc);
-                b.done->count_down();
             });
         }
     };
@@ -222,8 +219,7 @@ void ChartRecalc::run(const tCalc& calc)
         {
             // Leaving early (an error) must not leave threads on the blocks.
             for (int i = 0; i < 2; ++i)
-                if (blocks[i].done)
-                    blocks[i].done->wait();
+                blocks[i].computing.clear();
         }
     } wait{blocks};
 
@@ -241,8 +237,7 @@ void ChartRecalc::run(const tCalc& calc)
         }
         if (next.count > 0)
             startComputing(next);
-        now.done->wait();
-        now.done.reset();
+        now.computing.clear();  // joins
         for (int i = 0; i < now.count; ++i)
             write(now.rows[static_cast<size_t>(i)]);
         if (readError)
