@@ -11,10 +11,9 @@
 #include "model/Chart.h"
 #include "platform/FbStatement.h"
 #include "platform/FbTransaction.h"
-#include "storage/DatabaseSettings.h"
-#include "platform/FbDatabase.h"
 #include "storage/ChartTableSql.h"
 #include "storage/Options.h"
+#include "support/StoredRows.h"
 
 #include <QToolButton>
 #include <QAction>
@@ -213,15 +212,7 @@ void exec(fb::FbTransaction& tr, const QString& sql, const QVariantList& values 
 // What another attachment sees of the chart file: committed rows only.
 QVariant committed(const test::TestDocRoot& root, const QString& sql)
 {
-    fb::FbDatabase db;
-    db.setDatabaseName(root.dbFile(QStringLiteral("charts.adb")));
-    db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                  QStringLiteral("lc_ctype=UTF-8")});
-    fb::FbTransaction tr(db);
-    fb::FbStatement s(tr);
-    s.setSql(sql);
-    s.execute();
-    return s.fetch() ? s.value(0) : QVariant();
+    return test::storedValue(root.dbFile(QStringLiteral("charts.adb")), sql);
 }
 
 // The editor from the Database menu: typed edits and Recalculate stay in the

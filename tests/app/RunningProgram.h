@@ -2,15 +2,12 @@
 
 #include "app/MainForm.h"
 #include "model/Clock.h"
-#include "platform/FbDatabase.h"
-#include "platform/FbStatement.h"
-#include "platform/FbTransaction.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
-#include "storage/DatabaseSettings.h"
 #include "storage/DocumentRoot.h"
 #include "storage/Globals.h"
+#include "support/StoredRows.h"
 #include "support/TestDocRoot.h"
 #include "windows/AstroBaseWindow.h"
 
@@ -57,17 +54,7 @@ protected:
     // attachment of its own: what the program committed.
     QVariant storedValue(const QString& sql, const QVariantList& values = {}) const
     {
-        fb::FbDatabase db;
-        db.setDatabaseName(root.dbFile(QStringLiteral("astro.adb")));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                      QStringLiteral("lc_ctype=UTF-8")});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(sql);
-        for (int i = 0; i < values.size(); ++i)
-            s.setParam(i, values[i]);
-        s.execute();
-        return s.fetch() ? s.value(0) : QVariant();
+        return test::storedValue(root.dbFile(QStringLiteral("astro.adb")), sql, values);
     }
     // Rows of the astro file matching where.
     int stored(const QString& where) const

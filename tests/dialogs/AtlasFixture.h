@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/FbDatabase.h"
-#include "platform/FbStatement.h"
-#include "platform/FbTransaction.h"
-#include "storage/DatabaseSettings.h"
 #include "support/ProgramEnv.h"
+#include "support/StoredRows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,17 +20,7 @@ protected:
     // The first column of the first row of sql, read through a connection of its own.
     QVariant committed(const QString& sql, const QVariantList& values = {}) const
     {
-        fb::FbDatabase db;
-        db.setDatabaseName(env.root.dbFile(QStringLiteral("astro.adb")));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                      QStringLiteral("lc_ctype=UTF-8")});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(sql);
-        for (int i = 0; i < values.size(); ++i)
-            s.setParam(i, values[i]);
-        s.execute();
-        return s.fetch() ? s.value(0) : QVariant();
+        return test::storedValue(env.root.dbFile(QStringLiteral("astro.adb")), sql, values);
     }
     int committedCount(const QString& where, const QVariantList& values = {}) const
     {

@@ -2,12 +2,10 @@
 #include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
 #include "platform/DbGrid.h"
-#include "platform/FbDatabase.h"
-#include "platform/FbStatement.h"
 #include "storage/Data.h"
-#include "storage/DatabaseSettings.h"
 #include "storage/Options.h"
 #include "support/ProgramEnv.h"
+#include "support/StoredRows.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,16 +36,10 @@ protected:
     // Every HELP row as a second attachment to the file reads it: (idx, language) -> text.
     std::map<std::pair<int, int>, QString> storedRows() const
     {
-        fb::FbDatabase db;
-        db.setDatabaseName(env.root.dbFile(QStringLiteral("language.adb")));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                      QStringLiteral("lc_ctype=UTF-8")});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(QStringLiteral("select IDX, LANGUAGE, TEXT from HELP"));
-        s.execute();
+        test::StoredRows s(env.root.dbFile(QStringLiteral("language.adb")),
+                           QStringLiteral("select IDX, LANGUAGE, TEXT from HELP"));
         std::map<std::pair<int, int>, QString> rows;
-        while (s.fetch())
+        while (s.next())
             rows[{s.value(0).toInt(), s.value(1).toInt()}] = s.value(2).toString();
         return rows;
     }

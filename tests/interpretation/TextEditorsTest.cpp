@@ -4,13 +4,11 @@
 #include "interpretation/HtmlTag.h"
 #include "platform/DbGrid.h"
 #include "platform/DbNavigator.h"
-#include "platform/FbDatabase.h"
-#include "platform/FbStatement.h"
 #include "storage/Data.h"
-#include "storage/DatabaseSettings.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "support/ProgramEnv.h"
+#include "support/StoredRows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -111,16 +109,9 @@ protected:
                                       "select LANGUAGE, SECTION, TYP, PLANET1, PLANET2, ASPECT, TEXT from ANALYSIS "
                                       "where LANGUAGE = 33")) const
     {
-        fb::FbDatabase db;
-        db.setDatabaseName(env.root.dbFile(file));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword(),
-                      QStringLiteral("lc_ctype=UTF-8")});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(sql);
-        s.execute();
+        test::StoredRows s(env.root.dbFile(file), sql);
         std::map<Key, QString> rows;
-        while (s.fetch())
+        while (s.next())
             rows[{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toInt(), s.value(3).toInt(), s.value(4).toInt(),
                   s.value(5).toInt()}] = s.value(6).toString();
         return rows;
@@ -551,14 +542,8 @@ TEST_F(TextEditors, ScoreGridIsKeptOnOkAndDroppedOtherwise)
 {
     insert(0, 1, 1, 5, 0, QStringLiteral("Sun in Leo"));
     const auto scoreOf = [&](const QString& sql) {
-        fb::FbDatabase db;
-        db.setDatabaseName(env.root.dbFile(QStringLiteral("astro.adb")));
-        db.setParams({QStringLiteral("user_name=") + databaseUser(), QStringLiteral("password=") + databasePassword()});
-        fb::FbTransaction tr(db);
-        fb::FbStatement s(tr);
-        s.setSql(sql);
-        s.execute();
-        return s.fetch() ? s.value(0).toInt() : -999;
+        test::StoredRows s(env.root.dbFile(QStringLiteral("astro.adb")), sql);
+        return s.next() ? s.value(0).toInt() : -999;
     };
     const QString sql = QStringLiteral("select INTELLECT from VAL where SECTION=0 and TYP=1 and PLANET1=1 and PLANET2=5 and ASPECT=0");
     const int before = scoreOf(sql);
