@@ -15,16 +15,6 @@
 
 namespace selvanta {
 
-namespace {
-
-QString bodyName(const tChart& chart, int32_t n)
-{
-    const tPlanet* p = chart.GetPlanet(n);
-    return p ? p->GetName() : QString();
-}
-
-}  // namespace
-
 TTransChooseDlg::TTransChooseDlg(QWidget* AOwner, const tChart& Chart, const tTransitsCollection& Trans,
                                  tTransitParms& AParms)
     : QDialog(AOwner), PARMS(AParms), ui(std::make_unique<Ui::TransChooseDlg>())
@@ -39,8 +29,8 @@ TTransChooseDlg::TTransChooseDlg(QWidget* AOwner, const tChart& Chart, const tTr
     connect(ui->ListBox1, &QListWidget::itemDoubleClicked, ui->OkBtn, &QPushButton::click);
     const QString dash = QStringLiteral(" - ");
     for (const tTransitrec& t : Trans)
-        ui->ListBox1->addItem(bodyName(Chart, t.PLANET1) + dash + MainOptions->GetAspect((t.SORT + 1) / 2).NAME
-                              + dash + bodyName(Chart, t.PLANET2) + dash + DToC(t.DT) + dash + TToC(t.DT)
+        ui->ListBox1->addItem(Chart.GetPlanetName(t.PLANET1) + dash + MainOptions->GetAspect((t.SORT + 1) / 2).NAME
+                              + dash + Chart.GetPlanetName(t.PLANET2) + dash + DToC(t.DT) + dash + TToC(t.DT)
                               + QLatin1Char(' '));
 }
 

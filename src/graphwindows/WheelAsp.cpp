@@ -21,16 +21,6 @@
 
 namespace selvanta {
 
-namespace {
-
-QString pointName(const tChart& chart, int32_t n)
-{
-    const tPlanet* p = chart.GetPlanet(n);
-    return p ? p->GetName() : QString();
-}
-
-}  // namespace
-
 TWheelAspects::TWheelAspects(TGraphicWindow* AOwner, const ElementRef& AElement, const tChart& Chart)
     : QDialog(AOwner), ELEMENT(AElement), ui(std::make_unique<Ui::WheelAspects>()), owner_(AOwner)
 {
@@ -86,9 +76,9 @@ QString TWheelAspects::AspectLine(const tChart& Chart, tAspectrec& A)
     double whole = 0;
     const double frac = std::modf(A.ORB, &whole);
     A.ORB = whole + frac * 6 / 10;
-    return pointName(Chart, A.PLANET1).leftJustified(10) + QLatin1Char(' ')
+    return Chart.GetPlanetName(A.PLANET1).leftJustified(10) + QLatin1Char(' ')
         + MainOptions->GetAspect(A.SORT).NAME.leftJustified(12) + QLatin1Char(' ')
-        + pointName(Chart, A.PLANET2).leftJustified(10) + QLatin1Char(' ') + DegreeStr(A.ORB)
+        + Chart.GetPlanetName(A.PLANET2).leftJustified(10) + QLatin1Char(' ') + DegreeStr(A.ORB)
         + QString::number(roundEven(A.WORTH)).rightJustified(5);
 }
 

@@ -76,6 +76,12 @@ double tChart::GetPlanetLG(int32_t N) const
     return p ? p->GetLong() : -1.0;
 }
 
+QString tChart::GetPlanetName(int32_t N) const
+{
+    const tPlanet* p = GetPlanet(N);
+    return p ? p->GetName() : QString();
+}
+
 void tChart::SetPlanetLG(int32_t N, double V)
 {
     if (tPlanet* p = GetPlanet(N))

@@ -80,6 +80,7 @@ public:
     // The object numbered N, nullptr when none (or N < 1).
     tPlanet* GetPlanet(int32_t N) const;
     double GetPlanetLG(int32_t N) const;  // -1.0 when there is no such object
+    QString GetPlanetName(int32_t N) const;  // empty when there is no such object
     void SetPlanetLG(int32_t N, double V);
     tPlanet* GetHouse(int32_t H) const;   // cusp object of house 1..12, else nullptr
     double GetHouseLG(int32_t H) const;   // -1.0 outside 1..12 or without the cusp
