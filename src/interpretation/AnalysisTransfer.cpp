@@ -2,10 +2,10 @@
 
 #include "interpretation/AnalysisTextFile.h"
 #include "model/Error.h"
+#include "platform/WholeFile.h"
 #include "storage/IBTable2.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace selvanta {
 
@@ -53,9 +53,7 @@ void ExportAnalysisSection(TIBTable2& table, const QString& fileName)
         r.TEXT = table.fieldByName(QStringLiteral("TEXT")).asString();
         text += AnalysisRecordText(r);
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw SelvantaError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+    writeWholeFile(fileName, text.toUtf8());
 }
 
 QStringList ImportAnalysisSection(TIBTable2& table, int32_t language, int32_t section, const QByteArray& file)

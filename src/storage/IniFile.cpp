@@ -1,9 +1,10 @@
 #include "IniFile.h"
 
 #include "model/Error.h"
+#include "model/TextDecoding.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,7 @@ IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName))
     if (!file.open(QIODevice::ReadOnly))
         throw SelvantaError(QStringLiteral("Cannot read the configuration file %1: %2")
                                 .arg(m_fileName, file.errorString()));
-    parse(QString::fromUtf8(file.readAll()));
+    parse(decodeTextFile(file.readAll()));
 }
 
 void IniFile::parse(const QString& text)
@@ -189,11 +190,7 @@ QString IniFile::text() const
 
 void IniFile::save() const
 {
-    QSaveFile file(m_fileName);
-    const QByteArray bytes = text().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw SelvantaError(QStringLiteral("Cannot write the configuration file %1: %2")
-                                .arg(m_fileName, file.errorString()));
+    writeWholeFile(m_fileName, text().toUtf8());
 }
 
 QString IniFile::formatReal(double value)

@@ -9,6 +9,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace selvanta;
 using selvanta::test::readAll;
 using selvanta::test::writeAll;
@@ -97,4 +104,53 @@ TEST(IniFile, MissingFileIsEmptyAndFailedWriteRaises)
     IniFile lost(dir.filePath("no/such/folder/a.cfg"));
     lost.writeBool("Parameters", "Header", true);
     EXPECT_THROW(lost.save(), SelvantaError);
+}
+
+// A full disk (here: a file-size limit of a few bytes, set in a child process
+// so the test needs no root) while the file is replaced: the old file stays
+// whole and the failure is raised, not reported as written.
+TEST(IniFile, AFailedWriteKeepsTheOldFileAndRaises)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("astro.cfg");
+    const QByteArray original = "[Parameters]\nBirthplace=Paris\nLatitude=48.52\n";
+    writeAll(name, original);
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int code = 1;
+        std::string message = "no error raised";
+        try {
+            IniFile ini(name);
+            ini.writeString("Parameters", "Birthplace", "Zürich, a place with a longer name than before");
+            ini.save();
+        } catch (const SelvantaError& e) {
+            message = e.what();
+            code = 0;
+        }
+        (void)!::write(pipeFds[1], message.data(), message.size());
+        ::_exit(code);
+    }
+    ::close(pipeFds[1]);
+    std::string message;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        message.append(buf, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << message;
+    EXPECT_NE(message.find("Cannot write " + name.toStdString() + ": "), std::string::npos) << message;
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"astro.cfg"}) << "a temporary file was left";
 }
