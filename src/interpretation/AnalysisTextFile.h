@@ -23,8 +23,8 @@ struct AnalysisRecord {
 // with its "<br>" turned into CR LF, then CR LF.
 QString AnalysisRecordText(const AnalysisRecord& record);
 
-// The file's characters: UTF-8 (a byte-order mark is skipped); a file that is
-// not valid UTF-8 is an older export and is read as Windows-1252.
+// The file's characters (see decodeTextFile): UTF-8 or UTF-16 by their
+// byte-order mark, else line by line UTF-8 or, for an older export, Windows-1252.
 QString DecodeAnalysisText(const QByteArray& bytes);
 
 // The records of a file's text. Lines before the first header ("#" or a

@@ -244,6 +244,8 @@ protected:
 
 private:
     void forgetStaleLastChart(const QString& previousTable);
+    // The [Parameters] keys of the options held in memory.
+    void putParameters(IniFile& ini);
     // The file as read at start (or after a reset), with every change since.
     IniFile& ini();
     void loadIniFile();
@@ -259,6 +261,10 @@ private:
     bool m_freed = false;
     std::unique_ptr<IniFile> m_ini;
     QString m_savedText;
+    // The file's parameters as the start left them (see build()); a file
+    // missing at start is written in full at shut-down.
+    QString m_startText;
+    bool m_fileWasThere = false;
 };
 
 }  // namespace selvanta

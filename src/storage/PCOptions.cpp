@@ -89,6 +89,7 @@ TPCOptions::TPCOptions(const QString& DocRoot, Formats& formats, const QLocale& 
 
 void TPCOptions::loadIniFile()
 {
+    m_fileWasThere = QFile::exists(m_iniFileName);
     m_ini = std::make_unique<IniFile>(m_iniFileName);
     m_savedText = m_ini->text();
 }
@@ -119,6 +120,11 @@ void TPCOptions::build()
     if (Data)
         Data->SetDatabaseFolder(DatabaseFolder());
     GetDefaults();
+    // What shut-down would write if nothing changed: a file that merely lacks
+    // keys, or spells a value differently, is then left alone.
+    IniFile start = ini();
+    putParameters(start);
+    m_startText = start.text();
 }
 
 // Every start opens CHARTS, so a row number kept from another table would
@@ -201,7 +207,14 @@ void TPCOptions::ReadIniFile(const QString&)
 
 void TPCOptions::WriteIniFile()
 {
-    IniFile& ini = this->ini();
+    putParameters(ini());
+    if (m_fileWasThere && ini().text() == m_startText)
+        return;
+    saveIfChanged();
+}
+
+void TPCOptions::putParameters(IniFile& ini)
+{
     auto integer = [&ini](const char* key, int32_t v) {
         ini.writeInteger(kParameters, QLatin1String(key), v);
     };
@@ -239,7 +252,6 @@ void TPCOptions::WriteIniFile()
     ini.writeReal(kParameters, QStringLiteral("Latitude"), LAT);
     ini.writeReal(kParameters, QStringLiteral("Zoom"), ZOOM);
     integer("Display", DISPLAY);
-    saveIfChanged();
 }
 
 void TPCOptions::ResetOptions()
@@ -322,6 +334,9 @@ void TPCOptions::SetDBCharts(const QString& S)
         throw SelvantaError(QStringLiteral("\"%1\" is not a valid chart table name: use a letter "
                                            "followed by at most 26 letters, digits or underscores.")
                                 .arg(S));
+    // Every start names CHARTS: a file that already means it is not rewritten.
+    if (QFile::exists(m_iniFileName) && GetDBCharts() == normalizedChartTableName(S))
+        return;
     ini().writeString(kParameters, kChartTable, S.trimmed());
     saveIfChanged();
 }

@@ -89,9 +89,23 @@ TEST(AnalysisTextFile, EncodingsOfOlderFiles)
         {"UTF-8", "Z\xC3\xBCrich", QString::fromUtf8("Z\xC3\xBCrich")},
         {"byte-order mark skipped", "\xEF\xBB\xBF#1", "#1"},
         {"Windows-1252", "Z\xFCrich \x80 \x93q\x94", QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D")},
+        {"UTF-16 little-endian", QByteArray("\xFF\xFE#\0" "1\0 \0\x18\x04", 10), QString::fromUtf8("#1 \xD0\x98")},
+        {"UTF-16 big-endian", QByteArray("\xFE\xFF\0#\0" "1\0 \x04\x18", 10), QString::fromUtf8("#1 \xD0\x98")},
+        {"one Windows-1252 line among UTF-8", "caf\xC3\xA9\r\nZ\xFCrich\n\xD0\x98", QString::fromUtf8("caf\xC3\xA9\r\nZ\xC3\xBCrich\n\xD0\x98")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DecodeAnalysisText(c.bytes), c.text);
     }
+}
+
+// A UTF-8 file whose last character was cut keeps every other record's text.
+TEST(AnalysisTextFile, ACutLastCharacterSpoilsOnlyItsOwnLine)
+{
+    const QByteArray file = "#1.1.0.0 caf\xC3\xA9\r\n#1.2.0.0 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\n#1.3.0.0 Z\xC3\xBCrich \xD0";
+    const std::vector<AnalysisRecord> records = ReadAnalysisText(DecodeAnalysisText(file));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].TEXT, QString::fromUtf8("caf\xC3\xA9<br>"));
+    EXPECT_EQ(records[1].TEXT, QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD<br>"));
+    EXPECT_TRUE(records[2].TEXT.startsWith(QStringLiteral("Z"))) << records[2].TEXT.toStdString();
 }

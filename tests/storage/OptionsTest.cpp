@@ -254,6 +254,31 @@ TEST_F(OptionsTest, TheFileIsReadOnceAndWrittenOnlyWhenSomethingChanged)
     EXPECT_EQ(open()->GetFont().size, 14);
 }
 
+// Another tool's file: a Latin-1 value and only a few keys. Start and Quit
+// leave it byte for byte; the value reads as the place it names, and the
+// first real change writes it back in UTF-8.
+TEST_F(OptionsTest, AnUnchangedFileOfAnotherToolIsNotRewritten)
+{
+    const QByteArray original = "[Parameters]\nBirthplace=Z\xFCrich\nLongitude=8.32\nHouseType=99\n";
+    writeAll(cfg(), original);
+    auto rawFile = [this] {
+        QFile f(cfg());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        auto o = open();
+        EXPECT_EQ(o->GetBirthPlace(), QStringLiteral("Zürich"));
+        EXPECT_EQ(rawFile(), original) << "written at start-up";
+        o->Free();
+        EXPECT_EQ(rawFile(), original) << "written at shut-down though nothing changed";
+    }
+    auto o = open();
+    o->SHOWDEGREE = true;
+    o->Free();
+    EXPECT_TRUE(rawFile().contains("Birthplace=Z\xC3\xBCrich\n")) << rawFile().toStdString();
+    EXPECT_TRUE(rawFile().contains("ShowDegree=1\n"));
+}
+
 TEST_F(OptionsTest, StartAlwaysUsesChartsAndDropsARowOfAnotherTable)
 {
     struct Row { const char* name; const char* table; int32_t lastChart; };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace selvanta {
+
+// The text of a file another program may have written. A byte-order mark
+// decides UTF-8 or UTF-16; without one each line is read as UTF-8 when it is
+// valid UTF-8 and as Windows-1252 (Latin-1 with the printer's quotes) when it
+// is not, so one bad byte spoils one line, never the whole file.
+QString decodeTextFile(const QByteArray& bytes);
+
+}  // namespace selvanta
