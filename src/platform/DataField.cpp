@@ -126,12 +126,19 @@ void DataField::checkLength(FieldType type, int charLength, const QString& label
     if (charLength > 0 && type == FieldType::String) {
         const QString text = value.toString();
         const qsizetype length = characterCount(text);
-        if (length > charLength)
+        if (length > charLength) {
+            // One arg() call: the typed text is never scanned for markers,
+            // and a long text is shown by its start only.
+            constexpr qsizetype shown = 40;
+            QString start = text;
+            if (length > shown) {
+                start.truncate(start.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+                start += QStringLiteral("…");
+            }
             throw SelvantaError(QStringLiteral("\"%1\" is too long for %2: it has %3 characters, the field holds at "
                                                "most %4 characters.")
-                                    .arg(text, label)
-                                    .arg(length)
-                                    .arg(charLength));
+                                    .arg(start, label, QString::number(length), QString::number(charLength)));
+        }
     }
 }
 

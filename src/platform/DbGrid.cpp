@@ -1,6 +1,11 @@
 #include "DbGrid.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace selvanta::fb {
 
@@ -14,10 +19,38 @@ constexpr QAbstractItemView::EditTriggers kEditTriggers =
     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
     | QAbstractItemView::AnyKeyPressed;
 
+// A value the field or the database refuses (the error is reported by the
+// model) is not thrown away: the cell's editor opens again with the text as
+// typed, for the user to correct or to drop with Escape.
+class KeepRefusedText : public QStyledItemDelegate {
+public:
+    explicit KeepRefusedText(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        const QVariant typed = editor->property(property.constData());
+        if (model->setData(index, typed, Qt::EditRole) || typed == model->data(index, Qt::EditRole))
+            return;
+        QTimer::singleShot(0, view_, [view = view_, cell = QPersistentModelIndex(index), typed] {
+            if (!cell.isValid())
+                return;
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            if (auto* line = qobject_cast<QLineEdit*>(view->indexWidget(cell)))
+                line->setText(typed.toString());
+        });
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
 }  // namespace
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
 {
+    setItemDelegate(new KeepRefusedText(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

@@ -1,5 +1,6 @@
 # Data-aware widgets: grid, label, lookup list, field binder and navigator (need Qt Widgets).
 add_library(selvanta_platform_widgets STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/DataErrorMessages.cpp ${CMAKE_CURRENT_LIST_DIR}/DataErrorMessages.h
   ${CMAKE_CURRENT_LIST_DIR}/DataLabel.cpp ${CMAKE_CURRENT_LIST_DIR}/DataLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/DbGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/DbGrid.h
   ${CMAKE_CURRENT_LIST_DIR}/LookupList.cpp ${CMAKE_CURRENT_LIST_DIR}/LookupList.h

@@ -1,16 +1,20 @@
 #include "DataModuleFixture.h"
 
+#include "model/Error.h"
+#include "platform/DataErrorMessages.h"
 #include "platform/DataLabel.h"
 #include "platform/DataSetModel.h"
 #include "platform/DbGrid.h"
 #include "platform/DbNavigator.h"
 #include "platform/FieldBinder.h"
 #include "platform/LookupList.h"
+#include "platform/MessageService.h"
 #include "storage/TextSource.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -209,6 +213,70 @@ TEST_F(DataControls, BoundEditTakesNoMoreCharactersThanItsColumnHolds)
     QTest::keyClicks(&edit, QString(60, QLatin1Char('x')));
     data->CityTable.post();
     EXPECT_EQ(city(), QString(50, QLatin1Char('x')));
+}
+
+// A text longer than its column, typed into a grid cell and entered: the
+// user is told which field and its limit, nothing is stored, and the cell's
+// editor is open again with the text as typed, to correct it.
+TEST_F(DataControls, AGridValueTheFieldRefusesIsReportedAndKeptForCorrection)
+{
+    ScriptedMessages messages;
+    ScopedMessages scoped(messages);
+    fb::DataErrorMessages reported;
+    fb::DataSource editable;
+    editable.setDataSet(&data->CityTable);
+    fb::DbGrid grid;
+    grid.setColumns({{QStringLiteral("CITY"), 160, false}});
+    grid.setDataSource(&editable);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QModelIndex cell = grid.model()->index(0, 0);
+    grid.setCurrentIndex(cell);
+    const QString typed = QStringLiteral("50%1 off ") + QString(51, QLatin1Char('x'));
+    grid.edit(cell);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(messages.shown.size(), 1);
+    const QString text = messages.shown[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Text 242"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("at most 50 characters"))) << text.toStdString();
+    QTRY_VERIFY(grid.indexWidget(cell) != nullptr);
+    auto* again = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), typed);
+    EXPECT_EQ(city(), QStringLiteral("Aarau"));
+}
+
+// The message quotes the typed text as it is ("%1" stays "%1") and only its
+// start when it is long.
+TEST_F(DataControls, ALengthErrorQuotesTheTextOnceAndShort)
+{
+    struct Row {
+        const char* name;
+        QString value;
+        QString quoted;
+    };
+    const Row rows[] = {
+        {"percent marker", QStringLiteral("50%1 off ") + QString(42, QLatin1Char('y')),
+         QStringLiteral("\"50%1 off ") + QString(31, QLatin1Char('y')) + QStringLiteral("…\"")},
+        {"ten thousand characters", QString(10000, QLatin1Char('z')), QStringLiteral("\"") + QString(40, QLatin1Char('z')) + QStringLiteral("…\"")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        data->CityTable.edit();
+        try {
+            data->CityTable.fieldByName(QStringLiteral("CITY")).setValue(row.value);
+            ADD_FAILURE() << "accepted";
+        } catch (const SelvantaError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_EQ(text, row.quoted + QStringLiteral(" is too long for Text 242: it has %1 characters, the field holds at most 50 characters.")
+                                             .arg(row.value.size()));
+        }
+        data->CityTable.cancel();
+    }
 }
 
 TEST_F(DataControls, GridShowsChosenColumnsAtTheirWidthsAndKeepsReadOnlyColumns)
