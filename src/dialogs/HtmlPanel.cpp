@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -113,7 +114,9 @@ PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMa
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     PrintLayout layout;
-    layout.doc.reset(shown.clone());
+    // A clone keeps no loaded images; under the shown document's parent it
+    // asks the panel for them again instead of loading them itself.
+    layout.doc.reset(shown.clone(shown.parent()));
     layout.doc->setDefaultTextOption(shown.defaultTextOption());
     layout.scale = printer.logicalDpiY() / screenDpi;
     const QPointF origin = printable.topLeft();
@@ -225,17 +228,28 @@ QVariant tHtmlPanel::loadResource(int type, const QUrl& name)
 {
     if (name.scheme() == QLatin1String("qrc"))
         return QTextBrowser::loadResource(type, name);
+    // A refused or missing resource still gets a value: given none, Qt loads
+    // the name itself, relative to the working directory and with a dozen
+    // image suffixes tried.
+    const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(refusedImage()) : QVariant(QByteArray(""));
     if (resourceRoot_.isEmpty() || (!name.scheme().isEmpty() && !name.isLocalFile()))
-        return {};
+        return nothing;
     const QString root = QFileInfo(resourceRoot_).canonicalFilePath();
     const QString path = name.isLocalFile() ? name.toLocalFile() : QDir(resourceRoot_).filePath(name.path());
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (root.isEmpty() || canonical.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
-        return {};
+        return nothing;
     QFile file(canonical);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return nothing;
     return file.readAll();
+}
+
+QImage tHtmlPanel::refusedImage()
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 }  // namespace selvanta

@@ -77,6 +77,8 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    // What a refused image is drawn as: one transparent pixel.
+    static QImage refusedImage();
     bool hasDocument_ = false;
     QString document_;
     QString resourceRoot_;

@@ -3,8 +3,11 @@
 #include "model/Error.h"
 #include "support/PdfText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
+#include <QUrl>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -117,8 +120,45 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(panel.loadResource(QTextDocument::ImageResource, row.url).isValid(), row.loads);
+        const QVariant loaded = panel.loadResource(QTextDocument::ImageResource, row.url);
+        EXPECT_EQ(loaded.toByteArray() == "inside", row.loads);
+        EXPECT_NE(loaded.toByteArray(), "outside");
+        // Refused, it is still a value: given none, Qt would load the name itself.
+        EXPECT_FALSE(loaded.isNull());
     }
+}
+
+// An image outside the document root, named in a page by absolute path, by a
+// path climbing out, or by a bare name that Qt would try in the working
+// directory with its image suffixes: none is drawn.
+TEST(HtmlPanel, AnImageOutsideTheRootIsNeverDrawn)
+{
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    ASSERT_TRUE(big.save(elsewhere.filePath(QStringLiteral("outside.png"))));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    struct Row {
+        const char* name;
+        QString src;
+    };
+    const Row rows[] = {
+        {"absolute", elsewhere.filePath(QStringLiteral("outside.png"))},
+        {"file URL", QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("outside.png"))).toString()},
+        {"climbing out", QStringLiteral("../") + QDir(elsewhere.path()).dirName() + QStringLiteral("/outside.png")},
+        {"bare name in the working directory", QStringLiteral("outside")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        tHtmlPanel panel;
+        panel.setResourceRoot(root.path());
+        panel.setHtml(QStringLiteral("<p>a</p><img src=\"") + row.src + QStringLiteral("\"><p>b</p>"));
+        panel.resize(600, 400);
+        EXPECT_LT(panel.document()->size().height(), 150) << "the 300-pixel image is laid out";
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
