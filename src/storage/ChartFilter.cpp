@@ -18,15 +18,16 @@ struct Column {
     const char* piece;  // what stands before the operator
     Kind kind;
     const char* label;
+    int chars = 0;  // what a text column holds
 };
 
 // In the dialog's row order. Text columns compare without case and accents.
 const std::array<Column, kChartFilterRows> kColumns{{
-    {"(NAME collate unicode_ci_ai) ", Kind::Text, "Name"},
-    {"(FIRSTNAME collate unicode_ci_ai) ", Kind::Text, "Firstname"},
-    {"(comment collate unicode_ci_ai) ", Kind::Text, "Comment"},
-    {"(reference collate unicode_ci_ai) ", Kind::Text, "Reference"},
-    {"(birthplace collate unicode_ci_ai) ", Kind::Text, "Birthplace"},
+    {"(NAME collate unicode_ci_ai) ", Kind::Text, "Name", 40},
+    {"(FIRSTNAME collate unicode_ci_ai) ", Kind::Text, "Firstname", 40},
+    {"(comment collate unicode_ci_ai) ", Kind::Text, "Comment", 40},
+    {"(reference collate unicode_ci_ai) ", Kind::Text, "Reference", 40},
+    {"(birthplace collate unicode_ci_ai) ", Kind::Text, "Birthplace", 50},
     {"Sex", Kind::Integer, "Sex"},
     {"Country", Kind::Integer, "Country"},
     {"State", Kind::Integer, "State"},
@@ -50,6 +51,12 @@ QVariant readValue(const Column& c, const QString& typed, int row, bool upper)
     QVariant v;
     switch (c.kind) {
     case Kind::Text:
+        // The engine would only say "string right truncation".
+        if (typed.size() > c.chars)
+            throw ChartFilterValueError(row, upper,
+                                        QStringLiteral("\"%1\" is longer than any %2 can be (at most %3 characters): "
+                                                       "shorten it.")
+                                            .arg(typed, QLatin1String(c.label), QString::number(c.chars)));
         return typed;
     case Kind::Integer: {
         const int n = s.toInt(&ok);

@@ -41,4 +41,14 @@ QString normalizedChartTableName(const QString& name)
     return valid.match(n).hasMatch() ? n : QString();
 }
 
+QString chartTableCreateFailure(const QString& name, const QString& engineText)
+{
+    // An unquoted name the engine's grammar takes for a keyword ("SELECT", "ORDER").
+    if (engineText.contains(QLatin1String("Token unknown")))
+        return QStringLiteral("The chart table %1 could not be created: %1 is a word of the database language. "
+                              "Choose another name.")
+            .arg(name);
+    return QStringLiteral("The chart table %1 could not be created: %2\nChoose another name.").arg(name, engineText);
+}
+
 }  // namespace selvanta

@@ -15,4 +15,8 @@ QStringList chartTableStatements(const QString& table);
 // Returns the normalised name, or an empty string when the name is refused.
 QString normalizedChartTableName(const QString& name);
 
+// What to tell the user when the engine refused to create chart table name
+// (engineText: its own words), with what to do about it.
+QString chartTableCreateFailure(const QString& name, const QString& engineText);
+
 }  // namespace selvanta

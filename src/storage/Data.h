@@ -58,7 +58,8 @@ public:
     int32_t PostChart(tChart& Chart);
     // Table, generator and trigger in one transaction; False (with nothing
     // changed) when the name is refused or any statement fails.
-    bool CreateChartTable(const QString& Table);
+    // why, when given, receives what to tell the user of a failure.
+    bool CreateChartTable(const QString& Table, QString* why = nullptr);
     // Posts a pending edit of the chart table (an open chart file editor's)
     // before a command closes or moves the table.
     void PostChartEdit();

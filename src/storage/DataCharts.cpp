@@ -81,7 +81,7 @@ int32_t TData::PostChart(tChart& Chart)
     return Chart.INDEX;
 }
 
-bool TData::CreateChartTable(const QString& Table)
+bool TData::CreateChartTable(const QString& Table, QString* why)
 {
     const QString name = normalizedChartTableName(Table);
     if (name.isEmpty())
@@ -99,7 +99,9 @@ bool TData::CreateChartTable(const QString& Table)
         ChartTrans.commit();
         TIBTable2::ForgetMetadata();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (why)
+            *why = chartTableCreateFailure(name, QString::fromUtf8(e.what()));
         ChartSQL.free();
         if (ChartTrans.inTransaction())
             ChartTrans.rollback();

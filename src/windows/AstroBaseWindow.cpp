@@ -143,7 +143,7 @@ void TAstroBaseWindow::SaveChart()
     try {
         if (table.compare(keyTable_, Qt::CaseInsensitive) == 0 && store.LocateChart(CHART->INDEX)
             && MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
-                                             QStringLiteral("Overwrite saved chart"), MsgIcon::Information,
+                                             QStringLiteral("Overwrite saved chart?"), MsgIcon::Question,
                                              mbYes | mbNo)
                    == mbYes) {
             store.EditCurrent();
@@ -163,8 +163,7 @@ void TAstroBaseWindow::SaveChart()
     FMODIFIED = false;
     if (before != CHART->INDEX)
         ShareSavedRow(table);
-    MessageService::current().ask(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Chart saved! "),
-                                  MsgIcon::Information, mbYes);
+    showMessage(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Chart saved!"), MsgIcon::Information);
 }
 
 namespace {

@@ -510,10 +510,10 @@ void TBaseForm::DBSelectchartfileClick()
         && MessageService::current().ask(this, QStringLiteral("Create table"), QStringLiteral("Create ?"),
                                          MsgIcon::Question, mbYes | mbNo)
                == mbYes) {
-        exists = Data->CreateChartTable(name);
+        QString why;
+        exists = Data->CreateChartTable(name, &why);
         if (!exists)
-            showMessage(this, QStringLiteral("Create table"),
-                        QStringLiteral("The chart table %1 could not be created.").arg(name), MsgIcon::Warning);
+            showMessage(this, QStringLiteral("Create table"), why, MsgIcon::Warning);
     }
     if (!exists)
         return;

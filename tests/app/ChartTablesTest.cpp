@@ -307,19 +307,38 @@ TEST_F(ChartTables, RemoveAllDeletesEveryFilteredRow)
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
 }
 
-// A create the database refuses (here: a generator of that name is left
-// from elsewhere) is reported, and nothing switches.
-TEST_F(ChartTables, CreateThatFailsSaysSo)
+// A create the database refuses is reported with its cause and what to do,
+// and nothing switches.
+TEST_F(ChartTables, CreateThatFailsSaysWhy)
 {
-    exec(Data->ChartTrans, QStringLiteral("create generator SEQTAKEN"));
-    Data->ChartTrans.commit();
-    messages.answers = {mbYes};
-    select("FileSelectChartfile", [&](QDialog& d) { type(d, QStringLiteral("taken")); });
-    ASSERT_EQ(messages.shown.size(), 2);
-    EXPECT_EQ(messages.shown[1].text, QLatin1String("The chart table TAKEN could not be created."));
-    EXPECT_EQ(table(), QLatin1String("CHARTS"));
-    EXPECT_EQ(MainOptions->GetDBCharts(), QLatin1String("CHARTS"));
-    EXPECT_EQ(tables(), QStringList{"CHARTS"});
+    struct Row {
+        const char* name;
+        const char* leftover;  // a statement run first, or nullptr
+        const char* typed;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"a generator of that name left from elsewhere", "create generator SEQTAKEN", "taken",
+         "The chart table TAKEN could not be created: "},
+        {"a word of the database language", nullptr, "select",
+         "The chart table SELECT could not be created: SELECT is a word of the database language. Choose another name."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.leftover) {
+            exec(Data->ChartTrans, QLatin1String(row.leftover));
+            Data->ChartTrans.commit();
+        }
+        messages.shown.clear();
+        messages.answers = {mbYes};
+        select("FileSelectChartfile", [&](QDialog& d) { type(d, QLatin1String(row.typed)); });
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_TRUE(messages.shown[1].text.startsWith(QLatin1String(row.says))) << messages.shown[1].text.toStdString();
+        EXPECT_TRUE(messages.shown[1].text.endsWith(QLatin1String("Choose another name."))) << messages.shown[1].text.toStdString();
+        EXPECT_EQ(table(), QLatin1String("CHARTS"));
+        EXPECT_EQ(MainOptions->GetDBCharts(), QLatin1String("CHARTS"));
+        EXPECT_EQ(tables(), QStringList{"CHARTS"});
+    }
 }
 
 // After Select chart file, Save in a window whose chart came from the old
@@ -338,7 +357,7 @@ TEST_F(ChartTables, SaveAfterSwitchingTablesAddsARow)
     messages.shown.clear();
     window->item("FileSaveItem")->trigger();
     for (const auto& box : messages.shown)
-        EXPECT_NE(box.text, QLatin1String("Overwrite saved chart"));
+        EXPECT_NE(box.text, QLatin1String("Overwrite saved chart?"));
     EXPECT_EQ(committed(root, QStringLiteral("select count(*) from OTHER")).toInt(), 2);
     EXPECT_EQ(committed(root, QStringLiteral("select count(*) from OTHER where NAME = 'Unrelated'")).toInt(), 1);
     EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS")).toInt(), 1);
@@ -348,7 +367,7 @@ TEST_F(ChartTables, SaveAfterSwitchingTablesAddsARow)
     messages.answers = {mbYes};
     window->item("FileSaveItem")->trigger();
     ASSERT_FALSE(messages.shown.isEmpty());
-    EXPECT_EQ(messages.shown[0].text, QLatin1String("Overwrite saved chart"));
+    EXPECT_EQ(messages.shown[0].text, QLatin1String("Overwrite saved chart?"));
     EXPECT_EQ(committed(root, QStringLiteral("select count(*) from OTHER")).toInt(), 2);
 }
 

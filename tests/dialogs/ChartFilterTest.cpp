@@ -162,6 +162,7 @@ TEST_F(ChartFilters, ValueThatDoesNotReadKeepsTheDialogOpen)
     const Typed cases[] = {
         {7, nullptr, "33x", ""}, {9, nullptr, "1", "two"}, {13, nullptr, "31/31/2000", ""},
         {14, nullptr, "25:99", ""}, {16, nullptr, "1e999", ""}, {6, nullptr, "male", ""},
+        {1, nullptr, "Abcdefghijklmnopqrstuvwxyzabcdefghijklmno", ""},  // 41 characters in a 40-character field
     };
     TIBTable2& t = Data->ChartTable;
     t.SetFilterText(QStringLiteral("CHARTTYPE=0"));

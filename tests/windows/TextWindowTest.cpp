@@ -69,7 +69,7 @@ TEST(TextWindow, CloseQueryOfAModifiedWindow)
     const Row rows[] = {
         {"unmodified closes silently", false, mbNone, true, 0, 0, 7},
         {"Cancel keeps it open", true, mbCancel, false, 0, 1, 7},
-        // the question, "Overwrite saved chart" (No: a new row), "Chart saved! "
+        // the question, "Overwrite saved chart?" (No: a new row), "Chart saved!"
         {"Yes saves into a new row and closes", true, mbYes, true, 1, 3, 100},
         {"No discards and closes", true, mbNo, true, 0, 1, 7},
     };
@@ -127,7 +127,7 @@ TEST(TextWindow, OwnerDestroysItsWindowsWithoutAsking)
     closeAndSettle(parent);  // asks about the parent only (answer: first button, Yes)
     EXPECT_TRUE(parent.isNull());
     EXPECT_TRUE(child.isNull());
-    EXPECT_EQ(env.messages.shown.size(), 2);  // the parent's question and "Chart saved! "
+    EXPECT_EQ(env.messages.shown.size(), 2);  // the parent's question and "Chart saved!"
 }
 
 TEST(TextWindow, SaveChartAppendsOrOverwrites)
@@ -162,8 +162,8 @@ TEST(TextWindow, SaveChartAppendsOrOverwrites)
         EXPECT_EQ(env.store.rows.size(), row.rows);
         EXPECT_FALSE(w->MODIFIED());
         EXPECT_EQ(env.messages.beeps, 2);
-        EXPECT_EQ(env.messages.shown.last().text, QStringLiteral("Chart saved! "));
-        EXPECT_EQ(env.messages.shown.first().text == QStringLiteral("Overwrite saved chart"), row.asked);
+        EXPECT_EQ(env.messages.shown.last().text, QStringLiteral("Chart saved!"));
+        EXPECT_EQ(env.messages.shown.first().text == QStringLiteral("Overwrite saved chart?"), row.asked);
         EXPECT_EQ(chart.INDEX, row.index);  // the caller's chart is untouched
     }
 }
