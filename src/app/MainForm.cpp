@@ -13,6 +13,7 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 #include "model/PlanetNames.h"
+#include "platform/DataErrorMessages.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -24,6 +25,7 @@
 #include "windows/ServiceAdapters.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLocale>
 
 namespace selvanta {
@@ -42,6 +44,8 @@ TMainForm::~TMainForm()
     destroyOwnedWindows();
     if (!m_closed)
         FormClose();
+    if (!m_released)
+        ReleaseServices();
     if (MainFormAccess::current() == this)
         MainFormAccess::install(nullptr);
 }
@@ -62,6 +66,7 @@ bool TMainForm::Start()
     ChartOptions::install(m_options.get());
     AspectOptions::install(m_options.get());
 
+    m_dataErrors = std::make_unique<fb::DataErrorMessages>();
     Data->ActivateTables();
     m_languageTables = std::make_unique<LanguageTables>(*Data);
     m_language = std::make_unique<tLanguage>(*m_languageTables, MainOptions->GetLanguage());
@@ -114,7 +119,8 @@ bool TMainForm::OpenChartTable()
         return true;
     } catch (const std::exception& e) {
         showMessage(nullptr, QStringLiteral("Error"),
-                    QStringLiteral("The chart table CHARTS in %1 cannot be opened: %2")
+                    QStringLiteral("The chart table CHARTS in %1 cannot be opened: %2\nThe file is damaged: move it "
+                                   "aside and run \"selvanta-datagen --if-missing\" to create a new one.")
                         .arg(Data->ChartDatabase.databaseName(), QString::fromUtf8(e.what())),
                     MsgIcon::Critical);
         return false;
@@ -171,7 +177,22 @@ void TMainForm::CloseWindow()
 
 void TMainForm::Close()
 {
-    if (m_closed || !FormCloseQuery())
+    if (m_closed)
+        return;
+    // A signal can come while a dialog or box runs its own event loop inside
+    // a window's command: the window must outlive that command. End the
+    // dialog, and try again once its loop has returned.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+            dialog->hide();  // a dialog that refuses to close still leaves its loop
+        } else {
+            modal->close();
+        }
+        QTimer::singleShot(0, this, &TMainForm::Close);
+        return;
+    }
+    if (!FormCloseQuery())
         return;
     FormClose();
 }
@@ -185,8 +206,24 @@ void TMainForm::FormClose()
 {
     m_closed = true;
     Timer1.stop();
-    // Quit may come from a window's own menu: its windows go once that event is over.
+    // Every window of every owner goes out of sight at once, so none is
+    // activated or painted once the services below are gone. They are
+    // deleted when the event that chose Quit is over (it may come from a
+    // window's own menu); the services go after the last of them.
+    hideOwnedWindows();
     closeOwnedWindows();
+    auto* afterWindows = new QObject(this);
+    connect(afterWindows, &QObject::destroyed, this, [this] {
+        if (!m_released)
+            ReleaseServices();
+    });
+    afterWindows->deleteLater();
+}
+
+void TMainForm::ReleaseServices()
+{
+    m_released = true;
+    destroyOwnedWindows();
     MainFormAccess::install(nullptr);
     UninstallFirstRunFlow();
     WindowOptions::install(nullptr);
@@ -212,6 +249,7 @@ void TMainForm::FormClose()
         m_options.reset();
     }
     PlanetSource::install(nullptr);
+    m_dataErrors.reset();
     emit finished();
 }
 

@@ -9,6 +9,9 @@
 
 namespace selvanta {
 
+namespace fb {
+class DataErrorMessages;
+}
 class tChart;
 class tLanguage;
 class TPCOptions;
@@ -42,7 +45,10 @@ public:
     void FirstPage();
     void LastChart();
     void CloseWindow();
+    // Quit has begun: no window is shown any more.
     bool closed() const { return m_closed; }
+    // The windows are gone, the options written and finished() emitted.
+    bool released() const { return m_released; }
 
     QTimer Timer1;
 
@@ -52,11 +58,14 @@ signals:
 private:
     bool FormCloseQuery();
     void FormClose();
+    void ReleaseServices();
     bool OpenChartTable();
 
     QString m_documentRoot;
     WindowCascade m_cascade;
     bool m_closed = false;
+    bool m_released = false;
+    std::unique_ptr<fb::DataErrorMessages> m_dataErrors;
     std::unique_ptr<PlanetRows> m_planetRows;
     std::unique_ptr<TPCOptions> m_options;
     std::unique_ptr<LanguageTables> m_languageTables;

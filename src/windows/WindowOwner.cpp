@@ -51,6 +51,14 @@ void WindowOwner::closeOwnedWindows()
     }
 }
 
+void WindowOwner::hideOwnedWindows()
+{
+    for (TBaseForm* w : ownedWindows()) {
+        w->hideOwnedWindows();
+        w->hide();
+    }
+}
+
 MainFormAccess* MainFormAccess::current()
 {
     return ServiceSlot<MainFormAccess>::get();

@@ -28,6 +28,9 @@ public:
     // Commands use this: the window whose menu or button runs the command
     // may still be delivering that event.
     void closeOwnedWindows();
+    // Hides every owned window and the windows they own, at any depth, so
+    // none of them is activated or painted any more.
+    void hideOwnedWindows();
 
 private:
     QList<QPointer<TBaseForm>> owned_;

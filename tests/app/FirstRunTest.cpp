@@ -111,6 +111,23 @@ TEST_F(FirstRun, ChosenLocalityBecomesTheHomePlace)
     EXPECT_TRUE(QString::fromUtf8(cfg.readAll()).contains(QStringLiteral("Birthplace=Munich")));
 }
 
+// The first run ended as a signal ends it (the close query, then the end)
+// right after the home place is chosen: the first page moved there is no
+// chart the user saved, so no row is stored and nobody is asked.
+TEST_F(FirstRun, EndingRightAfterTheHomePlaceStoresNoChart)
+{
+    answerChooser(QStringLiteral("Munich"), "OkBtn");
+    activate();
+    ASSERT_EQ(MainOptions->GetBirthPlace(), QStringLiteral("Munich"));
+    messages.shown.clear();
+    messages.answers = {mbYes, mbYes, mbYes};  // a question would be answered Yes
+    quit();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(test::storedValue(root.dbFile(QStringLiteral("charts.adb")), QStringLiteral("select count(*) from CHARTS"))
+                  .toInt(),
+              0);
+}
+
 // Cancel stores nothing, whatever row the chooser stood on; the activation
 // that follows the chooser's closing does not ask again, the next one does.
 TEST_F(FirstRun, CancelStoresNothingAndTheNextActivationAsksAgain)

@@ -146,6 +146,7 @@ TEST_F(StartUp, AMissingChartTableIsNamedWithItsFile)
     const QString text = messages.shown[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("chart table CHARTS"))) << text.toStdString();
     EXPECT_TRUE(text.contains(root.dbFile(QStringLiteral("charts.adb")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"selvanta-datagen --if-missing\""))) << text.toStdString();
 }
 
 TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
@@ -187,6 +188,7 @@ TEST_F(StartUp, LastChartOfADeletedRowOpensNowAndRecordsMinusOne)
     EXPECT_EQ(w->CHART->DT, TDT::fromFields(2024, 4, 8, 18, 17));
     QSignalSpy finished(form.get(), &TMainForm::finished);
     form->Close();
+    EXPECT_TRUE(finished.count() == 1 || finished.wait(2000));  // once the windows are gone
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(readFile(root.path() + QStringLiteral("astro.cfg")).contains(QStringLiteral("LastChart=-1")));
 }
@@ -314,16 +316,20 @@ TEST_F(StartUp, SaveCommitsBeforeItSaysSaved)
     messages.answers = {mbYes};
     w->item("FileSaveItem")->trigger();
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Chart saved! "));
+    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Chart saved!"));
     EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS where NAME = 'First'")), 1);
     const int idx = countRows(file, QStringLiteral("select IDX from CHARTS where NAME = 'First'"));
     EXPECT_EQ(w->CHART->INDEX, idx);
 
     w->CHART->NAME = QStringLiteral("Second");
-    messages.answers = {mbYes, mbYes};  // "Overwrite saved chart", then the confirmation
+    messages.answers = {mbYes, mbYes};  // "Overwrite saved chart?", then OK of "Chart saved!"
     w->item("FileSaveItem")->trigger();
     ASSERT_EQ(messages.shown.size(), 3);
-    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Chart saved! "));
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Overwrite saved chart?"));
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Question);
+    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Chart saved!"));
+    EXPECT_EQ(messages.shown.last().buttons, unsigned(mbOK));  // an information box has OK
+    EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
     EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS where IDX = %1 and NAME = 'Second'").arg(idx)), 1);
     EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS")), 1);
     EXPECT_TRUE(Data->ChartTable.active());
@@ -349,7 +355,7 @@ TEST_F(StartUp, AFailedSaveNamesTheFieldAndTheNextSaveWorks)
     messages.answers = {mbYes};
     w->item("FileSaveItem")->trigger();
     ASSERT_EQ(messages.shown.size(), 2);
-    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Chart saved! "));
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Chart saved!"));
     EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS")), 1);
     EXPECT_EQ(countRows(file, QStringLiteral("select count(*) from CHARTS where NAME = 'Fixed'")), 1);
 }
