@@ -18,7 +18,8 @@ std::vector<TypedName> readTypedNames(const QString& csvPath, bool smallAtlas)
     if (!header)
         throw SelvantaError(QStringLiteral("%1 is empty").arg(csvPath));
     const qsizetype typed = header->indexOf(QStringLiteral("TYPED")), place = header->indexOf(QStringLiteral("PLACE")),
-                    country = header->indexOf(QStringLiteral("COUNTRY")), atlas = header->indexOf(QStringLiteral("ATLAS"));
+                    country = header->indexOf(QStringLiteral("COUNTRY")), atlas = header->indexOf(QStringLiteral("ATLAS")),
+                    first = header->indexOf(QStringLiteral("FIRST")), shown = header->indexOf(QStringLiteral("SHOWN"));
     if (typed < 0 || place < 0 || country < 0 || atlas < 0)
         throw SelvantaError(QStringLiteral("%1 lacks TYPED, PLACE, COUNTRY or ATLAS").arg(csvPath));
     const QString own = smallAtlas ? QStringLiteral("small") : QStringLiteral("full");
@@ -26,7 +27,8 @@ std::vector<TypedName> readTypedNames(const QString& csvPath, bool smallAtlas)
     while (auto rec = csv.next()) {
         const QString which = rec->value(atlas);
         if (which == QLatin1String("both") || which == own)
-            out.push_back({rec->value(typed), rec->value(place), rec->value(country).toInt()});
+            out.push_back({rec->value(typed), rec->value(place), rec->value(country).toInt(),
+                           first >= 0 && rec->value(first) == QLatin1String("1"), shown >= 0 ? rec->value(shown) : QString()});
     }
     return out;
 }
@@ -54,9 +56,15 @@ SearchOutcome searchTypedName(TData& data, const TypedName& name)
     q.fetchAll();
     out.rowsListed = q.fetchedCount();
     for (q.first(); !q.eof(); q.next()) {
+        const QString row = q.fieldByName(QStringLiteral("NCITY")).asString();
+        const bool isFirst = out.firstRow.isNull();
+        if (isFirst)
+            out.firstRow = row;
         if (q.fieldByName(QStringLiteral("COUNTRY")).asInteger() == name.country
             && at.contains({q.fieldByName(QStringLiteral("NLAT")).asFloat(), q.fieldByName(QStringLiteral("NLONG")).asFloat()})) {
             out.found = true;
+            out.listedFirst = isFirst;
+            out.foundAs = row;
             break;
         }
     }

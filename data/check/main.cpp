@@ -23,18 +23,28 @@ namespace {
 
 int checkNames(TData& data, const QString& csv, bool small)
 {
-    int failed = 0;
+    int failed = 0, firsts = 0;
     const auto table = readTypedNames(csv, small);
     for (const TypedName& t : table) {
         const SearchOutcome o = searchTypedName(data, t);
-        if (!o.found) {
+        QString fault;
+        if (!o.placeInAtlas)
+            fault = QStringLiteral("is not in the atlas");
+        else if (!o.found)
+            fault = QStringLiteral("not among the %1 rows listed").arg(o.rowsListed);
+        else if (t.first && !o.listedFirst)
+            fault = QStringLiteral("not first (%1 is)").arg(o.firstRow);
+        else if (!t.shown.isEmpty() && o.foundAs != t.shown)
+            fault = QStringLiteral("shown as %1, not %2").arg(o.foundAs, t.shown);
+        if (!fault.isEmpty()) {
             ++failed;
             std::printf("FAIL name %s: %s (%d) %s\n", qPrintable(t.typed), qPrintable(t.place), t.country,
-                        o.placeInAtlas ? qPrintable(QStringLiteral("not among the %1 rows listed").arg(o.rowsListed))
-                                       : "is not in the atlas");
+                        qPrintable(fault));
         }
+        firsts += t.first && fault.isEmpty();
     }
-    std::printf("names: %d passed, %d failed\n", int(table.size()) - failed, failed);
+    std::printf("names: %d passed (%d of them listed first as required), %d failed\n", int(table.size()) - failed,
+                firsts, failed);
     return failed;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QtDebug>
 
+#include <cstring>
 #include <utility>
 
 namespace selvanta {
@@ -138,6 +139,8 @@ void TData::DesignFields()
         for (const char* f : {"LATITUDE", "LONGITUDE"})
             t->declareField(QString::fromLatin1(f)).setDisplayFormat(coordinates);
     StarTable.declareField(QStringLiteral("MAGNITUDE")).setDisplayFormat(QStringLiteral("0.00"));
+    // A changeover's clock reading, hours.minutes: 2.30 is half past two.
+    Time2Table.declareField(QStringLiteral("TM")).setDisplayFormat(QStringLiteral("0.00"));
 
     QStringList chartFloats{QStringLiteral("JULIANDAY"), QStringLiteral("ADJUST"), QStringLiteral("LONGITUDE"),
                             QStringLiteral("LATITUDE"), QStringLiteral("SIDERAL_T")};
@@ -146,6 +149,25 @@ void TData::DesignFields()
     for (const QString& f : chartFloats)
         ChartTable.declareField(f).setDisplayFormat(QStringLiteral("0.00"));
 }
+
+namespace {
+
+// A condition of the locality search: the name starts with the typed text
+// whose abbreviation "St"/"Ste" (with a point, a blank or a hyphen after it)
+// is written out, followed by sep.
+QString saintForm(const QString& sep)
+{
+    QStringList whens;
+    const QString typed = QStringLiteral("cast(:city as varchar(200))");
+    for (const auto& [abbr, word] : {std::pair{"ST. ", "Saint"}, {"ST ", "Saint"}, {"ST-", "Saint"},
+                                     {"STE. ", "Sainte"}, {"STE ", "Sainte"}, {"STE-", "Sainte"}})
+        whens << QStringLiteral("when upper(%1) starting with '%2' then '%3%4' || substring(%1 from %5)")
+                     .arg(typed, QLatin1String(abbr), QLatin1String(word), sep)
+                     .arg(std::strlen(abbr) + 1);
+    return QStringLiteral("or a.CITY collate unicode_ci_ai starting with case %1 end").arg(whens.join(QLatin1Char(' ')));
+}
+
+}  // namespace
 
 QString TData::CitySelSql()
 {
@@ -170,6 +192,10 @@ QString TData::CitySelSql()
         QStringLiteral("a.LONGITUDE as nlong"),
         QStringLiteral("FROM CITY a"),
         QStringLiteral("where a.CITY collate unicode_ci_ai starting with :city"),
+        // "St Louis", "St. Louis", "St-Louis" find "Saint Louis" and
+        // "Saint-Louis"; "Ste" finds "Sainte" alike
+        saintForm(QStringLiteral(" ")),
+        saintForm(QStringLiteral("-")),
         QStringLiteral("order by CITY collate unicode_ci_ai"),
         QStringLiteral("rows 201"),
     };

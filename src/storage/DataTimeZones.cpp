@@ -55,7 +55,7 @@ struct Period {
 };
 struct Changeover {
     int64_t date = 0;
-    int32_t hour = 0;
+    int32_t minute = 0;  // of the day: TM holds the clock reading as hours.minutes
     double adjust = 0.0;
     int32_t ask = 0;
 };
@@ -75,9 +75,17 @@ Period periodOf(const fb::FbStatement& st)
     return {intOf(st.value(0)), dateOf(st.value(1)), static_cast<float>(st.value(2).toDouble()), intOf(st.value(3))};
 }
 
+// Hours.minutes (2.30) as the minute of the day (150).
+int32_t minuteOfDay(double hoursMinutes)
+{
+    const int32_t hm = roundEven(hoursMinutes * 100.0);
+    return hm / 100 * 60 + hm % 100;
+}
+
 Changeover changeoverOf(const fb::FbStatement& st)
 {
-    return {dateOf(st.value(0)), intOf(st.value(1)), st.value(2).toDouble(), intOf(st.value(3))};
+    return {dateOf(st.value(0)), st.value(1).isNull() ? 0 : minuteOfDay(st.value(1).toDouble()),
+            st.value(2).toDouble(), intOf(st.value(3))};
 }
 
 // The rows of a running select, fetched as the walk reaches them (a walk
@@ -193,7 +201,11 @@ bool TData::FindAdjust(tChart& Chart)
                 c.next();
             if (c.row().date > D)
                 c.prior();
-            if (c.row().date == D && c.row().hour > Chart.DT.HOUR)
+            // Back over every changeover of the day still to come at the
+            // chart's clock time: a change whose clock jumps has a row for the
+            // skipped or repeated times and one for the new offset.
+            const int32_t minute = int32_t{Chart.DT.HOUR} * 60 + Chart.DT.MIN;
+            while (c.row().date == D && c.row().minute > minute && c.position() > 0)
                 c.prior();
             Chart.ADJUST = c.row().adjust;
             Result = c.row().ask != -1;

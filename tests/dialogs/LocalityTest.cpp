@@ -110,7 +110,7 @@ TEST_F(Localities, FilteredTableWithoutCountryAsksForOne)
     auto* searched = new TCityFileDlg(nullptr, QStringLiteral("Mün"), 0);
     EXPECT_EQ(env.dialogs.execs, 0);
     EXPECT_TRUE(child<QCheckBox>(searched, "AllCB")->isChecked());
-    EXPECT_EQ(city(), QStringLiteral("München"));
+    EXPECT_EQ(city(), QStringLiteral("München (Munich)"));
     click(searched, "OkBtn");
 
     Data->CityTable.SetFilterText(QStringLiteral("COUNTRY=826"));

@@ -342,6 +342,45 @@ TEST(ChartEntry, UnsureZoneLookupShowsTheValueAndWaitsForConfirmation)
     EXPECT_EQ(chart.ADJUST, -1.0);
 }
 
+// A birth in a clock time that a change skipped or repeated gets the offset
+// in force before the change, and the warning: on both hemispheres, and on
+// the day Samoa skipped.
+TEST(ChartEntry, SkippedOrRepeatedClockTimeWarnsWithTheOldOffset)
+{
+    struct Row { const char* name; int country, state; TDT dt; const char* zone; };
+    const Row rows[] = {
+        {"Zurich, spring forward", 756, 1000001277, TDT{2020, 3, 29, 2, 30}, "-1.00"},
+        {"New York, the hour repeated in autumn", 840, 1000000862, TDT{2020, 11, 1, 1, 30}, "4.00"},
+        {"Sydney, the hour repeated in April", 36, 2, TDT{2020, 4, 5, 2, 30}, "-11.00"},
+        {"Apia, 30 December 2011 did not occur", 882, 10, TDT{2011, 12, 30, 12, 0}, "10.00"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramEnv env;
+        tChart chart;
+        fillChart(chart);
+        chart.ADJUST = 0;
+        chart.COUNTRY = row.country;
+        chart.STATE = row.state;
+        chart.DT = row.dt;
+        QString zone;
+        bool stayed = false;
+        env.dialogs.onExec = [&](QDialog& d) {
+            showActive(d);
+            click(d, "OkBtn");
+            stayed = d.isVisible();
+            zone = field(d, "AdjustEd")->text().trimmed();
+            click(d, "CancelBtn");
+            return d.result();
+        };
+        execAndFree(new TNewChartDlg(nullptr, chart));
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(zone, QString::fromLatin1(row.zone));
+        ASSERT_EQ(env.messages.shown.size(), 1u);
+        EXPECT_EQ(env.messages.shown[0].text, env.texts().GetString(269));
+    }
+}
+
 TEST(ChartEntry, CaptionsHemispheresAndSetupOnFirstShowOnly)
 {
     ProgramEnv env;

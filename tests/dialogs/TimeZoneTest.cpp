@@ -66,18 +66,21 @@ TEST_F(TimeZones, LeavingThePeriodsFiltersTheChangeovers)
     auto* time1 = child<fb::DbGrid>(dlg, "Time1DBGrid");
     auto* time2 = child<fb::DbGrid>(dlg, "Time2DBGrid");
     ASSERT_TRUE(Data->Time1Table.locate(QStringLiteral("COUNTRY;STATE"), {276, 0}));
+    // the atlas numbers its changeover tables anew on each rebuild
+    const int tab = Data->Time1Table.fieldByName(QStringLiteral("TAB")).asInteger();
+    const QString filter = QStringLiteral("TAB=%1").arg(tab);
     time1->setFocus();
     EXPECT_FALSE(Data->Time2Table.Filtered());
     time2->setFocus();
     EXPECT_TRUE(Data->Time2Table.Filtered());
-    EXPECT_EQ(Data->Time2Table.Filter(), QStringLiteral("TAB=141"));
+    EXPECT_EQ(Data->Time2Table.Filter(), filter);
     time2->model()->fetchMore({});
     EXPECT_GT(time2->model()->rowCount(), 1);
     TIBTable2& t2 = Data->Time2Table;
     for (t2.first(); !t2.eof(); t2.next())
-        EXPECT_EQ(t2.fieldByName(QStringLiteral("TAB")).asInteger(), 141);
+        EXPECT_EQ(t2.fieldByName(QStringLiteral("TAB")).asInteger(), tab);
     click(dlg, "CancelBtn");
-    EXPECT_EQ(Data->Time2Table.Filter(), QStringLiteral("TAB=141"));  // stays on the shared table
+    EXPECT_EQ(Data->Time2Table.Filter(), filter);  // stays on the shared table
 }
 
 // A zone row changed in the grid: OK commits it and the lookup uses it at

@@ -6,7 +6,9 @@ namespace {
 
 // The names people type, each through the place pickers' locality search on the
 // small atlas of the test files: ASCII spellings of letters the collation keeps
-// (ł ø ı đ ß), umlauts as ue/oe, and names in other languages.
+// (ł ø ı đ ß), umlauts as ue/oe, names in other languages, former names and
+// exonyms (shown with the place's own name), "St"/"Ste" for "Saint"/"Sainte";
+// where the table says so, the place is the first one listed.
 TEST_F(DataModuleTest, TypedNamesFindTheirPlaces)
 {
     const auto table = readTypedNames(QStringLiteral(SELVANTA_ATLAS_NAMES), true);
@@ -15,6 +17,10 @@ TEST_F(DataModuleTest, TypedNamesFindTheirPlaces)
         const SearchOutcome o = searchTypedName(*data, t);
         EXPECT_TRUE(o.placeInAtlas);
         EXPECT_TRUE(o.found) << o.rowsListed << " rows listed";
+        if (t.first)
+            EXPECT_TRUE(o.listedFirst) << o.firstRow.toStdString() << " is listed first";
+        if (!t.shown.isEmpty())
+            EXPECT_EQ(o.foundAs, t.shown);
     }
     EXPECT_GE(table.size(), 25u);
 }

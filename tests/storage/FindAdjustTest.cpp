@@ -22,6 +22,8 @@ protected:
         // Country 9004: base 1.30 with a half-hour changeover.
         // Country 9005: the atlas's layout: every set starts on 0001-01-01, and
         // the country's own rows (state 0) end with a closing row on 9999-12-31.
+        // Country 9006: a change at 02:30 whose skipped times have a row of
+        // their own (uncertain, the old offset) before the new offset's row.
         const QVariantList t1[] = {
             {9001, 0, "1900-01-01", 0.00, 7001},
             {9002, 0, "1900-01-01", 3.00, 7002}, {9002, 5, "1950-01-01", 5.00, 7002},
@@ -30,6 +32,7 @@ protected:
             {9004, 0, "1900-01-01", 1.30, 7004},
             {9005, 0, "0001-01-01", 0.00, 7005}, {9005, 0, "9999-12-31", 0.00, 7005},
             {9005, 3, "0001-01-01", 5.00, 7002},
+            {9006, 0, "1900-01-01", 4.00, 7006},
         };
         for (const auto& r : t1)
             exec(data->AstroTrans, QStringLiteral("insert into TIME1 (COUNTRY, STATE, DT, ADJUST, TAB) values (?, ?, ?, ?, ?)"), r);
@@ -38,6 +41,7 @@ protected:
             {7002, "1900-01-01", 0, 0.00, -1},
             {7004, "1900-01-01", 0, 0.30, 0},
             {7005, "0001-01-01", 0, 1.00, 0},
+            {7006, "2007-12-09", 0, 0.30, 0}, {7006, "2016-05-01", 2.30, 0.30, -1}, {7006, "2016-05-01", 3, 0.00, 0},
         };
         for (const auto& r : t2)
             exec(data->AstroTrans, QStringLiteral("insert into TIME2 (TAB, DT, TM, ADJUST, ASK) values (?, ?, ?, ?, ?)"), r);
@@ -82,6 +86,11 @@ TEST_F(FindAdjust, Cases)
         {"minutes past 59 round", 9004, 0, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 2.00, true},
         {"a state's first row on 0001-01-01 holds for any earlier birth", 9005, 3, TDT::fromFields(1850, 1, 1, 0, 0), 0, 0, 5.00, false},
         {"a state without rows stops at the closing row of the country's rows", 9005, 4, TDT::fromFields(2000, 1, 1, 0, 0), 0, 0, 1.00, true},
+        {"two changeovers later that day: back over both", 9006, 0, TDT::fromFields(2016, 5, 1, 1, 0), 0, 0, 4.30, true},
+        {"a minute before a change off the whole hour", 9006, 0, TDT::fromFields(2016, 5, 1, 2, 29), 0, 0, 4.30, true},
+        {"its minute: skipped, the old offset", 9006, 0, TDT::fromFields(2016, 5, 1, 2, 30), 0, 0, 4.30, false},
+        {"the last skipped minute", 9006, 0, TDT::fromFields(2016, 5, 1, 2, 59), 0, 0, 4.30, false},
+        {"the new offset from its row on", 9006, 0, TDT::fromFields(2016, 5, 1, 3, 0), 0, 0, 4.00, true},
         {"no rows: zone of the longitude", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 37.30, 0, 2.00, false},
         {"no rows: 7.50 / 15 = 0.5 rounds to 0", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 7.50, 0, 0.00, false},
         {"no rows: 22.50 / 15 = 1.5 rounds to 2", 9999, 0, TDT::fromFields(2000, 1, 1, 0, 0), 22.50, 0, 2.00, false},

@@ -1,5 +1,6 @@
-"""The spellings a locality is found by: ASCII and umlaut spellings, and the
-names of larger places in other languages.
+"""The spellings a locality is found by: ASCII and umlaut spellings, the
+names of larger places in other languages, and the other names (former
+ones, exonyms, spellings in use) of the largest.
 
 The locality search compares names with the database's case- and
 accent-insensitive collation. That collation drops accents (é, ü, ñ) but
@@ -92,23 +93,41 @@ def place_names(locale_dir):
     return out
 
 
-def spellings(name, ascii_name, country, others, local_languages):
+def usable_alternate(text):
+    """An alternate name people type: Latin letters, no codes (all capitals,
+    digits), no notes in brackets."""
+    return (len(text) >= 3 and is_latin(text) and not text.isupper() and "(" not in text
+            and not any(ch.isdigit() for ch in text) and "/" not in text and "@" not in text)
+
+
+def shown(other, name, length):
+    """A row for another name of a place shows the place's own name too, so
+    the user sees what was found: "Leningrad (Saint Petersburg)"; the other
+    name alone where both do not fit."""
+    both = f"{other} ({name})"
+    return both if len(both) <= length else other
+
+
+def spellings(name, ascii_name, country, others, local_languages, alternates=(), length=50):
     """Every spelling of one place, its own name first, without two that the
-    search cannot tell apart.
+    search cannot tell apart; another name shows the own name after it.
 
     others: {language: name} of the place in other languages; names in the
     program's languages and the country's own ones are used when written in
-    Latin letters."""
+    Latin letters. alternates: further names (GeoNames' alternate names),
+    kept where no kept name begins with theirs or they with a kept name
+    (the search lists a place from the first letters on: "Kievu" finds
+    "Kiev", "Zuric" finds "Zürich", which then comes first)."""
     out = []
     keys = set()
 
-    def add(text):
+    def add(text, own=True):
         if text:
             text = " ".join(text.split())
             k = search_key(text)
             if text and k not in keys:
                 keys.add(k)
-                out.append(text)
+                out.append(text if own else shown(text, name, length))
 
     german_place = country in GERMAN_SPEAKING
     add(name)
@@ -120,8 +139,33 @@ def spellings(name, ascii_name, country, others, local_languages):
         other = others.get(lang)
         if not other or not is_latin(other):
             continue
-        add(other)
-        add(ascii_spelling(other))
+        add(other, False)
+        add(ascii_spelling(other), False)
         if german_place or lang == "de":
-            add(umlaut_spelling(other))
+            add(umlaut_spelling(other), False)
+    # of spellings the search cannot tell apart the plainest is kept ("Kiev", not "Kíev")
+    plain_first = sorted({" ".join(a.split()) for a in alternates if usable_alternate(a)},
+                         key=lambda a: (search_key(a), not a.isascii(), a))
+    for other in plain_first:
+        k = search_key(other)
+        if not any(k.startswith(kept) or kept.startswith(k) for kept in keys):
+            add(other, False)
+            add(ascii_spelling(other), False)
+    return out
+
+
+_SAINTS = (("st. ", "Saint"), ("st ", "Saint"), ("st-", "Saint"),
+           ("ste. ", "Sainte"), ("ste ", "Sainte"), ("ste-", "Sainte"))
+
+
+def typed_forms(typed):
+    """What the search looks for when this is typed: the text, and where it
+    starts with "St"/"Ste" (and a point, blank or hyphen) the written-out
+    word followed by a blank and by a hyphen."""
+    out = [typed]
+    for abbr, word in _SAINTS:
+        if typed.lower().startswith(abbr):
+            rest = typed[len(abbr):]
+            out += [f"{word} {rest}", f"{word}-{rest}"]
+            break
     return out

@@ -87,6 +87,7 @@ def cities(path, min_population):
                 "id": int(c[0]), "name": c[1], "ascii": c[2],
                 "lat": float(c[4]), "lng": float(c[5]), "cc": c[8],
                 "admin1": c[10], "population": int(c[14]), "tz": c[17],
+                "alternates": [a for a in c[3].split(",") if a],
             }
 
 
@@ -112,3 +113,60 @@ def file_exists(path):
     if not os.path.exists(path):
         raise SystemExit(f"missing source: {path} (run fetch_sources.sh first)")
     return path
+
+
+TZDATA_ZI = "/usr/share/zoneinfo/tzdata.zi"
+
+
+def zone_links():
+    """{link name: zone} of the IANA database ("Europe/Kiev" -> "Europe/Kyiv")."""
+    out = {}
+    for line in open(TZDATA_ZI, encoding="utf-8"):
+        if line.startswith("L "):
+            _l, target, link = line.split()
+            out[link] = target
+    return out
+
+
+def dm_to_decimal(text):
+    """degrees.minutes text (as the atlas stores it) -> decimal degrees."""
+    sign = -1 if text.startswith("-") else 1
+    d, m = text.lstrip("-").split(".")
+    return sign * (int(d) + int(m) / 60.0)
+
+
+def boundary_zones(points, src):
+    """The zones whose boundaries hold each (latitude, longitude) in decimal
+    degrees, north and east positive: a list of zone names per point (empty
+    at sea, several in a disputed area). Runs zone_at.js on the npm package
+    geo-tz that fetch_sources.sh put into src."""
+    import subprocess
+    file_exists(os.path.join(src, "node_modules", "geo-tz"))
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "zone_at.js")
+    text = "".join(f"{lat:.6f} {lng:.6f}\n" for lat, lng in points)
+    run = subprocess.run(["node", script, src], input=text, capture_output=True, text=True, check=True)
+    lines = run.stdout.split("\n")[:len(points)]
+    assert len(lines) == len(points), "zone_at.js answered fewer points than asked"
+    return [[z for z in line.split(",") if z and not z.startswith("Etc/")] for line in lines]
+
+
+def country_zones():
+    """{(alpha2, zone)} of zone.tab and zone1970.tab: the zones each
+    country's clocks follow."""
+    out = set()
+    for name in ("zone.tab", "zone1970.tab"):
+        for line in open(os.path.join("/usr/share/zoneinfo", name), encoding="utf-8"):
+            if not line.startswith("#"):
+                codes, _coords, zone = line.split("\t")[:3]
+                out |= {(cc, zone.strip()) for cc in codes.split(",")}
+    return out
+
+
+def own_zone(cc, geonames_zone, boundary, links, allowed):
+    """A place's zone: the one whose boundary holds it (links resolved), if
+    it is one of its country's zones; GeoNames' where none is (the sea near
+    a coast at whole minutes, a border a rounded coordinate crosses) or
+    where GeoNames' is among several that hold it."""
+    gn = links.get(geonames_zone, geonames_zone)
+    candidates = [z for z in (links.get(b, b) for b in boundary) if (cc, z) in allowed]
+    return gn if not candidates or gn in candidates else candidates[0]

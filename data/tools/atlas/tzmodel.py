@@ -2,9 +2,9 @@
 
 A zone's whole history up to 2100 becomes
   periods: [(date, base)]                    (the TIME1 rows of a place)
-  changes: [(date, hour, adjust, ask)]        (its changeover table)
-in hours.minutes, west positive; the hour is the local clock reading (old
-clock) at which the new offset starts. Local mean time ("LMT") becomes code
+  changes: [(date, minute, adjust, ask)]      (its changeover table)
+in hours.minutes, west positive; the minute (of the day) is the local clock
+reading from which the row's offset holds. Local mean time ("LMT") becomes code
 254 (longitude estimate) and an unknown offset ("-00") code 255, both with
 ASK -1 and a base of 0. The first period starts on the first day a date
 column holds, so a lookup of any date stays within the zone's own rows.
@@ -69,21 +69,32 @@ def utc_transitions(key):
 
 
 def _local_keys(t, old, new):
-    """[(date, hour), certain] rows for a transition, on the old clock. The
-    lookup switches on whole hours: a change on the whole hour is one row; a
-    change off it makes the hours around it uncertain (both offsets occur in
-    them), and the new offset certain from the next whole hour on."""
-    wall = dt.datetime(1970, 1, 1) + dt.timedelta(seconds=t + old[3])
-    floor = wall.replace(minute=0, second=0)
-    if floor == wall:
-        return [((wall.date().isoformat(), wall.hour), True)]
-    wall_new = wall + dt.timedelta(seconds=new[3] - old[3])
-    lo = min(wall, wall_new).replace(minute=0, second=0)
-    top = max(wall, wall_new)
-    hi = top.replace(minute=0, second=0)
+    """[(date, minute of the day), state, certain] rows for a transition,
+    on the local clock. Where the clock jumps, the local times between its
+    two readings occur twice (set back) or never (set forward): they get the
+    offset in force before the change, not certain, and the new offset
+    holds, certain, from the later reading on. Both are placed at their
+    minute (a change at seconds widens the interval to whole minutes)."""
+    wall_old = dt.datetime(1970, 1, 1) + dt.timedelta(seconds=t + old[3])
+    wall_new = wall_old + dt.timedelta(seconds=new[3] - old[3])
+    lo, top = min(wall_old, wall_new), max(wall_old, wall_new)
+    lo = lo.replace(second=0)
+    hi = top.replace(second=0)
     if hi != top:
-        hi += dt.timedelta(hours=1)
-    return [((lo.date().isoformat(), lo.hour), False), ((hi.date().isoformat(), hi.hour), True)]
+        hi += dt.timedelta(minutes=1)
+    if lo == hi:
+        return [(_key(lo), new, True)]
+    return [(_key(lo), old, False), (_key(hi), new, True)]
+
+
+def _key(wall):
+    return (wall.date().isoformat(), wall.hour * 60 + wall.minute)
+
+
+def tm_text(minute_of_day):
+    """A changeover's clock reading as hours.minutes ("2", "2.30")."""
+    h, m = divmod(minute_of_day, 60)
+    return str(h) if m == 0 else f"{h}.{m:02d}"
 
 
 def _base(state):
@@ -108,12 +119,11 @@ def zone_history(key):
     for (t, s), (_, old) in zip(tr[1:], tr):
         if s[:3] == old[:3]:
             continue  # a change of seconds only
-        for k, certain in _local_keys(t, old, s):
-            if events and k <= events[-1][0]:
-                # two changes within one hour (or out of order): the later wins
-                while events and k <= events[-1][0]:
-                    events.pop()
-            events.append((k, s, certain))
+        for k, state, certain in _local_keys(t, old, s):
+            # two changes close together (or out of order): the later wins
+            while events and k <= events[-1][0]:
+                events.pop()
+            events.append((k, state, certain))
 
     # periods of base offset, keyed by date only
     periods = []

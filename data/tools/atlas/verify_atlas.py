@@ -9,12 +9,12 @@
    own search on a generated file is checked by selvanta-atlas-check).
 3. States: every locality's state exists, every set of time rows has its
    state, and the capitals in capitals.csv carry the right state name.
-4. Places (unless --cases-only; needs the sources of build_atlas.py): for a
-   sample of localities from every country, the lookup's answer at moments
-   1850-2100 (every hour of every changeover day, and random ones) is
-   compared with the locality's own IANA zone. Every disagreement is counted
-   by its reason; an answer that is marked certain and differs from the
-   zone fails the check.
+4. Places (unless --cases-only; needs the sources of build_atlas.py): for
+   every locality, the lookup's answer at moments 1850-2100 (every hour of
+   every changeover day, and random ones) is compared with the IANA zone
+   the locality lies in. Every disagreement is counted by its reason; an
+   answer that is marked certain and differs from the zone fails the check,
+   and so does a skipped or repeated clock time marked certain.
 Exits non-zero on any failure.
 """
 import argparse
@@ -46,7 +46,7 @@ def read(path):
 def load_atlas(folder):
     t1 = [(int(r["COUNTRY"]), int(r["STATE"]), r["DT"], float(r["ADJUST"]), int(r["TAB"]))
           for r in read(os.path.join(folder, "TIME1.csv"))]
-    t2 = [(int(r["TAB"]), r["DT"], int(r["TM"]), float(r["ADJUST"]), int(r["ASK"]))
+    t2 = [(int(r["TAB"]), r["DT"], walk.tm_minutes(r["TM"]), float(r["ADJUST"]), int(r["ASK"]))
           for r in read(os.path.join(folder, "TIME2.csv"))]
     return walk.Atlas(t1, t2)
 
@@ -77,12 +77,16 @@ def check_cases(atlas, cases):
     for c in cases:
         local = dt.datetime.fromisoformat(f"{c['DATE']}T{c['TIME']}")
         expected = float(c["ADJUST"])
-        zone_off = iana(c["ZONE"], local)[0]
+        zone_off, off2, exists, ambiguous, kind = iana(c["ZONE"], local)
         got, certain = atlas.find_adjust(int(c["COUNTRY"]), int(c["STATE"]), c["DATE"],
-                                         local.hour, float(c["LONGITUDE"]))
+                                         local.hour * 60 + local.minute, float(c["LONGITUDE"]))
         want_certain = c["CERTAIN"] == "1"
+        # a skipped or repeated clock time: the offset before the change
+        # (fold 0), never certain
+        jump = (not exists or ambiguous) and abs(zone_off - off2) > 1e-6
         ok = (abs(got - expected) < 1e-4 and certain == want_certain
-              and (abs(zone_off - expected) < 1e-6 or not want_certain))
+              and (abs(zone_off - expected) < 1e-6 or (not want_certain and not jump) or kind == "LMT")
+              and not (jump and want_certain))
         failures += not ok
         print(f"{'ok  ' if ok else 'FAIL'} {c['PLACE']:<22} {c['DATE']} {c['TIME']}  expected {expected:6.2f}"
               f"  zoneinfo {zone_off:6.2f}  lookup {got:6.2f} {'certain' if certain else 'ask'}")
@@ -98,6 +102,7 @@ def check_names(folder, table, small):
     keys = [k[0] for k in by_key]
     failures = 0
     checked = 0
+    firsts = 0
     import bisect
     for t in table:
         if not applies(t, small):
@@ -105,19 +110,24 @@ def check_names(folder, table, small):
         checked += 1
         places = {(r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"]) for r in cities
                   if r["CITY"] == t["PLACE"] and r["COUNTRY"] == t["COUNTRY"]}
-        prefix = names.search_key(t["TYPED"])
-        i = bisect.bisect_left(keys, prefix)
         listed = []
-        while i < len(keys) and keys[i].startswith(prefix) and len(listed) < SEARCH_ROWS:
-            listed.append(by_key[i])
-            i += 1
+        for form in names.typed_forms(t["TYPED"]):
+            prefix = names.search_key(form)
+            i = bisect.bisect_left(keys, prefix)
+            while i < len(keys) and keys[i].startswith(prefix):
+                listed.append(by_key[i])
+                i += 1
+        listed = sorted(set(listed))[:SEARCH_ROWS]
         hit = [x for x in listed if (x[2], x[3], x[4]) in places]
-        ok = bool(places) and bool(hit)
+        first = t.get("FIRST") == "1"
+        ok = bool(places) and bool(hit) and (not first or (listed[0][2], listed[0][3], listed[0][4]) in places)
         failures += not ok
+        shown = listed[0][1] if listed else "nothing"
         if not ok:
             print(f"FAIL name {t['TYPED']!r}: {t['PLACE']} ({t['COUNTRY']}) "
-                  f"{'not in the atlas' if not places else 'not among the ' + str(len(listed)) + ' rows listed'}")
-    print(f"names: {checked - failures} passed, {failures} failed")
+                  f"{'not in the atlas' if not places else 'not among the ' + str(len(listed)) + ' rows listed' if not hit else 'not first (' + shown + ' is)'}")
+        firsts += first and ok
+    print(f"names: {checked - failures} passed ({firsts} of them listed first as required), {failures} failed")
     return failures
 
 
@@ -190,21 +200,27 @@ def check_group(args):
     listed = []
     for local in moments(zone, seed):
         off, off2, exists, ambiguous, kind = iana(zone, local)
-        if not exists:
-            counts["skipped: a clock time that did not occur"] += 1
+        got, certain = _atlas.find_adjust(country, state, local.date().isoformat(),
+                                          local.hour * 60 + local.minute, longitude)
+        # (the atlas keeps whole minutes: a change of seconds is none)
+        jump = "" if abs(off - off2) < 1e-6 else "skipped" if not exists else "repeated" if ambiguous else ""
+        # off is the offset before the change for a skipped or repeated time
+        # (fold 0)
+        if jump and certain:
+            reason = f"FAIL: a {jump} clock time marked certain"
+            failures.append((zone, country, state, local.isoformat(), off, got))
+        elif jump and abs(got - off) < 1e-6:
+            reason = f"not certain: a {jump} clock time, given the offset before the change"
+        elif abs(got - off) < 1e-6:
+            counts["agrees" if certain else "agrees, not certain"] += 1
             continue
-        got, certain = _atlas.find_adjust(country, state, local.date().isoformat(), local.hour, longitude)
-        if abs(got - off) < 1e-6:
-            counts["agrees"] += 1
-            continue
-        if ambiguous and abs(got - off2) < 1e-6:
-            reason = "repeated clock time: the other of its two offsets, " + ("certain" if certain else "not certain")
         elif not certain and kind == "LMT":
             reason = "not certain: local mean time, estimated from the longitude"
         elif not certain and kind == "-00":
             reason = "not certain: no offset known (uninhabited), estimated from the longitude"
         elif not certain:
-            reason = "not certain: the hour of a change off the whole hour"
+            reason = "FAIL: not certain, and neither the zone's offset nor an estimate"
+            failures.append((zone, country, state, local.isoformat(), off, got))
         else:
             reason = "FAIL: marked certain, differs from the zone"
             failures.append((zone, country, state, local.isoformat(), off, got))
@@ -215,40 +231,24 @@ def check_group(args):
     return counts, failures, examples, listed
 
 
-def sample_places(places, n, seed):
-    """Up to n localities, every country represented: round robin over
-    countries, each shuffled."""
-    rng = random.Random(seed)
-    by_country = collections.defaultdict(list)
-    for p in places:
-        by_country[p[1]].append(p)
-    queues = []
-    for country in sorted(by_country):
-        q = by_country[country][:]
-        rng.shuffle(q)
-        queues.append(q)
-    out = []
-    while len(out) < n and any(queues):
-        for q in queues:
-            if q and len(out) < n:
-                out.append(q.pop())
-    return out
-
-
-def check_places(folder, src, n, seed, jobs, listing=None):
+def check_places(folder, src, seed, jobs, listing=None, per_zone=None):
+    """Every place of the atlas against the zone it lies in (its boundary,
+    looked up here at the place's own coordinates, not the zone its rows
+    were made from). Places whose lookup can differ only in the longitude
+    (same rows, same zone) are compared as one group, at the longitude of
+    one of them: the longitude changes only estimates, never marked certain."""
     import build_atlas
     atlas = load_atlas(folder)
     b = build_atlas.Builder(src, 1000)
     b.build()
-    places = [(c, country, state) for c, country, state in b.city_keys]
-    sample = sample_places(places, n, seed)
+    zones = build_atlas.own_zones([c for c, _country, _state in b.city_keys], src)
     groups = {}
     members = collections.Counter()
-    for c, country, state in sample:
+    for (c, country, state), zone in zip(b.city_keys, zones):
         own_rows = (country, state) in atlas.first_of_state
-        key = (country, state if own_rows else "country rows", c["tz"])
+        key = (country, state if own_rows else "country rows", zone)
         lng = float(b.city_rows(c, country, state)[0][4])
-        groups.setdefault(key, (country, state, c["tz"], lng, seed, bool(listing)))
+        groups.setdefault(key, (country, state, zone, lng, seed, bool(listing)))
         members[key] += 1
     # every set of rows against its own zone too
     for z in read(os.path.join(HERE, "zones.csv")):
@@ -264,6 +264,9 @@ def check_places(folder, src, n, seed, jobs, listing=None):
     failures = []
     examples = {}
     listed = []
+    zone_places = collections.Counter()
+    zone_groups = collections.Counter()
+    zone_failed = collections.Counter()
     for k, (counts, fails, ex, rows) in zip(keys, results):
         listed += rows
         total.update(counts)
@@ -272,13 +275,27 @@ def check_places(folder, src, n, seed, jobs, listing=None):
         for reason, v in counts.items():
             by_place[reason] += v * members[k]
         failures += fails
-    countries = len({p[1] for p in sample})
-    print(f"places: {len(sample)} localities of {countries} countries in {sum(1 for k in keys if members[k])} "
-          f"groups of equal rows and zone, plus {sum(1 for k in keys if not members[k])} further sets of rows")
+        zone_places[k[2]] += members[k]
+        zone_groups[k[2]] += 1
+        zone_failed[k[2]] += len(fails) * max(members[k], 1)
+    countries = len({country for _c, country, _s in b.city_keys})
+    print(f"places: all {len(b.city_keys)} localities of {countries} countries, in "
+          f"{sum(1 for k in keys if members[k])} groups of equal rows and zone, plus "
+          f"{sum(1 for k in keys if not members[k])} further sets of rows; "
+          f"{len([z for z in zone_places if zone_places[z]])} zones hold places")
     print("moments compared, per group (per place in brackets), by outcome:")
     for reason in sorted(total):
         print(f"  {reason}: {total[reason]} ({by_place[reason]})" +
               (f", e.g. {examples[reason]}" if reason in examples else ""))
+    print("places checked per zone (groups of rows in brackets):")
+    cells = [f"{z} {zone_places[z]} ({zone_groups[z]})" for z in sorted(zone_places)]
+    for i in range(0, len(cells), 4):
+        print("  " + "; ".join(cells[i:i + 4]))
+    if per_zone:
+        with open(per_zone, "w", encoding="utf-8", newline="") as f:
+            w = csv.writer(f, lineterminator="\n")
+            w.writerow(["ZONE", "PLACES", "GROUPS", "FAILED"])
+            w.writerows((z, zone_places[z], zone_groups[z], zone_failed[z]) for z in sorted(zone_places))
     for f in failures[:40]:
         print("FAIL place: %s %d/%s %s zone %.2f lookup %.2f" % f)
     if listing:
@@ -295,10 +312,10 @@ def main():
     p.add_argument("--atlas", default=os.path.join(DATA, "atlas"), help="folder with the atlas CSV files")
     p.add_argument("--cases-only", action="store_true", help="cases, names and states only")
     p.add_argument("--src", default="/tmp/atlas-src", help="the sources (fetch_sources.sh)")
-    p.add_argument("--sample", type=int, default=10000, help="localities to compare with their zones")
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--disagreements", metavar="CSV", help="write every disagreement with its reason here")
+    p.add_argument("--per-zone", metavar="CSV", help="write the places checked per zone here")
     args = p.parse_args()
     small = os.path.basename(os.path.normpath(args.atlas)) == "astro"
     atlas = load_atlas(args.atlas)
@@ -308,7 +325,7 @@ def main():
     failures += check_names(args.atlas, read(os.path.join(HERE, "typed_names.csv")), small)
     failures += check_states(args.atlas, read(os.path.join(HERE, "capitals.csv")), small)
     if not args.cases_only:
-        failures += check_places(args.atlas, args.src, args.sample, args.seed, args.jobs, args.disagreements)
+        failures += check_places(args.atlas, args.src, args.seed, args.jobs, args.disagreements, args.per_zone)
     print("atlas check:", "failed" if failures else "passed")
     return 1 if failures else 0
 

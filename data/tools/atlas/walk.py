@@ -48,12 +48,19 @@ def finish(adjust):
     return adjust
 
 
+def tm_minutes(tm):
+    """A changeover's clock reading, hours.minutes ("2.30"), as the minute of
+    the day."""
+    hm = round(float(tm) * 100)
+    return hm // 100 * 60 + hm % 100
+
+
 class Atlas:
     """TIME1 rows grouped by country, TIME2 rows grouped by table."""
 
     def __init__(self, time1_rows, time2_rows):
         # time1_rows: (country, state, date 'YYYY-MM-DD', adjust, tab)
-        # time2_rows: (tab, date, hour, adjust, ask)
+        # time2_rows: (tab, date, minute of the day, adjust, ask)
         self.t1 = {}
         for r in sorted(time1_rows, key=lambda r: (r[0], r[1], r[2])):
             self.t1.setdefault(r[0], []).append(r)
@@ -66,8 +73,9 @@ class Atlas:
             self.t2.setdefault(r[0], []).append(r)
         self.t2dates = {tab: [r[1] for r in rows] for tab, rows in self.t2.items()}
 
-    def find_adjust(self, country, state, date, hour, longitude, has_houses=True):
-        """date 'YYYY-MM-DD'; returns (adjust, certain)."""
+    def find_adjust(self, country, state, date, minute, longitude, has_houses=True):
+        """date 'YYYY-MM-DD', minute of the day of the local clock; returns
+        (adjust, certain)."""
         rows = self.t1.get(country, [])
         i = self.first_of_state.get((country, state))
         with_state = i is not None
@@ -91,7 +99,7 @@ class Atlas:
             if rows[i][2] > date and i > 0:
                 i -= 1
             base = float32(rows[i][3])
-            adjust, certain = self._changeover(rows[i][4], date, hour)
+            adjust, certain = self._changeover(rows[i][4], date, minute)
         else:
             base = 0.0
             adjust, certain = 255.0, False
@@ -107,7 +115,7 @@ class Atlas:
             certain = True
         return adjust, certain
 
-    def _changeover(self, tab, date, hour):
+    def _changeover(self, tab, date, minute):
         rows = self.t2.get(tab, [])
         if not rows:
             # An empty table: the program reads the fields of no row (null, 0).
@@ -116,6 +124,8 @@ class Atlas:
         i = bisect.bisect_right(self.t2dates[tab], date) - 1
         if i < 0:
             i = 0
-        if rows[i][1] == date and rows[i][2] > hour and i > 0:
+        # back over the changeovers of the day still to come (a change has an
+        # uncertain row and a certain one)
+        while rows[i][1] == date and rows[i][2] > minute and i > 0:
             i -= 1
         return float(rows[i][3]), rows[i][4] != -1
