@@ -63,7 +63,7 @@ struct Changeover {
 int intOf(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
 // Dates compared as yyyymmdd numbers: a chart's date may be one the Gregorian
-// calendar lacks (1900-02-29 under the every-fourth-year rule).
+// calendar lacks (fields set directly, such as 1900-02-29).
 int64_t dateOf(const QVariant& v)
 {
     const QDate d = v.toDate();

@@ -31,6 +31,8 @@ TEST(Progression, OneDayForEachYearOfAge)
         {"a day later: 24/365 of an hour rounds to 0", {1990, 1, 1, 12, 0}, {1990, 1, 2, 0, 0}, {1990, 1, 1, 12, 0}},
         {"a year carried past the year's end", {1999, 12, 20, 22, 15}, {2011, 12, 20, 0, 0},
          {2000, 1, 1, 22, 15}},
+        {"45 years from 20 January 1900 cross its February of 28 days", {1900, 1, 20, 6, 0}, {1945, 1, 20, 0, 0},
+         {1900, 3, 6, 6, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
