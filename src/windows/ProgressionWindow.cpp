@@ -15,8 +15,9 @@ void TProgressionWindow::build()
     ExchangeCharts();
     DT = CHART->DT;
     CHART->DT = ProgressedMoment(CHART2->DT, DT);
-    Compute.Calc_Chart(*CHART);
     CHART->CHARTTYPE = CT_PROGRESSION;
+    CHART->PROGRESSION = ProgressedFrom{CHART2->TIME, CHART->DT};
+    Compute.Calc_Chart(*CHART);
     setHelpContext(508);
     CHART2->NAME = T(80) + QStringLiteral(": ") + CHART2->NAME;
     setWindowTitle(CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
