@@ -199,7 +199,9 @@ TEST(Midpoints, CompositePairsObjectsByNumber)
     first->GetPlanet(50)->SetLong(100);   // fixed stars at their catalogue place
     second->GetPlanet(50)->SetLong(120);
     second->TIME = 1.0;                   // a century of precession in the second chart
+    second->GetPlanet(5)->RETRO = true;
     composite->Assign(*second);
+    composite->GetPlanet(5)->RETRO = true;  // the copy of the second chart had it
     composite->TIME = second->TIME;
     MakeComposite(*first, *second, *composite);
     EXPECT_EQ(composite->CHARTTYPE, CT_COMPOSITE);
@@ -210,6 +212,7 @@ TEST(Midpoints, CompositePairsObjectsByNumber)
     EXPECT_DOUBLE_EQ(composite->GetPlanetLG(50), (100 + 120 + 1.391) / 2);  // the midpoint, not moved again
     EXPECT_DOUBLE_EQ(composite->GetPlanetLG(49),  // derived: the midpoint too, not its recipe
                      MidpointLongitude(first->GetPlanetLG(49), second->GetPlanetLG(49)));
+    EXPECT_FALSE(composite->GetRetro(5));  // a midpoint does not move
 }
 
 TEST(Midpoints, TwoIdenticalChartsGiveTheChart)
