@@ -44,6 +44,11 @@ QString DataChartStore::FindCountry(int32_t code, int32_t language)
     return m_data.FindCountry(code, language);
 }
 
+QString DataChartStore::FindState(int32_t country, int32_t code)
+{
+    return m_data.FindState(country, code);
+}
+
 std::optional<QString> DataChartStore::HelpPage(int32_t language, int32_t idx)
 {
     return m_data.ReadHelpPage(language, idx);

@@ -17,6 +17,7 @@ public:
     void Append() override;
     void UnloadAndPost(tChart& chart) override;
     QString FindCountry(int32_t code, int32_t language) override;
+    QString FindState(int32_t country, int32_t code) override;
     std::optional<QString> HelpPage(int32_t language, int32_t idx) override;
 
 private:

@@ -119,6 +119,30 @@ void lunarTheory(tChart& chart, double T)
     setLong(chart, 12, node);
 }
 
+// The Sun's right ascension at T (radians), from its longitude on the
+// ecliptic of date (Meeus, Astronomical Algorithms, eq. 13.3, latitude 0).
+double sunRightAscension(double T)
+{
+    TPLARRAY lon{};
+    planetLongitudes(lon, T * 36525.0 + 2451545.0, 0);
+    const double lambda = degToRad(lon[1]);
+    return std::atan2(std::sin(lambda) * std::cos(obliquityOfDate(T)), std::cos(lambda));
+}
+
+// A progressed chart's sidereal time: that of the birth moment at the chart's
+// longitude, advanced by the progressed Sun's arc in right ascension since
+// birth, so the angles move about a degree a year of life, as the Sun does.
+double solarArcSiderealTime(double birthT, double progressedT, double lgRad)
+{
+    const double birthDays = birthT * 36525.0;  // from 2000-01-01 12:00 UT
+    const double utRad = (birthDays + 0.5 - std::floor(birthDays + 0.5)) * kTwoPi;
+    const double arc = sunRightAscension(progressedT) - sunRightAscension(birthT);
+    double st = std::fmod(Sideral_Time(birthT, lgRad, utRad) + arc, kTwoPi);
+    if (st < 0.0)
+        st += kTwoPi;
+    return st;
+}
+
 }  // namespace
 
 double tCalc::universalTimeHm(const tChart& CHART)
@@ -250,6 +274,8 @@ void tCalc::Calc_Chart(tChart& CHART) const
     const double hrd = (Int(htu) + Frac(htu) * 10.0 / 6.0) * kPi / 12.0;
     const double T = Time_From_2000(CHART, htu);
     CHART.ST = Sideral_Time(T, Degree_Rad(CHART.LG), hrd);
+    if (CHART.PROGRESSION && CHART.PROGRESSION->progressedDT == CHART.DT)
+        CHART.ST = solarArcSiderealTime(CHART.PROGRESSION->birthTime, T, Degree_Rad(CHART.LG));
     CHART.TIME = T;
 
     Position_Planets(CHART, T, 0);

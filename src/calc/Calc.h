@@ -14,7 +14,9 @@ class tCalc {
 public:
     // Computes the chart in place: JULIANDAY, TIME, ST, the longitudes,
     // latitudes and retrograde flags, the cusps, the sidereal shift when
-    // ZODIAC is not 0, the asteroids, and sets COMPUTED. Runs on several
+    // ZODIAC is not 0, the asteroids, and sets COMPUTED. A progressed chart
+    // at its progressed moment takes its sidereal time, and so its angles and
+    // cusps, by solar arc in right ascension from birth. Runs on several
     // threads at once, each with its own chart (recalculating a chart table):
     // it must keep no state of its own beyond constants set up once.
     void Calc_Chart(tChart& CHART) const;

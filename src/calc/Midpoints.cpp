@@ -41,6 +41,9 @@ void MakeComposite(const tChart& first, const tChart& second, tChart& composite)
         // again from the recipe instead of showing the midpoint.
         p.CALCTYPE = CALC_STORED;
     }
+    // A midpoint has no motion of its own: no object is retrograde.
+    for (const auto& item : composite.LIST)
+        item->RETRO = false;
     composite.CHARTTYPE = CT_COMPOSITE;
 }
 

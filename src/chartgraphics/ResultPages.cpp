@@ -8,6 +8,7 @@
 #include "graphics/RecordElement.h"
 #include "model/Chart.h"
 #include "storage/Globals.h"
+#include "storage/Language.h"
 #include "storage/Options.h"
 
 namespace selvanta {
@@ -27,6 +28,33 @@ void tNamedResultPage::RecordGraph()
     rec.SetFontStyle(text.FONTNAME, MainOptions->GetFont().charSet, 0, ScaledFontSize(text.FONTSIZE, 100));
     rec.LazTextStyle(TextAlign::Left, TextLayout::Top);
     rec.OutTextXY(20, 20, CP.CHART->NAME + QLatin1Char(' ') + CP.CHART->FIRSTNAME);
+}
+
+void tValueBar::RecordGraph()
+{
+    tNamedResultPage::RecordGraph();
+    tRecordElement rec(*this);
+    struct LegendEntry {
+        int32_t bar;
+        int32_t text;
+    };
+    // The positive and the negative part, and the net value when it is
+    // positive or negative.
+    static const LegendEntry kLegend[] = {{1, 303}, {2, 304}, {3, 964}, {4, 965}};
+    tOptionItem& text = MainOptions->TextItem();
+    rec.SetLineStyle(PenStyle::Solid, 1);
+    int32_t X = 4400;
+    for (const LegendEntry& e : kLegend) {
+        const StoredColor colour = MainOptions->GetBar(e.bar).COLOR[0];
+        rec.SetColor(colour);
+        rec.Rectangle(X, 60, X + 200, 260);
+        rec.FloodFill(X + 100, 160, colour, FillStyle::Border);
+        rec.SetTextColor(text.COLOR[0]);
+        rec.SetFontStyle(text.FONTNAME, MainOptions->GetFont().charSet, 0, ScaledFontSize(text.FONTSIZE, 80));
+        rec.LazTextStyle(TextAlign::Left, TextLayout::Top);
+        rec.OutTextXY(X + 260, 40, LText->GetString(e.text));
+        X += 1400;
+    }
 }
 
 tPrevGraph::tPrevGraph(const TChartParm& ACP, const tPrevCollection& APREV) : tNamedResultPage(ACP), PREV(APREV) {}

@@ -52,6 +52,9 @@ public:
 class tValueBar : public tValuesPage<tVBar> {
 public:
     using tValuesPage::tValuesPage;
+
+    // The name line and, beside it, what each bar colour stands for.
+    void RecordGraph() override;
 };
 
 class tPrevGraph : public tNamedResultPage {

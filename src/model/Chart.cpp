@@ -154,6 +154,7 @@ void tChart::Assign(const tChart& Chart)
     ADJUST = Chart.ADJUST;
     LG = Chart.LG;
     LT = Chart.LT;
+    PROGRESSION = Chart.PROGRESSION;
 }
 
 void tChart::AssignParms(const tParms& P)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace selvanta {
@@ -27,6 +28,17 @@ enum : int32_t {
 
 constexpr int32_t NO_HOUSES = 255;        // HOUSETYPE of a chart without houses
 constexpr int32_t OPTIONS_ASPECTTYPES = 255;
+
+// What a secondarily progressed chart keeps of its birth: the universal
+// moment of birth and the local moment the chart was progressed to. While the
+// chart stands at that moment its angles and cusps follow the Sun's arc since
+// birth; a copy moved to another moment is the plain sky of that moment.
+struct ProgressedFrom {
+    double birthTime = 0.0;  // Julian centuries from J2000.0, universal time
+    TDT progressedDT;
+
+    friend bool operator==(const ProgressedFrom&, const ProgressedFrom&) = default;
+};
 
 // One chart: identity, moment, place, computation settings, results and the
 // chart objects in ascending NUM. Objects point back at their chart, so a
@@ -69,6 +81,7 @@ public:
     double LG = 0.0;           // longitude, degrees.minutes, west positive
     double LT = 0.0;           // latitude, degrees.minutes, north positive
     double ST = 0.0;           // result: local sidereal time
+    std::optional<ProgressedFrom> PROGRESSION;  // set on a progressed chart only
 
     // Appends a new object owned by this chart and returns it.
     tPlanet& AddPlanet(int32_t num);

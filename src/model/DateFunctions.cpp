@@ -35,8 +35,8 @@ QString twoDigits(int v)
 
 QDate toQDate(const TDT& DT)
 {
-    // The calendar check is the proleptic Gregorian one: 1900-02-29, valid
-    // for the date fields' own arithmetic, is refused here.
+    // Fields set directly can still name a day the calendar lacks
+    // (1900-02-29): refused here.
     const QDate d(DT.YEAR, DT.MONTH, DT.DAY);
     if (!d.isValid() || DT.YEAR == 0)
         throw ConvertError("Invalid argument to date encode");

@@ -19,7 +19,7 @@ int64_t floorDiv(int64_t a, int64_t b)
 // The date arithmetic never runs far outside 0..65535 years: beyond this the
 // result can only be a range error, so stop before the loops get long.
 constexpr int64_t kYearGuard = 200000;
-constexpr int64_t kDaysPerFourYears = 4 * 365 + 1;
+constexpr int64_t kDaysPer400Years = 400 * 365 + 97;
 
 [[noreturn]] void outOfRange()
 {
@@ -30,7 +30,7 @@ constexpr int64_t kDaysPerFourYears = 4 * 365 + 1;
 
 bool isLeapYearTDT(int64_t year)
 {
-    return year % 4 == 0;
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
 int monthLengthTDT(int64_t year, int month)
@@ -61,12 +61,12 @@ TDT TDT::normalized(int64_t year, int64_t month, int64_t day, int64_t hour, int6
     year += floorDiv(month - 1, 12);
     month -= floorDiv(month - 1, 12) * 12;
 
-    // Whole four-year cycles first: under the every-fourth-year rule any 48
-    // months hold exactly 1461 days.
-    if (day > kDaysPerFourYears || day < -kDaysPerFourYears) {
-        const int64_t cycles = day / kDaysPerFourYears;
-        day -= cycles * kDaysPerFourYears;
-        year += cycles * 4;
+    // Whole 400-year cycles first: any 4800 consecutive months of the
+    // Gregorian calendar hold exactly 146097 days.
+    if (day > kDaysPer400Years || day < -kDaysPer400Years) {
+        const int64_t cycles = day / kDaysPer400Years;
+        day -= cycles * kDaysPer400Years;
+        year += cycles * 400;
     }
     if (year < -kYearGuard || year > kYearGuard)
         outOfRange();

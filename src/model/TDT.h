@@ -20,7 +20,7 @@ struct TDT {
     static TDT fromFields(int64_t year, int64_t month, int64_t day, int64_t hour = 0, int64_t min = 0);
 
     // The moment the signed fields describe, carried and borrowed into a
-    // valid date and time (every fourth year a leap year).
+    // valid date and time of the Gregorian calendar.
     static TDT normalized(int64_t year, int64_t month, int64_t day, int64_t hour = 0, int64_t min = 0);
 
     // Field-wise steps, then normalisation. Adding months keeps the day
@@ -35,7 +35,8 @@ struct TDT {
     friend auto operator<=>(const TDT&, const TDT&) = default;
 };
 
-// Every year divisible by 4 is a leap year here (1900 and 2100 included).
+// The Gregorian rule: every fourth year, but of the century years only those
+// divisible by 400 (2000, not 1900 or 2100).
 bool isLeapYearTDT(int64_t year);
 
 // Days of month 1..12 of the year under that rule.

@@ -81,6 +81,9 @@ public:
     // atlas tables an editor may be bound to are neither moved, filtered nor closed.
     bool FindAdjust(tChart& Chart);
     QString FindCountry(int32_t Code, int32_t Language);
+    // The name of state Code of country Country, as the city search shows it;
+    // empty when the atlas has no such state (code 0: no state).
+    QString FindState(int32_t Country, int32_t Code);
 
     // Help page Context in Language, else in English; nothing when neither
     // has it. Read in a short read-only transaction of its own: no
@@ -162,6 +165,7 @@ private:
     fb::FbStatement AdjustPeriodSQL{AstroTrans};
     fb::FbStatement AdjustChangeSQL{AstroTrans};
     fb::FbStatement CountryNameSQL{AstroTrans};
+    fb::FbStatement StateNameSQL{AstroTrans};
 };
 
 extern TData* Data;

@@ -63,7 +63,7 @@ struct Changeover {
 int intOf(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
 // Dates compared as yyyymmdd numbers: a chart's date may be one the Gregorian
-// calendar lacks (1900-02-29 under the every-fourth-year rule).
+// calendar lacks (fields set directly, such as 1900-02-29).
 int64_t dateOf(const QVariant& v)
 {
     const QDate d = v.toDate();
@@ -261,6 +261,17 @@ QString TData::FindCountry(int32_t Code, int32_t Language)
     CountryNameSQL.close();
     // No row with the code: an empty name.
     return hasOwn ? own : hasNeutral ? neutral : hasEnglish ? english : first;
+}
+
+QString TData::FindState(int32_t Country, int32_t Code)
+{
+    prepareOnce(StateNameSQL, "select STATE from STATE where CODE = ? and COUNTRY = ? rows 1");
+    StateNameSQL.setParam(0, Code);
+    StateNameSQL.setParam(1, Country);
+    StateNameSQL.execute();
+    const QString name = StateNameSQL.fetch() ? StateNameSQL.value(0).toString() : QString();
+    StateNameSQL.close();
+    return name;
 }
 
 }  // namespace selvanta

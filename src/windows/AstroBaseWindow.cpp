@@ -12,6 +12,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "windows/SectionMarkup.h"
 #include "windows/WindowServices.h"
 
 #include <QClipboard>
@@ -289,8 +290,9 @@ void TAstroBaseWindow::InfoWindow(int32_t X, int32_t Y)
     // The birth moment, "dddd d mmmm yyyy" and the short time.
     const QString moment = formats.locale.toString(toQDate(CHART->DT), QStringLiteral("dddd d MMMM yyyy"))
         + QLatin1Char(' ') + TToC(CHART->DT);
-    const QString text = CHART->BIRTHPLACE + QLatin1Char(' ') + QString::number(CHART->STATE) + crlf
-        + ChartStore::current().FindCountry(CHART->COUNTRY, WindowOptions::current().GetLanguage()) + crlf
+    const sections::PlaceNames place = sections::placeNames(*CHART);
+    const QString text = place.place + (place.state.isEmpty() ? QString() : QLatin1Char(' ') + place.state) + crlf
+        + place.country + crlf
         + QLatin1Char(' ') + moment + crlf
         + texts.GetString(54) + formatFixed(CHART->LT, 6, 2) + QLatin1Char(' ') + texts.GetString(55)
         + formatFixed(CHART->LG, 6, 2);

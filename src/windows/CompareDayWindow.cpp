@@ -64,7 +64,8 @@ void TCompareDayWindow::DisplayTableAspects()
         CONTENT.Add(QStringLiteral("</td><TD class=\"float\" width=60>") + padded(worth, 4)
                     + QStringLiteral("</TD></TR>"));
     }
-    CONTENT.Add(QStringLiteral("<TR><Th colspan=6 align=\"right\">") + padded(sums.positive, 7));
+    CONTENT.Add(QStringLiteral("<TR><Th colspan=5 align=\"left\">") + T(960) + QStringLiteral("</th><th align=\"right\">")
+                + padded(sums.positive, 7));
     CONTENT.Add(QStringLiteral("</th><th align=\"right\">") + padded(sums.negative, 7));
     CONTENT.Add(QStringLiteral("</th><th align=\"right\">") + padded(sums.total(), 7) + QStringLiteral("</th></tr>"));
     CONTENT.Add(QStringLiteral("</TABLE><br><br>\n"));

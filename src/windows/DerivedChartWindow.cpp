@@ -11,23 +11,6 @@ namespace selvanta {
 
 using namespace sections;
 
-namespace {
-
-// "dddd d mmmm yyyy" and the short time, in the process-wide formats.
-QString longMoment(const tChart& c)
-{
-    return Formats::current().locale.toString(toQDate(c.DT), QStringLiteral("dddd d MMMM yyyy")) + QLatin1Char(' ')
-        + TToC(c.DT);
-}
-
-QString placeText(const tChart& c)
-{
-    return HtmlEscape(c.BIRTHPLACE) + QLatin1Char(' ') + QString::number(c.STATE) + QLatin1Char(' ')
-        + HtmlEscape(ChartStore::current().FindCountry(c.COUNTRY, WindowOptions::current().GetLanguage()));
-}
-
-}  // namespace
-
 void TDerivedChartWindow::ExchangeCharts()
 {
     std::swap(CHART, CHART2);
@@ -52,8 +35,11 @@ void TDerivedChartWindow::DisplayHeader()
     const tChart& natal = Chart2();
     CONTENT.Add(k + QStringLiteral(": ") + HtmlEscape(CHART->NAME) + QLatin1Char(' ') + HtmlEscape(CHART->FIRSTNAME)
                 + lineEnd);
-    CONTENT.Add(T(90) + QStringLiteral(": ") + longMoment(natal) + QLatin1Char(' ') + placeText(natal) + lineEnd);
-    const QString line3 = k + QStringLiteral(": ") + longMoment(*CHART) + QLatin1Char(' ') + placeText(*CHART);
+    CONTENT.Add(T(90) + QStringLiteral(": ") + longMoment(natal) + QLatin1Char(' ') + placeLine(natal) + lineEnd);
+    // A return's clock time is that of its zone (Greenwich for a solar
+    // return): the moment says which.
+    const QString zone = progression ? QString() : QLatin1Char(' ') + zoneText(CHART->ADJUST);
+    const QString line3 = k + QStringLiteral(": ") + longMoment(*CHART) + zone + QLatin1Char(' ') + placeLine(*CHART);
     if (progression) {
         CONTENT.Add(line3 + QStringLiteral("<br><br>\n"));
     } else {
@@ -67,6 +53,9 @@ void TDerivedChartWindow::DisplayTableAspects()
     Compute.Calc_Aspects(*CHART, ASPECTS);
     Compute.AspectsWorth(*CHART, ASPECTS);
     CONTENT.Add(ProgressionLayout() ? QStringLiteral("<table border=\"1\">") : QStringLiteral("<table><br>\n"));
+    CONTENT.Add(QStringLiteral("<tr><th>") + T(301) + QStringLiteral("</th><th>") + T(298) + QStringLiteral("</th><th>")
+                + T(301) + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)
+                + QStringLiteral("</th></tr>\n"));
     WorthSums sums;
     for (const tAspectrec& r : ASPECTS) {
         const int32_t worth = sums.add(r.WORTH);
@@ -76,8 +65,9 @@ void TDerivedChartWindow::DisplayTableAspects()
                     + DegreeStr(decimalToDegMin(r.ORB)) + QStringLiteral("</td><td>") + padded(worth, 4)
                     + QStringLiteral("</td></tr>\n"));
     }
-    CONTENT.Add(QStringLiteral("<tr><td></td><td>") + padded(sums.positive, 7) + QStringLiteral("</td><td>")
-                + padded(sums.negative, 7) + QStringLiteral("</td><td>") + padded(sums.total(), 7)
+    // The sums under the last three columns, as the natal aspect table has them.
+    CONTENT.Add(QStringLiteral("<tr><td colspan=\"2\">") + T(960) + QStringLiteral("</td><td>") + padded(sums.positive, 7)
+                + QStringLiteral("</td><td>") + padded(sums.negative, 7) + QStringLiteral("</td><td>") + padded(sums.total(), 7)
                 + QStringLiteral("</td></tr>\n"));
     CONTENT.Add(QStringLiteral("</table><br><br>\n"));
 }

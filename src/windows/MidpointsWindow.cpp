@@ -37,6 +37,22 @@ void TMidpointsWindow::DisplayName()
     DisplayBothNames();
 }
 
+void TMidpointsWindow::DisplayHeader()
+{
+    auto label = [](const tChart& c) {
+        return c.NAME.isEmpty() ? DToC(c.DT) + QLatin1Char(' ') + TToC(c.DT)
+                                : HtmlEscape(c.NAME) + QLatin1Char(' ') + HtmlEscape(c.FIRSTNAME);
+    };
+    const tChart& first = Chart2();
+    QString s = T(85) + QStringLiteral(": ") + label(*CHART) + QStringLiteral(" <-> ") + label(first)
+        + QStringLiteral("<br>\n");
+    const tChart* charts[] = {CHART, &first};
+    for (const tChart* c : charts)
+        s += label(*c) + QStringLiteral(": ") + longMoment(*c) + QLatin1Char(' ') + placeLine(*c)
+            + QStringLiteral("<br>\n");
+    CONTENT.Add(s + QStringLiteral("<br>\n"));
+}
+
 void TMidpointsWindow::DisplayGraph31()
 {
     OpenPairWheel(this, TChartParm{CHART, CHART2}, MIDPOINT_WHEEL);

@@ -16,6 +16,9 @@ public:
     void build() override;
     void UpdateMenuItems() override;
     void DisplayName() override;
+    // Both charts by name, each with its moment and place; the composite
+    // has no birth data of its own.
+    void DisplayHeader() override;
     void DisplayGraph31() override;
     void DisplayGraph32() override;
 };

@@ -15,11 +15,13 @@ void TProgressionWindow::build()
     ExchangeCharts();
     DT = CHART->DT;
     CHART->DT = ProgressedMoment(CHART2->DT, DT);
-    Compute.Calc_Chart(*CHART);
     CHART->CHARTTYPE = CT_PROGRESSION;
+    CHART->PROGRESSION = ProgressedFrom{CHART2->TIME, CHART->DT};
+    Compute.Calc_Chart(*CHART);
     setHelpContext(508);
-    CHART2->NAME = T(80) + QStringLiteral(": ") + CHART2->NAME;
-    setWindowTitle(CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    // Only the caption says "Progression": the natal copy keeps its own
+    // name, which the comparison and its reading show.
+    setWindowTitle(T(80) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtProgression;
     Display();
     SetHtml();

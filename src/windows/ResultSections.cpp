@@ -36,7 +36,8 @@ QString TAstroBaseWindow::AspectsTable(const tChart& chart, const tAspectsCollec
                          chart.RequirePlanet(r.PLANET2).GetName(), r.ORB)
             + QStringLiteral("</td><td class=\"float\" width=60>") + padded(worth, 4) + QStringLiteral("</td></tr>");
     }
-    s += QStringLiteral("<tr><th colspan=\"5\">&nbsp;</th><th align=\"right\">") + padded(sums.positive, 7)
+    s += QStringLiteral("<tr><th colspan=\"5\">") + T(960) + QStringLiteral("</th><th align=\"right\">")
+        + padded(sums.positive, 7)
         + QStringLiteral("</th><th align=\"right\">") + padded(sums.negative, 7)
         + QStringLiteral("</th><th align=\"right\">") + padded(sums.total(), 7) + QStringLiteral("</th></tr>");
     return kTableStart + s + kTableEnd;
@@ -57,6 +58,9 @@ void TAstroBaseWindow::DisplayTableList()
     const bool houses = hasHouses(c);
     const QString heading = QStringLiteral("<tr><th colspan=\"11\">");
     QString s = heading + zodiacHeading(c) + QStringLiteral("</th></tr>");
+    s += QStringLiteral("<tr><th colspan=\"3\">") + T(301) + QStringLiteral("</th><th colspan=\"3\">") + T(962)
+        + QStringLiteral("</th><th></th><th>") + T(55) + QStringLiteral("</th><th>") + T(54)
+        + QStringLiteral("</th><th colspan=\"2\">") + T(963) + QStringLiteral("</th></tr>");
     for (int32_t p = 1; p <= c.GetCount(); ++p) {
         const int32_t n = c.GetItems(p).NUM;
         const bool cusp = n >= OBJ_ASCENDANT && n <= OBJ_ASCENDANT + 11;
@@ -118,7 +122,8 @@ void TAstroBaseWindow::DisplayTableValues()
     tValueRec minus;
     lifeAreaTotals(*CHART, plus, minus);
     const QString cell = QStringLiteral("</td><td class=\"integer\" width=60px>");
-    QString s;
+    QString s = QStringLiteral("<tr><th>") + T(961) + QStringLiteral("</th><th>") + T(303) + QStringLiteral("</th><th>")
+        + T(304) + QStringLiteral("</th><th>") + T(305) + QStringLiteral("</th></tr>");
     for (int32_t i = 1; i <= 8; ++i) {
         s += QStringLiteral("<tr><td class=\"valuename\" width=100px>") + T(338 + i) + cell
             + QString::number(plus.GetVals(i)) + cell + QString::number(minus.GetVals(i)) + cell

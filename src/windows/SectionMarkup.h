@@ -5,11 +5,14 @@
 
 #include "calc/Calc2.h"
 #include "model/AngleFunctions.h"
+#include "interpretation/HtmlText.h"
 #include "interpretation/ProgramAnalysis.h"
 #include "interpretation/Values.h"
 #include "model/AspectRec.h"
 #include "model/Error.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
+#include "model/Formats.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -124,6 +127,48 @@ inline QString retroMark(const tChart& chart, int32_t n)
 inline bool hasHouses(const tChart& chart)
 {
     return chart.HOUSETYPE < NO_HOUSES;
+}
+
+// "dddd d mmmm yyyy" and the short time, in the process-wide formats.
+inline QString longMoment(const tChart& chart)
+{
+    return Formats::current().locale.toString(toQDate(chart.DT), QStringLiteral("dddd d MMMM yyyy"))
+        + QLatin1Char(' ') + TToC(chart.DT);
+}
+
+// The zone of a chart's clock time against Greenwich: "GMT" for zone 0,
+// else "GMT+01:00" for a zone of -1.00 (the zone is west positive).
+inline QString zoneText(double adjustHm)
+{
+    const int32_t minutes = roundEven(-degMinToDecimal(adjustHm) * 60.0);
+    if (minutes == 0)
+        return QStringLiteral("GMT");
+    const int32_t a = minutes < 0 ? -minutes : minutes;
+    return QStringLiteral("GMT") + (minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QStringLiteral("%1:%2").arg(a / 60, 2, 10, QLatin1Char('0')).arg(a % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Where a chart was cast, as pages and information boxes name it: the state
+// by its atlas name (empty when the chart has none), the country in the
+// chosen language.
+struct PlaceNames {
+    QString place, state, country;
+};
+
+inline PlaceNames placeNames(const tChart& chart)
+{
+    ChartStore& store = ChartStore::current();
+    return {chart.BIRTHPLACE, store.FindState(chart.COUNTRY, chart.STATE),
+            store.FindCountry(chart.COUNTRY, WindowOptions::current().GetLanguage())};
+}
+
+// "place state country" for a page, escaped; a chart without a state gives
+// "place country".
+inline QString placeLine(const tChart& chart)
+{
+    const PlaceNames p = placeNames(chart);
+    return HtmlEscape(p.place) + QLatin1Char(' ') + (p.state.isEmpty() ? QString() : HtmlEscape(p.state) + QLatin1Char(' '))
+        + HtmlEscape(p.country);
 }
 
 // "Zodiac : tropical", or the sidereal shift within its sign.

@@ -46,8 +46,7 @@ void TAstroBaseWindow::DisplayHeader()
     QString s = HtmlEscape(c.NAME) + QLatin1Char(' ') + HtmlEscape(c.FIRSTNAME) + QLatin1Char(' ')
         + HtmlEscape(c.COMMENT) + QStringLiteral("  ") + T(51) + QLatin1Char(' ');
     s += c.SEX ? T(36) : T(37);
-    s += QStringLiteral("<br>") + HtmlEscape(c.BIRTHPLACE) + QLatin1Char(' ') + QString::number(c.STATE)
-        + QLatin1Char(' ') + HtmlEscape(ChartStore::current().FindCountry(c.COUNTRY, options.GetLanguage()));
+    s += QStringLiteral("<br>") + placeLine(c);
     s += QLatin1Char(' ') + DToC(c.DT, options.GetDateFormat()) + QLatin1Char(' ') + TToC(c.DT) + QStringLiteral(" - ")
         + T(52) + QLatin1Char(' ') + formatFixed(c.JULIANDAY, 10, 2) + QStringLiteral("<br>");
     s += T(53) + formatFixed(c.ADJUST, 6, 2) + QStringLiteral("  ") + T(57) + QLatin1Char(' ')

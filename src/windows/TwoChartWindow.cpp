@@ -147,7 +147,8 @@ void TTwoChartWindow::DisplayTableAspects()
                     + QStringLiteral("</td><td  class=\"integer\" width=60>") + padded(worth, 4)
                     + QStringLiteral("</td></tr>\n"));
     }
-    CONTENT.Add(QStringLiteral("<tr><th colspan=6 align=right>") + padded(sums.positive, 7));
+    CONTENT.Add(QStringLiteral("<tr><th colspan=5 align=left>") + T(960) + QStringLiteral("</th><th align=right>")
+                + padded(sums.positive, 7));
     CONTENT.Add(QStringLiteral("</th><th align=right>") + padded(sums.negative, 7));
     CONTENT.Add(QStringLiteral("</th><th align=right>") + padded(sums.total(), 7) + QStringLiteral("</th></tr>\n"));
     CONTENT.Add(QStringLiteral("</table><br><br>\n"));

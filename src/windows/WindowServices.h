@@ -81,6 +81,8 @@ public:
     // the chart its new key. Then posts the row.
     virtual void UnloadAndPost(tChart& chart) = 0;
     virtual QString FindCountry(int32_t code, int32_t language) = 0;
+    // The state's name; empty when the chart has none or the atlas lacks it.
+    virtual QString FindState(int32_t country, int32_t code) = 0;
     // Help page idx in language, else in English; nothing when neither has it.
     virtual std::optional<QString> HelpPage(int32_t language, int32_t idx) = 0;
 

@@ -452,9 +452,24 @@ TEST_F(ResultGraphs, Pages)
         page->RecordGraph();
         EXPECT_EQ(page->CENTER, (IntPoint{0, 0}));
         EXPECT_EQ(page->ELEMENTS.size(), 1u);
-        EXPECT_EQ(describe(page->DISPLAY),
-                  (QStringList{font(text, 0, text.FONTSIZE * 100), QStringLiteral("Align left top"),
-                               QStringLiteral("Text 20,20 Doe ")}));
+        const QStringList d = describe(page->DISPLAY);
+        EXPECT_EQ(d.mid(0, 3), (QStringList{font(text, 0, text.FONTSIZE * 100), QStringLiteral("Align left top"),
+                                            QStringLiteral("Text 20,20 Doe ")}));
+        if (page == &bars) {
+            // Beside the name, a swatch of each bar colour with what it stands for.
+            QStringList legend;
+            for (const tTextOut& t : only<tTextOut>(page->DISPLAY))
+                legend << t.TEXTSTRING;
+            EXPECT_EQ(legend, (QStringList{"Doe ", "*303", "*304", "*964", "*965"}));
+            QStringList fills;
+            for (const tFloodFill& f : only<tFloodFill>(page->DISPLAY))
+                fills << colour(f.COLOR);
+            EXPECT_EQ(fills, (QStringList{colour(MainOptions->GetBar(1).COLOR[0]), colour(MainOptions->GetBar(2).COLOR[0]),
+                                          colour(MainOptions->GetBar(3).COLOR[0]),
+                                          colour(MainOptions->GetBar(4).COLOR[0])}));
+        } else {
+            EXPECT_EQ(d.size(), 3);
+        }
         QString title;
         EXPECT_EQ(page->InfoWindow(title), ShortChartInfoText(*chart, title));
     }

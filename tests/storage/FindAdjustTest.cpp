@@ -211,5 +211,21 @@ TEST_F(FindAdjust, CountryNameFallsBackThroughNeutralAndEnglish)
     }
 }
 
+TEST_F(FindAdjust, StateNameByCountryAndCode)
+{
+    // The same code names different states in different countries.
+    exec(data->AstroTrans, QStringLiteral("insert into STATE (CODE, COUNTRY, STATE) values (?, ?, ?)"), {74, 9201, "Łódzkie"});
+    exec(data->AstroTrans, QStringLiteral("insert into STATE (CODE, COUNTRY, STATE) values (?, ?, ?)"), {74, 9202, "Other"});
+    data->AstroTrans.commit();
+    data->StateTable.open();
+    struct Row { int country, code; const char* name; };
+    const Row rows[] = {{9201, 74, "Łódzkie"}, {9202, 74, "Other"}, {9201, 75, ""}, {9201, 0, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.country * 100 + r.code);
+        EXPECT_EQ(data->FindState(r.country, r.code), QString::fromUtf8(r.name));
+    }
+    EXPECT_TRUE(data->StateTable.active());  // an editor's table stays where it was
+}
+
 }  // namespace
 }  // namespace selvanta::test

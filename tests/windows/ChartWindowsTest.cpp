@@ -88,7 +88,7 @@ TEST(ChartWindows, ChartMenuOpensEachKindBesideTheWindow)
         const char* page;  // the start of the page: its one section
     };
     const char* natalCaption = "CHARTS, Natal chart : Doe Jane";
-    const char* listPage = "<table><tr><th colspan=\"11\">*103 : *104</th></tr><tr><td class=\"integer\"> 1</td>";
+    const char* listPage = "<table><tr><th colspan=\"11\">*103 : *104</th></tr><tr><th colspan=\"3\">*301</th><th colspan=\"3\">*962</th><th></th><th>*55</th><th>*54</th><th colspan=\"2\">*963</th></tr><tr><td class=\"integer\"> 1</td>";
     const char* aspectsPage = "<table><tr><th colspan=2>*301</th><th colspan=2>*298</th>";
     const char* analysisPage = "<h1>Reading Doe</h1>";
     const Row rows[] = {
@@ -140,7 +140,7 @@ TEST(ChartWindows, DefaultNatalPageEndsWithSignTypesAndValues)
     TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
     const QString page = w->CONTENT.TEXT;
     const qsizetype signTypes = page.indexOf(QStringLiteral("<table><tr><td class=\"signtype\" width=150>*26 *27"));
-    const qsizetype values = page.indexOf(QStringLiteral("<table><tr><td class=\"valuename\" width=100px>*339"));
+    const qsizetype values = page.indexOf(QStringLiteral("<table><tr><th>*961</th><th>*303</th><th>*304</th><th>*305</th></tr><tr><td class=\"valuename\" width=100px>*339"));
     ASSERT_GT(signTypes, page.indexOf(QStringLiteral("<td width=15> *0 </td>")));  // after the planets in houses
     ASSERT_GT(values, signTypes);
     EXPECT_TRUE(page.endsWith(QStringLiteral("</td></tr></table><br><br>\n")));

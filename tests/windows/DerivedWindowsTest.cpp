@@ -117,8 +117,14 @@ TEST(DerivedWindows, ProgressionAndMoonReturnCommands)
             EXPECT_EQ(p->DT, (TDT{2020, 3, 15, 12, 0}));
             EXPECT_EQ(p->CHART->DT, (TDT{1990, 4, 14, 14, 5}));  // thirty days after birth
             EXPECT_EQ(p->windowTitle(), QStringLiteral("*80: Doe Jane"));
-            EXPECT_EQ(p->CHART2->NAME, QStringLiteral("*80: Doe"));
+            EXPECT_EQ(p->CHART2->NAME, QStringLiteral("Doe"));  // only the caption says "Progression"
             EXPECT_EQ(p->HelpContext(), 508);
+            // The comparison and its reading name the natal chart as it is named.
+            press(*p, "Compare2charts");
+            auto* c = onlyOwned<TProgCompareWindow>(*p);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->CHART2->NAME, QStringLiteral("Doe"));
+            EXPECT_EQ(c->CHART2->CHARTTYPE, CT_NATAL);
         } else {
             auto* m = qobject_cast<TMoonReturnWindow*>(opened);
             ASSERT_NE(m, nullptr);
@@ -211,7 +217,8 @@ TEST(DerivedWindows, SunReturnCommandOffersThisYearsAge)
 
 // The three-line headers: line 1 the derived chart's name, line 2 the birth
 // moment, line 3 the derived moment, with the long date, the place with its
-// state number and the country name; the line ends of each kind.
+// state's name (none without a state) and the country name; a return's
+// moment says its zone. The line ends of each kind.
 TEST(DerivedWindows, HeadersNameTheBirthAndTheDerivedMoment)
 {
     ProgramData program;
@@ -230,15 +237,24 @@ TEST(DerivedWindows, HeadersNameTheBirthAndTheDerivedMoment)
     auto* p = makeWindow<TProgressionWindow>(&env.owner, TChartParm{&natal, &target});
     EXPECT_EQ(p->CONTENT.TEXT.toStdString(),
               "*80: Roe Jane<br>\n"
-              "*90: Thursday 15 March 1990 14:05 Paris 0 Country33<br>\n"
-              "*80: Saturday 14 April 1990 14:05 Lyon &lt;Rhône&gt; 12 Country34<br><br>\n");
+              "*90: Thursday 15 March 1990 14:05 Paris Country33<br>\n"
+              "*80: Saturday 14 April 1990 14:05 Lyon &lt;Rhône&gt; State34-12 Country34<br><br>\n");
+    auto longMoment = [](const tChart& c) {
+        return Formats::current().locale.toString(toQDate(c.DT), QStringLiteral("dddd d MMMM yyyy")) + QLatin1Char(' ')
+            + TToC(c.DT);
+    };
+    // The solar return is found in universal time, the lunar one in the
+    // zone of the chart it starts from (-1.00: an hour east of Greenwich).
     auto* s = makeWindow<TSunReturnWindow>(&env.owner, TChartParm{&natal, &target}, 30);
-    const QString returned = Formats::current().locale.toString(toQDate(s->CHART->DT), QStringLiteral("dddd d MMMM yyyy"))
-        + QLatin1Char(' ') + TToC(s->CHART->DT);
+    auto* m = makeWindow<TMoonReturnWindow>(&env.owner, TChartParm{&natal, &target});
     EXPECT_EQ(s->CONTENT.TEXT,
-              QStringLiteral("*83: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris 0 Country33<br>*83: ")
-                  + returned + QStringLiteral(" Lyon &lt;Rhône&gt; 12 Country34<br><br>\n"));
-    EXPECT_TRUE(returned.endsWith(QStringLiteral("2020 ") + TToC(s->CHART->DT))) << returned.toStdString();
+              QStringLiteral("*83: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris Country33<br>*83: ")
+                  + longMoment(*s->CHART) + QStringLiteral(" GMT Lyon &lt;Rhône&gt; State34-12 Country34<br><br>\n"));
+    EXPECT_EQ(m->CONTENT.TEXT,
+              QStringLiteral("*82: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris Country33<br>*82: ")
+                  + longMoment(*m->CHART)
+                  + QStringLiteral(" GMT+01:00 Lyon &lt;Rhône&gt; State34-12 Country34<br><br>\n"));
+    EXPECT_TRUE(longMoment(*s->CHART).contains(QStringLiteral(" 2020 "))) << longMoment(*s->CHART).toStdString();
     // The captions name the natal chart.
     EXPECT_EQ(p->windowTitle(), QStringLiteral("*80: Doe Jane"));
     EXPECT_EQ(s->windowTitle(), QStringLiteral("*83: Doe Jane"));
@@ -269,9 +285,9 @@ TEST(DerivedWindows, ProgressionFromAProgressionKeepsItsChart)
     EXPECT_EQ(again->CHART2->DT, progressed);  // its birth moment is the progressed one
 }
 
-// The aspect section lists the aspects within the derived chart: the
-// progression in a bordered table, the returns after a break; four cells in
-// the sum row.
+// The aspect section lists the aspects within the derived chart under
+// column headings: the progression in a bordered table, the returns after a
+// break; the sum row says what it sums.
 TEST(DerivedWindows, AspectTablesOfTheDerivedChart)
 {
     ProgramData program;
@@ -306,11 +322,12 @@ TEST(DerivedWindows, AspectTablesOfTheDerivedChart)
                         .arg(DegreeStr(decimalToDegMin(r.ORB)))
                         .arg(worth, 4);
         }
-        const QString sums = QStringLiteral("<tr><td></td><td>%1</td><td>%2</td><td>%3</td></tr>\n")
+        const QString heading = QStringLiteral("<tr><th>*301</th><th>*298</th><th>*301</th><th>*95</th><th>*302</th></tr>\n");
+        const QString sums = QStringLiteral("<tr><td colspan=\"2\">*960</td><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                                  .arg(plus, 7)
                                  .arg(minus, 7)
                                  .arg(plus + minus, 7);
-        EXPECT_EQ(w->CONTENT.TEXT, starts[k] + rows + sums + QStringLiteral("</table><br><br>\n"));
+        EXPECT_EQ(w->CONTENT.TEXT, starts[k] + heading + rows + sums + QStringLiteral("</table><br><br>\n"));
     }
     env.owner.destroyOwnedWindows();
     PlanetSource::install(previous);
@@ -378,14 +395,16 @@ TEST(DerivedWindows, ComparisonsWithTheNatalChart)
 }
 
 // The midpoints window of a synastry: the composite of the two charts,
-// named after the second, type 4, not recomputed; its aspect section finds
-// no aspects and writes the heading and a row of zero sums.
+// named after the second, type 4, not recomputed; its header names both
+// charts with their moments and places; nothing of it is retrograde; its
+// aspect section finds no aspects and writes the heading and a row of zero
+// sums.
 TEST(DerivedWindows, MidpointsWindowShowsTheComposite)
 {
     ProgramData program;
     WindowEnv env;
     env.options.display[dtCompare2] = {"name"};
-    env.options.display[dtMidpoints] = {"name", "aspects"};
+    env.options.display[dtMidpoints] = {"name", "header", "aspects"};
     tChart first, second;
     fillStoredChart(first);
     fillStoredChart(second);
@@ -406,12 +425,17 @@ TEST(DerivedWindows, MidpointsWindowShowsTheComposite)
         const double a = synastry->CHART->GetPlanetLG(n), b = synastry->CHART2->GetPlanetLG(n);
         EXPECT_NEAR(m->CHART->GetPlanetLG(n), MidpointLongitude(a, b), 1e-9) << n;
     }
+    for (const auto& item : m->CHART->LIST)
+        EXPECT_FALSE(item->RETRO) << item->NUM;
     EXPECT_EQ(m->CONTENT.TEXT.toStdString(),
               "Roe Rick <-> Doe Jane<br><br>\n"
+              "*85: Roe Rick <-> Doe Jane<br>\n"
+              "Roe Rick: Saturday 30 June 2001 08:15 Paris Country33<br>\n"
+              "Doe Jane: Thursday 15 March 1990 14:05 Paris Country33<br>\n<br>\n"
               "<table><tr><th colspan=2>Roe</th><th colspan=2>*298</th><th colspan=2>03/15/1990</th><th>*95</th>"
               "<th>*302</th></tr>"
-              "<tr><th colspan=6 align=right>      0</th><th align=right>      0</th><th align=right>      0</th>"
-              "</tr>\n</table><br><br>\n");
+              "<tr><th colspan=5 align=left>*960</th><th align=right>      0</th><th align=right>      0</th>"
+              "<th align=right>      0</th></tr>\n</table><br><br>\n");
     activate(m);
     EXPECT_FALSE(m->item("Chart31")->isVisible());
     EXPECT_FALSE(m->item("Compare2charts")->isVisible());

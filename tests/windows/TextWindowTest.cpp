@@ -354,6 +354,7 @@ TEST(TextWindow, MiddleClickOpensTheInformationBoxAtTheClick)
         WindowEnv env;
         tChart chart;
         WindowEnv::fillChart(chart);
+        chart.STATE = 5;  // named by the atlas, never shown as its number
         TBaseForm* w = row.textWindow ? openNatal(env, chart)
                                       : makeWindow<TBaseForm>(&env.owner, TChartParm{&chart, nullptr});
         w->show();
@@ -375,7 +376,7 @@ TEST(TextWindow, MiddleClickOpensTheInformationBoxAtTheClick)
         const QString text = box->findChild<QLabel*>(QStringLiteral("Label1"))->text();
         if (row.textWindow) {
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Doe"));
-            EXPECT_EQ(text, QStringLiteral("Paris 0\nCountry33\n Thursday 15 March 1990 14:05\n*54 48.51 *55 -2.21"));
+            EXPECT_EQ(text, QStringLiteral("Paris State33-5\nCountry33\n Thursday 15 March 1990 14:05\n*54 48.51 *55 -2.21"));
         } else {
             EXPECT_EQ(box->windowTitle(), w->windowTitle());
             EXPECT_EQ(text, QString());
@@ -474,7 +475,7 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
 
     w->item("CopyallItem")->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis 0 Country33"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis Country33"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('<')));
 }
 

@@ -117,6 +117,10 @@ struct FixtureStore : ChartStore {
         ++posts;
     }
     QString FindCountry(int32_t code, int32_t) override { return QStringLiteral("Country%1").arg(code); }
+    QString FindState(int32_t country, int32_t code) override
+    {
+        return code == 0 ? QString() : QStringLiteral("State%1-%2").arg(country).arg(code);
+    }
     std::optional<QString> HelpPage(int32_t language, int32_t idx) override
     {
         for (const int32_t l : {language, 1})
