@@ -290,7 +290,8 @@ MOMENT_OPENING = {
 
 # The second sentence by aspect: a sextile and a trine of the same pair, both
 # met in one month of the Moon's transits, must not read alike.
-MOMENT_GOOD = {1: ("For a while {good}.", "As long as it holds, {good}.", "At such times {good}."),
+MOMENT_GOOD = {1: ("For a while {good}.", "As long as it holds, {good}.", "At such times {good}.",
+                   "In the meantime {good}.", "Meanwhile {good}."),
                2: ("If you take the first step, {good}.", "With a little initiative {good}.", "Given a nudge, {good}."),
                4: ("With little effort {good}.", "Almost by itself {good}.", "Without much effort {good}."),
                6: ("In small ways {good}.", "Gradually {good}."),
@@ -299,7 +300,8 @@ MOMENT_GOOD = {1: ("For a while {good}.", "As long as it holds, {good}.", "At su
                12: ("Quietly, {good}.", "In a way that is hard to explain, {good}.")}
 MOMENT_HARD = {3: ("Under pressure {hard}.", "When things get tight, {hard}.", "If you force matters, {hard}."),
                5: ("When others push back, {hard}.", "Through the people around you, {hard}.",
-                   "When you come up against others, {hard}."),
+                   "When you come up against others, {hard}.", "Where others are involved, {hard}.",
+                   "In dealings with others, {hard}."),
                7: ("In small ways {hard}.", "Once in a while {hard}."),
                9: ("When strain builds up, {hard}.", "If stress is left to grow, {hard}."),
                10: ("Until you adjust, {hard}.", "Unless you make room for both, {hard}.")}
@@ -345,11 +347,12 @@ MOMENT_SIGN = (
      "and watch for {shadow}."),
     ("During the passage of {the} through {name}, you express {key} {manner}.", "Draw on {gift},",
      "and be wary of {shadow}."),
-    ("{The} crosses {name}, and {brings} take on its colour: you meet them {manner}.",
+    ("{The} crosses {name} and colours {key}: this comes out {manner}.",
      "This favours {gift};", "it does not favour {shadow}."),
 )
-# The house frames name the body's principle, the sign frames mostly what it
-# brings: a year of Mars's transits meets both several times.
+# The house frames name one of the body's principles (by house), the sign
+# frames what it brings or another principle: a year of Mars's transits
+# meets both several times.
 MOMENT_HOUSE = (
     "While {the} moves through your {ord} house, the focus of {principle} shifts to {field}.",
     "{The} in your {ord} house brings {principle} to bear on {field}.",
@@ -373,7 +376,8 @@ def moment_in_house(p, h):
     frame = pick(MOMENT_HOUSE, "house", p, h)
     # Advice only where the stay is long enough to act on it: the fast bodies
     # cross a house in days, and several of them in one house would share it.
-    return para(frame.format(the=the(p), The=cap(the(p)), ord=ORDINAL[h], principle=OBJECTS[p]["principle"], **house),
+    principle = KEYS[p][h % len(KEYS[p])]
+    return para(frame.format(the=the(p), The=cap(the(p)), ord=ORDINAL[h], principle=principle, **house),
                 house["hint"] if p in SLOW else "")
 
 
