@@ -131,6 +131,8 @@ public:
     QString GetAspectName(int32_t) const override { return {}; }
     QString GetChineseAnimal(int32_t) const override { return {}; }
     QString GetChineseSignType(int32_t) const override { return {}; }
+    QString GetPlanetName(int32_t) const override { return {}; }
+    QString GetString(int32_t) const override { return {}; }
 };
 
 // A natal page's worth of texts: 300 rows of about 400 characters, each with

@@ -67,9 +67,13 @@ void tAnalysis::Sun_Rising()
         PrintRow(TYP_SUNRISING, signOf(sun), signOf(asc), 0);
 }
 
-QString tAnalysis::ChartAll()
+QString tAnalysis::ChartAll(const QString& afterTitle)
 {
-    Header(TYP_TITLE, 0);
+    if (SeekKey(TYP_TITLE, 0, 0, 0)) {
+        PrintOut();
+        // "[" as a character reference: the placeholder pass must not take it for a group.
+        Insert(QString(afterTitle).replace(QLatin1Char('['), QLatin1String("&#91;")));
+    }
     Header(TYP_SIGN, 0);
     Planet_Sign();
     if (CHART->HOUSETYPE < NO_HOUSES) {

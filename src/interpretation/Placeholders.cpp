@@ -85,8 +85,9 @@ QString Placeholders::chartField(QChar letter) const
     }
 }
 
-// "$" + a letter: a chart field. "$PS" n, "$HS" n: the sign and degrees of
-// object n or of the cusp of house n; whatever follows the number is dropped.
+// "$" + a letter: a chart field. "$PS" n, "$HS" n: the sign, degrees and
+// minutes of object n, the sign and degrees of the cusp of house n; whatever
+// follows the number is dropped.
 QString Placeholders::Sign(QStringView content) const
 {
     if (content.size() == 2)
@@ -107,11 +108,11 @@ QString Placeholders::Sign(QStringView content) const
     int32_t sign = 0;
     double inSign = 0.0;  // degrees.minutes
     tCalc().Convert_Sign(p->GetLong(), sign, inSign, 2);
-    const DegMin dm = splitDegMin(inSign);
-    QString result = names_.GetSignName(sign) + QLatin1Char(' ') + QString::number(dm.degrees) + QChar(0x00B0);
+    // An object's minutes as the positions table writes them ("8°07'"): bare
+    // minutes after the degree sign ("8°7") read as a decimal.
     if (isObject)
-        result += QString::number(dm.minutes);
-    return result;
+        return names_.GetSignName(sign) + QLatin1Char(' ') + DegreeStr(inSign);
+    return names_.GetSignName(sign) + QLatin1Char(' ') + QString::number(splitDegMin(inSign).degrees) + QChar(0x00B0);
 }
 
 // "?PS" p "," h " " text, or "?HS" ...: the text when object p (the cusp of

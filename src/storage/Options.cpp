@@ -24,11 +24,15 @@ void TOptions::build()
 
 int32_t TOptions::GetAnalysisSection(int32_t I)
 {
+    // Progressed and return charts take the texts worded for a period (3),
+    // not the birth chart's.
     switch (I) {
     case 1: case 2: case 4: case 6: case 8: case 10:
         return 1;
     case 3:
         return 2;
+    case 5: case 7: case 9:
+        return 3;
     default:
         return 0;
     }

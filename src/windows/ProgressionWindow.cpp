@@ -2,12 +2,23 @@
 
 #include "calc/Progression.h"
 #include "interpretation/Analysis.h"
+#include "model/DateFunctions.h"
+#include "model/Formats.h"
 #include "windows/ProgCompareWindow.h"
 #include "windows/SectionMarkup.h"
 
 namespace selvanta {
 
 using namespace sections;
+
+namespace {
+
+QString longDate(const TDT& dt)
+{
+    return Formats::current().locale.toString(toQDate(dt), QLocale::LongFormat);
+}
+
+}  // namespace
 
 void TProgressionWindow::build()
 {
@@ -41,7 +52,11 @@ void TProgressionWindow::UpdateMenuItems()
 
 void TProgressionWindow::DisplayAnalysis()
 {
-    AppendAnalysis(AM_PROGRESSION, [](tAnalysis& a) { return a.ChartAll(); });
+    // The reading names the date the user chose, not only the progressed moment.
+    const QString chosen = T(980).arg(longDate(DT), longDate(CHART->DT));
+    AppendAnalysis(AM_PROGRESSION, [&chosen](tAnalysis& a) {
+        return a.ChartAll(QStringLiteral("<p>") + chosen + QStringLiteral("</p>"));
+    });
 }
 
 }  // namespace selvanta

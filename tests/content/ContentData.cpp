@@ -54,8 +54,11 @@ ContentData ContentData::load(const QString& dbDir)
     select(dbDir + QStringLiteral("language.adb"), QStringLiteral("select IDX, TEXT from HELP where LANGUAGE = 1"),
            [&](const StoredRows& s) { d.help.insert(s.value(0).toInt(), s.value(1).toString()); });
     select(dbDir + QStringLiteral("language.adb"),
-           QStringLiteral("select TEXT from LANGUAGE where LANGUAGE = 1 and TYP = 1"),
-           [&](const StoredRows& s) { d.captions << s.value(0).toString(); });
+           QStringLiteral("select TEXT, NUM from LANGUAGE where LANGUAGE = 1 and TYP = 1"),
+           [&](const StoredRows& s) {
+               d.captions << s.value(0).toString();
+               d.byNumber.insert(s.value(1).toInt(), s.value(0).toString());
+           });
     return d;
 }
 

@@ -29,6 +29,7 @@ struct ContentData {
     std::vector<QVariantList> stars;                  // STARS: NAME, NUM, TYP, PLUS1, PLUS2, MINUS, LONGITUDE, LATITUDE, MAGNITUDE
     QMap<int, QString> help;                          // HELP, language 1
     QStringList captions;                             // LANGUAGE interface texts (TYP 1), English
+    QMap<int, QString> byNumber;                      // the same texts by number
 
     static ContentData load(const QString& dbDir);
 };

@@ -1,5 +1,7 @@
 #include "GeneratedCharts.h"
 
+#include "ContentData.h"
+
 #include "calc/Calc2.h"
 
 namespace selvanta::test {
@@ -37,5 +39,14 @@ QString EnglishNames::GetSignName(int32_t s) const
                                   "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
     return s >= 1 && s <= 12 ? QString::fromLatin1(names[s - 1]) : QString();
 }
+
+QString EnglishNames::GetPlanetName(int32_t n) const
+{
+    static const char* names[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+                                  "Uranus", "Neptune", "Pluto", "Lilith", "Node", "Ascendant"};
+    return n >= 1 && n <= 13 ? QString::fromLatin1(names[n - 1]) : QStringLiteral("Object %1").arg(n);
+}
+
+QString EnglishNames::GetString(int32_t n) const { return shippedContent().byNumber.value(n); }
 
 }  // namespace selvanta::test

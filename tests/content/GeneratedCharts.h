@@ -40,6 +40,9 @@ public:
     QString GetAspectName(int32_t a) const override { return QStringLiteral("Aspect%1").arg(a); }
     QString GetChineseAnimal(int32_t) const override { return {}; }
     QString GetChineseSignType(int32_t) const override { return {}; }
+    QString GetPlanetName(int32_t n) const override;
+    // The shipped English text.
+    QString GetString(int32_t n) const override;
 };
 
 }  // namespace selvanta::test

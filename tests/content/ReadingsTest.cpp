@@ -5,11 +5,17 @@
 #include "GeneratedCharts.h"
 
 #include "calc/Calc2.h"
+#include "calc/Progression.h"
+#include "calc/TransitSearch.h"
 #include "interpretation/Analysis.h"
+#include "interpretation/AnalysisKinds.h"
 #include "interpretation/AnalysisLookup.h"
 #include "interpretation/ComputedAspects.h"
 #include "interpretation/HtmlText.h"
 #include "interpretation/Placeholders.h"
+#include "model/Parms.h"
+#include "model/Formats.h"
+#include "storage/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +25,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <random>
 
 using namespace selvanta;
 using namespace selvanta::test;
@@ -27,7 +34,28 @@ namespace {
 
 constexpr int kNatal = 0, kSynastry = 2;
 
+// The section each kind of reading takes when the user has chosen none.
+int32_t defaultSection(AnalysisModule module)
+{
+    return TOptions::Create(Formats::current())->GetAnalysisSection(module);
+}
+
 const ContentData& content() { return shippedContent(); }
+
+// Generated charts and what the text builder reads besides them.
+struct ReadingSetup {
+    GeneratedCharts charts;
+    const EnglishNames names;
+    const ComputedAspects aspects;
+    AnalysisLookupOf<TData> lookup{charts.data()};
+    const AnalysisEnv env{lookup, names, aspects, 1, 0};
+};
+
+int medianOf(std::vector<int> v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
 
 // The reading as a reader sees it: tags and worth labels gone, one sentence
 // per entry.
@@ -111,12 +139,7 @@ struct Figure {
         if (r.sentences > worst.sentences)
             worst = r;
     }
-    int median()
-    {
-        std::vector<int> v = perReading;
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    }
+    int median() const { return medianOf(perReading); }
 };
 
 // "Fear and rigidity meets": two nouns joined by "and", then a verb in the
@@ -133,6 +156,36 @@ QRegularExpression pluralSubject()
                               QRegularExpression::CaseInsensitiveOption);
 }
 
+// "Your vitality draws ... good vitality": a word of five letters or more
+// said twice within one clause, other than a slot word (a body, a sign, an
+// ordinal) or a word a frame may fairly repeat ("again and again"). Gives
+// the word, or nothing.
+QString nounTwice(const QString& text)
+{
+    static const QSet<QString> allowed = [] {
+        QSet<QString> s;
+        for (const char* w : {"yourself", "others", "other", "their", "there", "which", "about", "where", "between",
+                              "through", "planets", "people", "house", "things", "again", "suits", "something",
+                              "trust", "after", "friends", "words", "return", "until", "think", "wisdom", "sense"})
+            s.insert(QString::fromLatin1(w));
+        return s;
+    }();
+    static const QRegularExpression clause(QStringLiteral("[.;:\\n]"));
+    static const QRegularExpression word(QStringLiteral("\\b\\w{5,}\\b"));
+    for (const QString& part : text.split(clause)) {
+        QSet<QString> seen;
+        for (auto m = word.globalMatch(part.toLower()); m.hasNext();) {
+            const QString w = m.next().captured();
+            if (allowed.contains(w) || slotWord(w))
+                continue;
+            if (seen.contains(w))
+                return w + QStringLiteral(" in \"") + part.trimmed() + QLatin1Char('"');
+            seen.insert(w);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 // Three hundred natal readings (about 150 sentences each) and a hundred
@@ -143,11 +196,9 @@ QRegularExpression pluralSubject()
 // or 4; the old texts gave 21 in the median reading and 44 at worst.
 TEST(Readings, NoSentenceFrameComesBackAsARefrain)
 {
-    GeneratedCharts charts;
-    const EnglishNames names;
-    const ComputedAspects aspects;
-    AnalysisLookupOf<TData> lookup(charts.data());
-    const AnalysisEnv env{lookup, names, aspects, 1, 0};
+    ReadingSetup setup;
+    GeneratedCharts& charts = setup.charts;
+    const AnalysisEnv& env = setup.env;
 
     Figure natal, synastry;
     for (int i = 0; i < 300; ++i) {
@@ -191,10 +242,18 @@ TEST(Readings, EveryTextRendersAsEnglish)
         {"a before a vowel", QRegularExpression(QStringLiteral("\\b[Aa] [aeioAEIO]\\w"))},
         {"same adjective on both sides of while",
          QRegularExpression(QStringLiteral("\\b(\\w{4,}),? while [^.;]*\\b\\1\\b"))},
+        // "keep clinging to what is familiar ... in check": a slot that is an
+        // action cannot be kept in check.
+        {"keep an action in check", QRegularExpression(QStringLiteral("\\bkeep \\w+ing\\b[^.;]* in check\\b"))},
     };
     QStringList faults;
     for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
         const QString text = HtmlToText(fill.Replace(it.value()));
+        if (const QString twice = nounTwice(text); !twice.isEmpty()) {
+            const auto [s, t, p1, p2, a] = it.key();
+            faults << QStringLiteral("(%1,%2,%3,%4,%5) noun twice in a sentence: \"%6\"")
+                          .arg(s).arg(t).arg(p1).arg(p2).arg(a).arg(twice);
+        }
         for (const Rule& r : rules) {
             const auto m = r.pattern.match(text);
             if (m.hasMatch()) {
@@ -207,4 +266,114 @@ TEST(Readings, EveryTextRendersAsEnglish)
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " slips, first: "
                                   << faults.mid(0, 40).join(QStringLiteral("\n  ")).toStdString();
+}
+
+namespace {
+
+// How often the sentence printed most often in one reading stands in it, and
+// how many sentences repeat one printed before.
+struct SentenceRepeats {
+    std::vector<int> most;  // per reading
+    int sentences = 0, copies = 0, worst = 0;
+    QString worstSentence;
+
+    void add(const QStringList& reading)
+    {
+        QMap<QString, int> count;
+        for (const QString& s : reading)
+            ++count[s];
+        int m = 0;
+        QString which;
+        for (auto it = count.cbegin(); it != count.cend(); ++it) {
+            copies += it.value() - 1;
+            if (it.value() > m)
+                m = it.value(), which = it.key();
+        }
+        sentences += reading.size();
+        most.push_back(m);
+        if (m > worst)
+            worst = m, worstSentence = which;
+    }
+    int median() const { return medianOf(most); }
+};
+
+std::unique_ptr<tTransitParms> transitParms(int32_t months, int firstBody)
+{
+    auto p = std::make_unique<tTransitParms>();
+    p->DT = TDT::fromFields(2026, 1, 1, 0, 0);
+    p->PERIOD = months;
+    for (int b = firstBody; b <= 10; ++b)
+        p->YESNO[b] = true;
+    return p;
+}
+
+}  // namespace
+
+// The readings of time as the windows make them, each with the section its
+// module takes by default: a transit year of Mars to Pluto, two months with
+// the fast bodies, a progression against the birth chart and a solar return.
+// A sentence printed again in one reading is a refrain the reader notices at
+// once; the natal and synastry readings are measured the same way.
+TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
+{
+    ReadingSetup setup;
+    GeneratedCharts& charts = setup.charts;
+    const AnalysisEnv& env = setup.env;
+    std::mt19937 random(46);
+    auto within = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+
+    struct Kind {
+        const char* name;
+        int bound;  // the most repeated sentence, in the worst reading
+        SentenceRepeats repeats;
+    };
+    // The synastry's tone sentences are few per aspect and shared by all pairs.
+    Kind kinds[] = {{"natal", 2, {}},         {"synastry", 5, {}},          {"transits 12 months", 2, {}},
+                    {"transits 2 months", 2, {}}, {"progression compared", 2, {}}, {"solar return", 2, {}}};
+    const auto year = transitParms(12, 5);
+    const auto twoMonths = transitParms(2, 1);
+    for (int i = 0; i < 40; ++i) {
+        const auto natal = charts.next(QStringLiteral("Reader %1").arg(i));
+        kinds[0].repeats.add(sentences(tAnalysis(*natal, defaultSection(AM_NATAL), env).ChartAll()));
+
+        const auto other = charts.next(QStringLiteral("Other %1").arg(i));
+        tAspectsCollection pair;
+        Compute.Compare2(*natal, *other, pair);
+        Compute.Compare2Worth(pair);
+        kinds[1].repeats.add(sentences(tAnalysis(*natal, defaultSection(AM_SYNASTRY), env).Compare2(pair, *other)));
+
+        for (auto [kind, parms] : {std::pair{&kinds[2], year.get()}, std::pair{&kinds[3], twoMonths.get()}}) {
+            tTransitsCollection trans;
+            tTransits().Calc(*natal, trans, *parms);
+            Compute.TransitsWorth(trans);
+            kind->repeats.add(sentences(tAnalysis(*natal, defaultSection(AM_TRANSITS), env).Transits(trans)));
+        }
+
+        tChart progressed(charts.data());
+        progressed.Assign(*natal);
+        const TDT chosen = TDT::fromFields(natal->DT.YEAR + within(15, 70), within(1, 12), within(1, 28), 0, 0);
+        progressed.DT = ProgressedMoment(natal->DT, chosen);
+        Compute.Calc_Chart(progressed);
+        progressed.CHARTTYPE = 3;
+        tAspectsCollection prog;
+        Compute.Compare2(*natal, progressed, prog);
+        Compute.CompareDayWorth(prog);
+        kinds[4].repeats.add(
+            sentences(tAnalysis(*natal, defaultSection(AM_COMPAREPROG), env).CompareProg(prog, progressed)));
+
+        tChart solar(charts.data());
+        solar.Assign(*natal);
+        Compute.SunReturn(*natal, solar, within(10, 70));
+        solar.CHARTTYPE = 1;
+        kinds[5].repeats.add(sentences(tAnalysis(solar, defaultSection(AM_SOLARRETURN), env).ChartAll()));
+    }
+    for (const Kind& k : kinds) {
+        const SentenceRepeats& r = k.repeats;
+        std::cout << k.name << ": " << r.most.size() << " readings, " << r.sentences / int(r.most.size())
+                  << " sentences each, " << r.copies * 100 / std::max(r.sentences, 1)
+                  << "% printed before in the same reading; the most repeated sentence stands " << r.median()
+                  << " times in the median reading, " << r.worst << " at worst (\"" << r.worstSentence.toStdString()
+                  << "\")\n";
+        EXPECT_LE(r.worst, k.bound) << k.name << ": " << r.worstSentence.toStdString();
+    }
 }

@@ -20,7 +20,7 @@ using namespace selvanta::test;
 
 namespace {
 
-constexpr int kNatal = 0, kMoment = 1, kSynastry = 2;
+constexpr int kNatal = 0, kMoment = 1, kSynastry = 2, kPeriod = 3;
 
 const ContentData& content() { return shippedContent(); }
 
@@ -55,7 +55,7 @@ TEST(TextFaults, EachAspectRowNamesOnlyItsOwnAspect)
     QStringList missing, wrong;
     for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
         const auto [s, t, p1, p2, a] = it.key();
-        if (t != 3 || a == 0 || s > kSynastry)
+        if (t != 3 || a == 0 || s > kPeriod)
             continue;
         if (a == 1)
             for (int other = 2; other <= 12; ++other)
@@ -74,9 +74,9 @@ TEST(TextFaults, EachAspectRowNamesOnlyItsOwnAspect)
 // The moment section serves transits and day comparisons (moving object
 // first) and the comparisons with progressions and returns (smaller object
 // number first, either chart). A text keyed smaller-first therefore cannot
-// say which object is the natal one, and a duration holds only for a transit.
-// The natal section also serves return charts, so its title calls no chart a
-// birth chart.
+// say which object is the natal one, and no text gives a duration: the
+// transits table shows each transit's dates, and a progressed contact lasts
+// years. The natal section's title calls no chart a birth chart.
 TEST(TextFaults, MomentTextsReadRightInEveryUse)
 {
     static const QRegularExpression natal(QStringLiteral("\\b(natal|now)\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -93,8 +93,8 @@ TEST(TextFaults, MomentTextsReadRightInEveryUse)
             faults << describe(it.key()) + QStringLiteral(" gives a direction: ") + natal.match(text).captured();
         for (auto m = sentence.globalMatch(text); m.hasNext();) {
             const QString one = m.next().captured().trimmed();
-            if (duration.match(one).hasMatch() && !one.startsWith(QLatin1String("As a transit")))
-                faults << describe(it.key()) + QStringLiteral(" gives a duration outside a transit: ") + one;
+            if (duration.match(one).hasMatch())
+                faults << describe(it.key()) + QStringLiteral(" gives a duration: ") + one;
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 6).join('\n').toStdString();
@@ -107,7 +107,7 @@ TEST(TextFaults, MomentTextsReadRightInEveryUse)
 // What practice teaches: the north node warns against the south node's sign
 // (the opposite one); the outer planets' exaltations are a modern addition;
 // Lilith's transits last days to weeks; a text that speaks to "you" does not
-// switch to "he" or "she"; a title with no birthplace leaves no gap.
+// switch to "he" or "she"; a title with no name and no birthplace leaves no gap.
 TEST(TextFaults, TraditionAndAddressHold)
 {
     static const QRegularExpression warning(
@@ -117,6 +117,7 @@ TEST(TextFaults, TraditionAndAddressHold)
     const auto chart = charts.next(QStringLiteral("Sample"));
     chart->BIRTHPLACE.clear();
     chart->FIRSTNAME.clear();
+    chart->NAME.clear();  // the program's first window: a chart of the moment, without a name
     const EnglishNames names;
     const Placeholders fill(*chart, names);
     const ContentData& c = content();
@@ -137,7 +138,8 @@ TEST(TextFaults, TraditionAndAddressHold)
     static const QRegularExpression longStay(QStringLiteral("\\b(months?|years?)\\b"));
     static const QRegularExpression pronoun(QStringLiteral("\\[(he|his|him|himself)\\|(she|her|hers|herself)\\]"));
     static const QRegularExpression you(QStringLiteral("\\byou(r)?\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression gap(QStringLiteral("\\s[.,;:]|\\bin\\s*[.,]|\\(\\s*\\)"));
+    static const QRegularExpression gap(
+        QStringLiteral("\\s[.,;:]|\\bin\\s*[.,]|\\(\\s*\\)|\\b(of|for)\\s+(for|at|of)\\b"));
     QStringList faults;
     for (auto it = c.texts.cbegin(); it != c.texts.cend(); ++it) {
         const auto [s, t, p1, p2, a] = it.key();
@@ -155,8 +157,32 @@ TEST(TextFaults, TraditionAndAddressHold)
         if (t == 0) {
             const QString shown = HtmlToText(fill.Replace(text)).simplified();
             if (gap.match(shown).hasMatch())
-                faults << describe(it.key()) + QStringLiteral(" without a birthplace: ") + shown;
+                faults << describe(it.key()) + QStringLiteral(" without a name or birthplace: ") + shown;
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 8).join('\n').toStdString();
+}
+
+// Progressed and return charts are read as a period: their texts speak of
+// the time the chart covers, never of a lifetime or of a generation, and
+// they cover every key the natal reading can print.
+TEST(TextFaults, PeriodTextsSpeakOfAPeriod)
+{
+    static const QRegularExpression lifelong(
+        QStringLiteral("\\b(lifelong|life-long|lifetime|all your life|generations?|born|birth chart)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList faults, missing;
+    for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
+        const auto [s, t, p1, p2, a] = it.key();
+        if (s == kPeriod) {
+            const QString text = HtmlToText(it.value());
+            if (const auto m = lifelong.match(text); m.hasMatch())
+                faults << describe(it.key()) + QStringLiteral(" says ") + m.captured();
+        } else if (s == kNatal && t <= 5 && !content().texts.contains({kPeriod, t, p1, p2, a})) {
+            missing << describe(it.key());
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 6).join('\n').toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " natal keys without a period text, first: "
+                                   << missing.mid(0, 6).join(' ').toStdString();
 }

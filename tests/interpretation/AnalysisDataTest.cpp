@@ -110,7 +110,7 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     EXPECT_GT(log.texts().count(AnalysisLookupOf<TData>::Sql()), 40);
 
     EXPECT_TRUE(page.startsWith(QStringLiteral(
-        "<h1>Interpretation of the chart</h1><p>This interpretation describes the chart of Ann Smith for "
+        "<h1>Interpretation of the chart</h1><p>This interpretation describes the chart cast for "
         "Saturday, 3 May 1975 at 14:30. Read it as a set of tendencies, not as a fixed fate: what you make of "
         "them is up to you.")));
     qsizetype at = 0;

@@ -59,6 +59,8 @@ public:
     }
     QString GetChineseAnimal(int32_t) const override { return {}; }
     QString GetChineseSignType(int32_t) const override { return {}; }
+    QString GetPlanetName(int32_t n) const override { return QStringLiteral("P%1").arg(n); }
+    QString GetString(int32_t n) const override { return QStringLiteral("{T%1 %2 %3 %4}").arg(n); }
 };
 
 // Cusps move back one degree, so a cusp lies inside the house it opens.

@@ -45,7 +45,8 @@ void addRows(FixtureAnalysis& data)
         {6, 1, 0, 0}, {6, 13, 0, 0},
         {3, 1, 2, 4}, {3, 1, 13, 5}, {3, 1, 2, 1}, {3, 1, 2, 5}, {3, 2, 13, 1}, {3, 2, 13, 4},
         {3, 5, 1, 3}, {3, 4, 2, 5},                                    // day comparison
-        {3, 5, 1, 4}, {3, 6, 2, 5}, {3, 8, 1, 1},                      // transits
+        {3, 5, 1, 4}, {3, 6, 2, 5}, {3, 8, 1, 1}, {3, 5, 2, 1},        // transits
+        {3, 6, 6, 1}, {3, 2, 2, 1},                                    // progression
         {1, 5, 7, 0}, {2, 5, 7, 0}, {1, 6, 4, 0}, {2, 6, 4, 0}, {1, 8, 3, 0},
     };
     for (const auto& k : keys)
@@ -82,6 +83,8 @@ tTransitsCollection transits()
     add(6, 2, 5, -3.0, 0.0, TDT{2024, 2, 10, 0, 0});  // square, -90: 110° Cancer, house 4
     add(7, 2, 4, 2.0, 0.0, TDT{2024, 3, 1, 0, 0});    // sextile without any row: skipped
     add(8, 1, 2, 1.0, 0.0, TDT{2024, 4, 1, 0, 0});    // conjunction at +360: back to Gemini
+    add(5, 2, 2, 4.0, -4.4, TDT{2024, 5, 1, 0, 0});   // Mars again in Libra, house 7: read once
+    add(5, 1, 7, 6.0, 0.0, TDT{2024, 6, 1, 0, 0});    // the first trine's key again: refers back
     return list;
 }
 
@@ -115,6 +118,9 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
 {
     const tTransitsCollection trans = transits();
     const tAspectsCollection synastry = {{13, 1, 3, 1.0, -7.0}, {1, 2, 4, 1.0, 12.0}};
+    // Progressed Jupiter keeps its natal place for decades; the Moon's return is an event.
+    const tAspectsCollection progression = {
+        {13, 1, 3, 1.0, -7.0}, {6, 6, 1, 1.0, 30.0}, {1, 2, 4, 1.0, 12.0}, {2, 2, 1, 1.0, 20.0}};
     const tAspectsCollection day = {{1, 5, 3, 1.0, 7.0}, {2, 4, 2, 1.0, -3.0}, {1, 5, 4, 1.0, 0.4}};
     tChart brown;
     brown.NAME = QStringLiteral("Brown & [Co]");
@@ -147,8 +153,14 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
         {"synastry", true, [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, brown); }, withBrown},
         {"solar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareSunRet(synastry, brown); }, withBrown},
         {"lunar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareMoonRet(synastry, brown); }, withBrown},
-        {"progression compared: its date", true, [&](tAnalysis& a, tChart&) { return a.CompareProg(synastry, progressed); },
-         h3 + "  12 Smith Trine 04/03/2020 {3.1.2.4}  -7 Smith Square 04/03/2020 {3.1.13.5}  "},
+        {"progression compared: its date, no slow body at its own place", true,
+         [&](tAnalysis& a, tChart&) { return a.CompareProg(progression, progressed); },
+         h3 + "  20 Smith Conjunction 04/03/2020 {3.2.2.1}  12 Smith Trine 04/03/2020 {3.1.2.4}"
+              "  -7 Smith Square 04/03/2020 {3.1.13.5}  "},
+        {"solar return compared: Jupiter's return read", true,
+         [&](tAnalysis& a, tChart&) { return a.CompareSunRet(progression, brown); },
+         h3 + "  30 Smith Conjunction Brown &amp; &#91;Co] {3.6.6.1}  20 Smith Conjunction Brown &amp; &#91;Co] {3.2.2.1}"
+              "  12 Smith Trine Brown &amp; &#91;Co] {3.1.2.4}  -7 Smith Square Brown &amp; &#91;Co] {3.1.13.5}  "},
         {"compared with itself", true, [&](tAnalysis& a, tChart& c) { return a.Compare2(synastry, c); },
          h3 + "  12 Trine {3.1.2.4}  -7 Square {3.1.13.5}  "},
         {"day comparison: the day's object first", true, [&](tAnalysis& a, tChart&) { return a.CompareDay(day, progressed); },
@@ -156,11 +168,15 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
         {"transits", true, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
          h3 + "  10 02/01/2024 Trine Smith {3.5.1.4}{1.5.7.0}{2.5.7.0}\r\n"
               "  -3 10/02/2024 Square Smith {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
-              "   1 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n  "},
+              "   1 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n"
+              "   4 01/05/2024 Conjunction Smith {3.5.2.1}\r\n"
+              "   6 01/06/2024 Trine Smith <p>{T981 P5 P1 02/01/2024}</p>\r\n  "},
         {"transits without houses", false, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
          h3 + "  10 02/01/2024 Trine Smith {3.5.1.4}{1.5.7.0}\r\n"
               "  -3 10/02/2024 Square Smith {3.6.2.5}{1.6.4.0}\r\n"
-              "   1 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n  "},
+              "   1 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n"
+              "   4 01/05/2024 Conjunction Smith {3.5.2.1}\r\n"
+              "   6 01/06/2024 Trine Smith <p>{T981 P5 P1 02/01/2024}</p>\r\n  "},
     };
 
     const AnalysisEnv dayFirst{data, names, aspects, kLanguage, 1};  // dates day/month/year

@@ -19,6 +19,8 @@ struct Texts {
     QString GetAspectName(int32_t) { return {}; }
     QString GetChineseAnimal(int32_t i) { return i == 1 ? QStringLiteral("Rat") : QString(); }
     QString GetChineseSignType(int32_t i) { return i == 1 ? QStringLiteral("Metal") : QString(); }
+    QString GetPlanetName(int32_t) { return {}; }
+    QString GetString(int32_t) { return {}; }
 };
 
 }  // namespace

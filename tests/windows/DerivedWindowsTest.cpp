@@ -260,6 +260,27 @@ TEST(DerivedWindows, HeadersNameTheBirthAndTheDerivedMoment)
     EXPECT_EQ(s->windowTitle(), QStringLiteral("*83: Doe Jane"));
 }
 
+// The reading of a progression names the date the user chose beside the
+// progressed moment, right after its title.
+TEST(DerivedWindows, ProgressionReadingNamesTheChosenDate)
+{
+    ProgramData program;
+    WindowEnv env;
+    env.texts.given[980] = QStringLiteral("Made for %1 from %2.");
+    env.options.display[dtProgression] = {"analysis"};
+    program.setTexts(Interpretation->Section(AM_PROGRESSION), {{0, 0, 0, 0, QStringLiteral("<h1>Period</h1>")}});
+    tChart natal, target;
+    fillStoredChart(natal);
+    fillStoredChart(target);
+    target.DT = TDT{2020, 3, 15, 0, 0};
+    auto* p = makeWindow<TProgressionWindow>(&env.owner, TChartParm{&natal, &target});
+    const QLocale& locale = Formats::current().locale;
+    const QString expected = QStringLiteral("<h1>Period</h1><p>Made for ")
+        + locale.toString(QDate(2020, 3, 15), QLocale::LongFormat) + QStringLiteral(" from ")
+        + locale.toString(toQDate(p->CHART->DT), QLocale::LongFormat) + QStringLiteral(".</p>");
+    EXPECT_TRUE(p->CONTENT.TEXT.startsWith(expected)) << p->CONTENT.TEXT.toStdString();
+}
+
 // Progression again from a progression window, whose CHART is its own copy
 // of the second chart: the second chart becomes a new copy, CHART keeps the
 // progressed chart, and the new window progresses that.

@@ -73,11 +73,16 @@ struct FixtureOptions : WindowOptions {
     QString SignGlyph(int32_t s) override { return QStringLiteral("s%1").arg(s); }
 };
 
-// An empty language table: every text is "*" and its number; a prefix set
-// by a test stands for another language.
+// An empty language table: every text is "*" and its number, but for the
+// few a test gives; a prefix set by a test stands for another language.
 struct FixtureTexts : WindowTexts, PlanetNames {
     QString prefix = QStringLiteral("*");
-    QString GetString(int32_t n) override { return prefix + QString::number(n); }
+    std::map<int32_t, QString> given;
+    QString GetString(int32_t n) override
+    {
+        const auto it = given.find(n);
+        return it != given.end() ? it->second : prefix + QString::number(n);
+    }
     QString GetSignName(int32_t s) override { return QStringLiteral("Sg%1").arg(s); }
     QString GetPlanetName(int32_t n) override { return QStringLiteral("P%1").arg(n); }
     QString GetPlanetShortName(int32_t n) override { return QStringLiteral("p%1").arg(n); }

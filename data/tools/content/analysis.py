@@ -2,12 +2,13 @@
 
 import hashlib
 
+import period
 from objects import AREAS, ASPECTING, MOVING, OBJECTS, PLACED, the
 from pairs import GENERATIONAL, KEY, KEYS, pair
 from signs import CUSP_NAME, ELEMENT, HOUSES, MODALITY, ORDINAL, SIGNS, house_wording, wording
 
 LANGUAGE = 1
-NATAL, MOMENT, SYNASTRY = 0, 1, 2   # default sections of the analysis modules
+NATAL, MOMENT, SYNASTRY, PERIOD = 0, 1, 2, 3   # default sections of the analysis modules
 ASPECT_NUMBERS = tuple(range(1, 13))   # the aspects the search tries
 
 
@@ -51,8 +52,8 @@ VOICE = {1: 0, 2: 0, 3: 1, 4: 2, 5: 1, 6: 2, 7: 0, 8: 1, 9: 2, 10: 0, 11: 1, 12:
 # How each body's nature shows in its house: benign bodies bring the house's
 # ease, hard ones its strain, neutral ones get its practical hint.
 HOUSE_TONE = {
-    1: "Your vitality draws {ease} here.",
-    2: "In good times this gives you {ease}.",
+    1: "Here the Sun favours {ease}.",
+    2: "At its best this gives you {ease}.",
     4: "Venus here favours {ease}.",
     5: "It can also stir up {strain}; channel the energy rather than fight it.",
     6: "Jupiter's presence promises {ease}.",
@@ -64,7 +65,7 @@ HOUSE_TONE = {
     26: "Tended with care, this area yields {ease}.",
     27: "A clear plan here brings {ease}.",
     28: "Loyal partners help you find {ease}.",
-    29: "Steady attention here earns {ease}.",
+    29: "Patient attention here earns {ease}.",
     49: "This is a lucky placement for {ease}.",
 }
 
@@ -146,14 +147,18 @@ def sun_rising(s, a):
     else:
         second = (f"People may take time to discover the {sun['adj']} person behind the "
                   f"{asc['adj']} first impression.")
-    third = f"You feel most yourself when you have {asc['need']} as well as {sun['need']}."
+    third = f"Two things help you feel most yourself: {asc['need']}, and {sun['need']}."
     return para(first, second, third)
+
+
+# The life areas in the words a reader uses.
+PLAIN_AREAS = dict(zip(AREAS, ("thinking", "drive", "feelings", "love", "health", "friendships", "work", "money")))
 
 
 def top_areas(*objs):
     total = [sum(OBJECTS[o]["profile"][j] for o in objs) for j in range(8)]
     order = sorted(range(8), key=lambda j: (-total[j], j))
-    return AREAS[order[0]], AREAS[order[1]]
+    return PLAIN_AREAS[AREAS[order[0]]], PLAIN_AREAS[AREAS[order[1]]]
 
 
 def pick(options, *key):
@@ -226,12 +231,25 @@ NATAL_GOOD = ("{Good}.", "At its best {good}.", "When you rely on it, {good}.", 
               "Used well, {good}.", "{Good}; this is a gift to build on.", "In practice {good}.", "Given a chance, {good}.",
               "In good times {good}.", "As a rule {good}.")
 NATAL_HARD = ("Under pressure {hard}.", "When it goes wrong, {hard}.", "On a bad day {hard}; the same friction also pushes you to achieve.",
-              "At times {hard}, until you learn to give each side its due.", "{Hard}; naming it takes away much of its force.",
+              "Once in a while {hard}, until you learn to give each side its due.", "{Hard}; naming it takes away much of its force.",
               "If you ignore it, {hard}.", "{Hard}.", "Under stress {hard}.", "In tense moments {hard}.",
               "Left to itself, {hard}; awareness is the remedy.")
-NATAL_AREA = ("You feel its effect most in {x} and {y}.", "Its mark is clearest in matters of {x} and {y}.",
-              "Look for it first in {x}, then in {y}.", "It counts for most where {x} and {y} are concerned.",
-              "{X} and {y} show it best.", "Watch {x} and {y} for its effects.")
+NATAL_AREA = ("You feel its effect most in {x} and {y}.", "It counts for most where {x} and {y} are concerned.",
+              "Watch {x} and {y} for its effects.")
+# Generational pairs speak of "your generation": only frames that fit it.
+GENERATION_GOOD = ("{Good}.", "As a rule {good}.", "In good times {good}.")
+GENERATION_HARD = ("{Hard}.", "Under stress {hard}.", "In tense moments {hard}.")
+# Where a reading says which life areas an aspect marks: conjunctions of a
+# luminary with a personal planet or an angle, so a stellium says it a few
+# times, not for every pair.
+AREA_PAIRS = {(a, b) for a in (1, 2) for b in (1, 2, 3, 4, 5, 13, 22) if a < b}
+
+
+def area_sentence(p, q, a):
+    if a != 1 or (min(p, q), max(p, q)) not in AREA_PAIRS:
+        return ""
+    x, y = top_areas(p, q)
+    return fill(pick(NATAL_AREA, p, q, a), x=x, y=y)
 
 
 def fill(frame, **kw):
@@ -247,34 +265,52 @@ def natal_aspect(p, q, a):
     malefic = OBJECTS[p]["nature"] < 0 or OBJECTS[q]["nature"] < 0
     first = fill(pick(NATAL_OPENING[a], p, q), A=A, B=B, theme=theme)
     first = cap(first)
+    generational = (min(p, q), max(p, q)) in GENERATIONAL
     if a == 1 and malefic:
         second = f"At best {good}; at worst {hard}."
     elif a in EASY:
-        second = fill(pick(NATAL_GOOD, q, p, a), good=good)
+        second = fill(pick(GENERATION_GOOD if generational else NATAL_GOOD, q, p, a), good=good)
     else:
-        second = fill(pick(NATAL_HARD, q, p, a), hard=hard)
-    if (min(p, q), max(p, q)) in GENERATIONAL:
-        third = ("Both planets move slowly, so everyone born within a few years of you shares "
-                 "this aspect; it matters most where it touches your personal planets.")
-    elif a != 1:
-        third = ""   # said for conjunctions only, or it becomes a refrain
+        second = fill(pick(GENERATION_HARD if generational else NATAL_HARD, q, p, a), hard=hard)
+    if generational:
+        third = (f"{cap(the(min(p, q)))} and {the(max(p, q))} both move slowly, so everyone born within a few "
+                 "years of you shares this aspect; it matters most where it touches your personal planets.")
     else:
-        x, y = top_areas(p, q)
-        third = fill(pick(NATAL_AREA, p, q, a), x=x, y=y)
+        third = area_sentence(p, q, a)
     return para(first, second, third)
 
 
 MOMENT_OPENING = {
-    1: ("This contact brings {A} and {B} together.", "{A} and {B} meet in this contact."),
-    5: ("This contact sets {A} and {B} against each other.", "{A} and {B} pull in different directions here."),
+    1: ("This contact brings {A} and {B} together.", "{A} and {B} meet in this contact.",
+        "{A} links up with {B} here.", "{A} and {B} touch in this contact."),
+    5: ("This contact sets {A} and {B} against each other.", "{A} and {B} pull in different directions here.",
+        "{A} and {B} work against each other here.", "There is friction between {A} and {B} here."),
 }
+
+
+# The second sentence by aspect: a sextile and a trine of the same pair, both
+# met in one month of the Moon's transits, must not read alike.
+MOMENT_GOOD = {1: ("For a while {good}.", "As long as it holds, {good}.", "At such times {good}.",
+                   "In the meantime {good}.", "Meanwhile {good}."),
+               2: ("If you take the first step, {good}.", "With a little initiative {good}.", "Given a nudge, {good}."),
+               4: ("With little effort {good}.", "Almost by itself {good}.", "Without much effort {good}."),
+               6: ("In small ways {good}.", "Gradually {good}."),
+               8: ("Used creatively, {good}.", "With a little invention, {good}."),
+               11: ("With a playful touch {good}.", "If you experiment, {good}."),
+               12: ("Quietly, {good}.", "In a way that is hard to explain, {good}.")}
+MOMENT_HARD = {3: ("Under pressure {hard}.", "When things get tight, {hard}.", "If you force matters, {hard}."),
+               5: ("When others push back, {hard}.", "Through the people around you, {hard}.",
+                   "When you come up against others, {hard}.", "Where others are involved, {hard}.",
+                   "In dealings with others, {hard}."),
+               7: ("In small ways {hard}.", "Once in a while {hard}."),
+               9: ("When strain builds up, {hard}.", "If stress is left to grow, {hard}."),
+               10: ("Until you adjust, {hard}.", "Unless you make room for both, {hard}.")}
 
 
 def moment_aspect(p, q, a):
     """The moment section serves transits and day comparisons (moving object
     first) and comparisons with progressions and returns (smaller number
     first): no text may say which of the two is the natal one."""
-    P = OBJECTS[p]
     theme, good, hard = pair(p, q)
     if p == q:
         key = KEY[p]
@@ -285,7 +321,6 @@ def moment_aspect(p, q, a):
             first = f"{cap(the(p))} forms a {ASPECT_NAME[a]} to its own place."
         second = (f"It brings {key} back into focus and asks what has grown since." if a in EASY
                   else f"It puts {key} to the test and shows what needs to change.")
-        third = ""
     else:
         if a in MOMENT_OPENING:
             first = fill(pick(MOMENT_OPENING[a], p, q), A=the(p), B=the(q))
@@ -295,54 +330,58 @@ def moment_aspect(p, q, a):
         first = cap(first)
         personal = (min(p, q), max(p, q)) not in GENERATIONAL
         if a in EASY:
-            second = fill(pick(("For a while {good}.", "While it is in orb, {good}.", "It is a good time for {theme}: {good}."), p, q, a),
-                          good=good, theme=theme) if personal else f"It touches {theme} in a helpful way."
+            second = (fill(pick(MOMENT_GOOD[a], "good", p, q), good=good) if personal
+                      else f"It touches {theme} in a helpful way.")
         else:
-            second = fill(pick(("For a while {hard}.", "While it is in orb, {hard}.", "It tests {theme}: at times {hard}."), p, q, a),
-                          hard=hard, theme=theme) if personal else f"It stirs up {theme}; patience helps."
-        third = ""
-    if p in MOVING:
-        third = pick(MOMENT_PACE, "pace", p, q, a).format(the=the(p), pace=P["pace"])
-    return para(first, second, third)
+            second = (fill(pick(MOMENT_HARD[a], "hard", p, q), hard=hard) if personal
+                      else f"It stirs up {theme}; patience helps.")
+    return para(first, second)
 
 
-# A transit prints its body's sign and house after its own text, so a month
-# of transits meets these rows many times: the frames differ by body and sign.
+# A transit prints its body's sign and house once, after the first of its
+# transits there; the frames differ by body and sign.
 MOMENT_SIGN = (
     ("While {the} moves through {name}, {brings} come {manner}.", "It is a time to draw on {gift}.",
      "Guard against {shadow}."),
-    ("With {the} in {name}, expect {brings}, met {manner}.", "Lean on {gift} now,",
+    ("With {the} in {name}, you bring {key} to bear {manner}.", "Lean on {gift} now,",
      "and watch for {shadow}."),
-    ("During the passage of {the} through {name}, {brings} arrive {manner}.", "Draw on {gift},",
-     "and keep {shadow} in check."),
-    ("{The} crosses {name}, and {brings} take on its colour: you meet them {manner}.",
+    ("During the passage of {the} through {name}, you express {key} {manner}.", "Draw on {gift},",
+     "and be wary of {shadow}."),
+    ("{The} crosses {name} and colours {key}: this comes out {manner}.",
      "This favours {gift};", "it does not favour {shadow}."),
 )
+# The house frames name one of the body's principles (by house), the sign
+# frames what it brings or another principle: a year of Mars's transits
+# meets both several times.
 MOMENT_HOUSE = (
-    "While {the} moves through your {ord} house, it brings {brings} to {field}.",
-    "{The} in your {ord} house turns {brings} towards {field}.",
-    "As {the} crosses your {ord} house, {brings} reach {field}.",
-    "With {the} passing through your {ord} house, {field} receive {brings}.",
+    "While {the} moves through your {ord} house, the focus of {principle} shifts to {field}.",
+    "{The} in your {ord} house brings {principle} to bear on {field}.",
+    "As {the} crosses your {ord} house, {field} call on {principle}.",
+    "With {the} passing through your {ord} house, {field} come under the sway of {principle}.",
 )
-MOMENT_PACE = ("As a transit of {the}, it lasts {pace}.", "As a transit of {the}, the contact holds {pace}.",
-               "As a transit of {the}, expect it to last {pace}.")
 
 
 def moment_in_sign(p, s):
     sign = wording(s, VOICE[p])
     parts = pick(MOMENT_SIGN, "sign", p, s)
-    kw = dict(the=the(p), The=cap(the(p)), brings=OBJECTS[p]["brings"], **sign)
+    kw = dict(the=the(p), The=cap(the(p)), brings=OBJECTS[p]["brings"], key=KEYS[p][s % len(KEYS[p])], **sign)
     return para(parts[0].format(**kw), parts[1].format(**kw) + " " + parts[2].format(**kw))
+
+
+SLOW = (6, 7, 8, 9, 10)
 
 
 def moment_in_house(p, h):
     house = house_wording(h, VOICE[p])
     frame = pick(MOMENT_HOUSE, "house", p, h)
-    return para(frame.format(the=the(p), The=cap(the(p)), ord=ORDINAL[h], brings=OBJECTS[p]["brings"], **house),
-                house["hint"])
+    # Advice only where the stay is long enough to act on it: the fast bodies
+    # cross a house in days, and several of them in one house would share it.
+    principle = KEYS[p][h % len(KEYS[p])]
+    return para(frame.format(the=the(p), The=cap(the(p)), ord=ORDINAL[h], principle=principle, **house),
+                house["hint"] if p in SLOW else "")
 
 
-SYNASTRY_ASPECT = {1: ("meets", "touches", "links up with"), 2: ("forms a sextile to", "is in sextile with"),
+SYNASTRY_ASPECT = {1: ("meets", "blends with", "links up with"), 2: ("forms a sextile to", "is in sextile with"),
                    3: ("squares", "stands square to"), 4: ("trines", "is in trine with"),
                    5: ("faces", "challenges", "stands against"), 6: ("forms a semisextile to", "is in semisextile with"),
                    7: ("forms a semisquare to", "is in semisquare with"), 8: ("forms a quintile to", "is in quintile with"),
@@ -438,7 +477,7 @@ def ruler_description(h):
 
 TITLES = {
     NATAL: {0: ("<h1>Interpretation of the chart</h1>"
-                "<p>This interpretation describes the chart of [$F] [$N] for [$D] at [$T]. "
+                "<p>This interpretation describes the chart cast for [$D] at [$T]. "
                 "Read it as a set of tendencies, not as a fixed fate: what you make of them is up to you.</p>"),
             1: "<h2>The planets in the signs</h2>",
             2: "<h2>The planets in the houses</h2>",
@@ -451,6 +490,7 @@ TITLES = {
              3: "<h2>Aspects to the natal chart</h2>"},
     SYNASTRY: {0: "<h1>Comparison of two charts</h1>",
                3: "<h2>Aspects between the two charts</h2>"},
+    PERIOD: period.TITLES,
 }
 
 
@@ -488,6 +528,24 @@ def rows():
         for q in ASPECTING:
             for a in ASPECT_NUMBERS:
                 yield (LANGUAGE, MOMENT, 3, p, q, a, moment_aspect(p, q, a))
+    # Progressed and return charts read as a period: the keys of the natal section.
+    for p in PLACED:
+        for s in range(1, 13):
+            yield (LANGUAGE, PERIOD, 1, p, s, 0, period.in_sign(p, s, dignity(p, s)))
+        for h in range(1, 13):
+            yield (LANGUAGE, PERIOD, 2, p, h, 0, period.in_house(p, h))
+    for h in range(1, 13):
+        for s in range(1, 13):
+            yield (LANGUAGE, PERIOD, 4, h, s, 0, period.cusp_in_sign(h, s, house_wording(h, h + 1)["field"]))
+            yield (LANGUAGE, PERIOD, 5, h, s, 0, period.sun_rising(h, s, sign_relation(h, s)))
+    for i, p in enumerate(ASPECTING):
+        for q in ASPECTING[i + 1:]:
+            if p >= 12 and q >= 12:
+                continue
+            malefic = OBJECTS[p]["nature"] < 0 or OBJECTS[q]["nature"] < 0
+            for a in ASPECT_NUMBERS:
+                yield (LANGUAGE, PERIOD, 3, p, q, a,
+                       period.aspect(p, q, a, pick, fill, EASY, malefic, area_sentence(p, q, a)))
     # Synastry: the smaller number first.
     for i, p in enumerate(ASPECTING):
         for q in ASPECTING[i:]:

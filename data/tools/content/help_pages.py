@@ -48,6 +48,10 @@ PAGES = {
         "transits, day comparison, synastry, progression, returns and others) reads the section "
         "chosen for it in this dialog (<b>Database, Analysis files</b>). Select a kind in the left list and a section in the right list to "
         "connect them; choose the entry &lt;&gt; to start a new section.",
+        "The program comes with four sections: the natal chart, the influences of the moment (transits, "
+        "day comparisons, and progressions and returns compared with the birth chart), the comparison "
+        "of two charts, and the period, which reads a progressed chart or a solar or lunar return as "
+        "the time it covers rather than as a birth chart.",
         "From this dialog you can edit the texts of a section, edit it as a raw table, and import "
         "or export a section as a plain text file.",
     ], [108, 403]),
@@ -63,7 +67,7 @@ PAGES = {
         "same key.",
     ], [107, 403, 310]),
     110: ("Page setup", [
-        "<b>File, Page setup</b> sets the four margins of printed text pages, in centimetres or inches after the unit chosen "
+        "<b>File, Page setup</b> sets the four margins of printed text pages, in centimetres or inches according to the unit chosen "
         "under <b>Utilities, Language and national</b>, and whether a header and a footer are printed. "
         "The header holds the name of the chart; the footer holds the text you type here and the "
         "page number.",
@@ -313,8 +317,13 @@ PAGES = {
     ], [1085, 6111]),
     6111: ("Chart-object settings", [
         "Set the name, short name, glyph, colours, line width and orbs of a chart object, aspect, "
-        "sign or colour slot. Use the arrows to step through the rows; the preview shows the "
-        "result.",
+        "sign or colour slot. Use the arrows to step through the rows; the preview shows the glyph, "
+        "the short name, the colours and the line as they will be drawn.",
+        "For a chart object, <b>Visible</b> shows it in the drawings and in the interpretation "
+        "of new windows, and <b>Aspects</b> takes it into the aspect search, so its aspects are "
+        "drawn, listed and interpreted. For an aspect the first box is named <b>Transits</b>: it "
+        "marks the aspect as one the transit search looks for. Signs and colour slots have no "
+        "such box.",
     ], [601, 6015]),
 }
 

@@ -9,7 +9,7 @@ dignity in a sign, the kind of house, the aspect); scores stay within -6..6.
 from objects import ASPECTING, OBJECTS
 from signs import ELEMENT, ELEMENT_AFFINITY, HOUSE_AREAS, MODALITY
 
-SECTIONS = (0, 1)           # natal and other single charts (0), previsions (1)
+SECTIONS = (0, 1, 3)        # natal and single charts (0), previsions (1), progressed and return charts (3)
 SCORED = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 25, 26, 27, 28, 29, 49)  # objects the value search visits
 JOY = {3: 1, 2: 3, 4: 5, 5: 6, 1: 9, 6: 11, 7: 12}   # house in which a planet rejoices
 ANGULAR = (1, 4, 7, 10)
