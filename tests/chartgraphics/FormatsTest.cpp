@@ -21,12 +21,17 @@ TEST(WheelFormat, DegreeTexts)
     const Row rows[] = {
         {"15 deg 27 min in the sign", InSignDegreeText(30 + 15 + 27 / 60.0), "15.3"},
         {"5 deg 04 min, padded", InSignDegreeText(5 + 4 / 60.0), " 5.0"},
-        {"29 deg 59 min, one decimal", InSignDegreeText(359 + 59 / 60.0), "29.6"},
+        // Minutes never read 60: no "29.6" beside 29 deg 59 min.
+        {"29 deg 59 min, one decimal", InSignDegreeText(359 + 59 / 60.0), "29.5"},
+        {"14 deg 57 min, one decimal", InSignDegreeText(14 + 57 / 60.0), "14.5"},
         {"0 Aries", InSignDegreeText(0), " 0.0"},
         {"dm of 123.5", DegMinText(123.5), "123.30"},
         {"dm of 7.25", DegMinText(7.25), "  7.15"},
         {"dm of -1.5 keeps the sign", DegMinText(-1.5), " -1.30"},
         {"dm of 0", DegMinText(0), "  0.00"},
+        {"dm of 260.9917 (Sun 20 deg 59 min Sagittarius)", DegMinText(260.9917), "260.59"},
+        {"dm of -0.9999 keeps the sign", DegMinText(-0.9999), " -0.59"},
+        {"dm of 12.9999", DegMinText(12.9999), " 12.59"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
