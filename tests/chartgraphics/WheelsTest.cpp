@@ -131,7 +131,8 @@ TEST_F(Wheels, GlyphOfTheStandardWheel)
 }
 
 // Cusps of the standard wheel with the Ascendant at 0 degrees: arrows out for
-// house 1, in for house 4, a tick for house 2; the orb tick at the cusp.
+// house 1, in for house 4 (over the same span, so its barbs stay on the
+// page), a tick for house 2; the orb tick at the cusp.
 TEST_F(Wheels, CuspsOfTheStandardWheel)
 {
     auto chart = fixtureChart();
@@ -152,7 +153,7 @@ TEST_F(Wheels, CuspsOfTheStandardWheel)
          {"Line 850,0 -850,0", "Line -336,177 -850,0", "Line -336,-177 -850,0"},
          {"Text 0,0 AC"}, {"Line 850,0 510,0"}},
         {"house 4", 4, {0, 4080},
-         {"Line 0,-850 0,680", "Line 211,1186 0,680", "Line -211,1186 0,680"},
+         {"Line 0,-850 0,340", "Line 197,846 0,340", "Line -197,846 0,340"},
          {"Text 0,0 IC"}, {"Line 0,-850 0,-510"}},
         {"house 2", 2, {-3239, 1870}, {"Line 442,-255 147,-85"}, {"Text 0,0 2"}, {"Line 442,-255 147,-85"}},
     };
@@ -375,10 +376,11 @@ TEST_F(Wheels, SecondStyleWheels)
     EXPECT_EQ(d.size(), first + 24);
     QStringList kinds = childKinds(*w);
     EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tUSHouse")));
-    // House 1's label at 1.1 of the outer circle, arrow tip at 1.2.
+    // House 1's label at 1.05 of the outer circle, the arrow's tip at 1.13
+    // (on the page).
     tUSHouse* h1 = childFor<tUSHouse>(*w, 13);
-    EXPECT_EQ(h1->CENTER, (IntPoint{-3740, 0}));
-    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 510,0 -340,0"));
+    EXPECT_EQ(h1->CENTER, (IntPoint{-3570, 0}));
+    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 340,0 -272,0"));
 
     // Its bi-wheel: inner glyphs and cusps, then the outer chart's; rulers left out.
     auto outer = fixtureChart();
