@@ -7,10 +7,12 @@
 #include "graphics/WheelGeometry.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace selvanta {
@@ -91,6 +93,26 @@ void tGPlanet::DesignPlanet(tRecordElement& Rec)
     tOptionItem& degree = MainOptions->DegreeText();
     Rec.SetFontStyle(degree.FONTNAME, 1, 0, ScaledFontSize(degree.FONTSIZE, STEP));
     Rec.OutTextXY(OFFSET.x, OFFSET.y + STEP + Y, S);
+}
+
+IntPoint tGPlanet::GlyphBox() const
+{
+    // One recorded font-size unit is about 0.26 logical units on a page
+    // fitted to the default window (the text follows the window, the page
+    // its shorter side); 0.3 leaves room for wider windows. DejaVu Sans
+    // digits are 0.64 em wide, a line 1.17 em high.
+    constexpr double kEm = 0.3;
+    const double glyph = kEm * ScaledFontSize(PLANET->FONTSIZE, STEP);
+    if (!MainOptions->SHOWSYMBOL || PLANET->FONTCHAR.isEmpty()) {
+        const double chars = PLANET->GetShortName().size();
+        return {roundEven(0.64 * glyph * chars), roundEven(1.2 * glyph)};
+    }
+    if (!SHOWDEGREE)
+        return {roundEven(glyph), roundEven(1.2 * glyph)};
+    const double degree = kEm * ScaledFontSize(MainOptions->DegreeText().FONTSIZE, STEP);
+    const int32_t Y = LabelOffset(PLANET->FONTSIZE, STEP, ScreenPixelsPerInch(), 840);
+    const double chars = 4 + (PLANET->RETRO ? LText->GetString(13).size() : 0);
+    return {roundEven(std::max(glyph, 0.64 * degree * chars)), roundEven(2.0 * Y + 0.6 * (glyph + degree))};
 }
 
 QString tGPlanet::InfoWindow(QString& Title)

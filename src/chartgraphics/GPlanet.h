@@ -35,6 +35,10 @@ public:
     virtual void DesignPlanet(tRecordElement& Rec);
     // Connectors, then glyph or short name.
     virtual void DrawPlanet(tRecordElement& Rec);
+    // The width and height in logical units that the glyph with its degree
+    // text (or the short name) takes on a page fitted to a window, with a
+    // little to spare: what spreading keeps apart.
+    IntPoint GlyphBox() const;
 
     QString InfoWindow(QString& Title) override;
     QString ExInfoWindow(QString& Title) override;

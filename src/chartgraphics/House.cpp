@@ -143,19 +143,23 @@ void tHouse::CentredLabel(tRecordElement& Rec)
 
 void tHouse::PutHouseCusp(tRecordElement& Rec, double TH)
 {
-    Mark(Rec, TH, 1.45, 1.3, 1.4, 1.55);
+    // The inward arrows of 4 and 7 span what the outward ones do: their
+    // barbs stay on the page.
+    Mark(Rec, TH, 1.45, 1.3, 1.3, 1.45);
     CentredLabel(Rec);
 }
 
 tUSHouse::tUSHouse(tUSWheel* AOwner, tPlanet* AHouse, double AASPD)
     : tHouse(AOwner, AHouse, AOwner->RADIUS1, AOwner->RADIUS2, AASPD)
 {
-    CENTER = WheelPoint((1.05 + 0.05 * Angular()) * AOwner->RADIUS2, Angle());
+    CENTER = WheelPoint(1.05 * AOwner->RADIUS2, Angle());
 }
 
 void tUSHouse::PutHouseCusp(tRecordElement& Rec, double TH)
 {
-    Mark(Rec, TH, 1.2, 1.12, 1.17, 1.25);
+    // The outer circle lies near the page's edge: the arrow heads stay on
+    // the page, beyond the labels.
+    Mark(Rec, TH, 1.13, 1.09, 1.09, 1.13);
     CentredLabel(Rec);
 }
 

@@ -4,22 +4,80 @@
 #include "graphics/WheelGeometry.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace selvanta {
 
 namespace {
 
-constexpr int32_t kGap = 300;  // 3 degrees
-constexpr int32_t kFull = 36000;
-constexpr int32_t kHalf = 18000;
+constexpr double kFixedGap = 300;  // 3 degrees, in hundredths
+constexpr double kFull = 36000;
+constexpr double kRad = std::numbers::pi / 18000;  // radians per hundredth of a degree
 
-// How far a glyph moves away from a neighbour d hundredths away (|d| < gap):
-// a crossed pair by a quarter gap, a close pair to a third of a gap beyond.
-int32_t shiftFor(int32_t d)
+// The angle (hundredths) two neighbouring glyphs need between them on a ring
+// of radius R around the angle of `mid`. Boxes side by side need their mean
+// width across, stacked ones their mean height down; along the circle the
+// cheaper of the two counts, with a tenth to spare.
+double gapBetween(const tGPlanet* a, const tGPlanet* b, double mid, double R)
 {
-    return d < 0 ? kGap / 4 : std::min(d + kGap / 3, kGap);
+    if (!a || !b || R <= 0)
+        return kFixedGap;
+    const IntPoint boxA = a->GlyphBox();
+    const IntPoint boxB = b->GlyphBox();
+    const double w = (boxA.x + boxB.x) / 2.0;
+    const double h = (boxA.y + boxB.y) / 2.0;
+    const double angle = mid * kRad - a->ASPD;
+    const double s = std::fabs(std::sin(angle));
+    const double c = std::fabs(std::cos(angle));
+    const double inf = std::numeric_limits<double>::infinity();
+    const double chord = 1.1 * std::min(s > 1e-9 ? w / s : inf, c > 1e-9 ? h / c : inf);
+    if (chord >= 2 * R)
+        return kFull / 2;
+    return 2 * std::asin(chord / (2 * R)) / kRad;
+}
+
+// Places the glyphs at u (ascending, unwrapped) with at least gaps[i]
+// between glyph i and i + 1, moving them as little as possible: runs of
+// glyphs too close together become blocks centred on their mean, and a
+// block that then reaches its neighbour joins it.
+std::vector<double> placeInLine(const std::vector<double>& u, const std::vector<double>& gaps)
+{
+    struct Block {
+        size_t first, last;
+        double start;
+        double span;  // from the first glyph to the last
+    };
+    const size_t n = u.size();
+    std::vector<double> offset(n, 0);  // from the block's first glyph
+    std::vector<Block> blocks;
+    for (size_t i = 0; i < n; ++i) {
+        blocks.push_back({i, i, u[i], 0});
+        offset[i] = 0;
+        while (blocks.size() > 1) {
+            Block& prev = blocks[blocks.size() - 2];
+            const Block& cur = blocks.back();
+            if (prev.start + prev.span + gaps[prev.last] <= cur.start)
+                break;
+            double o = prev.span + gaps[prev.last];
+            for (size_t j = cur.first; j <= cur.last; ++j) {
+                offset[j] += o;
+            }
+            prev.last = cur.last;
+            prev.span = offset[prev.last];
+            double sum = 0;
+            for (size_t j = prev.first; j <= prev.last; ++j)
+                sum += u[j] - offset[j];
+            prev.start = sum / double(prev.last - prev.first + 1);
+            blocks.pop_back();
+        }
+    }
+    std::vector<double> p(n);
+    for (const Block& b : blocks)
+        for (size_t j = b.first; j <= b.last; ++j)
+            p[j] = b.start + offset[j];
+    return p;
 }
 
 }  // namespace
@@ -37,44 +95,92 @@ void tSpreadList::SortOut()
               [](const tSpreadRec& a, const tSpreadRec& b) { return Compare(a, b) < 0; });
 }
 
-void tSpreadList::SpreadPositions()
+bool tSpreadList::SpreadPositions(double R)
 {
-    const int n = int(ITEMS.size());
-    if (n == 0)
-        return;
-    for (int rep = 0; rep < 5; ++rep) {
-        for (int j = 0; j < n; ++j) {
-            const int32_t prev = ITEMS[j == 0 ? n - 1 : j - 1].POS;
-            int32_t d = ITEMS[j].POS - prev;
-            if (d < -kHalf)
-                d += kFull;
-            if (std::abs(d) < kGap) {
-                ITEMS[j].POS += shiftFor(d);
-                if (ITEMS[j].POS > kFull)
-                    ITEMS[j].POS -= kFull;
+    const size_t n = ITEMS.size();
+    if (n < 2)
+        return true;
+    bool fits = true;
+    std::vector<double> truePos(n);
+    for (size_t i = 0; i < n; ++i)
+        truePos[i] = ITEMS[i].POS;
+    std::vector<double> placed = truePos;
+    auto gapAfter = [&](size_t i) {
+        const size_t j = (i + 1) % n;
+        double d = placed[j] - placed[i];
+        if (j == 0)
+            d += kFull;
+        return gapBetween(ITEMS[i].PLANET, ITEMS[j].PLANET, placed[i] + d / 2, R);
+    };
+    // The gaps depend on where along the ring the glyphs end up: a few
+    // rounds settle them.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<double> gaps(n);
+        double total = 0;
+        for (size_t i = 0; i < n; ++i)
+            total += gaps[i] = gapAfter(i);
+        // Cut the ring where there is most room to spare.
+        size_t cut = 0;
+        double most = -std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            const double room = truePos[j] - truePos[i] + (j == 0 ? kFull : 0) - gaps[i];
+            if (room > most) {
+                most = room;
+                cut = j;
             }
         }
-        for (int j = n - 1; j >= 0; --j) {
-            const int32_t next = ITEMS[j == n - 1 ? 0 : j + 1].POS;
-            int32_t d = next - ITEMS[j].POS;
-            if (d < -kHalf)
-                d += kFull;
-            if (std::abs(d) < kGap) {
-                ITEMS[j].POS -= shiftFor(d);
-                if (ITEMS[j].POS < 0)
-                    ITEMS[j].POS += kFull;
+        std::vector<double> u(n), g(n);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (cut + k) % n;
+            u[k] = truePos[i] + (i < cut ? kFull : 0);
+            g[k] = gaps[i];
+        }
+        std::vector<double> p;
+        fits = total < kFull;
+        if (!fits) {
+            // More glyphs than the ring holds: evenly along it.
+            p.resize(n);
+            for (size_t k = 0; k < n; ++k)
+                p[k] = u[0] + k * kFull / n;
+        } else {
+            p = placeInLine(u, g);
+            // The last may still reach round to the first: then they all
+            // make one block.
+            if (p[n - 1] + g[n - 1] > p[0] + kFull) {
+                const double scale = kFull / total;
+                double sum = 0, o = 0;
+                std::vector<double> offs(n);
+                for (size_t k = 0; k < n; ++k) {
+                    offs[k] = o;
+                    sum += u[k] - o;
+                    o += g[k] * scale;
+                }
+                const double start = sum / n;
+                for (size_t k = 0; k < n; ++k)
+                    p[k] = start + offs[k];
             }
         }
+        for (size_t k = 0; k < n; ++k)
+            placed[(cut + k) % n] = p[k] - (((cut + k) % n) < cut ? kFull : 0);
     }
+    for (size_t i = 0; i < n; ++i) {
+        double v = std::fmod(std::nearbyint(placed[i]), kFull);
+        if (v < 0)
+            v += kFull;
+        ITEMS[i].POS = int32_t(v);
+    }
+    return fits;
 }
 
-void tSpreadList::Spread(double R)
+bool tSpreadList::Spread(double R)
 {
-    SpreadPositions();
+    const bool fits = SpreadPositions(R);
     for (const tSpreadRec& rec : ITEMS) {
         const double a = (std::numbers::pi / 180) * (rec.POS / 100.0) - rec.PLANET->ASPD;
         rec.PLANET->CENTER = WheelPoint(R, a);
     }
+    return fits;
 }
 
 }  // namespace selvanta

@@ -11,6 +11,8 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 
+#include <vector>
+
 namespace selvanta {
 
 namespace {
@@ -20,6 +22,29 @@ bool outsideRulers(const tPlanet& item)
 {
     return item.NUM < 36 || item.NUM > 48;
 }
+
+// The glyphs of one chart, made in the order they are drawn and spread
+// together on one ring.
+template <class Glyph, class Wheel = tUSWheel>
+class Ring {
+public:
+    explicit Ring(Wheel& wheel) : wheel_(wheel) {}
+    void add(tPlanet& object)
+    {
+        auto G = std::make_shared<Glyph>(&wheel_, &object, wheel_.ASPD);
+        glyphs_.push_back(G.get());
+        wheel_.InsertElement(G);
+    }
+    void spread(double r, double within = 0)
+    {
+        tSpreadList list;
+        wheel::SpreadRing(list, glyphs_, r, within);
+    }
+
+private:
+    Wheel& wheel_;
+    std::vector<tGPlanet*> glyphs_;
+};
 
 }  // namespace
 
@@ -31,14 +56,16 @@ tUSWheel::tUSWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t 
 void tUSWheel::Setup()
 {
     tElement::Setup();
+    Ring<tUSWheelPlanet> ring(*this);
     for (int32_t i = 1; i <= 12; ++i)
-        InsertElement(std::make_shared<tUSWheelPlanet>(this, &RequireObject(*CHART, i), ASPD));
+        ring.add(RequireObject(*CHART, i));
     if (CHART->HOUSETYPE != NO_HOUSES) {
         for (int32_t h = 1; h <= 12; ++h)
             InsertElement(std::make_shared<tUSHouse>(this, &RequireCusp(*CHART, h), ASPD));
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
-        InsertElement(std::make_shared<tUSWheelPlanet>(this, &CHART->GetItems(i), ASPD));
+        ring.add(CHART->GetItems(i));
+    ring.spread(RADIUS1 * kUSInnerRing, RADIUS1);
 }
 
 void tUSWheel::RecordGraph()
@@ -68,8 +95,9 @@ tUSTwoWheel::tUSTwoWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, in
 
 void tUSTwoWheel::Setup()
 {
+    Ring<tUSWheelPlanet> inner(*this);
     for (int32_t i = 1; i <= 12; ++i)
-        InsertElement(std::make_shared<tUSWheelPlanet>(this, &RequireObject(*CHART, i), ASPD));
+        inner.add(RequireObject(*CHART, i));
     if (CHART->HOUSETYPE < NO_HOUSES) {
         for (int32_t h = 1; h <= 12; ++h)
             InsertElement(std::make_shared<tUSTwoHouse>(this, &RequireCusp(*CHART, h), ASPD));
@@ -77,10 +105,12 @@ void tUSTwoWheel::Setup()
     for (int32_t i = 25; i <= CHART->GetCount(); ++i) {
         tPlanet& item = CHART->GetItems(i);
         if (outsideRulers(item))
-            InsertElement(std::make_shared<tUSWheelPlanet>(this, &item, ASPD));
+            inner.add(item);
     }
+    inner.spread(RADIUS1 * kUSInnerRing, RADIUS1);
+    Ring<tUSWheelPlanet2, tUSTwoWheel> outer(*this);
     for (int32_t i = 1; i <= 12; ++i)
-        InsertElement(std::make_shared<tUSWheelPlanet2>(this, &RequireObject(*CHART2, i), ASPD));
+        outer.add(RequireObject(*CHART2, i));
     if (CHART2->HOUSETYPE < NO_HOUSES) {
         for (int32_t h = 1; h <= 12; ++h)
             InsertElement(std::make_shared<tUSHouse2>(this, &RequireCusp(*CHART2, h), RADIUS1, RADIUS2, ASPD));
@@ -88,8 +118,9 @@ void tUSTwoWheel::Setup()
     for (int32_t i = 25; i <= CHART2->GetCount(); ++i) {
         tPlanet& item = CHART2->GetItems(i);
         if (outsideRulers(item))
-            InsertElement(std::make_shared<tUSWheelPlanet2>(this, &item, ASPD));
+            outer.add(item);
     }
+    outer.spread(RADIUS1 * kUSOuterRing);
 }
 
 }  // namespace selvanta

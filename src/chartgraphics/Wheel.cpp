@@ -13,6 +13,7 @@
 #include "storage/Language.h"
 #include "storage/Options.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace selvanta {
@@ -76,6 +77,32 @@ void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, doubl
     }
 }
 
+void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double r, double within)
+{
+    list.ITEMS.clear();
+    double largest = 0;
+    for (tGPlanet* g : glyphs)
+        if (g->VISIBLE) {
+            list.Add({roundEven(g->PLANET->GetLong() * 100), g});
+            const IntPoint box = g->GlyphBox();
+            largest = std::max({largest, double(box.x), double(box.y)});
+        }
+    list.SortOut();
+    if (list.Spread(r) || within <= 0)
+        return;
+    tSpreadList outer, inner;
+    for (size_t i = 0; i < list.ITEMS.size(); ++i) {
+        tSpreadRec rec = list.ITEMS[i];
+        rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
+        (i % 2 == 0 ? outer : inner).Add(rec);
+    }
+    const double outerR = within - 0.6 * largest;
+    outer.Spread(outerR);
+    inner.Spread(outerR - 1.1 * largest);
+    list.ITEMS = outer.ITEMS;
+    list.ITEMS.insert(list.ITEMS.end(), inner.ITEMS.begin(), inner.ITEMS.end());
+}
+
 }  // namespace wheel
 
 tWheel::tWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2)
@@ -86,10 +113,10 @@ tWheel::tWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2)
 void tWheel::Setup()
 {
     tElement::Setup();
-    auto addGlyph = [this](tPlanet& planet) {
+    std::vector<tGPlanet*> glyphs;
+    auto addGlyph = [this, &glyphs](tPlanet& planet) {
         auto G = std::make_shared<tWheelPlanet>(this, &planet, ASPD);
-        if (G->VISIBLE)
-            SPREADLIST.Add({roundEven(planet.GetLong() * 100), G.get()});
+        glyphs.push_back(G.get());
         InsertElement(G);
     };
     for (int32_t i = 1; i <= 12; ++i)
@@ -100,8 +127,7 @@ void tWheel::Setup()
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
         addGlyph(CHART->GetItems(i));
-    SPREADLIST.SortOut();
-    SPREADLIST.Spread(RADIUS2 * 1.2);
+    wheel::SpreadRing(SPREADLIST, glyphs, RADIUS2 * RING);
 }
 
 void tWheel::RecordGraph()
@@ -134,13 +160,20 @@ void tWheel::DrawAspects(tRecordElement& Rec)
 tTwoWheel::tTwoWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2)
     : tWheel(AOwner, CP, AR1, AR2), CHART2(CP.CHART2)
 {
+    RING = 1.12;
 }
 
 void tTwoWheel::Setup()
 {
     tWheel::Setup();
+    std::vector<tGPlanet*> glyphs;
+    auto addGlyph = [this, &glyphs](tPlanet& planet) {
+        auto G = std::make_shared<tWheelPlanet2>(this, &planet, ASPD);
+        glyphs.push_back(G.get());
+        InsertElement(G);
+    };
     for (int32_t i = 1; i <= 12; ++i)
-        InsertElement(std::make_shared<tWheelPlanet2>(this, &RequireObject(*CHART2, i), ASPD));
+        addGlyph(RequireObject(*CHART2, i));
     if (CHART2->HOUSETYPE < NO_HOUSES) {
         for (int32_t h = 1; h <= 12; ++h)
             InsertElement(std::make_shared<tHouse2>(this, &RequireCusp(*CHART2, h), RADIUS1, RADIUS2, ASPD));
@@ -149,8 +182,9 @@ void tTwoWheel::Setup()
         tPlanet& item = CHART2->GetItems(i);
         // House rulers and the number below them belong to the inner chart only.
         if (item.NUM < 36 || item.NUM > 48)
-            InsertElement(std::make_shared<tWheelPlanet2>(this, &item, ASPD));
+            addGlyph(item);
     }
+    wheel::SpreadRing(SPREADLIST2, glyphs, RADIUS2 * 1.32);
 }
 
 void tTwoWheel::DrawAspects(tRecordElement& Rec)

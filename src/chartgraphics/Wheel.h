@@ -4,6 +4,7 @@
 #include "chartgraphics/SpreadList.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace selvanta {
 
@@ -19,6 +20,8 @@ public:
 
     int32_t RADIUS1;
     int32_t RADIUS2;
+    // The ring of the chart's glyphs, times RADIUS2.
+    double RING = 1.2;
     tSpreadList SPREADLIST;
 
     virtual void DrawAspects(tRecordElement& Rec);
@@ -28,11 +31,14 @@ public:
 };
 
 // The bi-wheel: CHART inside, CHART2 outside, only the aspects between them.
+// Each chart's glyphs have a ring of their own outside the band, CHART's
+// nearer to it.
 class tTwoWheel : public tWheel {
 public:
     tTwoWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2);
 
     tChart* CHART2;  // not owned
+    tSpreadList SPREADLIST2;
 
     void Setup() override;
     void DrawAspects(tRecordElement& Rec) override;
@@ -54,6 +60,12 @@ void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const t
 // Degree ticks from points of radius r toward factor long (every fifth
 // degree) or short times r.
 void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor);
+// Spreads the shown ones of the glyphs on the ring of radius r (list holds
+// them afterwards); the hidden ones stay where they were made. A wheel that
+// gives the room inside it (its inner circle `within`, nonzero) takes a
+// second ring there when one is too small for all: neighbours then
+// alternate between an outer and an inner ring just inside that circle.
+void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double r, double within = 0);
 }  // namespace wheel
 
 }  // namespace selvanta

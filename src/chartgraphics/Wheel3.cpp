@@ -14,6 +14,7 @@
 #include "storage/Options.h"
 
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 namespace selvanta {
@@ -23,6 +24,18 @@ tWheel3::tWheel3(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR
 {
 }
 
+namespace {
+
+template <class Glyph>
+void addGlyph(tWheel3& wheel, tPlanet& object, std::vector<tGPlanet*>& glyphs)
+{
+    auto G = std::make_shared<Glyph>(&wheel, &object, wheel.ASPD);
+    glyphs.push_back(G.get());
+    wheel.InsertElement(G);
+}
+
+}  // namespace
+
 void tWheel3::Setup()
 {
     tElement::Setup();
@@ -31,10 +44,13 @@ void tWheel3::Setup()
             InsertElement(std::make_shared<tHouse3>(this, &RequireCusp(*CHART, i), RADIUS1, RADIUS2, RADIUS3,
                                                     RADIUS4, ASPD));
     }
+    std::vector<tGPlanet*> glyphs;
     for (int32_t i = 1; i <= 12; ++i)
-        InsertElement(std::make_shared<tWheel3Planet>(this, &RequireObject(*CHART, i), ASPD));
+        addGlyph<tWheel3Planet>(*this, RequireObject(*CHART, i), glyphs);
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
-        InsertElement(std::make_shared<tWheel3Planet>(this, &CHART->GetItems(i), ASPD));
+        addGlyph<tWheel3Planet>(*this, CHART->GetItems(i), glyphs);
+    tSpreadList list;
+    wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
 }
 
 void tWheel3::RecordGraph()
@@ -96,15 +112,18 @@ tWheel4::tWheel4(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR
 void tWheel4::Setup()
 {
     // Glyphs first: they are drawn under the cusps and win the hit test.
+    std::vector<tGPlanet*> glyphs;
     for (int32_t i = 1; i <= 12; ++i)
-        InsertElement(std::make_shared<tWheel4Planet>(this, &RequireObject(*CHART, i), ASPD));
+        addGlyph<tWheel4Planet>(*this, RequireObject(*CHART, i), glyphs);
     if (CHART->HOUSETYPE != NO_HOUSES) {
         for (int32_t i = 1; i <= 12; ++i)
             InsertElement(std::make_shared<tHouse3>(this, &RequireCusp(*CHART, i), RADIUS1, RADIUS2, RADIUS3,
                                                     RADIUS4, ASPD));
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
-        InsertElement(std::make_shared<tWheel4Planet>(this, &CHART->GetItems(i), ASPD));
+        addGlyph<tWheel4Planet>(*this, CHART->GetItems(i), glyphs);
+    tSpreadList list;
+    wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
 }
 
 void tWheel4::Draw_Circles(tRecordElement& REC)

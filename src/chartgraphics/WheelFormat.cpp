@@ -13,14 +13,30 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace selvanta {
 
 namespace {
+
 int32_t pinnedPixelsPerInch = 0;
+
+// A degrees.minutes value (minutes as the decimals) in width places with one
+// or two decimals. Minutes that would round up to 60 show the last step
+// below it (.59, or .5 with one decimal), as the degree texts of the
+// dialogs do: the degree is not carried, so a sign's 29th degree stays in
+// its sign.
+QString degMinFixed(double dm, int width, int decimals)
+{
+    const double scale = decimals == 1 ? 10.0 : 100.0;
+    const double whole = std::trunc(dm);
+    const double part = std::min(std::nearbyint(std::fabs(dm - whole) * scale), 0.6 * scale - 1);
+    return formatFixed(whole + std::copysign(part / scale, dm), width, decimals);
 }
+
+}  // namespace
 
 double StartAngle(const tChart& chart, int32_t startGraphic)
 {
@@ -64,12 +80,12 @@ QString InSignDegreeText(double lonDeg)
     int32_t sign = 0;
     double inSign = 0;
     Compute.Convert_Sign(lonDeg, sign, inSign, 2);
-    return formatFixed(inSign, 4, 1);
+    return degMinFixed(inSign, 4, 1);
 }
 
 QString DegMinText(double x)
 {
-    return formatFixed(decimalToDegMin(x), 6, 2);
+    return degMinFixed(decimalToDegMin(x), 6, 2);
 }
 
 IntPoint ScaledPoint(double k, IntPoint p)

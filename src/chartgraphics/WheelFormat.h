@@ -32,10 +32,10 @@ int32_t ScreenPixelsPerInch();
 int32_t PinScreenPixelsPerInch(int32_t pixelsPerInch);
 
 // The degrees within the sign in degrees.minutes, one decimal, four places:
-// 15°27' gives "15.3", 5°04' gives " 5.0".
+// 15°27' gives "15.3", 5°04' gives " 5.0", 29°59' gives "29.5" (never 60').
 QString InSignDegreeText(double lonDeg);
 // Degrees.minutes of x, sign kept, two decimals in six places: 123.5 gives
-// "123.30", -1.5 gives " -1.30".
+// "123.30", -1.5 gives " -1.30", 260.9917 gives "260.59" (never 60').
 QString DegMinText(double x);
 
 // k * p, each coordinate rounded from the rounded point.

@@ -22,17 +22,10 @@ GlyphPlace onRing(const tPlanet& planet, double aspd, double r1, double r2, doub
     return {ScaledPoint(k, p1), p1, WheelPoint(r2, th)};
 }
 
-// Neighbours of the second styles stand on three circles by number.
-double outerStagger(const tPlanet& planet)
-{
-    return (planet.NUM % 3) * 0.15 + 1.6;
-}
-
 GlyphPlace onThirdCircle(const tPlanet& planet, double aspd, int32_t r3)
 {
     const IntPoint p1 = WheelPoint(r3, WheelAngle(planet.GetLong(), aspd));
-    const double k = (planet.NUM % 3) * 0.1 + 0.7;
-    return {ScaledPoint(k, p1), p1, ScaledPoint(1.05, p1)};
+    return {ScaledPoint(kThirdCircleRing, p1), p1, ScaledPoint(1.05, p1)};
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ tWheelPlanet::tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD)
 
 tUSWheelPlanet::tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD)
     : tGPlanet(AOwner, APlanet,
-               onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, (APlanet->NUM % 3) * 0.2 + 0.4),
+               onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, kUSInnerRing),
                AASPD)
 {
     ApplyLineOffset();
@@ -62,14 +55,14 @@ void tUSWheelPlanet::DrawPlanet(tRecordElement& Rec)
 }
 
 tWheelPlanet2::tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD)
-    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, outerStagger(*APlanet)),
+    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, kUSOuterRing),
                AASPD)
 {
     ApplyLineOffset();
 }
 
 tUSWheelPlanet2::tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD)
-    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, outerStagger(*APlanet)),
+    : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, kUSOuterRing),
                AASPD)
 {
     ApplyLineOffset();

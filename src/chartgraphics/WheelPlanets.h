@@ -10,10 +10,17 @@ class tUSWheel;
 class tUSTwoWheel;
 class tWheel3;
 
-// The glyphs of each kind of wheel ring. Each chooses where its glyph starts;
-// the connector runs from the inner circle (STARTPOINT) to the outer one
+// The glyphs of each kind of wheel ring. Each chooses where its glyph starts
+// (its wheel then spreads the shown ones along that ring); the connector runs from the inner circle (STARTPOINT) to the outer one
 // (STARTPOINT2) at the object's longitude. All of them take the object's line
 // offset.
+
+// The rings the glyphs are spread along: the second style's inside its inner
+// circle and its bi-wheel's outer chart outside the band (times the inner
+// circle); the four- and five-ring wheels' inside the third circle.
+inline constexpr double kUSInnerRing = 0.6;
+inline constexpr double kUSOuterRing = 1.75;
+inline constexpr double kThirdCircleRing = 0.8;
 
 // Single wheel: 1.7 of the inner circle until the spreading places it on
 // 1.2 of the outer one.
@@ -22,7 +29,7 @@ public:
     tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD);
 };
 
-// Second style: inside the inner circle at 0.4, 0.6 or 0.8 by NUM mod 3.
+// Second style: inside the inner circle, at 0.6 of it.
 class tUSWheelPlanet : public tGPlanet {
 public:
     tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD);
@@ -31,7 +38,7 @@ public:
     void DrawPlanet(tRecordElement& Rec) override;
 };
 
-// The outer chart of a bi-wheel: 1.6, 1.75 or 1.9 of the inner circle.
+// The outer chart of a bi-wheel: 1.75 of the inner circle.
 class tWheelPlanet2 : public tGPlanet {
 public:
     tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
@@ -42,7 +49,7 @@ public:
     tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
 };
 
-// Four-ring wheel: 0.7, 0.8 or 0.9 of the third circle, a tick outside it.
+// Four-ring wheel: 0.8 of the third circle, a tick outside it.
 class tWheel3Planet : public tGPlanet {
 public:
     tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD);

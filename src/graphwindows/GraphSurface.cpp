@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace selvanta {
 
@@ -13,16 +14,19 @@ GraphSurface::GraphSurface(TGraphicWindow& window, QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("GraphSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    parent->installEventFilter(this);
-    setGeometry(parent->rect());
-    lower();
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-bool GraphSurface::eventFilter(QObject* watched, QEvent* e)
+void GraphSurface::resizeEvent(QResizeEvent* e)
 {
-    if (watched == parentWidget() && e->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, e);
+    QWidget::resizeEvent(e);
+    window_.SurfaceResized();
+}
+
+void GraphSurface::wheelEvent(QWheelEvent* e)
+{
+    window_.ScrollBy(e->angleDelta());
+    e->accept();
 }
 
 void GraphSurface::paintEvent(QPaintEvent*)

@@ -6,9 +6,9 @@ namespace selvanta {
 
 class TGraphicWindow;
 
-// The drawing area of a graphic window: it lies under the tool bar and the
-// side panels, which are drawn over the picture, and hands paints and mouse
-// events to its window in its own coordinates.
+// The drawing area of a graphic window: the part of the client area that
+// nothing covers. It hands paints and mouse events to its window in its own
+// coordinates; the wheel scrolls a zoomed page.
 class GraphSurface : public QWidget {
     Q_OBJECT
 public:
@@ -16,10 +16,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     TGraphicWindow& window_;

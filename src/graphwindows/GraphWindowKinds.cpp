@@ -82,8 +82,12 @@ void InstallGraphWindows()
     results.moonPhases = [](TBaseForm& from) { makeWindow<TMoonGraphWindow>(&from, from.CP)->show(); };
     results.aspectTable = [](TBaseForm& from) { makeWindow<TAspectTableWindow>(&from, from.CP)->show(); };
     TBaseForm::TimeGraphOpeners& time = TBaseForm::TimeGraphs();
-    time.clock = [](TBaseForm& from, int32_t step) { makeWindow<TClockWindow>(&from, from.CP, step)->show(); };
-    time.lineGraph = [](TBaseForm& from, int32_t step) { makeWindow<TLineGraphWindow>(&from, from.CP, step)->show(); };
+    time.clock = [](TBaseForm& from, int32_t step, const tParms& start) {
+        makeWindow<TClockWindow>(&from, from.CP, step, &start)->show();
+    };
+    time.lineGraph = [](TBaseForm& from, int32_t step, const tParms& start) {
+        makeWindow<TLineGraphWindow>(&from, from.CP, step, &start)->show();
+    };
     time.transitLineGraph = [](TBaseForm& from, int32_t step, int32_t point) {
         makeWindow<TTransLineGraphWindow>(&from, from.CP, step, point)->show();
     };

@@ -13,6 +13,7 @@
 #include "graphwindows/GraphSurface.h"
 #include "graphwindows/WheelAsp.h"
 #include "model/Error.h"
+#include "model/Numeric.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "storage/Globals.h"
@@ -22,10 +23,14 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFileInfo>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -34,13 +39,28 @@ namespace selvanta {
 
 TGraphicWindow::TGraphicWindow(WindowOwner* owner, const TChartParm& ChartParm)
     : TBaseForm(owner, ChartParm),
-      surface_(new GraphSurface(*this, centralWidget())),
+      surface_(new GraphSurface(*this, ClientArea())),
+      hbar_(new QScrollBar(Qt::Horizontal, ClientArea())),
+      vbar_(new QScrollBar(Qt::Vertical, ClientArea())),
       contextMenu_(new QMenu(this)),
       popupMenu_(contextMenu_)
 {
+    // The page takes the client area: what the tool bar and the side panels
+    // cover is not part of it.
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(surface_, 0, 0);
+    grid->addWidget(vbar_, 0, 1);
+    grid->addWidget(hbar_, 1, 0);
+    static_cast<QBoxLayout*>(ClientArea()->layout())->addLayout(grid);
+    hbar_->setObjectName(QStringLiteral("HorizontalBar"));
+    vbar_->setObjectName(QStringLiteral("VerticalBar"));
+    hbar_->hide();
+    vbar_->hide();
+    for (QScrollBar* bar : {hbar_, vbar_})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Repaint(); });
     resize(956, 720);
-    // The drawing area lies under the client area's place in the layout.
-    ClientArea()->setAttribute(Qt::WA_TransparentForMouseEvents);
     contextMenu_->setObjectName(QStringLiteral("ContextMenu"));
     auto add = [this](const char* name, const QString& caption, void (TGraphicWindow::*handler)()) {
         QAction* a = contextMenu_->addAction(caption);
@@ -115,11 +135,63 @@ void TGraphicWindow::UpdateMenuItems()
 
 Viewport TGraphicWindow::ScreenView() const
 {
-    return ScreenViewport(FORMAT, width(), height(), ISO, ZOOM);
+    const QSize area = surface_->size();
+    Viewport v = ScreenViewport(FORMAT, area.width(), area.height(), ISO, ZOOM);
+    if (ZOOM <= 1)
+        return v;
+    // Zoomed in, the page fitted to the area grows from the area's corner
+    // (the texts keep their size, as they do at any zoom) and the bars move
+    // it; their values are device pixels, the origin is in logical units.
+    const Viewport whole = ScreenViewport(FORMAT, area.width(), area.height(), ISO, 1.0);
+    auto origin = [](int32_t wholeOrigin, int32_t aspect, int32_t wholeAspect, int32_t ratio, int32_t scrolled) {
+        if (wholeAspect <= 0 || ratio <= 0)
+            return wholeOrigin;
+        return checkedInt32(int64_t(roundEven(double(wholeOrigin) * aspect / wholeAspect))
+                            - roundEven(scrolled * 1000.0 / ratio));
+    };
+    v.AX = origin(whole.AX, v.XAspect, whole.XAspect, v.XRatio, hbar_->value());
+    v.AY = origin(whole.AY, v.YAspect, whole.YAspect, v.YRatio, vbar_->value());
+    return v;
+}
+
+void TGraphicWindow::syncScrollBars()
+{
+    const bool zoomed = ZOOM > 1;
+    hbar_->setVisible(zoomed);
+    vbar_->setVisible(zoomed);
+    const QSize area = surface_->size();
+    auto sync = [this](QScrollBar* bar, int32_t extent) {
+        const QSignalBlocker block(bar);
+        const double middle = (bar->value() + extent / 2.0) / barsZoom_;
+        const int32_t full = ZOOM > 1 ? roundEven(extent * ZOOM) : extent;
+        bar->setRange(0, std::max(full - extent, 0));
+        bar->setPageStep(std::max(extent, 1));
+        bar->setSingleStep(std::max(extent / 20, 1));
+        if (ZOOM != barsZoom_)
+            bar->setValue(roundEven(middle * ZOOM - extent / 2.0));
+    };
+    sync(hbar_, area.width());
+    sync(vbar_, area.height());
+    barsZoom_ = ZOOM;
+}
+
+void TGraphicWindow::SurfaceResized()
+{
+    syncScrollBars();
+}
+
+void TGraphicWindow::ScrollBy(QPoint angleDelta)
+{
+    // One notch (120) moves three steps.
+    if (vbar_->isVisible())
+        vbar_->setValue(vbar_->value() - angleDelta.y() * vbar_->singleStep() * 3 / 120);
+    if (hbar_->isVisible())
+        hbar_->setValue(hbar_->value() - angleDelta.x() * hbar_->singleStep() * 3 / 120);
 }
 
 void TGraphicWindow::SetPaint()
 {
+    syncScrollBars();
     if (!GRAPHPROC) {
         backing_.replay(*std::make_shared<tDrawing>(QString()), Viewport{}, surface_->size(),
                         surface_->devicePixelRatioF(), surface_->palette().color(QPalette::Window));
@@ -131,6 +203,7 @@ void TGraphicWindow::SetPaint()
 
 void TGraphicWindow::Repaint()
 {
+    syncScrollBars();
     surface_->update();
 }
 
@@ -262,7 +335,8 @@ void TGraphicWindow::FormMouseUp(Qt::MouseButton button, int32_t X, int32_t Y)
         WAITING = false;
         const std::shared_ptr<tElement> selected = SELECTED.lock();
         if (drag && selected) {
-            selected->Move(X, Y, width() / 10, height() / 10);
+            const Viewport vp = ScreenView();
+            selected->Move(X, Y, vp.XRatio, vp.YRatio);
             Repaint();
         } else {
             const QPoint p = surface_->mapToGlobal(QPoint(X, Y));

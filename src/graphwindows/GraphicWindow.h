@@ -8,6 +8,7 @@
 #include <memory>
 
 class QMenu;
+class QScrollBar;
 
 namespace selvanta {
 
@@ -67,9 +68,15 @@ public:
     void FormMouseMove(int32_t X, int32_t Y);
     void FormMouseUp(Qt::MouseButton button, int32_t X, int32_t Y);
 
-    // The page's viewport for the window's W and H (its whole size, menu
-    // bar included).
+    // The page's viewport on the drawing area, scrolled to the bars when
+    // zoomed in.
     Viewport ScreenView() const;
+    // The drawing area changed size: the scroll bars follow.
+    void SurfaceResized();
+    // Scrolls a zoomed page by a wheel's angle delta.
+    void ScrollBy(QPoint angleDelta);
+    QScrollBar* HorizontalBar() const { return hbar_; }
+    QScrollBar* VerticalBar() const { return vbar_; }
     const BackingImage& Backing() const { return backing_; }
     GraphSurface* Surface() const { return surface_; }
     QMenu* ContextMenu() const { return contextMenu_; }
@@ -84,7 +91,15 @@ protected:
     void setBackground(const QColor& color);
 
 private:
+    // Shows the bars while the page is zoomed in and sets their ranges to
+    // the part of the page that lies outside the drawing area; a new zoom
+    // keeps the point in the middle of the area where it was.
+    void syncScrollBars();
+
     GraphSurface* surface_;
+    QScrollBar* hbar_;
+    QScrollBar* vbar_;
+    double barsZoom_ = 1.0;
     QMenu* contextMenu_;
     QMenu* popupMenu_;
     BackingImage backing_;

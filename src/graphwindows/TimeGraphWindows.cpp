@@ -32,11 +32,30 @@ QString T(int32_t n)
 constexpr std::initializer_list<const char*> kLineGraphHidden = {
     "Graphicbar1", "AAPlusSB", "AAMinusSB", "APlusSB", "AMinusSB", "OrbSE", "AscSB", "MidHSB", "HousesSB", "Label2"};
 
+// Takes the window's own chart to the dialog's moment and place and
+// computes it there. A chart taken away from its person's moment or place
+// is no stored row: saving it cannot overwrite the person.
+void startAt(tChart& chart, const tParms* start)
+{
+    if (start) {
+        tParms own;
+        chart.AssignToParms(own);
+        if (!(own.DT == start->DT) || own.BIRTHPLACE != start->BIRTHPLACE || own.LT != start->LT
+            || own.LG != start->LG)
+            chart.INDEX = -1;
+        chart.AssignParms(*start);
+    }
+    Data->FindAdjust(chart);
+    Compute.Calc_Chart(chart);
+}
+
 }  // namespace
 
-TClockWindow::TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP)
-    : TAstroGraphicWindow(owner, ChartParm), CLSTEP(checkedInt32(int64_t(ACLSTEP) * 60))
+TClockWindow::TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP, const tParms* start)
+    : TAstroGraphicWindow(owner, ChartParm), CLSTEP(checkedInt32(int64_t(ACLSTEP) * 60)), hasStart_(start != nullptr)
 {
+    if (start)
+        start_.Assign(*start);
 }
 
 void TClockWindow::build()
@@ -46,8 +65,7 @@ void TClockWindow::build()
     CHART->FIRSTNAME.clear();
     // The clock's moments are no stored person: Save from its chart makes a new row.
     CHART->INDEX = -1;
-    Data->FindAdjust(*CHART);
-    Compute.Calc_Chart(*CHART);
+    startAt(*CHART, hasStart_ ? &start_ : nullptr);
     setWindowTitle(T(98) + QStringLiteral(": ") + CHART->NAME);
     GRAPHPROC = std::make_shared<tClockGraph>(CP, CLSTEP);
     RUNNING = true;
@@ -140,14 +158,19 @@ void TClockWindow::ShowChartItemClick()
     makeWindow<TNatalWindow>(Owner(), CP)->show();
 }
 
-TLineGraphWindow::TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP)
-    : TAstroGraphicWindow(owner, ChartParm), step_(STEP)
+TLineGraphWindow::TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP,
+                                   const tParms* start)
+    : TAstroGraphicWindow(owner, ChartParm), step_(STEP), hasStart_(start != nullptr)
 {
+    if (start)
+        start_.Assign(*start);
 }
 
 void TLineGraphWindow::build()
 {
     TAstroGraphicWindow::build();
+    if (hasStart_)
+        startAt(*CHART, &start_);
     GRAPHPROC = std::make_shared<tLineGraph>(CP, checkedInt32(int64_t(step_) * 60));
     setWindowTitle(T(99) + QStringLiteral(": ") + CHART->NAME);
     setHelpContext(307);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphwindows/AstroGraphicWindow.h"
+#include "model/Parms.h"
 
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace selvanta {
 class TClockWindow : public TAstroGraphicWindow {
     Q_OBJECT
 public:
-    // ACLSTEP: the step in hours.
-    TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP);
+    // ACLSTEP: the step in hours; start: the first moment and place (none:
+    // the chart's own).
+    TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP, const tParms* start = nullptr);
 
     static constexpr int32_t IntervalMs = 4000;
     // Faster refuses steps beyond a year.
@@ -38,19 +40,25 @@ public:
 
 private:
     void setPaused(bool paused);
+
+    tParms start_;
+    bool hasStart_;
 };
 
 // The motion of the chart's bodies over 21 columns STEP hours apart.
 class TLineGraphWindow : public TAstroGraphicWindow {
     Q_OBJECT
 public:
-    TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP);
+    // start: the first column's moment and place (none: the chart's own).
+    TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP, const tParms* start = nullptr);
 
     void build() override;
     void UpdateMenuItems() override;
 
 private:
     int32_t step_;
+    tParms start_;
+    bool hasStart_;
 };
 
 // The moving chart (CHART2) of a transits window against its natal chart:

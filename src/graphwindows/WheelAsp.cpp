@@ -58,7 +58,7 @@ TWheelAspects::TWheelAspects(TGraphicWindow* AOwner, const ElementRef& AElement,
 
     setWindowTitle(LanguageText(74));
     ui->OkBtn->setText(LanguageText(222));
-    ui->InfoBtn->setText(LanguageText(206) + QLatin1Char('+'));
+    ui->InfoBtn->setText(LanguageText(206) + QStringLiteral(" +"));
     ui->ListBox->setFocus();
 }
 

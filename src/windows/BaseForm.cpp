@@ -60,12 +60,38 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
 namespace selvanta {
+
+namespace {
+
+// A tool glyph with a second state that reads as disabled: the style's own
+// disabled pixmap of a grey glyph hardly differs from the enabled one, so
+// the disabled glyph is the enabled one faded.
+QIcon twoStateIcon(const QIcon& glyph, QSize size)
+{
+    QIcon icon;
+    for (const QSize s : {size, size * 2}) {
+        const QPixmap normal = glyph.pixmap(s);
+        icon.addPixmap(normal, QIcon::Normal);
+        QPixmap faded(normal.size());
+        faded.setDevicePixelRatio(normal.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        icon.addPixmap(faded, QIcon::Disabled);
+    }
+    return icon;
+}
+
+}  // namespace
 
 TBaseForm::TBaseForm(WindowOwner* owner, const TChartParm& ChartParm)
     : ui(std::make_unique<Ui::BaseWindow>()), owner_(owner), given_(ChartParm)
@@ -211,7 +237,7 @@ void TBaseForm::setDesignState()
         {ui->HelpBtn, QStyle::SP_DialogHelpButton},
     };
     for (const Glyph& g : glyphs)
-        g.button->setIcon(style()->standardIcon(g.pixmap));  // the icon's disabled mode is the second state
+        g.button->setIcon(twoStateIcon(style()->standardIcon(g.pixmap), g.button->iconSize()));
 
     connect(ui->HelpHtml, &tHtmlPanel::hotClick, this,
             [this](const QUrl& link) { runGuarded(this, [this, link] { HelpHtmlHotClick(link); }); });

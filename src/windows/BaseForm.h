@@ -21,6 +21,7 @@ class BaseWindow;
 namespace selvanta {
 
 class tChart;
+class tParms;
 class tHtmlPanel;
 struct tPrevisionRec;
 struct tValueRec;
@@ -219,8 +220,9 @@ public:
     // the window it comes from and shown; installed by the graphic windows.
     // Steps are in hours; point 0 follows every fixed point.
     struct TimeGraphOpeners {
-        std::function<void(TBaseForm&, int32_t stepHours)> clock;
-        std::function<void(TBaseForm&, int32_t stepHours)> lineGraph;
+        // The clock and the line graph start at the dialog's moment and place.
+        std::function<void(TBaseForm&, int32_t stepHours, const tParms& start)> clock;
+        std::function<void(TBaseForm&, int32_t stepHours, const tParms& start)> lineGraph;
         std::function<void(TBaseForm&, int32_t stepHours, int32_t point)> transitLineGraph;
     };
     static TimeGraphOpeners& TimeGraphs();

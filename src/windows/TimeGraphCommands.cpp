@@ -2,6 +2,7 @@
 #include "windows/BaseForm.h"
 
 #include "dialogs/ClockDlg.h"
+#include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Parms.h"
@@ -22,13 +23,18 @@ TBaseForm::TimeGraphOpeners& TBaseForm::TimeGraphs()
 
 namespace {
 
-// The dialog's parameters: the home place, today at 0:00 and the step.
+// The dialog's parameters: the chart's own moment and place (without a
+// chart the home place, today at 0:00) and the step.
 bool askStep(TBaseForm& window, tParms& parms, int32_t step, TClockDlg::StepKind kind)
 {
     parms.STEP = step;
-    parms.BIRTHPLACE = MainOptions->GetBirthPlace();
-    const TDT now = NowTDT();
-    parms.DT = TDT::fromFields(now.YEAR, now.MONTH, now.DAY);
+    if (window.CHART) {
+        window.CHART->AssignToParms(parms);
+    } else {
+        parms.BIRTHPLACE = MainOptions->GetBirthPlace();
+        const TDT now = NowTDT();
+        parms.DT = TDT::fromFields(now.YEAR, now.MONTH, now.DAY);
+    }
     return execAndFree(new TClockDlg(&window, parms, kind)) == QDialog::Accepted;
 }
 
@@ -41,7 +47,7 @@ void TBaseForm::Clock()
         throw NotAvailableError();
     tParms parms;
     if (askStep(*this, parms, 1, TClockDlg::StepKind::ClockHours))
-        open(*this, parms.STEP);
+        open(*this, parms.STEP, parms);
 }
 
 void TBaseForm::LineGraph()
@@ -51,7 +57,7 @@ void TBaseForm::LineGraph()
         throw NotAvailableError();
     tParms parms;
     if (askStep(*this, parms, 7, TClockDlg::StepKind::LineGraphDays))
-        open(*this, parms.STEP * 24);
+        open(*this, parms.STEP * 24, parms);
 }
 
 }  // namespace selvanta

@@ -5,6 +5,7 @@
 #include "chartgraphics/TextElement.h"
 #include "graphics/RecordElement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,12 +22,17 @@ TEST(WheelFormat, DegreeTexts)
     const Row rows[] = {
         {"15 deg 27 min in the sign", InSignDegreeText(30 + 15 + 27 / 60.0), "15.3"},
         {"5 deg 04 min, padded", InSignDegreeText(5 + 4 / 60.0), " 5.0"},
-        {"29 deg 59 min, one decimal", InSignDegreeText(359 + 59 / 60.0), "29.6"},
+        // Minutes never read 60: no "29.6" beside 29 deg 59 min.
+        {"29 deg 59 min, one decimal", InSignDegreeText(359 + 59 / 60.0), "29.5"},
+        {"14 deg 57 min, one decimal", InSignDegreeText(14 + 57 / 60.0), "14.5"},
         {"0 Aries", InSignDegreeText(0), " 0.0"},
         {"dm of 123.5", DegMinText(123.5), "123.30"},
         {"dm of 7.25", DegMinText(7.25), "  7.15"},
         {"dm of -1.5 keeps the sign", DegMinText(-1.5), " -1.30"},
         {"dm of 0", DegMinText(0), "  0.00"},
+        {"dm of 260.9917 (Sun 20 deg 59 min Sagittarius)", DegMinText(260.9917), "260.59"},
+        {"dm of -0.9999 keeps the sign", DegMinText(-0.9999), " -0.59"},
+        {"dm of 12.9999", DegMinText(12.9999), " 12.59"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -51,7 +57,27 @@ TEST(WheelFormat, ScreenValueCanBePinned)
     PinScreenPixelsPerInch(before);
 }
 
-// Spreading cases: positions in hundredths of a degree, in sorted order.
+namespace {
+
+// The working positions after spreading glyph-less records at pos.
+std::vector<int32_t> spread(const std::vector<int32_t>& pos)
+{
+    tSpreadList list;
+    for (int32_t p : pos)
+        list.Add({p, nullptr});
+    list.SortOut();
+    list.SpreadPositions();
+    std::vector<int32_t> got;
+    for (const tSpreadRec& rec : list.ITEMS)
+        got.push_back(rec.POS);
+    return got;
+}
+
+}  // namespace
+
+// Spreading cases: positions in hundredths of a degree, in sorted order;
+// without glyphs neighbours need 3 degrees. A run of glyphs too close
+// together is spread evenly about where it stood; glyphs with room stay.
 TEST(Spreading, Cases)
 {
     struct Row {
@@ -62,22 +88,43 @@ TEST(Spreading, Cases)
     const Row rows[] = {
         {"single glyph stays", {1000}, {1000}},
         {"far apart stay", {1000, 5000}, {1000, 5000}},
-        {"equal longitudes", {1000, 1000}, {1200, 750}},
-        {"across 0/360", {50, 35950}, {250, 35950}},
-        {"four a degree apart", {0, 100, 200, 300}, {35700, 25, 425, 725}},
-        {"three within 3 degrees stay", {1000, 1050, 1100}, {1000, 1050, 1100}},
+        {"equal longitudes", {1000, 1000}, {850, 1150}},
+        {"across 0/360", {50, 35950}, {150, 35850}},
+        {"four a degree apart", {0, 100, 200, 300}, {35700, 0, 300, 600}},
+        {"three within 3 degrees", {1000, 1050, 1100}, {750, 1050, 1350}},
+        {"a run pushes into its neighbour", {1000, 1000, 1000, 1500}, {675, 975, 1275, 1575}},
+        {"room between runs is kept", {1000, 1000, 3000, 3000}, {850, 1150, 2850, 3150}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        tSpreadList list;
-        for (int32_t p : r.pos)
-            list.Add({p, nullptr});
-        list.SortOut();
-        list.SpreadPositions();
-        std::vector<int32_t> got;
-        for (const tSpreadRec& rec : list.ITEMS)
-            got.push_back(rec.POS);
-        EXPECT_EQ(got, r.expected);
+        EXPECT_EQ(spread(r.pos), r.expected);
+    }
+}
+
+// However crowded, neighbours around the whole ring end up 3 degrees apart
+// or more; a ring too full for that shares it out evenly.
+TEST(Spreading, NeighboursAlwaysApart)
+{
+    struct Row {
+        const char* name;
+        std::vector<int32_t> pos;
+        int32_t gap;
+    };
+    std::vector<int32_t> crowded(130, 1000);
+    const Row rows[] = {
+        {"seven within ten degrees", {2000, 2140, 2220, 2300, 2460, 2630, 2950}, 300},
+        {"a cluster on 0 Aries", {35800, 35900, 0, 0, 100, 200}, 300},
+        {"twenty near one point", std::vector<int32_t>(20, 18000), 300},
+        {"more than the ring holds", crowded, 36000 / 130 - 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<int32_t> got = spread(r.pos);
+        std::sort(got.begin(), got.end());
+        for (size_t i = 0; i < got.size(); ++i) {
+            const int32_t next = i + 1 < got.size() ? got[i + 1] : got[0] + 36000;
+            EXPECT_GE(next - got[i], r.gap) << got[i] << " then " << next;
+        }
     }
 }
 

@@ -10,6 +10,10 @@
 #include "chartgraphics/WheelPlanets.h"
 #include "model/Error.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 using namespace selvanta;
 using namespace selvanta::test;
 
@@ -54,6 +58,32 @@ protected:
     static QStringList lines(const tElement& e)
     {
         return describe(e.DISPLAY).filter(QRegularExpression(QStringLiteral("^Line ")));
+    }
+    // Glyphs of one longitude, spread: on the ring of radius r, at least
+    // 3 degrees apart, evenly about that longitude (wheel start 0).
+    static void spreadAbout(std::vector<tGPlanet*> glyphs, double lonDeg, double r)
+    {
+        std::vector<double> at;
+        for (tGPlanet* g : glyphs) {
+            ASSERT_NE(g, nullptr);
+            EXPECT_NEAR(std::hypot(double(g->CENTER.x), double(g->CENTER.y)), r, 2.0);
+            double a = std::atan2(double(g->CENTER.y), -double(g->CENTER.x)) * 180 / std::numbers::pi;
+            at.push_back(lonDeg + std::remainder(a - lonDeg, 360.0));
+        }
+        std::sort(at.begin(), at.end());
+        for (size_t i = 1; i < at.size(); ++i)
+            EXPECT_GE(at[i] - at[i - 1], 3.0 - 0.01);
+        EXPECT_NEAR((at.front() + at.back()) / 2, lonDeg, 0.02);
+    }
+    // The connector of a second-style or ring glyph as recorded: from the
+    // outer point to the inner one, then a fifth of the way to the glyph.
+    static QStringList connector(const tGPlanet& g, IntPoint outer, IntPoint inner)
+    {
+        const IntPoint A = PointMinus(outer, g.CENTER);
+        const IntPoint B = PointMinus(inner, g.CENTER);
+        const IntPoint C = ScaledPoint(0.2, B);
+        return {QStringLiteral("Line %1,%2 %3,%4").arg(A.x).arg(A.y).arg(B.x).arg(B.y),
+                QStringLiteral("Line %1,%2 %3,%4").arg(B.x).arg(B.y).arg(C.x).arg(C.y)};
     }
 
     tDrawing page{QStringLiteral("page")};
@@ -101,7 +131,8 @@ TEST_F(Wheels, GlyphOfTheStandardWheel)
 }
 
 // Cusps of the standard wheel with the Ascendant at 0 degrees: arrows out for
-// house 1, in for house 4, a tick for house 2; the orb tick at the cusp.
+// house 1, in for house 4 (over the same span, so its barbs stay on the
+// page), a tick for house 2; the orb tick at the cusp.
 TEST_F(Wheels, CuspsOfTheStandardWheel)
 {
     auto chart = fixtureChart();
@@ -122,7 +153,7 @@ TEST_F(Wheels, CuspsOfTheStandardWheel)
          {"Line 850,0 -850,0", "Line -336,177 -850,0", "Line -336,-177 -850,0"},
          {"Text 0,0 AC"}, {"Line 850,0 510,0"}},
         {"house 4", 4, {0, 4080},
-         {"Line 0,-850 0,680", "Line 211,1186 0,680", "Line -211,1186 0,680"},
+         {"Line 0,-850 0,340", "Line 197,846 0,340", "Line -197,846 0,340"},
          {"Text 0,0 IC"}, {"Line 0,-850 0,-510"}},
         {"house 2", 2, {-3239, 1870}, {"Line 442,-255 147,-85"}, {"Text 0,0 2"}, {"Line 442,-255 147,-85"}},
     };
@@ -239,11 +270,7 @@ TEST_F(Wheels, HiddenGlyphsAndSpreading)
     chart->RequirePlanet(3).SHOWPLANET = false;
     auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
     ASSERT_EQ(w->SPREADLIST.ITEMS.size(), 2u);
-    const IntPoint at12 = WheelPoint(4080, WheelAngle(12.0, 0));
-    const IntPoint at7_5 = WheelPoint(4080, WheelAngle(7.5, 0));
-    const IntPoint sun = childFor<tWheelPlanet>(*w, 1)->CENTER;
-    const IntPoint moon = childFor<tWheelPlanet>(*w, 2)->CENTER;
-    EXPECT_TRUE((sun == at12 && moon == at7_5) || (sun == at7_5 && moon == at12));
+    spreadAbout({childFor<tWheelPlanet>(*w, 1), childFor<tWheelPlanet>(*w, 2)}, 10.0, 4080);
     tWheelPlanet* mercury = childFor<tWheelPlanet>(*w, 3);
     EXPECT_FALSE(mercury->VISIBLE);
     EXPECT_EQ(mercury->CENTER, ScaledPoint(1.7, WheelPoint(2400, WheelAngle(10.0, 0))));  // not spread
@@ -298,12 +325,14 @@ TEST_F(Wheels, BiWheelDrawsOnlyAspectsBetweenItsCharts)
     const QStringList d = describe(w->DISPLAY);
     EXPECT_TRUE(d.contains(QStringLiteral("Line -2400,0 2400,0")));  // inner Sun to outer Sun
     EXPECT_FALSE(d.contains(QStringLiteral("Line -2400,0 1200,2078")));  // inner trine
-    // No ticks; the outer chart's glyphs unspread, its cusps missing (no houses).
+    // No ticks; the outer chart's glyphs on a ring of their own outside the
+    // inner chart's, its cusps missing (no houses).
     EXPECT_EQ(d.filter(QRegularExpression(QStringLiteral("^Line "))).size(), 12 + int(between.size()));
     EXPECT_EQ(childrenOf<tHouse2>(*w).size(), 0u);
     EXPECT_EQ(childrenOf<tHouse>(*w).size(), 12u);
     tWheelPlanet2* outerMoon = childFor<tWheelPlanet2>(*w, 2);
-    EXPECT_EQ(outerMoon->CENTER, ScaledPoint(2 * 0.15 + 1.6, WheelPoint(2400, WheelAngle(300.0, 0))));
+    EXPECT_EQ(outerMoon->CENTER, WheelPoint(1.32 * 3400, WheelAngle(300.0, 0)));
+    EXPECT_EQ(childFor<tWheelPlanet>(*w, 2)->CENTER, WheelPoint(1.12 * 3400, WheelAngle(120.0, 0)));
 
     // The reverse: the outer chart's cusps only.
     inner->HOUSETYPE = NO_HOUSES;
@@ -326,15 +355,14 @@ TEST_F(Wheels, SecondStyleWheels)
         place(*chart, n, 90.0);
     auto w = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
     EXPECT_EQ(w->SIZE, 40);
-    // Objects 3, 4, 5 at 0.4, 0.6 and 0.8 of the inner circle.
-    EXPECT_EQ(childFor<tUSWheelPlanet>(*w, 3)->CENTER, (IntPoint{0, 960}));
-    EXPECT_EQ(childFor<tUSWheelPlanet>(*w, 4)->CENTER, (IntPoint{0, 1440}));
-    EXPECT_EQ(childFor<tUSWheelPlanet>(*w, 5)->CENTER, (IntPoint{0, 1920}));
-    // Connectors whatever the line width.
+    // Objects 3, 4, 5 spread about 90 degrees on 0.6 of the inner circle.
+    spreadAbout({childFor<tUSWheelPlanet>(*w, 3), childFor<tUSWheelPlanet>(*w, 4), childFor<tUSWheelPlanet>(*w, 5)},
+                90.0, 1440);
+    // Connectors from the true degree whatever the line width.
     chart->RequirePlanet(3).FLINEWIDTH = 0;
     tUSWheelPlanet* mercury = childFor<tUSWheelPlanet>(*w, 3);
     mercury->RecordGraph();
-    EXPECT_EQ(lines(*mercury), (QStringList{"Line 0,2440 0,1440", "Line 0,1440 0,288"}));
+    EXPECT_EQ(lines(*mercury), connector(*mercury, {0, 3400}, {0, 2400}));
 
     const QStringList d = describe(w->DISPLAY);
     EXPECT_EQ(d.mid(0, 12), (QStringList{"Color 000000", "Pen solid 1", "Circle 0,0 2400", "Circle 0,0 3400",
@@ -348,10 +376,11 @@ TEST_F(Wheels, SecondStyleWheels)
     EXPECT_EQ(d.size(), first + 24);
     QStringList kinds = childKinds(*w);
     EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tUSHouse")));
-    // House 1's label at 1.1 of the outer circle, arrow tip at 1.2.
+    // House 1's label at 1.05 of the outer circle, the arrow's tip at 1.13
+    // (on the page).
     tUSHouse* h1 = childFor<tUSHouse>(*w, 13);
-    EXPECT_EQ(h1->CENTER, (IntPoint{-3740, 0}));
-    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 510,0 -340,0"));
+    EXPECT_EQ(h1->CENTER, (IntPoint{-3570, 0}));
+    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 340,0 -272,0"));
 
     // Its bi-wheel: inner glyphs and cusps, then the outer chart's; rulers left out.
     auto outer = fixtureChart();
@@ -385,11 +414,12 @@ TEST_F(Wheels, FourAndFiveRingWheels)
     QStringList kinds = childKinds(*w3);
     EXPECT_EQ(kinds.mid(0, 12), QStringList(12, QStringLiteral("tHouse3")));
     EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tWheel3Planet")));
-    // 1 at 0.8, 2 at 0.9, 3 at 0.7 of the third circle; a tick outside it.
-    EXPECT_EQ(childFor<tWheel3Planet>(*w3, 1)->CENTER, (IntPoint{2400, 0}));
-    EXPECT_EQ(childFor<tWheel3Planet>(*w3, 2)->CENTER, (IntPoint{2700, 0}));
-    EXPECT_EQ(childFor<tWheel3Planet>(*w3, 3)->CENTER, (IntPoint{2100, 0}));
-    EXPECT_EQ(lines(*childFor<tWheel3Planet>(*w3, 1)), (QStringList{"Line 750,0 600,0", "Line 600,0 120,0"}));
+    // 1, 2 and 3 spread about 180 degrees on 0.8 of the third circle; a tick
+    // outside it at the true degree.
+    spreadAbout({childFor<tWheel3Planet>(*w3, 1), childFor<tWheel3Planet>(*w3, 2), childFor<tWheel3Planet>(*w3, 3)},
+                180.0, 2400);
+    tWheel3Planet* sun = childFor<tWheel3Planet>(*w3, 1);
+    EXPECT_EQ(lines(*sun), connector(*sun, {3150, 0}, {3000, 0}));
     // Houses 1 and 10: axis, cusp line and arrow head; 2: only its orb ticks.
     tHouse3* h1 = childFor<tHouse3>(*w3, 13);
     EXPECT_EQ(h1->CENTER, (IntPoint{-1700, 0}));

@@ -230,8 +230,8 @@ TEST(ResultWindows, MoonPhasesFromTheChosenMomentOrTheChart)
     }
 }
 
-// The four plain windows stretch the page to the window; the aspect table
-// too (its proportions are not kept either).
+// The four plain windows stretch the page to their drawing area; the aspect
+// table too (its proportions are not kept either).
 TEST(ResultWindows, ResizingStretchesThePage)
 {
     GraphWindowEnv env;
@@ -246,10 +246,13 @@ TEST(ResultWindows, ResizingStretchesThePage)
         ASSERT_NE(w, nullptr);
         SCOPED_TRACE(typeid(*w).name());
         w->resize(1600, 500);
+        QCoreApplication::processEvents();
+        // The page takes the drawing area, what the bars and panels leave.
+        const QSize area = w->Surface()->size();
         const Viewport vp = w->ScreenView();
         const double across = vp.XRatio * vp.XAspect / 100.0;
         const double down = vp.YRatio * vp.YAspect / 100.0;
-        EXPECT_NEAR(across / down, 1600.0 / 500.0, 0.05);
+        EXPECT_NEAR(across / down, double(area.width()) / area.height(), 0.05);
     }
 }
 

@@ -2,7 +2,9 @@
 // through the clock dialog as a person does.
 #include "GraphWindowFixture.h"
 
+#include "calc/Calc2.h"
 #include "chartgraphics/GPlanet.h"
+#include "chartgraphics/LineGrid.h"
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/TimePages.h"
 #include "dialogs/ClockDlg.h"
@@ -34,6 +36,7 @@ namespace {
 struct ClockAnswer {
     QStringList steps;  // typed in turn; OK after each (a refused step keeps the dialog open)
     bool ok = true;
+    QString date = {}, time = {};  // typed first unless empty
 };
 
 // Answers the clock dialog: remembers what it showed, types each step and
@@ -61,6 +64,10 @@ void answerClock(GraphWindowEnv& env, ClockAnswer answer, ClockDialogScript* see
             click(d, "CancelBtn");
             return d.result();
         }
+        if (!answer.date.isEmpty())
+            typeInto(d, "DateED", answer.date);
+        if (!answer.time.isEmpty())
+            typeInto(d, "TimeED", answer.time);
         for (const QString& s : answer.steps) {
             const auto before = env.program.messages.shown.size();
             typeInto(d, "StepEd", s);
@@ -88,7 +95,8 @@ QString momentOf(const TDT& dt)
 
 }  // namespace
 
-// The dialog opened by the clock command: home place, today, 0:00, step 1;
+// The dialog opened by the clock command: the chart's own place, date and
+// time, step 1;
 // 1.5 gives 2 hours; zero, letters and too large steps are refused with a
 // message and the dialog stays open; a backward clock is allowed.
 TEST(ClockWindow, DialogDefaultsAndSteps)
@@ -106,15 +114,15 @@ TEST(ClockWindow, DialogDefaultsAndSteps)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed.join(QLatin1Char(',')).toStdString());
         GraphWindowEnv env;
-        MainOptions->BIRTHPLACE = QStringLiteral("Paris");
+        MainOptions->BIRTHPLACE = QStringLiteral("Lyon");
         const auto chart = env.chart();
         TNatalWindow* natal = env.openNatal(*chart);
         ClockDialogScript seen;
         answerClock(env, {row.typed}, &seen);
         natal->item("Clock1")->trigger();
         EXPECT_EQ(seen.city, QStringLiteral("Paris"));
-        EXPECT_EQ(seen.date, QDate(2026, 12, 12));
-        EXPECT_EQ(seen.time.trimmed(), TToC(TDT{2026, 12, 12, 0, 0}));
+        EXPECT_EQ(seen.date, QDate(1990, 3, 15));
+        EXPECT_EQ(seen.time.trimmed(), TToC(TDT{1990, 3, 15, 14, 5}));
         EXPECT_EQ(seen.step, QStringLiteral("1"));
         EXPECT_EQ(seen.label, QStringLiteral("Step in hours"));
         EXPECT_EQ(seen.refusedOks, row.refused);
@@ -123,6 +131,52 @@ TEST(ClockWindow, DialogDefaultsAndSteps)
         auto* w = dynamic_cast<TClockWindow*>(natal->ownedWindows().first());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->CLSTEP, row.minutes);
+    }
+}
+
+// The clock and the line graph start at the moment the dialog shows: a date
+// ten years after the birth is the clock's first moment (its first tick one
+// step on) and the line graph's first column; the person's chart stays.
+TEST(ClockWindow, ClockAndLineGraphStartAtTheDialogsMoment)
+{
+    for (const char* item : {"Clock1", "Linegraph1"}) {
+        SCOPED_TRACE(item);
+        GraphWindowEnv env;
+        const auto chart = env.chart();
+        const TDT birth = chart->DT;
+        TNatalWindow* natal = env.openNatal(*chart);
+        ClockAnswer answer{{QStringLiteral("1")}};
+        answer.date = QStringLiteral("06/20/2000");
+        answer.time = QStringLiteral("10:30 am");
+        answerClock(env, answer);
+        natal->item(item)->trigger();
+        ASSERT_EQ(natal->ownedWindows().size(), 1) << env.program.messages.shown.value(0).text.toStdString();
+        auto* w = dynamic_cast<TAstroGraphicWindow*>(natal->ownedWindows().first());
+        ASSERT_NE(w, nullptr);
+        const TDT start{2000, 6, 20, 10, 30};
+        tChart expected(*Data);
+        expected.Assign(*chart);
+        expected.DT = start;
+        Data->FindAdjust(expected);
+        Compute.Calc_Chart(expected);
+        EXPECT_EQ(natal->CHART->DT, birth);
+        EXPECT_EQ(w->CHART->INDEX, -1);  // no longer the person's row
+        if (auto* clock = dynamic_cast<TClockWindow*>(w)) {
+            EXPECT_EQ(w->CHART->DT, start);
+            EXPECT_DOUBLE_EQ(w->CHART->GetPlanetLG(1), expected.GetPlanetLG(1));
+            clock->OnTimer();
+            EXPECT_EQ(w->CHART->DT, (TDT{2000, 6, 20, 11, 30}));
+            saveShot(*w, QStringLiteral("clock"));
+        } else {
+            std::shared_ptr<tElement> grid;
+            for (const auto& e : w->GRAPHPROC->ELEMENTS)
+                if (dynamic_cast<tLineGrid*>(e.get()))
+                    grid = e;
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(static_cast<tLineGrid&>(*grid).DATES[0], QStringLiteral("20/6"));
+            EXPECT_EQ(static_cast<tLineGrid&>(*grid).DATES[1], QStringLiteral("21/6"));
+            saveShot(*w, QStringLiteral("linegraph-default-size"));
+        }
     }
 }
 

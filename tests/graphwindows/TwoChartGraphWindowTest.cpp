@@ -178,6 +178,43 @@ TEST(TwoChartGraphics, TextWindowCommandsOpenTheirKinds)
     }
 }
 
+// A disabled tool button looks disabled: its glyph is drawn faded, in the
+// two-chart text windows and in their graphic windows alike.
+TEST(TwoChartGraphics, DisabledToolButtonsLookDisabled)
+{
+    GraphWindowEnv env;
+    const Pair pair(env);
+    TTwoChartWindow* text = openKind<TCompare2Window>(env, pair);
+    text->show();
+    activate(*text);
+    text->item("DaisyWheel31")->trigger();
+    TAstroGraphicWindow* graphic = onlyOwned(*text);
+    ASSERT_NE(graphic, nullptr);
+    activate(*graphic);
+    auto ink = [](const QImage& image) {
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qAlpha(image.pixel(x, y));
+        return sum;
+    };
+    int disabled = 0;
+    for (QWidget* w : {static_cast<QWidget*>(text), static_cast<QWidget*>(graphic)}) {
+        for (QToolButton* b : w->findChildren<QToolButton*>()) {
+            if (b->isEnabled() || b->isHidden() || b->icon().isNull())
+                continue;
+            SCOPED_TRACE(b->objectName().toStdString());
+            ++disabled;
+            const double normal = ink(b->icon().pixmap(b->iconSize(), QIcon::Normal).toImage());
+            const double faded = ink(b->icon().pixmap(b->iconSize(), QIcon::Disabled).toImage());
+            EXPECT_GT(normal, 0);
+            EXPECT_LT(faded, 0.5 * normal);
+        }
+    }
+    EXPECT_GE(disabled, 3);  // the list among them
+    saveShot(*text, QStringLiteral("synastry-text-toolbar"));
+}
+
 // Every kind refuses a pair without a second chart with a message of its
 // own, and no window is left behind.
 TEST(TwoChartGraphics, APairWithoutASecondChartIsRefused)

@@ -298,9 +298,10 @@ TEST(TextWindow, HelpMenuOpensTheViewerTheEditorAndTheAboutBox)
     }
 }
 
-// Commands whose dialog or window does not exist yet say so once and change
-// nothing: no window, no option, no row, no second chart.
-TEST(TextWindow, MissingCommandsSayNotAvailableAndChangeNothing)
+// A command whose window kind is not installed (the text windows alone, no
+// graphic windows) says so once and changes nothing: no window, no option,
+// no row, no second chart.
+TEST(TextWindow, CommandsOfUninstalledWindowKindsSaySoAndChangeNothing)
 {
     const char* items[] = {
         "Clock1", "Linegraph1", "LinegraphBtn",

@@ -310,7 +310,9 @@ TEST(TransitsWindow, MomentCommandsOpenTheChosenMomentOrNothing)
     }
 }
 
-TEST(TransitsWindow, TheLineGraphIsNotAvailableYet)
+// Without the graphic windows installed, the transit line graph says so
+// after its dialog and opens nothing.
+TEST(TransitsWindow, AnUninstalledLineGraphSaysSoAndOpensNothing)
 {
     TransitsSetup s;
     ASSERT_NE(s.transits, nullptr);

@@ -1,0 +1,344 @@
+// What a person can read of a graphic window's page at the window's own
+// size: every text inside the part of the window that nothing covers, a
+// zoomed page reachable to its corners, glyphs of close points apart.
+#include "GraphWindowFixture.h"
+#include "../dialogs/EntryDialogs.h"
+
+#include "calc/Calc2.h"
+#include "chartgraphics/ChartWheel.h"
+#include "chartgraphics/GPlanet.h"
+#include "graphics/Drawing.h"
+#include "graphics/PrimitiveReplay.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/WheelGeometry.h"
+#include "graphics/ReplayImage.h"
+#include "graphwindows/GraphSurface.h"
+#include "graphwindows/ResultWindows.h"
+#include "graphwindows/TimeGraphWindows.h"
+#include "model/Numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QScrollBar>
+#include <QTransform>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <map>
+
+namespace selvanta::test {
+
+namespace {
+
+// Draws as the screen does and keeps where each text went, in device pixels.
+class TextBoxes : public QtCanvas {
+public:
+    struct Text {
+        QRect box;
+        QString text;
+    };
+    explicit TextBoxes(QImage& image) : QtCanvas(image) {}
+    std::vector<Text> texts;
+
+    void drawText(const DeviceBox& box, TextFlags flags, const QString& text) override
+    {
+        QRect r(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1));
+        if (const int32_t direction = state().font.direction; direction != 0) {
+            QTransform t;
+            t.translate(box.x1, box.y1);
+            t.rotate(-direction / 10.0);
+            r = t.mapRect(QRect(0, 0, box.x2 - box.x1, box.y2 - box.y1));
+        }
+        texts.push_back({r, text});
+        QtCanvas::drawText(box, flags, text);
+    }
+};
+
+// Draws as the copy does and keeps the ends of every line.
+class LineEnds : public QtCanvas {
+public:
+    explicit LineEnds(QImage& image) : QtCanvas(image) {}
+    std::vector<IntPoint> ends;
+
+    void line(IntPoint from, IntPoint to) override
+    {
+        ends.push_back(from);
+        ends.push_back(to);
+        QtCanvas::line(from, to);
+    }
+};
+
+// The texts of the window's page as its drawing area shows them.
+std::vector<TextBoxes::Text> screenTexts(TGraphicWindow& w)
+{
+    QImage image = makeReplayImage(w.Surface()->size());
+    TextBoxes canvas(image);
+    w.GRAPHPROC->Play(canvas, w.ScreenView(), -1);
+    w.SetPaint();
+    return canvas.texts;
+}
+
+// The texts of one element alone, replayed where the whole page puts it.
+std::vector<TextBoxes::Text> ownTexts(tElement& e, const Viewport& page, QSize size)
+{
+    Viewport vp = page;
+    std::vector<tElement*> above;
+    for (tElement* p = e.PARENT; p; p = p->PARENT)
+        above.push_back(p);
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        vp.AX += roundEven((*it)->CENTER.x * double(vp.XAspect) / 100);
+        vp.AY += roundEven((*it)->CENTER.y * double(vp.YAspect) / 100);
+    }
+    QImage image = makeReplayImage(size);
+    TextBoxes canvas(image);
+    e.Play(canvas, vp, -1);
+    return canvas.texts;
+}
+
+void collect(tElement& e, std::vector<tGPlanet*>& glyphs)
+{
+    // The wheels' glyphs; the grids keep theirs in cells.
+    if (auto* g = dynamic_cast<tGPlanet*>(&e); g && g->VISIBLE && dynamic_cast<tChartWheel*>(g->PARENT))
+        glyphs.push_back(g);
+    for (const auto& child : e.ELEMENTS)
+        collect(*child, glyphs);
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Jane Doe and Rick Roe, as the two-chart windows show them.
+struct Charts {
+    std::unique_ptr<tChart> first, second;
+    explicit Charts(const GraphWindowEnv& env) : first(env.chart()), second(env.chart())
+    {
+        second->NAME = QStringLiteral("Roe");
+        second->FIRSTNAME = QStringLiteral("Rick");
+        second->DT = TDT{2001, 6, 30, 8, 15};
+        Compute.Calc_Chart(*second);
+    }
+};
+
+struct Kind {
+    std::string name;
+    std::function<TGraphicWindow*(GraphWindowEnv&, Charts&)> open;
+};
+
+TGraphicWindow* wheel(GraphWindowEnv& env, Charts& c, int32_t code)
+{
+    return CreatePairWindow(&env.owner, TChartParm{c.first.get(), nullptr}, code);
+}
+
+TGraphicWindow* pair(GraphWindowEnv& env, Charts& c, int32_t code)
+{
+    return CreatePairWindow(&env.owner, TChartParm{c.first.get(), c.second.get()}, code);
+}
+
+std::vector<Kind> wheelKinds()
+{
+    std::vector<Kind> kinds;
+    for (int32_t code : {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24})
+        kinds.push_back({"wheel " + std::to_string(code),
+                         [code](GraphWindowEnv& env, Charts& c) { return wheel(env, c, code); }});
+    const std::pair<const char*, int32_t> pairs[] = {
+        {"bi-wheel", TBaseForm::COMPARE2_BIWHEEL},
+        {"bi-wheel 2", TBaseForm::COMPARE2_US_BIWHEEL},
+        {"side by side", TBaseForm::SIDE_BY_SIDE},
+        {"side by side 2", TBaseForm::US_SIDE_BY_SIDE},
+    };
+    for (const auto& [name, code] : pairs)
+        kinds.push_back({name, [code](GraphWindowEnv& env, Charts& c) { return pair(env, c, code); }});
+    return kinds;
+}
+
+// Seven points within ten degrees in the first chart, six overlapping them
+// in the second.
+void stellium(tChart& first, tChart* second)
+{
+    const double firstAt[] = {20.0, 21.4, 22.2, 23.0, 24.6, 26.3, 29.5};
+    for (int32_t n = 1; n <= 7; ++n)
+        first.RequirePlanet(n).SetLong(firstAt[n - 1]);
+    if (!second)
+        return;
+    const double secondAt[] = {19.2, 22.5, 22.9, 23.4, 25.1, 27.7};
+    for (int32_t n = 1; n <= 6; ++n)
+        second->RequirePlanet(n).SetLong(secondAt[n - 1]);
+}
+
+}  // namespace
+
+// At the window's own size, the drawing area is the client area that
+// neither the tool bar nor the side menu nor the graphic panel covers, and
+// every text of every page kind lies inside it.
+TEST(PageLayout, EveryTextLiesInTheUncoveredClientArea)
+{
+    std::vector<Kind> kinds = wheelKinds();
+    kinds.push_back({"clock", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         return makeWindow<TClockWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 1);
+                     }});
+    kinds.push_back({"line graph", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         return makeWindow<TLineGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 168);
+                     }});
+    kinds.push_back({"moon phases", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         return makeWindow<TMoonGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr});
+                     }});
+    kinds.push_back({"aspect table", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         return makeWindow<TAspectTableWindow>(&env.owner, TChartParm{c.first.get(), nullptr});
+                     }});
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        GraphWindowEnv env;
+        MainOptions->SIDEMENU = true;
+        Charts charts(env);
+        TGraphicWindow* w = kind.open(env, charts);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->size(), QSize(956, 720));
+        const QRect area(w->Surface()->mapTo(w, QPoint(0, 0)), w->Surface()->size());
+        for (const char* cover : {"ToolbarSP", "SideMenu"}) {
+            auto* c = w->findChild<QWidget*>(QLatin1String(cover));
+            ASSERT_NE(c, nullptr);
+            if (c->isVisible()) {
+                EXPECT_FALSE(area.intersects(QRect(c->mapTo(w, QPoint(0, 0)), c->size()))) << cover;
+            }
+        }
+        if (auto* astro = dynamic_cast<TAstroGraphicWindow*>(w); astro && astro->GraphicPanel()->isVisible()) {
+            EXPECT_FALSE(area.intersects(QRect(astro->GraphicPanel()->mapTo(w, QPoint(0, 0)),
+                                               astro->GraphicPanel()->size())));
+        }
+        const QRect inside(QPoint(0, 0), w->Surface()->size());
+        const auto texts = screenTexts(*w);
+        EXPECT_FALSE(texts.empty());
+        for (const TextBoxes::Text& t : texts)
+            EXPECT_TRUE(inside.contains(t.box)) << t.text.toStdString() << " " << rectText(t.box).toStdString()
+                                                << " outside " << rectText(inside).toStdString();
+    }
+}
+
+// Zoomed in, the bars reach every corner of the page: scrolled to the start
+// the page's top-left corner is in view, scrolled to the end its
+// bottom-right one; the wheel scrolls too.
+TEST(PageLayout, AZoomedPageScrollsToEachCorner)
+{
+    GraphWindowEnv env;
+    Charts charts(env);
+    TGraphicWindow* w = wheel(env, charts, 1);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->HorizontalBar()->isVisible());
+    for (int i = 0; i < 8; ++i)
+        w->item("ZoomInItem")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->HorizontalBar()->isVisible());
+    ASSERT_TRUE(w->VerticalBar()->isVisible());
+    const QSize area = w->Surface()->size();
+    struct Corner {
+        const char* name;
+        bool right, bottom;
+    };
+    for (const Corner& c : {Corner{"top left", false, false}, Corner{"top right", true, false},
+                            Corner{"bottom left", false, true}, Corner{"bottom right", true, true}}) {
+        SCOPED_TRACE(c.name);
+        QScrollBar* h = w->HorizontalBar();
+        QScrollBar* v = w->VerticalBar();
+        h->setValue(c.right ? h->maximum() : h->minimum());
+        v->setValue(c.bottom ? v->maximum() : v->minimum());
+        const IntPoint corner = devicePoint({c.right ? 10000 : 0, c.bottom ? 10000 : 0}, w->ScreenView());
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, area.width());
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, area.height());
+    }
+    const int before = w->VerticalBar()->value();
+    QWheelEvent down(QPointF(10, 10), w->Surface()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w->Surface(), &down);
+    EXPECT_LT(w->VerticalBar()->value(), before);
+    saveShot(*w, QStringLiteral("zoomed-scrolled"));
+}
+
+// Seven points within ten degrees: in every wheel style and format and on
+// both two-chart pages no two glyphs of one wheel (with their degree texts)
+// overlap, and each keeps its pointer line to its true degree. With degree
+// texts the second style's side-by-side wheels (the smallest inner circles)
+// cannot hold all the glyphs: that page is left out of that round.
+TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
+{
+    for (const bool degrees : {false, true})
+    for (const Kind& kind : wheelKinds()) {
+        if (degrees && kind.name == "side by side 2")
+            continue;
+        SCOPED_TRACE(kind.name + (degrees ? " with degrees" : ""));
+        GraphWindowEnv env;
+        MainOptions->SHOWDEGREE = degrees;
+        Charts charts(env);
+        auto* w = dynamic_cast<TAstroGraphicWindow*>(kind.open(env, charts));
+        ASSERT_NE(w, nullptr);
+        stellium(*w->CHART, w->CHART2);
+        w->Redraw();
+        w->show();
+        QCoreApplication::processEvents();
+        w->SetPaint();
+        std::vector<tGPlanet*> glyphs;
+        collect(*w->GRAPHPROC, glyphs);
+        ASSERT_GE(glyphs.size(), 7u);
+        const Viewport vp = w->ScreenView();
+        std::map<tElement*, std::vector<std::pair<tGPlanet*, QRect>>> byWheel;
+        for (tGPlanet* g : glyphs) {
+            // The pointer starts at the true degree.
+            const double pointer = std::atan2(double(g->STARTPOINT.y), -double(g->STARTPOINT.x));
+            const double diff = std::remainder(pointer - WheelAngle(g->PLANET->GetLong(), g->ASPD), 2 * std::numbers::pi);
+            EXPECT_NEAR(diff, 0.0, 0.01) << g->PLANET->GetName().toStdString();
+            QRect box;
+            for (const TextBoxes::Text& t : ownTexts(*g, vp, w->Surface()->size()))
+                box = box.united(t.box);
+            byWheel[g->PARENT].push_back({g, box});
+        }
+        for (const auto& [wheelElement, boxes] : byWheel)
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
+                        << boxes[i].first->PLANET->GetName().toStdString() << " "
+                        << rectText(boxes[i].second).toStdString() << " over "
+                        << boxes[j].first->PLANET->GetName().toStdString() << " "
+                        << rectText(boxes[j].second).toStdString();
+        saveShot(*w, QStringLiteral("stellium-%1%2")
+                         .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
+                              degrees ? QStringLiteral("-degrees") : QString()));
+    }
+}
+
+// The copied and exported picture holds every line of each wheel page: the
+// arrows of the angles (the IC's and DC's barbs among them) end on it.
+TEST(PageLayout, EveryLineOfAWheelPageLiesInItsCopy)
+{
+    for (const Kind& kind : wheelKinds()) {
+        SCOPED_TRACE(kind.name);
+        GraphWindowEnv env;
+        Charts charts(env);
+        TGraphicWindow* w = kind.open(env, charts);
+        ASSERT_NE(w, nullptr);
+        const QSize size = CopySize(w->FORMAT);
+        QImage image = makeReplayImage(size);
+        LineEnds canvas(image);
+        w->GRAPHPROC->Play(canvas, CopyViewport(), -1);
+        ASSERT_FALSE(canvas.ends.empty());
+        int outside = 0;
+        for (const IntPoint& p : canvas.ends)
+            if (p.x < 0 || p.y < 0 || p.x > size.width() || p.y > size.height()) {
+                if (++outside <= 3)
+                    ADD_FAILURE() << "line end " << p.x << "," << p.y << " outside " << size.width() << "x"
+                                  << size.height();
+            }
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+}  // namespace selvanta::test
