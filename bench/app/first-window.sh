@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
-# Whole-process start-up: from starting the program to its first window being
-# mapped on an X server (Xvfb), with a fresh document root (data files present,
-# no configuration file, no lock folder) for every run. Prints each run's wall
-# time and the CPU time the program had used by then, and the medians, in
-# milliseconds.
+# Whole-process start-up with a chart file of 0, 10,000 and 100,000 random
+# charts: from starting the program to its first window being mapped on an X
+# server (Xvfb). selvanta-first-window-timer starts the program and blocks on
+# the X connection until the map event comes, so nothing polls beside the
+# program it measures. Every run gets a fresh document root (the data files,
+# and a configuration with a home place so no first-start question comes).
+# Prints each figure's median wall and CPU time in milliseconds and the load
+# average it met.
 #
-#   bench/app/first-window.sh [runs] [build dir]
-# PROGRAM=path runs another build of the program on the same data files.
-# Like a desktop session, the runs share a session bus of their own (when
-# dbus-daemon is there and none is set): without one, Qt tries to start one
-# with dbus-launch at every start, which a desktop never does and which took
-# 15-25 ms of the start here. SESSION_BUS=no measures without a bus.
+#   bench/app/first-window.sh [runs] [build dir]...
+#
+# With several build dirs each makes its own data files (an older build's
+# files are as its set-up made them) and the runs alternate between them, so
+# the builds meet the same load. With two, the first build also starts on
+# the second one's largest file, as on a file from before an upgrade.
+# CHARTS="0 10000 100000" chooses the chart counts. Like a desktop session the
+# runs share a session bus of their own (when dbus-daemon is there and none is
+# set): without one, Qt tries to start one with dbus-launch at every start.
 set -euo pipefail
 runs=${1:-11}
-build=$(cd "${2:-$(dirname "$0")/../../build/release}" && pwd)
-program=${PROGRAM:-$build/src/app/selvanta}
-datagen=$build/data/selvanta-datagen
-for tool in Xvfb xev stdbuf; do
+[ $# -gt 0 ] && shift
+[ $# -eq 0 ] && set -- "$(dirname "$0")/../../build/release"
+builds=()
+for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
+timer=${builds[0]}/bench/app/selvanta-first-window-timer
+fill=${builds[0]}/bench/app/selvanta-fill-charts
+read -r -a counts <<<"${CHARTS:-0 10000 100000}"
+for tool in Xvfb xdpyinfo "$timer" "$fill"; do
     command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
 done
 
@@ -28,74 +38,67 @@ trap '[ -n "$server" ] && kill "$server" 2>/dev/null; [ -n "$bus" ] && kill "$bu
 if [ "${SESSION_BUS:-}" != no ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null \
     && { read -r address && read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null); then
     export DBUS_SESSION_BUS_ADDRESS=$address
-    echo "session bus: own"
-else
-    echo "session bus: ${DBUS_SESSION_BUS_ADDRESS:-none}"
 fi
 
-# The data files once; each run copies them into a fresh document root.
-HOME=$work/gen-home QT_QPA_PLATFORM=offscreen "$datagen" "$work/data" >/dev/null
+# The data files of each build, then a copy of them per chart count with the
+# same random charts in every build's copy.
+for i in "${!builds[@]}"; do
+    HOME=$work/gen-home QT_QPA_PLATFORM=offscreen "${builds[$i]}/data/selvanta-datagen" "$work/gen$i" >/dev/null
+    for n in "${counts[@]}"; do
+        mkdir -p "$work/data$i-$n"
+        cp "$work/gen$i"/*.adb "$work/data$i-$n/"
+        [ "$n" -gt 0 ] && HOME=$work/gen-home "$fill" "$work/data$i-$n" "$n" 7
+    done
+done
 
 display=:$((90 + RANDOM % 500))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 100); do
-    xev -display "$display" -root -event property >/dev/null 2>&1 & probe=$!
+for _ in $(seq 200); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
     sleep 0.05
-    if kill "$probe" 2>/dev/null; then wait "$probe" 2>/dev/null || true; break; fi
 done
 
-# CPU time so far of a process, threads that ended included, in milliseconds
-# (to the clock tick).
-cpu_ms() {
-    local stat
-    stat=$(cat /proc/"$1"/stat 2>/dev/null) || { echo 0; return; }
-    set -- ${stat##*) }
-    echo $(( (${12} + ${13}) * 1000 / $(getconf CLK_TCK) ))
-}
-
-# Builds from before SIGTERM ended the program keep running on it: stop them.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.02
-    done
-    kill -KILL "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-
-times=()
-cpus=()
-for run in $(seq "$runs"); do
-    home=$work/home$run
+# One start: "wall cpu load" on the figure's file.
+measure() {
+    local program=$1 data=$2 home=$work/home
+    rm -rf "$home"
     mkdir -p "$home/Documents/Selvanta9/dbfiles-2.5"
-    cp "$work"/data/*.adb "$home/Documents/Selvanta9/dbfiles-2.5/"
-    events=$work/events$run
-    # MapNotify of a top-level window arrives on the root's substructure.
-    stdbuf -oL xev -display "$display" -root -event substructure >"$events" 2>/dev/null &
-    watcher=$!
-    sleep 0.2
-    start=$(date +%s%N)
-    env -u QT_QPA_PLATFORM -u FIREBIRD_LOCK HOME="$home" DISPLAY="$display" "$program" >/dev/null 2>&1 &
-    app=$!
-    mapped=
-    for _ in $(seq 20000); do
-        if grep -q '^MapNotify' "$events"; then mapped=$(date +%s%N); cpu=$(cpu_ms "$app"); break; fi
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.0005
-    done
-    stop "$app"
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    if [ -z "$mapped" ]; then
-        echo "run $run: no window was mapped" >&2
-        exit 1
-    fi
-    ms=$(( (mapped - start) / 1000000 ))
-    times+=("$ms")
-    cpus+=("$cpu")
-    echo "run $run: $ms ms (CPU $cpu ms)"
+    cp "$data"/*.adb "$home/Documents/Selvanta9/dbfiles-2.5/"
+    printf '[Parameters]\nBirthplace=Zurich\nCountry=756\n' >"$home/Documents/Selvanta9/astro.cfg"
+    local load
+    read -r load _ </proc/loadavg
+    echo "$(env -u QT_QPA_PLATFORM -u FIREBIRD_LOCK HOME="$home" DISPLAY="$display" "$timer" "$program") $load"
+}
+
+declare -A results
+figures=()
+for n in "${counts[@]}"; do
+    for i in "${!builds[@]}"; do figures+=("$i:$n:$i"); done
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-echo "median: $(median "${times[@]}") ms (CPU $(median "${cpus[@]}") ms)"
+[ "${#builds[@]}" -ge 2 ] && figures+=("0:${counts[-1]}:1")
+echo "load before: $(uptime)"
+for run in $(seq "$runs"); do
+    order=("${figures[@]}")
+    # Every other run the other way round: neither build always goes first.
+    if (( run % 2 == 0 )); then
+        order=()
+        for (( k=${#figures[@]}-1; k>=0; k-- )); do order+=("${figures[$k]}"); done
+    fi
+    for f in "${order[@]}"; do
+        IFS=: read -r b n d <<<"$f"
+        results[$f]+="$(measure "${builds[$b]}/src/app/selvanta" "$work/data$d-$n")"$'\n'
+    done
+done
+echo "load after: $(uptime)"
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+for f in "${figures[@]}"; do
+    IFS=: read -r b n d <<<"$f"
+    rows=${results[$f]}
+    what="${builds[$b]}, $n charts"
+    [ "$b" != "$d" ] && what+=" in the files of ${builds[$d]}"
+    printf '%s: %s ms (CPU %s ms), load %s, %s runs\n' "$what" \
+        "$(cut -d' ' -f1 <<<"$rows" | grep . | median)" "$(cut -d' ' -f2 <<<"$rows" | grep . | median)" \
+        "$(cut -d' ' -f3 <<<"$rows" | grep . | median)" "$runs"
+done

@@ -10,6 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 using namespace selvanta;
 
 namespace {
@@ -29,6 +32,40 @@ void BM_CalcChart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalcChart)->ArgNames({"houses", "sidereal"})->Args({0, 0})->Args({0, 1});
+
+// The same over 10,000 random charts (births 1800-2100, latitudes -60..66,
+// any longitude), as a chart file holds them: one chart computed again and
+// again keeps what it needs in the caches. Time per chart as a counter.
+void BM_CalcChartRandomMix(benchmark::State& state)
+{
+    auto chart = makeFixtureChart();
+    chart->HOUSETYPE = 0;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> year(1800, 2100), month(1, 12), day(1, 28), hour(0, 23), minute(0, 59);
+    std::uniform_real_distribution<double> latitude(-60.0, 66.0), longitude(-180.0, 180.0);
+    struct Birth {
+        TDT dt;
+        double lg, lt;
+    };
+    std::vector<Birth> births(10000);
+    for (Birth& b : births)
+        b = {TDT::fromFields(year(random), month(random), day(random), hour(random), minute(random)),
+             longitude(random), latitude(random)};
+    for (auto _ : state) {
+        for (const Birth& b : births) {
+            chart->DT = b.dt;
+            chart->LG = b.lg;
+            chart->LT = b.lt;
+            Compute.Calc_Chart(*chart);
+            benchmark::DoNotOptimize(chart->GetPlanetLG(1));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(births.size()));
+    state.counters["per_chart_us"] = benchmark::Counter(double(births.size()) * 1e-6,
+                                                        benchmark::Counter::kIsIterationInvariantRate
+                                                            | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalcChartRandomMix)->Unit(benchmark::kMillisecond);
 
 void BM_Houses(benchmark::State& state)
 {

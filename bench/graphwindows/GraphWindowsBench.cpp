@@ -26,6 +26,7 @@
 #include "windows/ServiceAdapters.h"
 
 #include "../support/BenchProgram.h"
+#include "../support/PaintWatch.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -60,14 +61,22 @@ struct Program : bench::BenchProgram {
 Program* program = nullptr;
 
 // Creation (chart copy and computation, page set-up and recording), show and
-// one synchronous paint of the 956 by 720 window, then its destruction.
+// the first paint of the 956 by 720 window once it is exposed, then its
+// destruction.
 void windowToFirstPaint(benchmark::State& state, int32_t code)
 {
+    bench::PaintWatch watch;
     for (auto _ : state) {
+        watch.reset();
         std::unique_ptr<TAstroGraphicWindow> w(
             CreateWheelWindow(nullptr, TChartParm{program->chart.get(), nullptr}, code));
-        w->show();
-        w->Surface()->repaint();
+        if (!watch.waitForPaint(*w->Surface())) {
+            state.SkipWithError("the window was never painted");
+            break;
+        }
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -99,21 +108,28 @@ void BM_SquareWheelPageRecordAndReplay2000(benchmark::State& state)
 }
 BENCHMARK(BM_SquareWheelPageRecordAndReplay2000)->Unit(benchmark::kMillisecond);
 
-// One clock tick end to end in a 1920 by 1080 window: the next moment, the
-// zone looked up, the chart computed, the page rebuilt and replayed, and the
-// paint.
+// One clock tick end to end in an exposed 1920 by 1080 window: the next
+// moment, the zone looked up, the chart computed, the page rebuilt and
+// replayed, and the paint, which is counted.
 void BM_ClockTick1920(benchmark::State& state)
 {
+    bench::PaintWatch watch;
     std::unique_ptr<TClockWindow> w(makeWindow<TClockWindow>(nullptr, TChartParm{program->chart.get(), nullptr}, 1));
     w->TIMER->stop();
     w->resize(1920, 1080);
-    w->show();
+    if (!watch.waitForPaint(*w->Surface())) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    const int before = watch.count(w->Surface());
     for (auto _ : state) {
         w->OnTimer();
         w->Surface()->repaint();
     }
     state.counters["minutes"] = double(w->CHART->DT.MIN + 60 * w->CHART->DT.HOUR);
-    state.counters["visible"] = w->Surface()->isVisible();
+    state.counters["paints_per_tick"] = double(watch.count(w->Surface()) - before) / double(state.iterations());
+    if (watch.count(w->Surface()) - before < int(state.iterations()))
+        state.SkipWithError("a tick was not painted");
 }
 BENCHMARK(BM_ClockTick1920)->Unit(benchmark::kMillisecond);
 

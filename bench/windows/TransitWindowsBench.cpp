@@ -4,10 +4,11 @@
 #include "windows/NatalWindow.h"
 #include "windows/PrevisionsWindow.h"
 #include "windows/TransitsWindow.h"
+#include "dialogs/HtmlPanel.h"
+#include "../support/PaintWatch.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -17,8 +18,8 @@ namespace selvanta::test {
 namespace {
 
 // Chart 2 > Transits (or Previsions) of a natal window with the dialog
-// answered by fill, to the new window shown and painted; the window's own
-// figure as a counter.
+// answered by fill, to the new window shown, exposed and its page painted;
+// the window's own figure as a counter.
 template <class W>
 void openFromCommand(benchmark::State& state, const char* command, const std::function<void(QDialog&)>& fill,
                      const std::function<double(W&)>& count, const char* counter)
@@ -37,16 +38,19 @@ void openFromCommand(benchmark::State& state, const char* command, const std::fu
     };
     QAction* item = natal->item(command);
     double figure = 0;
+    bench::PaintWatch watch;
     for (auto _ : state) {
+        watch.reset();
         item->trigger();
         auto* w = dynamic_cast<W*>(natal->ownedWindows().last());
         if (!w) {
             state.SkipWithError("no window opened");
             break;
         }
-        QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-        w->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        if (!watch.waitForPaint(*w->HtmlPanel()->viewport())) {
+            state.SkipWithError("the page was never painted");
+            break;
+        }
         state.PauseTiming();
         figure = count(*w);
         natal->destroyOwnedWindows();

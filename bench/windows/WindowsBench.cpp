@@ -7,12 +7,13 @@
 #include "windows/NatalWindow.h"
 #include "windows/ProgressionWindow.h"
 #include "windows/SunReturnWindow.h"
+#include "dialogs/HtmlPanel.h"
 #include "../support/BenchMain.h"
+#include "../support/PaintWatch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,11 @@ void prepare(WindowEnv& env, tChart& chart)
     Compute.Calc_Chart(chart);
 }
 
-// Paints the whole window once, as its first show does.
-void paintWhole(QWidget& w)
+// Runs the event loop until the window is exposed and its page painted.
+void waitForPage(benchmark::State& state, bench::PaintWatch& watch, TAstroBaseWindow& w)
 {
-    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
-    w.render(&image);
-    benchmark::DoNotOptimize(image.constBits());
+    if (!watch.waitForPaint(*w.HtmlPanel()->viewport()))
+        state.SkipWithError("the page was never painted");
 }
 
 // Every section there is, once each, for a computed chart, on the fixture
@@ -54,15 +54,17 @@ void BM_NatalPage(benchmark::State& state)
 BENCHMARK(BM_NatalPage)->Unit(benchmark::kMicrosecond);
 
 // From construction (chart copy computed, page built and shown) to the
-// first paint of the whole window, offscreen.
+// first paint of its page, the window exposed offscreen.
 void BM_OpenNatalWindow(benchmark::State& state)
 {
     WindowEnv env;
     tChart chart;
     prepare(env, chart);
+    bench::PaintWatch watch;
     for (auto _ : state) {
+        watch.reset();
         TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
-        paintWhole(*w);
+        waitForPage(state, watch, *w);
         state.PauseTiming();
         env.owner.destroyOwnedWindows();
         state.ResumeTiming();
@@ -78,9 +80,11 @@ void BM_OpenAnalysisWindow(benchmark::State& state)
     WindowEnv env;
     tChart chart;
     prepare(env, chart);
+    bench::PaintWatch watch;
     for (auto _ : state) {
+        watch.reset();
         TNatalWindow* w = makeWindow<TAnalysisWindow>(&env.owner, TChartParm{&chart, nullptr});
-        paintWhole(*w);
+        waitForPage(state, watch, *w);
         state.PauseTiming();
         env.owner.destroyOwnedWindows();
         state.ResumeTiming();
@@ -106,10 +110,12 @@ void BM_OpenSynastryWindow(benchmark::State& state)
     auto* day = makeWindow<TCompareDayWindow>(&env.owner, TChartParm{&first, &second});
     QAction* command = day->item("Compare2charts");
     size_t aspects = 0;
+    bench::PaintWatch watch;
     for (auto _ : state) {
+        watch.reset();
         command->trigger();
         auto* w = static_cast<TAstroBaseWindow*>(day->ownedWindows().last());
-        paintWhole(*w);
+        waitForPage(state, watch, *w);
         state.PauseTiming();
         aspects = w->ASPECTS.size();
         day->destroyOwnedWindows();
@@ -139,10 +145,12 @@ void openFromCommand(benchmark::State& state, const char* command, int32_t displ
     WindowEnv::fillChart(chart);
     TNatalWindow* natal = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
     QAction* item = natal->item(command);
+    bench::PaintWatch watch;
     for (auto _ : state) {
+        watch.reset();
         item->trigger();
         auto* w = static_cast<TAstroBaseWindow*>(natal->ownedWindows().last());
-        paintWhole(*w);
+        waitForPage(state, watch, *w);
         state.PauseTiming();
         natal->destroyOwnedWindows();
         state.ResumeTiming();

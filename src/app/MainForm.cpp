@@ -67,6 +67,9 @@ bool TMainForm::Start()
     AspectOptions::install(m_options.get());
 
     m_dataErrors = std::make_unique<fb::DataErrorMessages>();
+    // The chart table opens with the others under the name the options give,
+    // and only then: a long table is read once on the way to the first window.
+    Data->ChartTable.SetTableName(MainOptions->GetDBCharts());
     Data->ActivateTables();
     m_languageTables = std::make_unique<LanguageTables>(*Data);
     m_language = std::make_unique<tLanguage>(*m_languageTables, MainOptions->GetLanguage());
@@ -104,6 +107,8 @@ bool TMainForm::Start()
 bool TMainForm::OpenChartTable()
 {
     TIBTable2& t = Data->ChartTable;
+    if (t.active())
+        return true;
     try {
         t.close();
         t.SetTableName(MainOptions->GetDBCharts());

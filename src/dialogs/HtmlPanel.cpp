@@ -66,7 +66,14 @@ QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, co
 void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize)
 {
     document_ = BuildDocument(NewHtml, Css, FontName, FontSize);
+    // With the scroll bar there from the start a long page is laid out once;
+    // appearing afterwards, it would narrow the page and lay it all out again.
+    // A short page loses the bar again (laid out again, cheaply).
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAsNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHtml(document_);
+    setVerticalScrollBarPolicy(policy);
     hasDocument_ = true;
 }
 

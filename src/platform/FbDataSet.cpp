@@ -117,6 +117,8 @@ void FbDataSet::open()
 {
     if (active())
         return;
+    if (m_beforeOpen)
+        m_beforeOpen(*this);
     try {
         internalOpen();
     } catch (...) {
@@ -638,6 +640,10 @@ void FbDataSet::post()
         st.execute();
         if (st.fieldCount() > 0 && st.field(0).type == FieldType::Bytes)
             row.key = st.value(0).toByteArray();
+        // A cursor that reads along an index sees the transaction's own new
+        // row when it gets there; the row is in the buffer already.
+        if (!m_allFetched && !row.key.isEmpty())
+            m_rowsAhead.push_back(row.key);
     } else {
         if (m_sql[Modify].isEmpty())
             throw DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));

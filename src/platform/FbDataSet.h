@@ -140,6 +140,8 @@ public:
     void enableControls();
 
     using Handler = std::function<void(FbDataSet&)>;
+    // Before a closed dataset opens (a re-select of an open one does not call it).
+    void setBeforeOpen(Handler h) { m_beforeOpen = std::move(h); }
     void setAfterScroll(Handler h) { m_afterScroll = std::move(h); }
     void setBeforePost(Handler h) { m_beforePost = std::move(h); }
     void setOnNewRecord(Handler h) { m_onNewRecord = std::move(h); }
@@ -246,7 +248,7 @@ private:
 
     int m_disabled = 0;
     bool m_pendingChange = false;
-    Handler m_afterScroll, m_beforePost, m_onNewRecord, m_afterEdit, m_beforeInsert, m_afterInsert;
+    Handler m_beforeOpen, m_afterScroll, m_beforePost, m_onNewRecord, m_afterEdit, m_beforeInsert, m_afterInsert;
     std::vector<DataSetObserver*> m_observers;
 };
 

@@ -673,6 +673,12 @@ uint64_t FbStatement::affectedRows()
     return call([&](Firebird::ThrowStatusWrapper& st) { return m_stmt->getAffectedRecords(&st); });
 }
 
+QString FbStatement::plan()
+{
+    ensurePrepared();
+    return QString::fromUtf8(call([&](Firebird::ThrowStatusWrapper& st) { return m_stmt->getPlan(&st, false); }));
+}
+
 void FbStatement::requireOneRow(const char* what)
 {
     const uint64_t n = affectedRows();

@@ -51,6 +51,8 @@ public:
     // parameters and fields stay as they are until it changes (0 unprepared).
     uint64_t preparedId() const { return m_preparedId; }
     bool isSelect();
+    // The engine's plan ("PLAN (CHARTS ORDER NAMECHARTS)"): which indexes it uses.
+    QString plan();
 
     int paramCount();
     const QStringList& paramNames() const { return m_paramNames; }  // names in order of appearance

@@ -4,6 +4,22 @@
 
 namespace selvanta {
 
+namespace {
+
+// The tables open in name order, accents and case aside, with a row limit:
+// without an index on that very expression the engine sorts every row first.
+QString chartNameIndexTemplate()
+{
+    return QStringLiteral("CREATE INDEX NAME$$$ ON $$$ COMPUTED BY (NAME COLLATE UNICODE_CI_AI);");
+}
+
+QString forTable(QString statement, const QString& table)
+{
+    return statement.replace(QLatin1String("$$$"), table, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 QStringList chartTableStatementTemplates()
 {
     // Real columns are DOUBLE PRECISION: the engine's FLOAT is 32 bits and
@@ -23,15 +39,26 @@ QStringList chartTableStatementTemplates()
                 "IDX Integer NOT NULL,PRIMARY KEY (IDX));"),
         QStringLiteral("CREATE GENERATOR SEQ$$$;"),
         QStringLiteral("CREATE TRIGGER TRIG$$$ FOR $$$ ACTIVE BEFORE INSERT POSITION 0 AS BEGIN new.idx = next value for SEQ$$$; END"),
+        chartNameIndexTemplate(),
     };
 }
 
 QStringList chartTableStatements(const QString& table)
 {
     QStringList out;
-    for (QString s : chartTableStatementTemplates())
-        out << s.replace(QLatin1String("$$$"), table, Qt::CaseInsensitive);
+    for (const QString& s : chartTableStatementTemplates())
+        out << forTable(s, table);
     return out;
+}
+
+QString chartNameIndexName(const QString& table)
+{
+    return forTable(QStringLiteral("NAME$$$"), table);
+}
+
+QString chartNameIndexStatement(const QString& table)
+{
+    return forTable(chartNameIndexTemplate(), table);
 }
 
 QString normalizedChartTableName(const QString& name)

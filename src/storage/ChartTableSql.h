@@ -5,13 +5,17 @@
 
 namespace selvanta {
 
-// The three statements that create a chart table, its key generator and its
-// insert trigger; "$$$" stands for the table name in any letter case.
+// The statements that create a chart table, its key generator, its insert
+// trigger and the index of its name order; "$$$" stands for the table name in
+// any letter case.
 QStringList chartTableStatementTemplates();
 QStringList chartTableStatements(const QString& table);
+// The name-order index alone, for a table made before it existed.
+QString chartNameIndexName(const QString& table);
+QString chartNameIndexStatement(const QString& table);
 
 // Chart-table names go unquoted into DDL and into generator and trigger names
-// ("TRIG" + name must fit 31 characters): trimmed, upper case, ^[A-Z][A-Z0-9_]{0,26}$.
+// ("TRIG" or "NAME" + name must fit 31 characters): trimmed, upper case, ^[A-Z][A-Z0-9_]{0,26}$.
 // Returns the normalised name, or an empty string when the name is refused.
 QString normalizedChartTableName(const QString& name);
 

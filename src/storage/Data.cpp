@@ -92,6 +92,7 @@ TData::TData()
 
     DesignTables();
     DesignFields();
+    ChartTable.setBeforeOpen([this](fb::FbDataSet&) { AddChartNameIndex(); });
 }
 
 TData::~TData()

@@ -9,6 +9,7 @@
 #include "platform/FbStatement.h"
 #include "platform/FbTransaction.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -159,7 +160,11 @@ private:
     fb::DataField& ChartField(int c);
     // RecalcAll through the table dataset, for a table its own statements cannot walk.
     void RecalcAllThroughTable();
+    // Gives the chart table about to open its name-order index when a file
+    // made before the index lacks it; looked at once per table and file.
+    void AddChartNameIndex();
     std::vector<fb::DataField*> chartFields_;
+    QSet<QString> chartTablesIndexed_;
 
     // The lookups' own statements, prepared once.
     fb::FbStatement AdjustPeriodSQL{AstroTrans};

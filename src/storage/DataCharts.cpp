@@ -13,6 +13,7 @@
 #include "storage/PlanetRows.h"
 
 #include <QDate>
+#include <QDebug>
 #include <QTime>
 
 namespace selvanta {
@@ -106,6 +107,36 @@ bool TData::CreateChartTable(const QString& Table, QString* why)
         if (ChartTrans.inTransaction())
             ChartTrans.rollback();
         return false;
+    }
+}
+
+void TData::AddChartNameIndex()
+{
+    const QString name = normalizedChartTableName(ChartTable.TableName());
+    const QString key = ChartDatabase.databaseName() + QLatin1Char('|') + name;
+    if (name.isEmpty() || chartTablesIndexed_.contains(key))
+        return;
+    chartTablesIndexed_.insert(key);
+    // Its own transaction: the chart transaction's work stays as it is. The
+    // index only makes the table faster, so a file that cannot take it (read
+    // only, or no such table) opens as before.
+    fb::FbTransaction tr(ChartDatabase);
+    try {
+        fb::FbStatement s(tr);
+        s.setSql(QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = ? and RDB$RELATION_NAME = ?"));
+        s.setParam(0, chartNameIndexName(name));
+        s.setParam(1, name);
+        s.execute();
+        if (s.fetch() && s.value(0).toInt() == 0) {
+            s.setSql(chartNameIndexStatement(name));
+            s.execute();
+        }
+        s.free();
+        tr.commit();
+    } catch (const std::exception& e) {
+        if (tr.inTransaction())
+            tr.rollback();
+        qWarning().noquote() << "The chart table" << name << "keeps no name index:" << e.what();
     }
 }
 

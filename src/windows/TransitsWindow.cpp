@@ -43,8 +43,10 @@ void TTransitsWindow::build()
     Compute.TransitsWorth(TRANS);
     setHelpContext(5011);
     Display();
-    SetHtml();
+    // Shown first, the panel has its size when the page comes: the long page
+    // is laid out once, not at the hidden panel's size and again at show.
     show();
+    SetHtml();
 }
 
 void TTransitsWindow::UpdateMenuItems()

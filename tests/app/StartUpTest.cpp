@@ -204,6 +204,45 @@ TEST_F(StartUp, LastChartOpensItsRow)
     EXPECT_EQ(w->CHART->DT, TDT::fromFields(1815, 12, 10, 13, 0));
 }
 
+// The chart table is read once on the way to the first window: with many
+// stored charts every extra open costs a read of a thousand rows. Every start
+// works on CHARTS, whichever table the last run chose.
+TEST_F(StartUp, TheChartTableOpensOnce)
+{
+    {
+        TData d;
+        d.SetDatabaseFolder(root.dbDir());
+        ASSERT_TRUE(d.CreateChartTable(QStringLiteral("MINE")));
+    }
+    struct Row {
+        const char* name;
+        const char* configured;
+        const char* table;
+        int selects;  // of rows of that table
+    };
+    const Row rows[] = {
+        {"no setting", "", "CHARTS", 1},
+        {"another table chosen in the last run", "ChartTable=MINE\n", "CHARTS", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeFile(root.path() + QStringLiteral("astro.cfg"), QStringLiteral("[Parameters]\n") + QLatin1String(r.configured));
+        QStringList selects;
+        fb::FbStatement::setTraceHook([&](const QString& sql) {
+            if (sql.startsWith(QStringLiteral("select \"%1\".*").arg(QLatin1String(r.table))) && !sql.contains(QLatin1String("RDB$DB_KEY =")))
+                selects << sql;
+        });
+        start();
+        fb::FbStatement::setTraceHook({});
+        EXPECT_EQ(Data->ChartTable.TableName(), QLatin1String(r.table));
+        EXPECT_TRUE(Data->ChartTable.active());
+        EXPECT_EQ(selects.size(), r.selects) << selects.join(QLatin1Char('\n')).toStdString();
+        form.reset();
+        data.reset();
+        Data = nullptr;
+    }
+}
+
 // A stored chart that cannot be computed does not stop the start: the chart
 // of the moment opens, a message names the chart and the field, and
 // "LastChart" no longer points at it.

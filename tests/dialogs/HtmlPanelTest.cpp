@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QUrl>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,42 @@ TEST(HtmlPanel, LinksAreReportedNotFollowed)
     EXPECT_EQ(spy.at(0).at(0).toUrl(), QUrl(QStringLiteral("#404")));
     EXPECT_TRUE(panel.toPlainText().contains(QStringLiteral("help page")));
     EXPECT_TRUE(panel.source().isEmpty());
+}
+
+// The scroll bar is there while a page is set, so a long page is laid out
+// once at its final width; it stays for a long page and goes for a short
+// one, shown or not yet shown when the page came.
+TEST(HtmlPanel, TheScrollBarFollowsThePageLength)
+{
+    QString longPage;
+    for (int i = 0; i < 200; ++i)
+        longPage += QStringLiteral("<p>line %1</p>").arg(i);
+    struct Row {
+        const char* name;
+        QString body;
+        bool showFirst;
+        bool bar;
+    };
+    const Row rows[] = {
+        {"a short page set before show", QStringLiteral("<p>short</p>"), false, false},
+        {"a short page set after show", QStringLiteral("<p>short</p>"), true, false},
+        {"a long page set before show", longPage, false, true},
+        {"a long page set after show", longPage, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        tHtmlPanel panel;
+        panel.resize(400, 200);
+        if (r.showFirst)
+            panel.show();
+        panel.SetHtmlFromStr(r.body, QString(), QStringLiteral("Serif"), 12);
+        panel.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(panel.verticalScrollBar()->isVisible(), r.bar);
+        // The text runs to the visible width: the last line is not cut off.
+        EXPECT_LE(panel.document()->textWidth(), panel.viewport()->width());
+    }
 }
 
 class ResourcePanel : public tHtmlPanel {

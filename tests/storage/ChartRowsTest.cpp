@@ -212,6 +212,44 @@ TEST_F(ChartRows, CreateChartTableIsAllOrNothing)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'SEQLATE'")).toInt(), 0);
 }
 
+// A chart table opens in name order (accents and case aside) with a row
+// limit. Only an index on that very expression lets the engine read the first
+// rows along it; without one it sorts every row of the table first.
+TEST_F(ChartRows, EveryChartTableReadsItsNameOrderAlongAnIndex)
+{
+    ASSERT_TRUE(data->CreateChartTable(QStringLiteral("MINE")));
+    ASSERT_TRUE(data->CreateChartTable(QStringLiteral("OLDER")));
+    {
+        // As a file made before the index has it.
+        fb::FbStatement drop(data->ChartTrans);
+        drop.setSql(QStringLiteral("drop index NAMEOLDER"));
+        drop.execute();
+        drop.free();
+        data->ChartTrans.commit();
+    }
+    struct Row {
+        const char* name;
+        const char* table;
+    };
+    const Row rows[] = {
+        {"the set-up's table", "CHARTS"},
+        {"a table the program created", "MINE"},
+        {"a table without the index is given it when opened", "OLDER"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        data->ChartTable.close();
+        data->ChartTable.SetTableName(QLatin1String(r.table));
+        data->ChartTable.SetIndexFieldNames(QStringLiteral("NAME"));  // as the chart dialogs order it
+        data->ChartTable.open();
+        fb::FbStatement select(data->ChartTrans);
+        select.setSql(data->ChartTable.selectSql());
+        const QString plan = select.plan();
+        EXPECT_TRUE(plan.contains(QStringLiteral("ORDER NAME") + QLatin1String(r.table))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("SORT"))) << plan.toStdString();
+    }
+}
+
 TEST_F(ChartRows, ARowPastTheRowLimitIsFoundAndSavedInPlace)
 {
     {
