@@ -100,7 +100,8 @@ TData::~TData()
     for (TIBTable2* t : Tables())
         t->close();
     CitySelQuery.close();
-    for (fb::FbStatement* s : {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL})
+    for (fb::FbStatement* s :
+         {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL, &StateNameSQL})
         s->close();
     for (fb::FbTransaction* t : {&AstroTrans, &SettingsTrans, &AnaTrans, &ChartTrans, &LangTrans, &HelpTrans}) {
         try {

@@ -85,6 +85,8 @@ public:
     // atlas tables an editor may be bound to are neither moved, filtered nor closed.
     bool FindAdjust(tChart& Chart);
     QString FindCountry(int32_t Code, int32_t Language);
+    // The name of state Code of country Country; empty when there is none.
+    QString FindState(int32_t Country, int32_t Code);
 
     // Help page Context in Language, else in English; nothing when neither
     // has it. Read in a short read-only transaction of its own: no
@@ -167,6 +169,7 @@ private:
     fb::FbStatement AdjustPeriodSQL{AstroTrans};
     fb::FbStatement AdjustChangeSQL{AstroTrans};
     fb::FbStatement CountryNameSQL{AstroTrans};
+    fb::FbStatement StateNameSQL{AstroTrans};
 };
 
 extern TData* Data;

@@ -251,4 +251,15 @@ QString TData::FindCountry(int32_t Code, int32_t Language)
     return hasOwn ? own : hasNeutral ? neutral : hasEnglish ? english : first;
 }
 
+QString TData::FindState(int32_t Country, int32_t Code)
+{
+    prepareOnce(StateNameSQL, "select STATE from STATE where COUNTRY = ? and CODE = ?");
+    StateNameSQL.setParam(0, Country);
+    StateNameSQL.setParam(1, Code);
+    StateNameSQL.execute();
+    const QString name = StateNameSQL.fetch() ? StateNameSQL.value(0).toString() : QString();
+    StateNameSQL.close();
+    return name;
+}
+
 }  // namespace selvanta
