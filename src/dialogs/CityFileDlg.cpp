@@ -6,7 +6,9 @@
 #include "dialogs/LanguageText.h"
 #include "dialogs/NewCityDlg.h"
 #include "platform/CommandGuard.h"
+#include "platform/DataField.h"
 #include "platform/DialogService.h"
+#include "platform/FbDataSet.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -19,7 +21,7 @@
 namespace selvanta {
 
 TCityFileDlg::TCityFileDlg(QWidget* AOwner, const QString& Text, int32_t Country, EditorUse Use)
-    : QDialog(AOwner), ui(std::make_unique<Ui::CityFileDlg>())
+    : QDialog(AOwner), ui(std::make_unique<Ui::CityFileDlg>()), names_(MainOptions->GetLanguage())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
@@ -27,9 +29,6 @@ TCityFileDlg::TCityFileDlg(QWidget* AOwner, const QString& Text, int32_t Country
     if (!Data->CityTable.active())
         Data->CityTable.open();
     ui->DBGrid1->setDataSource(&Data->CitySource);
-    // Every field; the name wide enough for the longer names.
-    ui->DBGrid1->setColumns({{QStringLiteral("CITY"), 200}, {QStringLiteral("COUNTRY")}, {QStringLiteral("STATE")},
-                             {QStringLiteral("LATITUDE")}, {QStringLiteral("LONGITUDE")}});
     ui->DBNavigator1->setDataSource(&Data->CitySource);
     ui->DBNavigator1->setVisibleButtons(0b11101111);  // first, prior, next, last, delete, edit, post
     FCountry = Country;
@@ -75,11 +74,44 @@ void TCityFileDlg::SetLanguage()
 {
     setWindowTitle(LanguageText(184));
     SetupDialogButtons(*this, 1081);
-    static const Caption captions[] = {{"ModifyBtn", 165}, {"AddBtn", 218}, {"AllCB", 240}};
+    ShowColumns();
+    static const Caption captions[] = {{"ModifyBtn", 165}, {"AddBtn", 218}, {"AllCB", 240}, {"FindLbl", 208}};
     SetCaptions(*this, captions);
     ui->FilterBtn->setText(LanguageText(241) + QStringLiteral(" >>"));
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());
+}
+
+// Every field, the codes named beside them and the coordinates in degrees and
+// minutes with their hemisphere: places of one name differ by state or country.
+void TCityFileDlg::ShowColumns()
+{
+    const auto value = [](const fb::FbDataSet& ds, int row, const char* field) {
+        const fb::DataField* f = ds.findField(QLatin1String(field));
+        return f && f->index() >= 0 ? ds.valueAt(row, f->index()) : QVariant();
+    };
+    const auto number = [value](const fb::FbDataSet& ds, int row, const char* field) {
+        return fb::DataField::integerOf(fb::FieldType::Integer, value(ds, row, field));
+    };
+    const auto position = [value](const char* field, QString (*text)(double)) {
+        return [value, field, text](const fb::FbDataSet& ds, int row) {
+            const QVariant v = value(ds, row, field);
+            return v.isNull() ? QString() : text(fb::DataField::floatOf(v));
+        };
+    };
+    ui->DBGrid1->setColumns({
+        {QStringLiteral("CITY"), 180},
+        {QString(), 120, true, LanguageText(249),
+         [this, number](const fb::FbDataSet& ds, int row) {
+             return names_.State(number(ds, row, "COUNTRY"), number(ds, row, "STATE"));
+         }},
+        {QString(), 120, true, LanguageText(241),
+         [this, number](const fb::FbDataSet& ds, int row) { return names_.Country(number(ds, row, "COUNTRY")); }},
+        {QStringLiteral("LATITUDE"), 80, false, QString(), position("LATITUDE", &LatitudeText)},
+        {QStringLiteral("LONGITUDE"), 80, false, QString(), position("LONGITUDE", &LongitudeText)},
+        {QStringLiteral("COUNTRY"), 0, false, LanguageText(927)},
+        {QStringLiteral("STATE"), 0, false, LanguageText(928)},
+    });
 }
 
 // From two characters on, the first locality whose name starts with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/AtlasEditor.h"
+#include "dialogs/AtlasNames.h"
 
 #include <QDialog>
 #include <QString>
@@ -42,8 +43,11 @@ private:
     void OkBtnClick();
     void CancelBtnClick();
 
+    void ShowColumns();
+
     std::unique_ptr<Ui::CityFileDlg> ui;
     int32_t FCountry = 0;
+    AtlasNames names_;
 };
 
 }  // namespace selvanta

@@ -5,7 +5,10 @@
 #include "platform/CommandGuard.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
+#include <QTabWidget>
 #include <QVariant>
 
 namespace selvanta {
@@ -38,14 +41,29 @@ void SetupDialogButtons(QWidget& dialog, int32_t helpContext, const ButtonTexts&
         if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(b.name)); button && b.text != 0)
             button->setText(LanguageText(b.text));
 
-    auto* help = dialog.findChild<QAbstractButton*>(QStringLiteral("HelpBtn"));
-    if (!help || help->property(wiredProperty).toBool())
+    if (dialog.property(wiredProperty).toBool())
         return;
-    help->setProperty(wiredProperty, true);
+    dialog.setProperty(wiredProperty, true);
     QPointer<QWidget> owner(&dialog);
-    QObject::connect(help, &QAbstractButton::clicked, &dialog, [owner] {
-        runGuarded(owner, [owner] { Thelpdlg::ShowModal(owner, DialogHelpContext(*owner)); });
-    });
+    const auto showHelp = [owner] {
+        runGuarded(owner, [owner] { Thelpdlg::ShowModal(owner, ShownHelpContext(*owner)); });
+    };
+    if (auto* help = dialog.findChild<QAbstractButton*>(QStringLiteral("HelpBtn")))
+        QObject::connect(help, &QAbstractButton::clicked, &dialog, showHelp);
+    // F1 anywhere in the dialog, whatever has the focus, as the Help button.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, &dialog);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f1, &QShortcut::activated, &dialog, showHelp);
+}
+
+int32_t ShownHelpContext(const QWidget& dialog)
+{
+    // The page shown of a tabbed dialog, when that page has a help page of its own.
+    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        if (tabs->isVisible() && tabs->currentWidget())
+            if (const int32_t page = DialogHelpContext(*tabs->currentWidget()); page != 0)
+                return page;
+    return DialogHelpContext(dialog);
 }
 
 }  // namespace selvanta

@@ -15,13 +15,16 @@ struct ButtonTexts {
 };
 
 // Gives the dialog's buttons OkBtn, CancelBtn and HelpBtn (found by object
-// name; missing ones are skipped) their language texts, and makes HelpBtn
-// open the help viewer modally, owned by the dialog, on the dialog's help
-// context. Call it again from SetLanguage: the Help button is connected once.
+// name; missing ones are skipped) their language texts, and makes HelpBtn and
+// F1 open the help viewer modally, owned by the dialog, on the help context
+// shown (ShownHelpContext). Call it again from SetLanguage: Help and F1 are
+// connected once.
 void SetupDialogButtons(QWidget& dialog, int32_t helpContext, const ButtonTexts& texts = {});
 
 // The help context a dialog's Help button opens (0 when none was set).
 int32_t DialogHelpContext(const QWidget& dialog);
 void SetDialogHelpContext(QWidget& dialog, int32_t helpContext);
+// The help context of the tab page shown when it has one, else the dialog's.
+int32_t ShownHelpContext(const QWidget& dialog);
 
 }  // namespace selvanta

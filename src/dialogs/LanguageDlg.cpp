@@ -12,15 +12,21 @@
 
 #include "ui_LanguageDlg.h"
 
+#include <QHeaderView>
+
 namespace selvanta {
 
 namespace {
 
 const QString kNameKeys = QStringLiteral("LANGUAGE;TYP;NUM");
 
-QList<fb::GridColumn> textColumns()
+// The text takes what the grid has left beside the numbers: a column wider
+// than the grid scrolled itself out of view on a click.
+void showTextColumns(fb::DbGrid& grid)
 {
-    return {{QStringLiteral("TYP"), 34}, {QStringLiteral("NUM"), 40}, {QStringLiteral("TEXT"), 300}};
+    grid.setColumns({{QStringLiteral("TYP"), 34}, {QStringLiteral("NUM"), 40}, {QStringLiteral("TEXT")}});
+    grid.horizontalHeader()->setStretchLastSection(true);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace
@@ -32,10 +38,10 @@ TLanguageDlg::TLanguageDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_uniq
     for (TIBTable2* t : {&Data->LangTable, &Data->LangEnTable})
         if (!t->active())
             t->open();
-    ui->DBGrid1->setColumns(textColumns());
+    showTextColumns(*ui->DBGrid1);
     ui->DBGrid1->setDataSource(&Data->LangEnSource);
     ui->DBGrid1->setReadOnly(true);
-    ui->DBGrid2->setColumns(textColumns());
+    showTextColumns(*ui->DBGrid2);
     ui->DBGrid2->setDataSource(&Data->LangSource);
 
     connect(ui->LanguageNamesLB, &QListWidget::itemClicked, this,
@@ -111,6 +117,13 @@ void TLanguageDlg::DBGrid1CellClick()
 
 void TLanguageDlg::done(int result)
 {
+    // A text typed into the grid is kept however the dialog is left, and
+    // committed, as the other editors keep theirs.
+    if (!runGuarded(this, [] {
+            PostPending(Data->LangTable);
+            Data->LangTrans.commitRetaining();
+        }))
+        return;  // a refused post keeps the dialog open with the text
     if (result == QDialog::Accepted)
         runGuarded(this, [this] {
             TPCOptions& o = *MainOptions;

@@ -82,13 +82,15 @@ void TNewCityDlg::SetLanguage()
     ShowHemispheres();
 }
 
-// OK writes what the edits still hold into the row before the caller posts it.
+// OK writes what the edits still hold into the row before the caller posts
+// it; a coordinate no place has keeps the dialog open on it.
 void TNewCityDlg::done(int result)
 {
     if (result == QDialog::Accepted
         && !runGuarded(this, [this] {
                for (const auto& b : binders_)
                    b->updateRecord();
+               Data->CheckPlaces(Data->CityTable);
            }))
         return;
     QDialog::done(result);

@@ -123,7 +123,7 @@ void TOptionsDlg::FormShow()
     ui->ZodiacRG->setTitle(LanguageText(103));
     ui->ZodiacRG->setItems(texts({104, 105}));
     ui->ZodiacRG->setItemIndex(o.ZODIAC);
-    ui->SymbolRG->setTitle(LanguageText(109));
+    ui->SymbolRG->setTitle(LanguageText(929));  // not 109: that heads the sections dialog
     ui->SymbolRG->setItems(texts({106, 107}));
     ui->SymbolRG->setItemIndex(o.SHOWSYMBOL ? 1 : 0);
 

@@ -41,7 +41,9 @@ TPageSetupDlg::TPageSetupDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_un
     const int32_t values[] = {m.left(), m.top(), m.right(), m.bottom()};
     const auto edits = marginEdits(*ui);
     for (size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setText(MarginText(values[i], unit).replace(QLatin1Char(' '), QLatin1Char('_')));  // the mask's blank
+        edits[i]->setText(MarginText(values[i], unit));  // the mask's blank is a space: " 1.50"
+    for (QLabel* l : {ui->LeftUnitLbl, ui->TopUnitLbl, ui->RightUnitLbl, ui->BottomUnitLbl})
+        l->setText(LanguageText(unit == kInches ? 930 : 931));
     ui->FooterED->setText(MainOptions->FOOTER);
     ui->HeaderCB->setChecked(MainOptions->HEADER);
 

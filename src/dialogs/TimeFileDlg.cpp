@@ -44,7 +44,11 @@ TTimeFileDlg::TTimeFileDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_uniq
     ui->Time1DBGrid->setFocus();
 }
 
-TTimeFileDlg::~TTimeFileDlg() = default;
+TTimeFileDlg::~TTimeFileDlg()
+{
+    // The focus leaves the grids while the widgets go: the handler must not see it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TTimeFileDlg::SetLanguage()
 {

@@ -408,9 +408,12 @@ void TAnaEditDlg::done(int result)
             table.cancel();
             values.cancel();
         }
-        // Posted texts and scores become durable with the editor's close.
+        // Posted texts and scores become durable with the editor's close. The
+        // settings transaction is shared with editors that may be open beside
+        // this one (stars, chart objects): retaining keeps their tables open
+        // and their unposted edits in place.
         Data->AnaTrans.commit();
-        Data->SettingsTrans.commit();
+        Data->SettingsTrans.commitRetaining();
     });
     if (!closed && result == QDialog::Accepted)
         return;  // a row the table refuses stays open for the user to mend

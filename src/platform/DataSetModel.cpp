@@ -44,6 +44,8 @@ void DataSetModel::reset()
             const DataField* f = ds->findField(m_chosen[i].field);
             if (f && f->index() >= 0)
                 m_shown.push_back({i, f->index()});
+            else if (m_chosen[i].text)
+                m_shown.push_back({i, -1});
         }
     }
     m_columns = static_cast<int>(m_shown.size());
@@ -54,16 +56,15 @@ void DataSetModel::reset()
 DataField* DataSetModel::columnField(int c) const
 {
     const FbDataSet* ds = dataSet();
-    if (!ds || c < 0 || c >= m_columns || m_shown[c].column >= ds->fieldCount())
+    if (!ds || c < 0 || c >= m_columns || m_shown[c].column < 0 || m_shown[c].column >= ds->fieldCount())
         return nullptr;
     return ds->field(m_shown[c].column);
 }
 
 int DataSetModel::columnWidth(int c) const
 {
-    if (c < 0 || c >= m_columns || m_shown[c].chosen < 0)
-        return 0;
-    return m_chosen[m_shown[c].chosen].width;
+    const GridColumn* chosen = chosenColumn(c);
+    return chosen ? chosen->width : 0;
 }
 
 bool DataSetModel::columnWritable(int c) const
@@ -140,20 +141,35 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_columns;
 }
 
+const GridColumn* DataSetModel::chosenColumn(int c) const
+{
+    if (c < 0 || c >= m_columns || m_shown[c].chosen < 0)
+        return nullptr;
+    return &m_chosen[m_shown[c].chosen];
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     const FbDataSet* ds = dataSet();
-    const DataField* f = index.isValid() ? columnField(index.column()) : nullptr;
-    if (!f || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!ds || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    const GridColumn* chosen = chosenColumn(index.column());
+    if (role == Qt::DisplayRole && chosen && chosen->text)
+        return chosen->text(*ds, index.row());
+    const DataField* f = columnField(index.column());
+    if (!f)
         return QVariant();
     return f->formatValue(ds->valueAt(index.row(), m_shown[index.column()].column));
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (const GridColumn* chosen = chosenColumn(section); chosen && !chosen->title.isEmpty())
+            return chosen->title;
         if (const DataField* f = columnField(section))
             return f->displayLabel();
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -7,16 +7,25 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 #include <vector>
 
 namespace selvanta::fb {
 
+class FbDataSet;
+
 // One column a grid shows: a field by name, its width in pixels (0: the
-// view's default) and whether it refuses edits.
+// view's default) and whether it refuses edits. A column may head itself
+// with a title of its own and show a row's values as text of its own (the
+// edit still takes the field's value); a column whose text names no field
+// of the dataset shows the text alone and refuses edits.
 struct GridColumn {
     QString field;
     int width = 0;
     bool readOnly = false;
+    QString title;
+    std::function<QString(const FbDataSet& dataSet, int row)> text;
 };
 
 // The grid's view of a dataset: the fetched rows, one column per field (or
@@ -64,6 +73,7 @@ private:
     void followView(const QModelIndex& current);
 
     bool columnWritable(int c) const;
+    const GridColumn* chosenColumn(int c) const;  // nullptr when every field shows
 
     QPointer<DataSource> m_source;
     QItemSelectionModel m_selection;

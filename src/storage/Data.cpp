@@ -102,7 +102,8 @@ TData::~TData()
     for (TIBTable2* t : Tables())
         t->close();
     CitySelQuery.close();
-    for (fb::FbStatement* s : {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL})
+    for (fb::FbStatement* s :
+         {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL, &StateNameSQL})
         s->close();
     for (fb::FbTransaction* t : {&AstroTrans, &SettingsTrans, &AnaTrans, &ChartTrans, &LangTrans, &HelpTrans}) {
         try {
@@ -124,6 +125,8 @@ void TData::DesignTables()
         t.SetRows(d.rows);
         (this->*d.source).setDataSet(&t);
     }
+    for (TIBTable2* t : {&CityTable, &ChartTable, &Time1Table, &Time2Table})
+        t->setBeforePost([this](fb::FbDataSet& row) { CheckPlaces(row); });
     LangEnTable.SetFilterText(QStringLiteral("LANGUAGE=1"));
     LangEnTable.SetFiltered(true);
 
@@ -270,6 +273,28 @@ void TData::SetLanguage(const tTextSource& Texts)
     const std::pair<const char*, int> picked[] = {{"NCITY", 242}, {"NSTATE", 249}, {"NCOUNTRY", 241}};
     for (const auto& [field, text] : picked)
         CitySelQuery.declareField(QString::fromLatin1(field)).setDisplayLabel(Texts.GetString(text));
+    placeTexts_ = {Texts.GetString(920), Texts.GetString(921), Texts.GetString(922)};
+}
+
+void TData::CheckPlaces(const fb::FbDataSet& table) const
+{
+    static constexpr PlaceColumn city[] = {{"LATITUDE", PlaceQuantity::Latitude},
+                                           {"LONGITUDE", PlaceQuantity::Longitude}};
+    static constexpr PlaceColumn chart[] = {{"LATITUDE", PlaceQuantity::Latitude},
+                                            {"LONGITUDE", PlaceQuantity::Longitude},
+                                            {"ADJUST", PlaceQuantity::ZoneOffset}};
+    static constexpr PlaceColumn period[] = {{"ADJUST", PlaceQuantity::ZoneOffset}};
+    static constexpr PlaceColumn changeover[] = {{"ADJUST", PlaceQuantity::ZoneOffsetOrCode}};
+    std::span<const PlaceColumn> columns;
+    if (&table == &CityTable)
+        columns = city;
+    else if (&table == &ChartTable)
+        columns = chart;
+    else if (&table == &Time1Table)
+        columns = period;
+    else if (&table == &Time2Table)
+        columns = changeover;
+    CheckPlaceColumns(table, columns, placeTexts_);
 }
 
 void TData::LanguageNames(QStringList& List)

@@ -3,6 +3,7 @@
 #include "model/PlanetSource.h"
 #include "storage/IBTable2.h"
 #include "storage/OptionItem.h"
+#include "storage/PlaceColumns.h"
 #include "platform/DataSource.h"
 #include "platform/FbDataSet.h"
 #include "platform/FbDatabase.h"
@@ -41,6 +42,10 @@ public:
     void ActivateTables();
     void DateFormat(const QString& F);
     void SetLanguage(const tTextSource& Texts);
+    // Refuses (RangeError) a latitude, longitude or zone offset of table's
+    // current row that no place or zone has. Every post of the atlas and chart
+    // tables runs it; an editor may run it before its own close.
+    void CheckPlaces(const fb::FbDataSet& table) const;
     void LanguageNames(QStringList& List);
     bool ValuesLocate(int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp);
     void ValuesFill(std::span<int32_t> V);  // room for eight values
@@ -165,6 +170,7 @@ private:
     void AddChartNameIndex();
     std::vector<fb::DataField*> chartFields_;
     QSet<QString> chartTablesIndexed_;
+    PlaceRangeTexts placeTexts_{QStringLiteral("*920"), QStringLiteral("*921"), QStringLiteral("*922")};
 
     // The lookups' own statements, prepared once.
     fb::FbStatement AdjustPeriodSQL{AstroTrans};

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "support/GridTyping.h"
 #include "support/ProgramEnv.h"
 #include "support/StoredRows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -63,6 +65,16 @@ protected:
         keys(e, text);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
+    }
+
+    // With SELVANTA_SHOTS naming a folder, a picture of the dialog for a person to look at.
+    static void shot(QWidget& w, const char* file)
+    {
+        const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(50);  // what the views fetch and lay out after a change
+        w.grab().save(QDir(dir).filePath(QLatin1String(file)));
     }
 
     ProgramEnv env;

@@ -1,18 +1,28 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HtmlPanel.h"
+#include "dialogs/LanguageDlg.h"
+#include "dialogs/NewChartDlg.h"
+#include "dialogs/OptionsDlg.h"
+#include "dialogs/TimeFileDlg.h"
+#include "model/Chart.h"
 #include "storage/Data.h"
 #include "storage/Options.h"
 #include "support/ClickLink.h"
 #include "support/ProgramEnv.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -179,6 +189,62 @@ TEST(DialogButtons, TextsAndHelpOnTheDialogsContext)
         EXPECT_EQ(shown[0].context, 1081);
         EXPECT_EQ(shown[0].owner, &dialog);
         EXPECT_TRUE(dialog.findChildren<Thelpdlg*>().isEmpty());
+    }
+}
+
+// F1 wherever the focus is in a dialog opens the help page its Help button
+// opens; a tabbed dialog's Help and F1 open the page of the tab shown when
+// that tab has one.
+TEST(DialogButtons, F1AndHelpOpenThePageOfWhatIsShown)
+{
+    struct Row {
+        const char* name;
+        std::function<QDialog*()> make;
+        const char* tab;    // the tab clicked first, or none
+        const char* focus;  // the widget that has the focus when F1 is pressed
+        int32_t context;
+    };
+    tChart chart;
+    const Row rows[] = {
+        {"entry dialog", [&] { return new TNewChartDlg(nullptr, chart); }, nullptr, "Name1", 101},
+        {"language dialog", [] { return new TLanguageDlg(nullptr); }, nullptr, "DBGrid2", 620},
+        {"time-zone editor", [] { return new TTimeFileDlg(nullptr); }, nullptr, "Time1DBGrid", 1083},
+        {"preferences, display tab", [] { return new TOptionsDlg(nullptr); }, "TabSheet1", "CityED", 6014},
+        {"preferences, houses tab", [] { return new TOptionsDlg(nullptr); }, "TabSheet8", "HouseOrbEd", 6012},
+        {"preferences, transits tab", [] { return new TOptionsDlg(nullptr); }, "TabSheet5", "PageControl1", 6010},
+        {"preferences, objects tab", [] { return new TOptionsDlg(nullptr); }, "PlanetsTS", "PageControl1", 601},
+    };
+    ProgramEnv env;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<QDialog> dialog(row.make());
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        if (row.tab) {
+            auto* tabs = dialog->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            const int index = tabs->indexOf(dialog->findChild<QWidget*>(QLatin1String(row.tab)));
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+            ASSERT_EQ(tabs->currentIndex(), index);
+        }
+        auto* focus = dialog->findChild<QWidget*>(QLatin1String(row.focus));
+        ASSERT_NE(focus, nullptr);
+        focus->setFocus();
+
+        std::vector<int32_t> shown;
+        env.dialogs.onExec = [&](QDialog& d) {
+            if (auto* viewer = qobject_cast<Thelpdlg*>(&d); viewer && viewer->parent() == dialog.get())
+                shown.push_back(viewer->HelpContext());
+            else
+                ADD_FAILURE() << d.metaObject()->className();
+            return 0;
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn")), Qt::LeftButton);
+        EXPECT_EQ(shown, (std::vector<int32_t>{row.context, row.context}));
+        env.dialogs.onExec = {};
     }
 }
 

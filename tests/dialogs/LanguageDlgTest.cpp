@@ -7,7 +7,10 @@
 #include "storage/Language.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QListWidget>
+
+#include <functional>
 
 namespace selvanta {
 namespace {
@@ -135,6 +138,54 @@ TEST_F(LanguageDlgTest, TheRightGridFollowsAClickOnTheLeft)
     EXPECT_EQ(current.fieldByName(QStringLiteral("NUM")).asInteger(), 74);
     clickText(75);  // no French text 75
     EXPECT_EQ(current.fieldByName(QStringLiteral("NUM")).asInteger(), 74);
+    click(d, "CancelBtn");
+}
+
+// A text typed into the current language's grid and left with Return is
+// kept however the dialog is left: the program shows it at once and another
+// program reads it from the file.
+TEST_F(LanguageDlgTest, ATypedTextIsKeptWhateverClosesTheDialog)
+{
+    struct Row {
+        const char* name;
+        std::function<void(TLanguageDlg*)> leave;
+    };
+    const Row rows[] = {
+        {"OkBtn", [](TLanguageDlg* d) { click(d, "OkBtn"); }},
+        {"CancelBtn", [](TLanguageDlg* d) { click(d, "CancelBtn"); }},
+        {"close box", [](TLanguageDlg* d) { d->close(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString text = QStringLiteral("Hour not known, ") + QLatin1String(r.name);
+        TLanguageDlg* d = open();
+        ASSERT_TRUE(Data->LangTable.locate(QStringLiteral("LANGUAGE;TYP;NUM"), {1, 1, 15}));
+        test::editCell(child<fb::DbGrid>(d, "DBGrid2"), QStringLiteral("TEXT"), text);
+        r.leave(d);
+        EXPECT_EQ(Data->LangTable.state(), fb::DataSetState::Browse);
+        EXPECT_EQ(LText->GetString(15), text);
+        const QString sql = QStringLiteral("select TEXT from LANGUAGE where LANGUAGE = 1 and TYP = 1 and NUM = 15");
+        EXPECT_EQ(test::storedValue(env.root.dbFile(QStringLiteral("language.adb")), sql).toString(), text);
+    }
+}
+
+// A click on a text keeps every column of both grids in view: the text
+// column takes the room the grid has beside the numbers.
+TEST_F(LanguageDlgTest, TheTextColumnsFitTheirGrids)
+{
+    TLanguageDlg* d = open();
+    for (const char* name : {"DBGrid1", "DBGrid2"}) {
+        SCOPED_TRACE(name);
+        auto* grid = child<fb::DbGrid>(d, name);
+        const QModelIndex cell = grid->model()->index(3, 2);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(grid->columnViewportPosition(0), 0);
+        EXPECT_LE(grid->columnViewportPosition(2) + grid->columnWidth(2), grid->viewport()->width());
+        EXPECT_GT(grid->columnWidth(2), 80);
+    }
+    shot(*d, "language-grids.png");
     click(d, "CancelBtn");
 }
 

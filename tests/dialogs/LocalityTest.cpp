@@ -9,6 +9,7 @@
 #include "storage/Options.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -231,6 +232,50 @@ TEST_F(Localities, OkReportsOneAndCancelTwo)
         };
         EXPECT_EQ(TCityFileDlg::ShowModal(nullptr, QStringLiteral("Mu"), 0), expected);
     }
+}
+
+// Places of one name differ by what a person reads in the grid: the state
+// and the country by name beside their codes, and the coordinates in degrees
+// and minutes with their hemisphere.
+TEST_F(Localities, GridNamesStatesAndCountriesAndShowsReadableCoordinates)
+{
+    struct Row {
+        const char* city;
+        int state;  // finds the row among places of the same name
+        QStringList shown;  // place, state, country, latitude, longitude, country code, state code
+    };
+    const Row rows[] = {
+        {"Bloomington", 1000000669,
+         {"Bloomington", "Illinois", "United States", "40°29' N", "89°00' W", "840", "1000000669"}},
+        {"Bloomington", 1000000671,
+         {"Bloomington", "Indiana", "United States", "39°10' N", "86°32' W", "840", "1000000671"}},
+        {"Geneva", 1000000590, {"Geneva", "Geneva", "Switzerland", "46°12' N", "6°09' E", "756", "1000000590"}},
+        {"Armidale", 2, {"Armidale", "New South Wales", "Australia", "30°30' S", "151°40' E", "36", "2"}},
+    };
+    TCityFileDlg* dlg = openAtlas();
+    auto* label = child<QLabel>(dlg, "FindLbl");
+    EXPECT_EQ(label->text(), QStringLiteral("Search"));
+    EXPECT_EQ(label->buddy(), child<QLineEdit>(dlg, "FindEd"));
+    auto* grid = child<fb::DbGrid>(dlg, "DBGrid1");
+    QStringList headers;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        headers << grid->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Place"), QStringLiteral("State"), QStringLiteral("Country"),
+                                    QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                                    QStringLiteral("Country code"), QStringLiteral("State code")}));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(r.city)).arg(r.state).toStdString());
+        ASSERT_TRUE(Data->CityTable.locate(QStringLiteral("CITY;STATE"), {QString::fromUtf8(r.city), r.state}));
+        const int row = Data->CityTable.currentRow();
+        QStringList shown;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            shown << grid->model()->index(row, c).data().toString();
+        EXPECT_EQ(shown, r.shown);
+    }
+    dlg->resize(900, 300);
+    type(dlg, "FindEd", QStringLiteral("Bloomington"));
+    shot(*dlg, "atlas-names.png");
+    click(dlg, "OkBtn");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -308,6 +309,16 @@ TEST_F(OptionsDlgTest, DisplayItemButtonsOpenTheirRows)
         EXPECT_EQ(shown, TOptionsDlg::kButtonRows[i]);
     }
     click(d, "OkBtn");
+}
+
+// The names-or-symbols group is headed by a text of its own, not by the
+// sections dialog's title.
+TEST_F(OptionsDlgTest, TheSymbolGroupHasAHeadingOfItsOwn)
+{
+    TOptionsDlg* d = open();
+    EXPECT_EQ(child<QGroupBox>(d, "SymbolRG")->title(), QStringLiteral("Show objects as"));
+    shot(*d, "options-symbols.png");
+    click(d, "CancelBtn");
 }
 
 }  // namespace

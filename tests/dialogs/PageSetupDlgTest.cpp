@@ -24,19 +24,19 @@ TEST_F(PageSetupDlgTest, MarginsAreShownInTheUnitAndStoredWhenEdited)
         const char* name;
         int32_t unit;
         int32_t stored;
-        const char* shown;  // "_" is the mask's blank
+        const char* shown;  // the mask's blank is a space
         const char* typed;  // nullptr: left alone; "": emptied
         const char* button;
         int32_t expected;
     };
     const Row rows[] = {
-        {"inch shown and kept", 0, 2540, "_1.00", nullptr, "OkBtn", 2540},
-        {"half inch typed", 0, 2540, "_1.00", "0050", "OkBtn", 1270},
-        {"centimetres typed", 1, 1000, "_1.00", "0255", "OkBtn", 2550},
-        {"emptied", 1, 1000, "_1.00", "", "OkBtn", 0},
+        {"inch shown and kept", 0, 2540, " 1.00", nullptr, "OkBtn", 2540},
+        {"half inch typed", 0, 2540, " 1.00", "0050", "OkBtn", 1270},
+        {"centimetres typed", 1, 1000, " 1.00", "0255", "OkBtn", 2550},
+        {"emptied", 1, 1000, " 1.00", "", "OkBtn", 0},
         // 0.39 inch would come back as 991: a margin not edited stays as it is.
-        {"inexact inch untouched", 0, 1000, "_0.39", nullptr, "CancelBtn", 1000},
-        {"Cancel stores what is typed", 0, 1000, "_0.39", "0200", "CancelBtn", 5080},
+        {"inexact inch untouched", 0, 1000, " 0.39", nullptr, "CancelBtn", 1000},
+        {"Cancel stores what is typed", 0, 1000, " 0.39", "0200", "CancelBtn", 5080},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -45,6 +45,9 @@ TEST_F(PageSetupDlgTest, MarginsAreShownInTheUnitAndStoredWhenEdited)
         TPageSetupDlg* d = open();
         auto* left = child<QLineEdit>(d, "LeftED");
         EXPECT_EQ(left->displayText(), QString::fromUtf8(row.shown));
+        EXPECT_EQ(child<QLabel>(d, "LeftUnitLbl")->text(), QLatin1String(row.unit == 0 ? "in" : "cm"));
+        if (row.unit == 1)
+            shot(*d, "page-setup-cm.png");
         if (row.typed && !*row.typed) {
             left->setFocus();
             left->selectAll();

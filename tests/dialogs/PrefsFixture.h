@@ -4,7 +4,6 @@
 #include "model/Formats.h"
 #include "storage/Options.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QWidget>
 
@@ -36,15 +35,6 @@ protected:
     {
         return committed(QStringLiteral("select %1 from PLANETS where NUM = ?").arg(QLatin1String(column)), {num})
             .toInt();
-    }
-    // With SELVANTA_SHOTS naming a folder, a picture of the dialog for a person to look at.
-    static void shot(QWidget& w, const char* file)
-    {
-        const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
-        if (dir.isEmpty())
-            return;
-        QTest::qWait(50);  // what the views fetch and lay out after a change
-        w.grab().save(QDir(dir).filePath(QLatin1String(file)));
     }
 
 private:

@@ -14,6 +14,7 @@ namespace selvanta {
 namespace {
 
 using test::AtlasFixture;
+using test::editCell;
 
 class TimeZones : public AtlasFixture {
 protected:
@@ -34,24 +35,6 @@ protected:
         chart.DT = TDT::fromFields(2024, 7, 1, 12, 0);
         Data->FindAdjust(chart);
         return chart.ADJUST;
-    }
-    // Types value into the cell of the grid's current row and field: the
-    // cell chosen, F2, the keys and Return.
-    static void editCell(fb::DbGrid* grid, const QString& field, const QString& value)
-    {
-        int column = -1;
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-            if (grid->dataModel()->columnField(c)->fieldName() == field)
-                column = c;
-        ASSERT_GE(column, 0) << field.toStdString();
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(grid->currentIndex().row(), column));
-        QTest::keyClick(grid, Qt::Key_F2);
-        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(line, nullptr);
-        line->selectAll();
-        keys(line, value);
-        QTest::keyClick(line, Qt::Key_Return);
     }
     static void post(QWidget* dlg, const char* navigator)
     {

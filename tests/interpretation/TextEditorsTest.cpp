@@ -1,3 +1,4 @@
+#include "dialogs/StarFileDlg.h"
 #include "interpretation/AnaEditDlg.h"
 #include "interpretation/AnalyseDlg.h"
 #include "interpretation/AnalysisTable.h"
@@ -7,6 +8,7 @@
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
+#include "support/GridTyping.h"
 #include "support/ProgramEnv.h"
 #include "support/StoredRows.h"
 
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -536,8 +539,8 @@ TEST_F(TextEditors, FormattingAidsWrapTheSelection)
     EXPECT_EQ(f.foreground().color(), QColor(Qt::red));
 }
 
-// Score edits are kept on OK and dropped by the close box; either way the
-// settings transaction ends with the editor.
+// Score edits are kept on OK and dropped by the close box; either way what
+// was posted is committed with the editor's close.
 TEST_F(TextEditors, ScoreGridIsKeptOnOkAndDroppedOtherwise)
 {
     insert(0, 1, 1, 5, 0, QStringLiteral("Sun in Leo"));
@@ -570,9 +573,38 @@ TEST_F(TextEditors, ScoreGridIsKeptOnOkAndDroppedOtherwise)
             else
                 ed.close();
         });
-        EXPECT_FALSE(env.data().SettingsTrans.inTransaction());
         EXPECT_EQ(scoreOf(sql), ok ? before + 7 : before);
     }
+}
+
+// The record editor ends the settings transaction's work without ending it:
+// a stars editor open beside it keeps its rows and the magnitude typed into
+// it, and commits it on its own OK.
+TEST_F(TextEditors, ClosingTheRecordEditorKeepsAnOpenStarsEditorAndItsEdit)
+{
+    insert(0, 1, 1, 5, 0, QStringLiteral("Sun in Leo"));
+    QPointer<TStarFileDlg> stars = new TStarFileDlg(nullptr, EditorUse::DatabaseMenu);
+    stars->show();
+    TIBTable2& table = env.data().StarTable;
+    ASSERT_TRUE(table.locate(QStringLiteral("NAME"), QVariant(QStringLiteral("Hamal"))));
+    auto* grid = child<fb::DbGrid>(*stars, "DBGrid1");
+    test::editCell(grid, QStringLiteral("MAGNITUDE"), QStringLiteral("1.25"));
+    ASSERT_EQ(table.state(), fb::DataSetState::Edit);
+
+    runEditor(0, [&](TAnaEditDlg& ed) { click(ed, "OkBtn"); });
+    ASSERT_TRUE(table.active());
+    EXPECT_EQ(table.state(), fb::DataSetState::Edit);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("Hamal"));
+    EXPECT_DOUBLE_EQ(table.fieldByName(QStringLiteral("MAGNITUDE")).asFloat(), 1.25);
+    EXPECT_GT(grid->model()->rowCount(), 1);
+
+    click(*stars, "OkBtn");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stars.isNull());
+    EXPECT_DOUBLE_EQ(test::storedValue(env.root.dbFile(QStringLiteral("astro.adb")),
+                                       QStringLiteral("select MAGNITUDE from STARS where NAME = 'Hamal'"))
+                         .toDouble(),
+                     1.25);
 }
 
 }  // namespace

@@ -462,18 +462,23 @@ TEST_F(ChartRows, RecalcAllStoresWhatPostingWholeRowsStores)
         {"negative zeros", {"zeros", "", "", "", "", 0, 0, 0, 0, 0, -0.0, 0, 0, QDate(2001, 6, 1), QTime(0, 0),
                             -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, 0}},
         {"sidereal code 5, polar Placidus", {"sidereal", "a", "b", "c", "d", 5, 2, 0, 0, 0, 1.0, 578, 0,
-                                             QDate(1950, 6, 21), QTime(3, 5), 1.0, 18.95, 78.22, 0.0, 1.0, 2.0, 1}},
+                                             QDate(1950, 6, 21), QTime(3, 5), 1.0, 18.57, 78.22, 0.0, 1.0, 2.0, 1}},
         {"year below 100, julian", {"early", "", "", "", "", 0, 0, 1, 0, 1, 0.0, 0, 0, QDate(50, 3, 1), QTime(6, 0),
-                                    2.0, 12.5, 41.9, 0.0, 0.0, 0.0, 0}},
+                                    2.0, 12.5, 41.54, 0.0, 0.0, 0.0, 0}},
         {"cannot be computed", {"absurd", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1990, 1, 1), QTime(12, 0),
                                 1e10, 0.0, 0.0, 7.0, 8.0, 9.0, 1}},
     };
     // Rows whose empty columns differ: more sets than the walk keeps statements for.
+    // Their places are possible ones (minutes up to 59): a post refuses others.
+    const auto longitude = [](int i) {  // -179.59 .. 179.59 in degrees.minutes
+        const double degrees = (i % 359) - 179.0, minutes = (i % 60) / 100.0;
+        return degrees < 0 ? degrees - minutes : degrees + minutes;
+    };
     for (int i = 0; i < 300; ++i) {
         QVariantList v{QStringLiteral("n%1").arg(i), QStringLiteral("f"), QStringLiteral("c"), QStringLiteral("r"),
                        QStringLiteral("b"), i % 3 == 0 ? 1 : 0, 0, i % 7, 1, 0, 0.0, 756, 2,
                        QDate(1900, 1, 1).addDays(i * 97), QTime(i % 24, (i * 7) % 60), (i % 25) - 12.0,
-                       (i * 1.3) - 180.0, (i % 170) - 85.0, 0.0, 0.0, 0.0, 0};
+                       longitude(i), (i % 170) - 85.0, 0.0, 0.0, 0.0, 0};
         for (int k = 0; k < 5; ++k)
             if (i & (1 << k))
                 v[1 + k] = QVariant();
