@@ -249,7 +249,8 @@ TEST_F(Localities, GridNamesStatesAndCountriesAndShowsReadableCoordinates)
          {"Bloomington", "Illinois", "United States", "40°29' N", "89°00' W", "840", "1000000669"}},
         {"Bloomington", 1000000671,
          {"Bloomington", "Indiana", "United States", "39°10' N", "86°32' W", "840", "1000000671"}},
-        {"Geneva", 1000000590, {"Geneva", "Geneva", "Switzerland", "46°12' N", "6°09' E", "756", "1000000590"}},
+        {"Geneva (Genève)", 1000000590,
+         {"Geneva (Genève)", "Geneva", "Switzerland", "46°12' N", "6°09' E", "756", "1000000590"}},
         {"Armidale", 2, {"Armidale", "New South Wales", "Australia", "30°30' S", "151°40' E", "36", "2"}},
     };
     TCityFileDlg* dlg = openAtlas();
@@ -265,6 +266,11 @@ TEST_F(Localities, GridNamesStatesAndCountriesAndShowsReadableCoordinates)
                                     QStringLiteral("Country code"), QStringLiteral("State code")}));
     for (const Row& r : rows) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(r.city)).arg(r.state).toStdString());
+        // Only the places of that name: the atlas holds more rows than one read brings.
+        TIBTable2& cities = Data->CityTable;
+        cities.SetFiltered(false);
+        cities.SetFilterText(QStringLiteral("CITY = '%1'").arg(QString::fromUtf8(r.city)));
+        cities.SetFiltered(true);
         ASSERT_TRUE(Data->CityTable.locate(QStringLiteral("CITY;STATE"), {QString::fromUtf8(r.city), r.state}));
         const int row = Data->CityTable.currentRow();
         QStringList shown;
@@ -273,7 +279,6 @@ TEST_F(Localities, GridNamesStatesAndCountriesAndShowsReadableCoordinates)
         EXPECT_EQ(shown, r.shown);
     }
     dlg->resize(900, 300);
-    type(dlg, "FindEd", QStringLiteral("Bloomington"));
     shot(*dlg, "atlas-names.png");
     click(dlg, "OkBtn");
 }

@@ -82,7 +82,14 @@ protected:
         case Editor::Changeovers:
             break;
         }
-        return committed(QStringLiteral("select ADJUST from TIME2 where TAB = 141 and DT = '1947-05-11' and TM = 0"));
+        return committed(QStringLiteral("select ADJUST from TIME2 where TAB = %1 and DT = '1947-05-11' and TM = 0")
+                             .arg(germanTable()));
+    }
+
+    // The atlas numbers its changeover tables anew on each rebuild.
+    int germanTable() const
+    {
+        return committed(QStringLiteral("select TAB from TIME1 where COUNTRY = 276 and STATE = 0 rows 1")).toInt();
     }
 
     // Types the row's value into its editor and presses OK; returns the
@@ -126,7 +133,7 @@ protected:
             EXPECT_TRUE(Data->Time1Table.locate(QStringLiteral("COUNTRY;STATE;DT"), {276, 0, QDate(1947, 6, 29)}));
             test::editCell(child<fb::DbGrid>(d, "Time1DBGrid"), QLatin1String(r.field), QLatin1String(r.typed));
         } else {
-            EXPECT_TRUE(Data->Time2Table.locate(QStringLiteral("TAB;DT;TM"), {141, QDate(1947, 5, 11), 0}));
+            EXPECT_TRUE(Data->Time2Table.locate(QStringLiteral("TAB;DT;TM"), {germanTable(), QDate(1947, 5, 11), 0}));
             test::editCell(child<fb::DbGrid>(d, "Time2DBGrid"), QLatin1String(r.field), QLatin1String(r.typed));
         }
         click(d, "OkBtn");
