@@ -8,6 +8,7 @@
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/TimePages.h"
 #include "dialogs/ClockDlg.h"
+#include "model/Formats.h"
 #include "dialogs/CityFileDlg.h"
 #include "dialogs/DateEdit.h"
 #include "dialogs/TimeFileDlg.h"
@@ -132,6 +133,24 @@ TEST(ClockWindow, DialogDefaultsAndSteps)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->CLSTEP, row.minutes);
     }
+}
+
+// Under a date format with month names ("15 Mar 1990", as the C locale
+// writes it) the dialog takes its own default date: its field held only
+// ten characters and cut the year.
+TEST(ClockWindow, TakesItsDefaultDateWrittenWithAMonthName)
+{
+    GraphWindowEnv env;
+    Formats::current().shortDateFormat = QStringLiteral("d mmm yyyy");
+    const auto chart = env.chart();
+    TNatalWindow* natal = env.openNatal(*chart);
+    ClockDialogScript seen;
+    answerClock(env, {{QStringLiteral("1")}}, &seen);
+    natal->item("Clock1")->trigger();
+    EXPECT_EQ(seen.date, QDate(1990, 3, 15));
+    for (const auto& m : env.program.messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_EQ(natal->ownedWindows().size(), 1);
 }
 
 // The clock and the line graph start at the moment the dialog shows: a date
