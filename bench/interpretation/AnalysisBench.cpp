@@ -33,6 +33,7 @@ public:
         return inner_.Locate(l, s, t, p1, p2, a);
     }
     QString Text() override { return inner_.Text(); }
+    QString StateName(int32_t c, int32_t s) override { return inner_.StateName(c, s); }
     int64_t lookups = 0;
 
 private:

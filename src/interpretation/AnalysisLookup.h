@@ -18,6 +18,8 @@ public:
     virtual bool Locate(int32_t Language, int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp) = 0;
     // TEXT of the row the last successful Locate found.
     virtual QString Text() = 0;
+    // The name of a state of the atlas; empty when there is none.
+    virtual QString StateName(int32_t Country, int32_t Code) = 0;
 };
 
 // Wraps the data module (its AnaTable and AnaSQL) without making this
@@ -61,6 +63,8 @@ public:
 
     // Column 6 of "select *" is TEXT; a NULL text reads as empty.
     QString Text() override { return data_.AnaSQL.value(6).toString(); }
+
+    QString StateName(int32_t Country, int32_t Code) override { return data_.FindState(Country, Code); }
 
 private:
     Data& data_;

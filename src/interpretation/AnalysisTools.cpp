@@ -2,14 +2,20 @@
 
 #include "interpretation/AnalysisLookup.h"
 #include "interpretation/HtmlText.h"
+#include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
 
 namespace selvanta {
 
+namespace {
+constexpr int32_t TEXT_WORTH = 349;  // "Worth"
+}  // namespace
+
 tanalysetools::tanalysetools(const tChart& AChart, int32_t ASection, const AnalysisEnv& env)
-    : CHART(&AChart), SECTION(ASection), env_(env), placeholders_(AChart, env.names)
+    : CHART(&AChart), SECTION(ASection), env_(env), placeholders_(AChart, env.names,
+                    [&data = env.data](int32_t country, int32_t code) { return data.StateName(country, code); })
 {
     env_.data.ShowSection(env_.language, SECTION);
 }
@@ -41,8 +47,10 @@ QString tanalysetools::LabelText(const QString& s)
 
 void tanalysetools::WorthLabel(double worth, std::initializer_list<QString> parts)
 {
+    // Named, so a reader knows what the number is ("Worth 261: Conjunction").
     // The integer, not the rounded real: a worth just below 0 is "0", not "-0".
-    QString label = QString::number(roundEven(worth)).rightJustified(4, QLatin1Char(' '));
+    QString label = LabelText(env_.names.GetString(TEXT_WORTH)) + QLatin1Char(' ')
+        + QString::number(roundEven(worth)) + QLatin1Char(':');
     for (const QString& p : parts)
         label += QLatin1Char(' ') + p;
     Insert(label + QLatin1Char(' '));

@@ -60,8 +60,8 @@ protected:
     // Chart data for a worth label: escaped for the page, and with "[" as a
     // character reference so the placeholder pass cannot take it for a group.
     static QString LabelText(const QString& s);
-    // The worth rounded halves to even, right-aligned in 4 places, then each
-    // part after one blank, then a blank.
+    // "Worth", the worth rounded halves to even and a colon, then each part
+    // after one blank, then a blank.
     void WorthLabel(double worth, std::initializer_list<QString> parts);
     // The first word of CHART's NAME.
     QString NameWord() const;

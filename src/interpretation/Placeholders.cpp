@@ -6,6 +6,7 @@
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
+#include "model/Error.h"
 #include "model/Formats.h"
 
 #include <limits>
@@ -79,9 +80,20 @@ QString Placeholders::chartField(QChar letter) const
     case 'D': return Formats::current().locale.toString(toQDate(chart_.DT), QLocale::LongFormat);
     case 'F': return chart_.FIRSTNAME;
     case 'N': return chart_.NAME;
-    case 'S': return QString::number(chart_.STATE);
+    case 'S': return stateName();
     case 'T': return TToC(chart_.DT);
     default: return {};
+    }
+}
+
+QString Placeholders::stateName() const
+{
+    if (!stateNames_)
+        return {};
+    try {
+        return stateNames_(chart_.COUNTRY, chart_.STATE);
+    } catch (const SelvantaError&) {
+        return {};  // a text never fails over a name it cannot read
     }
 }
 

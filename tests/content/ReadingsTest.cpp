@@ -61,9 +61,9 @@ int medianOf(std::vector<int> v)
 // per entry.
 QStringList sentences(const QString& page)
 {
-    // "  12 Aspect4 ", "-45 Smith Aspect3 Brown ": right after a closing tag
+    // "Worth 12: Aspect4 ", "Worth -45: Smith Aspect3 Brown ": right after a closing tag
     static const QRegularExpression label(
-        QStringLiteral("(?<=>)\\s*-?\\d+ (?:\\S+ ){0,3}Aspect\\d+ (?:\\S+ ){0,4}(?=<p>)"));
+        QStringLiteral("(?<=>)\\s*Worth -?\\d+: (?:\\S+ ){0,3}Aspect\\d+ (?:\\S+ ){0,4}(?=<p>)"));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression split(QStringLiteral("(?<=[.!?])\\s+|\\n+"));
     const QString text = HtmlToText(QString(page).remove(label).replace(tag, QStringLiteral("\n")));

@@ -129,9 +129,9 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     EXPECT_TRUE(page.endsWith(aspectTexts));
     // Labels written out: the worths rounded halves to even, largest first.
     const char* const labels[] = {
-        " 115 Sextile ", "  98 Trine ", " -97 Opposition ", " -78 Square ", " -69 Opposition ", "  67 Trine ",
-        " -63 Opposition ", "  49 Trine ", "  30 Sextile ", "  28 Conjunction ", " -28 Square ", "  24 Trine ",
-        " -24 Opposition ", " -16 Square ", "  15 Sextile ", "  12 Trine ", "   9 Trine ", "  -8 Square ",
+        "Worth 115: Sextile ", "Worth 98: Trine ", "Worth -97: Opposition ", "Worth -78: Square ", "Worth -69: Opposition ", "Worth 67: Trine ",
+        "Worth -63: Opposition ", "Worth 49: Trine ", "Worth 30: Sextile ", "Worth 28: Conjunction ", "Worth -28: Square ", "Worth 24: Trine ",
+        "Worth -24: Opposition ", "Worth -16: Square ", "Worth 15: Sextile ", "Worth 12: Trine ", "Worth 9: Trine ", "Worth -8: Square ",
     };
     qsizetype pos = 0;
     for (const char* label : labels) {
@@ -160,16 +160,30 @@ TEST_F(AnalysisData, SynastryOfComputedCharts)
     EXPECT_TRUE(page.startsWith(QStringLiteral("<h2>Aspects between the two charts</h2>")));
     // Each label names both charts.
     const char* const labels[] = {
-        "-124 Smith Opposition Brown ", " -93 Smith Square Brown ", "-106 Smith Opposition Brown ",
-        " -51 Smith Opposition Brown ", "-142 Smith Square Brown ", "-233 Smith Opposition Brown ",
-        " -62 Smith Opposition Brown ", " -34 Smith Square Brown ", "  83 Smith Trine Brown ",
-        "  66 Smith Trine Brown ", "  63 Smith Trine Brown ", "  32 Smith Trine Brown ", "  72 Smith Trine Brown ",
-        " -93 Smith Opposition Brown ", "  72 Smith Conjunction Brown ", "  50 Smith Sextile Brown ",
-        "  22 Smith Sextile Brown ", "  30 Smith Trine Brown ", "  74 Smith Conjunction Brown ",
-        "  92 Smith Conjunction Brown ", "  86 Smith Conjunction Brown ", " -47 Smith Square Brown ",
-        "  21 Smith Trine Brown ",
+        "Worth -124: Smith Opposition Brown ", "Worth -93: Smith Square Brown ", "Worth -106: Smith Opposition Brown ",
+        "Worth -51: Smith Opposition Brown ", "Worth -142: Smith Square Brown ", "Worth -233: Smith Opposition Brown ",
+        "Worth -62: Smith Opposition Brown ", "Worth -34: Smith Square Brown ", "Worth 83: Smith Trine Brown ",
+        "Worth 66: Smith Trine Brown ", "Worth 63: Smith Trine Brown ", "Worth 32: Smith Trine Brown ", "Worth 72: Smith Trine Brown ",
+        "Worth -93: Smith Opposition Brown ", "Worth 72: Smith Conjunction Brown ", "Worth 50: Smith Sextile Brown ",
+        "Worth 22: Smith Sextile Brown ", "Worth 30: Smith Trine Brown ", "Worth 74: Smith Conjunction Brown ",
+        "Worth 92: Smith Conjunction Brown ", "Worth 86: Smith Conjunction Brown ", "Worth -47: Smith Square Brown ",
+        "Worth 21: Smith Trine Brown ",
     };
     ASSERT_EQ(list.size(), 25u);
     for (const char* label : labels)
         EXPECT_TRUE(page.contains(QLatin1String(label))) << label;
+}
+
+// [$S] of a text names the chart's state from the atlas.
+TEST_F(AnalysisData, StatePlaceholderNamesTheStateOfTheAtlas)
+{
+    tChart chart(*data);
+    computeChart(chart);
+    chart.BIRTHPLACE = QStringLiteral("Łódź");
+    chart.COUNTRY = 616;
+    chart.STATE = 74;
+    const tAnalysis text(chart, program->Section(AM_NATAL), program->Env());
+    EXPECT_EQ(text.Replace(QStringLiteral("[$B], [$S]")), QStringLiteral("Łódź, Łódź Voivodeship  "));
+    chart.STATE = 99999;
+    EXPECT_EQ(text.Replace(QStringLiteral("[$B], [$S]")), QStringLiteral("Łódź,   "));
 }

@@ -39,6 +39,7 @@ public:
             throw DatabaseError("cannot read the row");
         return *found_;
     }
+    QString StateName(int32_t, int32_t) override { return {}; }
 
 private:
     const QString* found_ = nullptr;
@@ -60,7 +61,10 @@ public:
     QString GetChineseAnimal(int32_t) const override { return {}; }
     QString GetChineseSignType(int32_t) const override { return {}; }
     QString GetPlanetName(int32_t n) const override { return QStringLiteral("P%1").arg(n); }
-    QString GetString(int32_t n) const override { return QStringLiteral("{T%1 %2 %3 %4}").arg(n); }
+    QString GetString(int32_t n) const override
+    {
+        return n == 349 ? QStringLiteral("Worth") : QStringLiteral("{T%1 %2 %3 %4}").arg(n);
+    }
 };
 
 // Cusps move back one degree, so a cusp lies inside the house it opens.

@@ -21,6 +21,7 @@ void fillChart(tChart& chart)
     chart.NAME = QStringLiteral("Smith");
     chart.FIRSTNAME = QStringLiteral("Ann");
     chart.BIRTHPLACE = QStringLiteral("Paris");
+    chart.COUNTRY = 250;
     chart.STATE = 75;
     chart.DT = TDT{1975, 5, 3, 14, 30};
     chart.AddPlanet(1).SetLong(60.0 + 15.0 + 5.0 / 60.0);
@@ -44,11 +45,14 @@ TEST(Placeholders, Replace)
     const ScopedFormats formats{Formats{}};
     const OneDegreeOrb orb;
     const EnglishNames names;
+    const auto states = [](int32_t country, int32_t code) {
+        return country == 250 && code == 75 ? QStringLiteral("Île-de-France") : QString();
+    };
     const Case cases[] = {
         {"name", true, "[$N]", "Smith  "},
         {"field letter in lower case", true, "[$n]", "Smith  "},
         {"field followed by words", true, "[$N and more]", "  "},
-        {"first name, place, state", true, "[$F] of [$B] ([$S])", "Ann of Paris (75)  "},
+        {"first name, place, state by its name", true, "[$F] of [$B] ([$S])", "Ann of Paris (Île-de-France)  "},
         {"time in the short time format", true, "[$T]", "14:30  "},
         {"date in the long date format", true, "[$D]", "Saturday, 3 May 1975  "},
         {"no field C", true, "[$C]", "  "},
@@ -84,7 +88,7 @@ TEST(Placeholders, Replace)
         tChart chart;
         fillChart(chart);
         chart.SEX = c.man;
-        EXPECT_EQ(Placeholders(chart, names).Replace(c.in).toStdString(), c.out.toStdString())
+        EXPECT_EQ(Placeholders(chart, names, states).Replace(c.in).toStdString(), c.out.toStdString())
             << "input: " << c.in.toStdString();
     }
 }
@@ -105,4 +109,20 @@ TEST(Placeholders, ChartFieldsAreEscapedAndNotResolvedAgain)
     EXPECT_EQ(p.Replace(QStringLiteral("[$F]")), QStringLiteral("[$N]  "));
     EXPECT_EQ(p.Replace(QStringLiteral("[$B]")), QStringLiteral("A&lt;script&gt;  "));
     EXPECT_EQ(p.Replace(QStringLiteral("[[$F]|x]")), QStringLiteral("[$N]  "));
+}
+
+// A state's code means nothing to a reader: [$S] is the name or nothing.
+TEST(Placeholders, StateIsANameOrNothing)
+{
+    const EnglishNames names;
+    tChart chart;
+    fillChart(chart);
+    const QString text = QStringLiteral("([$S])");
+    EXPECT_EQ(Placeholders(chart, names).Replace(text), QStringLiteral("()  "));
+    EXPECT_EQ(Placeholders(chart, names, [](int32_t, int32_t) { return QString(); }).Replace(text),
+              QStringLiteral("()  "));
+    EXPECT_EQ(Placeholders(chart, names, [](int32_t, int32_t) { return QStringLiteral("A & B"); }).Replace(text),
+              QStringLiteral("(A &amp; B)  "));
+    const auto unreadable = [](int32_t, int32_t) -> QString { throw DatabaseError("connection lost"); };
+    EXPECT_EQ(Placeholders(chart, names, unreadable).Replace(text), QStringLiteral("()  "));
 }
