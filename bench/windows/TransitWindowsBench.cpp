@@ -17,15 +17,21 @@
 namespace selvanta::test {
 namespace {
 
+// What is timed: to the first screens of the page painted, or on to the
+// whole page in the view and painted again.
+enum class Until { FirstPaint, WholePage };
+
 // Chart 2 > Transits (or Previsions) of a natal window with the dialog
 // answered by fill, to the new window shown, exposed and its page painted;
 // the window's own figure as a counter.
 template <class W>
-void openFromCommand(benchmark::State& state, const char* command, const std::function<void(QDialog&)>& fill,
-                     const std::function<double(W&)>& count, const char* counter)
+void openFromCommand(benchmark::State& state, Until until, const char* command,
+                     const std::function<void(QDialog&)>& fill, const std::function<double(W&)>& count,
+                     const char* counter)
 {
     ProgramData program;
     WindowEnv env;
+    env.options.documentRoot = QStringLiteral(SELVANTA_DATA_DIR);
     DataPlanets planets;
     env.options.display[dtTransits] = {"name", "aspects", "analysis"};
     tChart chart;
@@ -47,8 +53,14 @@ void openFromCommand(benchmark::State& state, const char* command, const std::fu
             state.SkipWithError("no window opened");
             break;
         }
-        if (!watch.waitForPaint(*w->HtmlPanel()->viewport())) {
+        QWidget& page = *w->HtmlPanel()->viewport();
+        if (!watch.waitForPaint(page)) {
             state.SkipWithError("the page was never painted");
+            break;
+        }
+        // The rest of a long page comes after the first paint, and is painted.
+        if (until == Until::WholePage && !watch.waitForPaint(page, watch.count(&page))) {
+            state.SkipWithError("the whole page was never painted");
             break;
         }
         state.PauseTiming();
@@ -61,10 +73,10 @@ void openFromCommand(benchmark::State& state, const char* command, const std::fu
 
 // Twelve months of all ten bodies: the search, the weights, the tables and
 // the interpretation.
-void BM_OpenTransitsWindow(benchmark::State& state)
+void openTransitsWindow(benchmark::State& state, Until until)
 {
     openFromCommand<TTransitsWindow>(
-        state, "TransitsItem",
+        state, until, "TransitsItem",
         [](QDialog& d) {
             d.findChild<QListWidget*>(QStringLiteral("PlanetsLB"))->selectAll();
             d.findChild<QLineEdit*>(QStringLiteral("DateEd"))->setText(QStringLiteral("03/07/2026"));
@@ -72,13 +84,22 @@ void BM_OpenTransitsWindow(benchmark::State& state)
         },
         [](TTransitsWindow& w) { return double(w.TRANS.Count()); }, "transits");
 }
+void BM_OpenTransitsWindow(benchmark::State& state)
+{
+    openTransitsWindow(state, Until::FirstPaint);
+}
 BENCHMARK(BM_OpenTransitsWindow)->Unit(benchmark::kMillisecond);
+void BM_OpenTransitsWindowWholePage(benchmark::State& state)
+{
+    openTransitsWindow(state, Until::WholePage);
+}
+BENCHMARK(BM_OpenTransitsWindowWholePage)->Unit(benchmark::kMillisecond);
 
 // A thousand daily moments: a chart and a day comparison each, the table.
-void BM_OpenPrevisionsWindow(benchmark::State& state)
+void openPrevisionsWindow(benchmark::State& state, Until until)
 {
     openFromCommand<TPrevisionsWindow>(
-        state, "PrevisionsItem",
+        state, until, "PrevisionsItem",
         [](QDialog& d) {
             d.findChild<QLineEdit*>(QStringLiteral("DateEd"))->setText(QStringLiteral("03/07/2026"));
             d.findChild<QLineEdit*>(QStringLiteral("TimeED"))->setText(QStringLiteral("10:00"));
@@ -87,7 +108,16 @@ void BM_OpenPrevisionsWindow(benchmark::State& state)
         },
         [](TPrevisionsWindow& w) { return double(w.PREV.size()); }, "moments");
 }
+void BM_OpenPrevisionsWindow(benchmark::State& state)
+{
+    openPrevisionsWindow(state, Until::FirstPaint);
+}
 BENCHMARK(BM_OpenPrevisionsWindow)->Unit(benchmark::kMillisecond);
+void BM_OpenPrevisionsWindowWholePage(benchmark::State& state)
+{
+    openPrevisionsWindow(state, Until::WholePage);
+}
+BENCHMARK(BM_OpenPrevisionsWindowWholePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvanta::test

@@ -13,8 +13,10 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -66,15 +68,104 @@ QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, co
 void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize)
 {
     document_ = BuildDocument(NewHtml, Css, FontName, FontSize);
+    hasDocument_ = true;
+    // Qt parses a long page (a year of transits has thousands of table cells)
+    // for a good part of a second before the first line shows. The first
+    // screens alone come at once; they look as the top of the whole page does,
+    // since the cut never falls inside a table.
+    const qsizetype cut = isVisible() ? FirstScreensEnd(document_) : -1;
+    if (cut < 0) {
+        partShown_ = false;
+        showDocument(document_);
+        return;
+    }
+    partShown_ = true;
+    showDocument(document_.left(cut) + QStringLiteral("\n</body></html>"));
+}
+
+void tHtmlPanel::ensureLoaded()
+{
+    if (!partShown_)
+        return;
+    partShown_ = false;
+    const int scrolled = verticalScrollBar()->value();
+    showDocument(document_);
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void tHtmlPanel::showDocument(const QString& html)
+{
     // With the scroll bar there from the start a long page is laid out once;
     // appearing afterwards, it would narrow the page and lay it all out again.
     // A short page loses the bar again (laid out again, cheaply).
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     if (policy == Qt::ScrollBarAsNeeded)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHtml(document_);
+    setHtml(html);
     setVerticalScrollBarPolicy(policy);
-    hasDocument_ = true;
+}
+
+qsizetype tHtmlPanel::FirstScreensEnd(const QString& document)
+{
+    // A page this short is parsed quickly whole; the first part holds more
+    // than the tallest screen shows.
+    constexpr qsizetype kLongPage = 64 * 1024;
+    constexpr qsizetype kFirstPart = 8 * 1024;
+    if (document.size() < kLongPage)
+        return -1;
+    static const QRegularExpression tableTag(QStringLiteral("<(/?)table\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const qsizetype body = document.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+    int depth = 0;
+    for (auto it = tableTag.globalMatch(document, std::max<qsizetype>(body, 0)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.capturedView(1).isEmpty()) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        if (depth == 0 && m.capturedStart() >= kFirstPart)
+            return m.capturedStart();
+        ++depth;
+    }
+    return -1;
+}
+
+namespace {
+
+// What the user does, on the panel or its viewport: it must reach the whole page.
+bool byTheUser(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool tHtmlPanel::event(QEvent* e)
+{
+    if (byTheUser(e->type()))
+        ensureLoaded();
+    return QTextBrowser::event(e);
+}
+
+bool tHtmlPanel::viewportEvent(QEvent* e)
+{
+    if (byTheUser(e->type()))
+        ensureLoaded();
+    const bool handled = QTextBrowser::viewportEvent(e);
+    // The rest once the first screens are on the screen.
+    if (e->type() == QEvent::Paint && partShown_)
+        QTimer::singleShot(0, this, &tHtmlPanel::ensureLoaded);
+    return handled;
 }
 
 namespace {
@@ -144,8 +235,9 @@ PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMa
 
 }  // namespace
 
-int tHtmlPanel::GetPrintPageCount(QPrinter& printer) const
+int tHtmlPanel::GetPrintPageCount(QPrinter& printer)
 {
+    ensureLoaded();
     if (!hasDocument_)
         return 0;
     return printLayout(*document(), printer, printMargins_).doc->pageCount();
@@ -178,9 +270,9 @@ tHtmlPanel::PrintJob::~PrintJob()
     painter_->end();
 }
 
-void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage,
-                            int ToPage) const
+void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage, int ToPage)
 {
+    ensureLoaded();
     if (!hasDocument_)
         return;
     const PrintLayout layout = printLayout(*document(), printer, printMargins_);

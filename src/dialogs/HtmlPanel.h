@@ -27,18 +27,25 @@ public:
     // as "&lt;", so the viewer shows it as a browser would.
     static QString ShownAsText(const QString& html);
 
+    // A long page in a shown panel shows its first screens at once and the
+    // whole page once they are painted, or before anything reads or prints it.
     void SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize);
+    // The whole page in the view, now.
+    void ensureLoaded();
+    // Where a long page can be cut for its first screens: before a table that
+    // stands outside any other table, some screens in; -1 when the page is
+    // short or has no such place.
+    static qsizetype FirstScreensEnd(const QString& document);
     bool HasDocument() const { return hasDocument_; }
     const QString& Document() const { return document_; }
 
     // Pages of the shown document on printer, laid out inside the print margins.
-    int GetPrintPageCount(QPrinter& printer) const;
+    int GetPrintPageCount(QPrinter& printer);
     // Prints pages FromPage..ToPage with the header in the top margin and
     // "page footer" in the bottom margin; nothing when no document is shown.
     // A margin too narrow for its header or footer line moves the text
     // inwards, so neither is ever written over the text.
-    void PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage,
-                    int ToPage) const;
+    void PrintPages(QPrinter& printer, const QString& Header, const QString& Footer, int FromPage, int ToPage);
 
     // Print margins from the paper's edges, in millimetres (0.5 inch at first).
     void setPrintMargins(const QMarginsF& millimetres) { printMargins_ = millimetres; }
@@ -75,11 +82,15 @@ signals:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     // What a refused image is drawn as: one transparent pixel.
     static QImage refusedImage();
+    void showDocument(const QString& html);
     bool hasDocument_ = false;
+    bool partShown_ = false;  // only the first screens are in the view
     QString document_;
     QString resourceRoot_;
     QMarginsF printMargins_{12.7, 12.7, 12.7, 12.7};

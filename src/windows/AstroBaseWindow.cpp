@@ -268,11 +268,13 @@ void TAstroBaseWindow::CopyAll()
 
 void TAstroBaseWindow::CopyToCB()
 {
+    htmlPanel_->ensureLoaded();
     htmlPanel_->copy();
 }
 
 void TAstroBaseWindow::SelectAll()
 {
+    htmlPanel_->ensureLoaded();
     htmlPanel_->selectAll();
 }
 

@@ -67,8 +67,9 @@ void TPrevisionsWindow::build()
     setHelpContext(5031);
     setWindowTitle(T(77) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     Display();
-    SetHtml();
+    // Shown first: a long series shows its first screens at once.
     show();
+    SetHtml();
 }
 
 void TPrevisionsWindow::UpdateMenuItems()
@@ -111,8 +112,9 @@ void TPrevisionsWindow::DisplayTableAspects()
                 + QStringLiteral("</th><th>") + T(303) + QStringLiteral("</th><th>") + T(304)
                 + QStringLiteral("</th><th>") + T(305) + QStringLiteral("</TH></TR>"));
     const QString cell = QStringLiteral("</td><td class=\"integer\" width=60>");
-    for (const tPrevisionRec& r : PREV) {
-        CONTENT.Add(QStringLiteral("<TR><TD class=\"date\" width=100><a href=\"") + LinkKey(r.DT)
+    for (std::size_t i = 0; i < PREV.size(); ++i) {
+        const tPrevisionRec& r = PREV[i];
+        CONTENT.Add(tableBreakBefore(i) + QStringLiteral("<TR><TD class=\"date\" width=100><a href=\"") + LinkKey(r.DT)
                     + QStringLiteral("\">") + DToC(r.DT) + QStringLiteral("</a></td><td class=\"time\" width=70>")
                     + TToC(r.DT));
         CONTENT.Add(cell + formatFixed(r.POS, 6, 0));

@@ -28,6 +28,17 @@ inline const QString kTableEnd = QStringLiteral("</table><br><br>\n");
 inline const QString kRowEnd = QStringLiteral("</td></tr>");
 inline const QString kRetroStart = QStringLiteral("</td><td class=\"retro\" width=15>");
 inline const QString kNbsp = QStringLiteral("&nbsp;");
+// A long list goes into one table per this many entries, the tables one under
+// the other with the same columns. The viewer lays a table out whole: one
+// table of a thousand rows kept a window blank for half a second.
+inline constexpr int kEntriesPerTable = 20;
+inline const QString kTableBreak = QStringLiteral("</table>\n<table>");
+
+// Before entry i of a long list: a break into the next table when i starts one.
+inline QString tableBreakBefore(std::size_t i)
+{
+    return i > 0 && i % kEntriesPerTable == 0 ? kTableBreak : QString();
+}
 
 inline QString T(int32_t n)
 {

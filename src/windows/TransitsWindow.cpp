@@ -99,8 +99,10 @@ void TTransitsWindow::DisplayTableAspects()
     CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>") + T(298)
                 + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th colspan=4>") + T(300)
                 + QStringLiteral("</th></tr>"));
-    for (const tTransitrec& t : TRANS) {
-        CONTENT.Add(pairCells(*CHART, t) + QStringLiteral("</td><td class=\"float\" width=60>") + angleText(t));
+    for (int32_t i = 0; i < TRANS.Count(); ++i) {
+        const tTransitrec& t = TRANS[i];
+        CONTENT.Add(tableBreakBefore(i) + pairCells(*CHART, t) + QStringLiteral("</td><td class=\"float\" width=60>")
+                    + angleText(t));
         CONTENT.Add(tailCells(t));
         CONTENT.Add(QStringLiteral("<tr><td>&nbsp;</td><td class=\"transitdata\">&nbsp;</td>"
                                    "<td class=\"ttransitdata\" colspan=2>")
@@ -118,10 +120,13 @@ void TTransitsWindow::DisplayTableList()
                 + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th>") + T(265)
                 + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th><th colspan=4>") + T(300)
                 + QStringLiteral("</th></tr>"));
-    for (const tTransitrec& t : TRANS)
-        CONTENT.Add(pairCells(*CHART, t) + QStringLiteral("</td><td class=\"date\" width=100>") + DToC(t.DT)
+    for (int32_t i = 0; i < TRANS.Count(); ++i) {
+        const tTransitrec& t = TRANS[i];
+        CONTENT.Add(tableBreakBefore(i) + pairCells(*CHART, t) + QStringLiteral("</td><td class=\"date\" width=100>")
+                    + DToC(t.DT)
                     + QStringLiteral("</td><td class=\"time\" width=60>") + TToC(t.DT)
                     + QStringLiteral("</td><td class=\"float\" width=60>") + angleText(t) + tailCells(t));
+    }
     CONTENT.Add(QStringLiteral("</TABLE><br><br>\n"));
 }
 

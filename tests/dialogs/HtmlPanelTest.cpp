@@ -13,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace selvanta {
 namespace {
@@ -128,6 +131,121 @@ TEST(HtmlPanel, TheScrollBarFollowsThePageLength)
         EXPECT_EQ(panel.verticalScrollBar()->isVisible(), r.bar);
         // The text runs to the visible width: the last line is not cut off.
         EXPECT_LE(panel.document()->textWidth(), panel.viewport()->width());
+    }
+}
+
+// A page of n tables of ten rows each; row text "t<table>r<row>".
+QString tablesPage(int n)
+{
+    QString page;
+    for (int t = 0; t < n; ++t) {
+        page += QStringLiteral("<table>");
+        for (int r = 0; r < 10; ++r)
+            page += QStringLiteral("<tr><td class=\"glyph\">t%1r%2</td><td width=100>cell</td><td>cell</td></tr>\n")
+                        .arg(t)
+                        .arg(r);
+        page += QStringLiteral("</table>\n");
+    }
+    return page;
+}
+
+// The panel on the screen, then the page set.
+void showOnScreen(tHtmlPanel& panel, const QString& body)
+{
+    panel.resize(400, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.SetHtmlFromStr(body, QString(), QStringLiteral("Serif"), 12);
+}
+
+// Cut only before a table that stands outside every table, some screens in,
+// and only in a long page.
+TEST(HtmlPanel, ALongPageIsCutForItsFirstScreensOnlyBetweenTables)
+{
+    const QString filler = QStringLiteral("<p>%1</p>").arg(QString(10000, QLatin1Char('x')));
+    const QString tail = QStringLiteral("<p>%1</p>").arg(QString(70000, QLatin1Char('y')));
+    const QString nested = QStringLiteral("<table><tr><td><table><tr><td>in</td></tr></table>%1</td></tr></table>")
+                               .arg(QString(70000, QLatin1Char('z')));
+    struct Row {
+        const char* name;
+        QString body;
+        QString cutBefore;  // empty: no cut
+    };
+    const Row rows[] = {
+        {"a short page", tablesPage(20), QString()},
+        {"first table far enough in", QStringLiteral("<table><tr><td>a</td></tr></table>") + filler
+                                          + QStringLiteral("<TABLE id=second>") + tail + QStringLiteral("</TABLE>"),
+         QStringLiteral("<TABLE id=second>")},
+        {"long text, no table after it", filler + tail, QString()},
+        {"tables only inside one long table", filler + nested, QStringLiteral("<table><tr><td><table>")},
+        {"one long table from the start", nested + filler, QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString document = tHtmlPanel::BuildDocument(row.body, QString(), QStringLiteral("Serif"), 12);
+        const qsizetype cut = tHtmlPanel::FirstScreensEnd(document);
+        if (row.cutBefore.isEmpty())
+            EXPECT_EQ(cut, -1);
+        else
+            EXPECT_EQ(cut, document.indexOf(row.cutBefore));
+    }
+}
+
+// A long page shows its first screens at once and then, without the user
+// doing anything, the whole page, exactly as if it had been set whole.
+TEST(HtmlPanel, ALongPageInAShownPanelComesWholeAfterItsFirstScreens)
+{
+    const QString body = tablesPage(400);
+    tHtmlPanel whole;
+    whole.SetHtmlFromStr(body, QString(), QStringLiteral("Serif"), 12);
+    ASSERT_TRUE(whole.toPlainText().contains(QStringLiteral("t399r9")));
+
+    tHtmlPanel panel;
+    showOnScreen(panel, body);
+    EXPECT_TRUE(panel.toPlainText().contains(QStringLiteral("t0r0")));
+    EXPECT_FALSE(panel.toPlainText().contains(QStringLiteral("t399r9")));
+    EXPECT_EQ(panel.Document(), whole.Document());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("t399r9")); }));
+    EXPECT_EQ(panel.toPlainText(), whole.toPlainText());
+    EXPECT_EQ(panel.verticalScrollBar()->value(), 0);
+}
+
+// What the user does, and printing, meet the whole page even before it came
+// on its own.
+TEST(HtmlPanel, WhatTheUserDoesMeetsTheWholePage)
+{
+    const QString body = tablesPage(400);
+    struct Row {
+        const char* name;
+        std::function<void(tHtmlPanel&)> act;
+    };
+    const Row rows[] = {
+        {"select all and copy with the keys",
+         [](tHtmlPanel& p) {
+             QTest::keyClick(&p, Qt::Key_A, Qt::ControlModifier);
+             EXPECT_TRUE(p.textCursor().selectedText().contains(QStringLiteral("t399r9")));
+         }},
+        {"the wheel",
+         [](tHtmlPanel& p) {
+             QWheelEvent wheel(QPointF(10, 10), p.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(p.viewport(), &wheel);
+         }},
+        {"a click", [](tHtmlPanel& p) { QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, QPoint(10, 10)); }},
+        {"printing",
+         [](tHtmlPanel& p) {
+             QPrinter printer(QPrinter::ScreenResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             EXPECT_GT(p.GetPrintPageCount(printer), 20);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        tHtmlPanel panel;
+        showOnScreen(panel, body);
+        ASSERT_FALSE(panel.toPlainText().contains(QStringLiteral("t399r9")));
+        row.act(panel);
+        EXPECT_TRUE(panel.toPlainText().contains(QStringLiteral("t399r9")));
     }
 }
 

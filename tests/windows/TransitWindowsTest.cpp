@@ -96,19 +96,23 @@ struct TransitsSetup {
     TNatalWindow* natal = nullptr;
     TTransitsWindow* transits = nullptr;
 
-    TransitsSetup()
+    // months and every body (a year of transits) or the Sun and Venus.
+    explicit TransitsSetup(const QString& months = QStringLiteral("2"), bool everyBody = false)
     {
         WindowEnv::fillChart(chart);
         chart.INDEX = 42;
         env.options.display[dtTransits] = {"name", "aspects", "list", "analysis"};
         natal = openNatal(env, chart);
-        env.dialogs.onExec = [](QDialog& d) {
+        env.dialogs.onExec = [=](QDialog& d) {
             showActive(d);
             EXPECT_TRUE(qobject_cast<TTransitsDlg*>(&d));
             EXPECT_EQ(field(d, "CityED")->text(), QStringLiteral("Paris"));
-            clickLine(d, "PlanetsLB", 0);
+            auto* bodies = field<QListWidget>(d, "PlanetsLB");
+            for (int row = 0; row < bodies->count(); ++row)
+                if (row == 0 || (everyBody && !bodies->item(row)->isSelected()))
+                    clickLine(d, "PlanetsLB", row);
             typeInto(d, "DateEd", QStringLiteral("03/07/2026"));
-            typeInto(d, "StepED", QStringLiteral("2"));
+            typeInto(d, "StepED", months);
             shot(d, "transits-dialog");
             click(d, "OkBtn");
             return d.result();
@@ -155,6 +159,35 @@ TEST(TransitsWindow, TheCommandSearchesOnceWeighsAndShowsTheSections)
     EXPECT_EQ(w.item("Chart31")->text(), QStringLiteral("*75"));
     EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("SaveBtn"))->isEnabled());
     EXPECT_TRUE(w.findChild<QToolButton*>(QStringLiteral("AnalysisBtn"))->isEnabled());
+}
+
+// A year of every body: hundreds of transits, each table of the page holds
+// at most 20 of them under the same columns, and the window shows the whole
+// page as a panel given it at once does.
+TEST(TransitsWindow, AYearOfTransitsComesInTablesOfTwentyAndWhole)
+{
+    TransitsSetup s(QStringLiteral("12"), true);
+    ASSERT_NE(s.transits, nullptr);
+    TTransitsWindow& w = *s.transits;
+    ASSERT_GT(w.TRANS.Count(), 300);
+    const QString page = w.CONTENT.TEXT;
+    const QString aspects = page.left(page.indexOf(QStringLiteral("</table><br><br>")));
+    const QStringList tables = aspects.split(QStringLiteral("</table>\n<table>"));
+    EXPECT_EQ(tables.size(), (w.TRANS.Count() + 19) / 20);
+    int entries = 0;
+    for (const QString& t : tables) {
+        const int n = int(t.count(QStringLiteral("<tr><td class=\"glyph\">")));
+        EXPECT_LE(n, 20);
+        EXPECT_EQ(t.count(QStringLiteral("<td class=\"ttransitdata\"")), n);  // each with its dates row
+        EXPECT_EQ(t.count(QStringLiteral("<th")), &t == &tables.front() ? 4 : 0);
+        entries += n;
+    }
+    EXPECT_EQ(entries, w.TRANS.Count());
+
+    tHtmlPanel& shown = *w.HtmlPanel();
+    tHtmlPanel whole;
+    whole.SetHtmlFromStr(page, QString(), s.env.options.font.name, s.env.options.font.size);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.toPlainText() == whole.toPlainText(); }));
 }
 
 TEST(TransitsWindow, CancelOrNoPlanetOpensNothing)
