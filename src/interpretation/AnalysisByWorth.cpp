@@ -1,4 +1,4 @@
-// The aspect, comparison and transit kinds of tAnalysis.
+// The aspect, comparison and transit kinds of tAnalysis: texts ranked by worth.
 #include "interpretation/Analysis.h"
 
 #include "calc/AspectTable.h"
