@@ -29,12 +29,7 @@ template <class Glyph, class Wheel = tUSWheel>
 class Ring {
 public:
     explicit Ring(Wheel& wheel) : wheel_(wheel) {}
-    void add(tPlanet& object)
-    {
-        auto G = std::make_shared<Glyph>(&wheel_, &object, wheel_.ASPD);
-        glyphs_.push_back(G.get());
-        wheel_.InsertElement(G);
-    }
+    void add(tPlanet& object) { wheel::AddGlyph<Glyph>(wheel_, object, glyphs_); }
     void spread(double r, double within = 0)
     {
         tSpreadList list;

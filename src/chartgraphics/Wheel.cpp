@@ -114,11 +114,7 @@ void tWheel::Setup()
 {
     tElement::Setup();
     std::vector<tGPlanet*> glyphs;
-    auto addGlyph = [this, &glyphs](tPlanet& planet) {
-        auto G = std::make_shared<tWheelPlanet>(this, &planet, ASPD);
-        glyphs.push_back(G.get());
-        InsertElement(G);
-    };
+    auto addGlyph = [this, &glyphs](tPlanet& planet) { wheel::AddGlyph<tWheelPlanet>(*this, planet, glyphs); };
     for (int32_t i = 1; i <= 12; ++i)
         addGlyph(RequireObject(*CHART, i));
     if (CHART->HOUSETYPE < NO_HOUSES) {
@@ -167,11 +163,7 @@ void tTwoWheel::Setup()
 {
     tWheel::Setup();
     std::vector<tGPlanet*> glyphs;
-    auto addGlyph = [this, &glyphs](tPlanet& planet) {
-        auto G = std::make_shared<tWheelPlanet2>(this, &planet, ASPD);
-        glyphs.push_back(G.get());
-        InsertElement(G);
-    };
+    auto addGlyph = [this, &glyphs](tPlanet& planet) { wheel::AddGlyph<tWheelPlanet2>(*this, planet, glyphs); };
     for (int32_t i = 1; i <= 12; ++i)
         addGlyph(RequireObject(*CHART2, i));
     if (CHART2->HOUSETYPE < NO_HOUSES) {

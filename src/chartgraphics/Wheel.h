@@ -4,11 +4,13 @@
 #include "chartgraphics/SpreadList.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace selvanta {
 
 class tChart;
+class tPlanet;
 class tRecordElement;
 
 // The standard zodiac wheel: the band between RADIUS1 and RADIUS2 with sign
@@ -66,6 +68,15 @@ void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, doubl
 // second ring there when one is too small for all: neighbours then
 // alternate between an outer and an inner ring just inside that circle.
 void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double r, double within = 0);
+// Makes the Glyph of object on wheel, inserts it there and keeps it among
+// the glyphs SpreadRing spreads once the ring is complete.
+template <class Glyph, class Wheel>
+void AddGlyph(Wheel& wheel, tPlanet& object, std::vector<tGPlanet*>& glyphs)
+{
+    auto G = std::make_shared<Glyph>(&wheel, &object, wheel.ASPD);
+    glyphs.push_back(G.get());
+    wheel.InsertElement(G);
+}
 }  // namespace wheel
 
 }  // namespace selvanta

@@ -24,18 +24,6 @@ tWheel3::tWheel3(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR
 {
 }
 
-namespace {
-
-template <class Glyph>
-void addGlyph(tWheel3& wheel, tPlanet& object, std::vector<tGPlanet*>& glyphs)
-{
-    auto G = std::make_shared<Glyph>(&wheel, &object, wheel.ASPD);
-    glyphs.push_back(G.get());
-    wheel.InsertElement(G);
-}
-
-}  // namespace
-
 void tWheel3::Setup()
 {
     tElement::Setup();
@@ -46,9 +34,9 @@ void tWheel3::Setup()
     }
     std::vector<tGPlanet*> glyphs;
     for (int32_t i = 1; i <= 12; ++i)
-        addGlyph<tWheel3Planet>(*this, RequireObject(*CHART, i), glyphs);
+        wheel::AddGlyph<tWheel3Planet>(*this, RequireObject(*CHART, i), glyphs);
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
-        addGlyph<tWheel3Planet>(*this, CHART->GetItems(i), glyphs);
+        wheel::AddGlyph<tWheel3Planet>(*this, CHART->GetItems(i), glyphs);
     tSpreadList list;
     wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
 }
@@ -114,14 +102,14 @@ void tWheel4::Setup()
     // Glyphs first: they are drawn under the cusps and win the hit test.
     std::vector<tGPlanet*> glyphs;
     for (int32_t i = 1; i <= 12; ++i)
-        addGlyph<tWheel4Planet>(*this, RequireObject(*CHART, i), glyphs);
+        wheel::AddGlyph<tWheel4Planet>(*this, RequireObject(*CHART, i), glyphs);
     if (CHART->HOUSETYPE != NO_HOUSES) {
         for (int32_t i = 1; i <= 12; ++i)
             InsertElement(std::make_shared<tHouse3>(this, &RequireCusp(*CHART, i), RADIUS1, RADIUS2, RADIUS3,
                                                     RADIUS4, ASPD));
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
-        addGlyph<tWheel4Planet>(*this, CHART->GetItems(i), glyphs);
+        wheel::AddGlyph<tWheel4Planet>(*this, CHART->GetItems(i), glyphs);
     tSpreadList list;
     wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
 }

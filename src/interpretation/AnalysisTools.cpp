@@ -14,7 +14,10 @@ constexpr int32_t TEXT_WORTH = 349;  // "Worth"
 }  // namespace
 
 tanalysetools::tanalysetools(const tChart& AChart, int32_t ASection, const AnalysisEnv& env)
-    : CHART(&AChart), SECTION(ASection), env_(env), placeholders_(AChart, env.names,
+    : CHART(&AChart),
+      SECTION(ASection),
+      env_(env),
+      placeholders_(AChart, env.names,
                     [&data = env.data](int32_t country, int32_t code) { return data.StateName(country, code); })
 {
     env_.data.ShowSection(env_.language, SECTION);

@@ -288,14 +288,10 @@ void TAstroBaseWindow::InfoWindow(int32_t X, int32_t Y)
 {
     WindowTexts& texts = WindowTexts::current();
     const QString crlf = QStringLiteral("\r\n");
-    const Formats& formats = Formats::current();
-    // The birth moment, "dddd d mmmm yyyy" and the short time.
-    const QString moment = formats.locale.toString(toQDate(CHART->DT), QStringLiteral("dddd d MMMM yyyy"))
-        + QLatin1Char(' ') + TToC(CHART->DT);
     const sections::PlaceNames place = sections::placeNames(*CHART);
     const QString text = place.place + (place.state.isEmpty() ? QString() : QLatin1Char(' ') + place.state) + crlf
         + place.country + crlf
-        + QLatin1Char(' ') + moment + crlf
+        + QLatin1Char(' ') + sections::longMoment(*CHART) + crlf
         + texts.GetString(54) + formatFixed(CHART->LT, 6, 2) + QLatin1Char(' ') + texts.GetString(55)
         + formatFixed(CHART->LG, 6, 2);
     new TInfoDlg(this, X, Y, ElementRef(), TExtInfo(), CHART->NAME, text);
