@@ -108,13 +108,14 @@ void TPrevisionsWindow::DisplayTableAspects()
 {
     if (PREV.empty())
         return;
-    CONTENT.Add(QStringLiteral("<TABLE><TR><TH>") + T(265) + QStringLiteral("</th><th>") + T(266)
-                + QStringLiteral("</th><th>") + T(303) + QStringLiteral("</th><th>") + T(304)
-                + QStringLiteral("</th><th>") + T(305) + QStringLiteral("</TH></TR>"));
+    const QString heading = QStringLiteral("<TR><TH>") + T(265) + QStringLiteral("</th><th>") + T(266)
+        + QStringLiteral("</th><th>") + T(303) + QStringLiteral("</th><th>") + T(304) + QStringLiteral("</th><th>")
+        + T(305) + QStringLiteral("</TH></TR>");
+    CONTENT.Add(QStringLiteral("<TABLE>") + heading);
     const QString cell = QStringLiteral("</td><td class=\"integer\" width=60>");
     for (std::size_t i = 0; i < PREV.size(); ++i) {
         const tPrevisionRec& r = PREV[i];
-        CONTENT.Add(tableBreakBefore(i) + QStringLiteral("<TR><TD class=\"date\" width=100><a href=\"") + LinkKey(r.DT)
+        CONTENT.Add(tableBreakBefore(i, heading) + QStringLiteral("<TR><TD class=\"date\" width=100><a href=\"") + LinkKey(r.DT)
                     + QStringLiteral("\">") + DToC(r.DT) + QStringLiteral("</a></td><td class=\"time\" width=70>")
                     + TToC(r.DT));
         CONTENT.Add(cell + formatFixed(r.POS, 6, 0));

@@ -29,15 +29,16 @@ inline const QString kRowEnd = QStringLiteral("</td></tr>");
 inline const QString kRetroStart = QStringLiteral("</td><td class=\"retro\" width=15>");
 inline const QString kNbsp = QStringLiteral("&nbsp;");
 // A long list goes into one table per this many entries, the tables one under
-// the other with the same columns. The viewer lays a table out whole: one
-// table of a thousand rows kept a window blank for half a second.
+// the other, each under the list's heading row: the viewer lays a table out
+// whole (one table of a thousand rows kept a window blank for half a second),
+// and it sizes a table's columns by what that table holds, headings included.
 inline constexpr int kEntriesPerTable = 20;
-inline const QString kTableBreak = QStringLiteral("</table>\n<table>");
 
-// Before entry i of a long list: a break into the next table when i starts one.
-inline QString tableBreakBefore(std::size_t i)
+// Before entry i of a long list: when i starts a table, the end of the one
+// before and the heading row again.
+inline QString tableBreakBefore(std::size_t i, const QString& headingRow)
 {
-    return i > 0 && i % kEntriesPerTable == 0 ? kTableBreak : QString();
+    return i > 0 && i % kEntriesPerTable == 0 ? QStringLiteral("</table>\n<table>") + headingRow : QString();
 }
 
 inline QString T(int32_t n)

@@ -96,12 +96,13 @@ QString tailCells(const tTransitrec& t)
 
 void TTransitsWindow::DisplayTableAspects()
 {
-    CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>") + T(298)
-                + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th colspan=4>") + T(300)
-                + QStringLiteral("</th></tr>"));
+    const QString heading = QStringLiteral("<tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>")
+        + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th colspan=4>") + T(300)
+        + QStringLiteral("</th></tr>");
+    CONTENT.Add(QStringLiteral("<table>") + heading);
     for (int32_t i = 0; i < TRANS.Count(); ++i) {
         const tTransitrec& t = TRANS[i];
-        CONTENT.Add(tableBreakBefore(i) + pairCells(*CHART, t) + QStringLiteral("</td><td class=\"float\" width=60>")
+        CONTENT.Add(tableBreakBefore(i, heading) + pairCells(*CHART, t) + QStringLiteral("</td><td class=\"float\" width=60>")
                     + angleText(t));
         CONTENT.Add(tailCells(t));
         CONTENT.Add(QStringLiteral("<tr><td>&nbsp;</td><td class=\"transitdata\">&nbsp;</td>"
@@ -116,13 +117,14 @@ void TTransitsWindow::DisplayTableAspects()
 
 void TTransitsWindow::DisplayTableList()
 {
-    CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>") + T(298)
-                + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th>") + T(265)
-                + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th><th colspan=4>") + T(300)
-                + QStringLiteral("</th></tr>"));
+    const QString heading = QStringLiteral("<tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>")
+        + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th>") + T(265)
+        + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th><th colspan=4>") + T(300)
+        + QStringLiteral("</th></tr>");
+    CONTENT.Add(QStringLiteral("<table>") + heading);
     for (int32_t i = 0; i < TRANS.Count(); ++i) {
         const tTransitrec& t = TRANS[i];
-        CONTENT.Add(tableBreakBefore(i) + pairCells(*CHART, t) + QStringLiteral("</td><td class=\"date\" width=100>")
+        CONTENT.Add(tableBreakBefore(i, heading) + pairCells(*CHART, t) + QStringLiteral("</td><td class=\"date\" width=100>")
                     + DToC(t.DT)
                     + QStringLiteral("</td><td class=\"time\" width=60>") + TToC(t.DT)
                     + QStringLiteral("</td><td class=\"float\" width=60>") + angleText(t) + tailCells(t));

@@ -16,7 +16,11 @@
 #include "windows/TransAnalysisWindow.h"
 #include "windows/TransitsWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QListWidget>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -96,9 +100,12 @@ struct TransitsSetup {
     TNatalWindow* natal = nullptr;
     TTransitsWindow* transits = nullptr;
 
-    // months and every body (a year of transits) or the Sun and Venus.
-    explicit TransitsSetup(const QString& months = QStringLiteral("2"), bool everyBody = false)
+    // months and every body (a year of transits) or the Sun and Venus;
+    // texts of the program's own wording where the test needs them.
+    explicit TransitsSetup(const QString& months = QStringLiteral("2"), bool everyBody = false,
+                           std::map<int32_t, QString> texts = {})
     {
+        env.texts.given = std::move(texts);
         WindowEnv::fillChart(chart);
         chart.INDEX = 42;
         env.options.display[dtTransits] = {"name", "aspects", "list", "analysis"};
@@ -162,24 +169,28 @@ TEST(TransitsWindow, TheCommandSearchesOnceWeighsAndShowsTheSections)
 }
 
 // A year of every body: hundreds of transits, each table of the page holds
-// at most 20 of them under the same columns, and the window shows the whole
-// page as a panel given it at once does.
+// at most 20 of them under the same heading row, and the window shows the
+// whole page as a panel given it at once does.
 TEST(TransitsWindow, AYearOfTransitsComesInTablesOfTwentyAndWhole)
 {
-    TransitsSetup s(QStringLiteral("12"), true);
+    TransitsSetup s(QStringLiteral("12"), true, {{13, QStringLiteral("R")}});  // the retrograde mark
     ASSERT_NE(s.transits, nullptr);
     TTransitsWindow& w = *s.transits;
     ASSERT_GT(w.TRANS.Count(), 300);
     const QString page = w.CONTENT.TEXT;
     const QString aspects = page.left(page.indexOf(QStringLiteral("</table><br><br>")));
     const QStringList tables = aspects.split(QStringLiteral("</table>\n<table>"));
+    const qsizetype headingAt = tables.front().indexOf(QStringLiteral("<tr><th"));
+    const QString heading = tables.front().mid(headingAt, tables.front().indexOf(QStringLiteral("</tr>")) + 5 - headingAt);
     EXPECT_EQ(tables.size(), (w.TRANS.Count() + 19) / 20);
     int entries = 0;
     for (const QString& t : tables) {
         const int n = int(t.count(QStringLiteral("<tr><td class=\"glyph\">")));
         EXPECT_LE(n, 20);
         EXPECT_EQ(t.count(QStringLiteral("<td class=\"ttransitdata\"")), n);  // each with its dates row
-        EXPECT_EQ(t.count(QStringLiteral("<th")), &t == &tables.front() ? 4 : 0);
+        // Each under the same heading row: the viewer sizes a table's columns by its own cells.
+        EXPECT_TRUE(t.contains(heading)) << t.left(300).toStdString();
+        EXPECT_EQ(t.count(QStringLiteral("<th")), 4);
         entries += n;
     }
     EXPECT_EQ(entries, w.TRANS.Count());
@@ -188,6 +199,29 @@ TEST(TransitsWindow, AYearOfTransitsComesInTablesOfTwentyAndWhole)
     tHtmlPanel whole;
     whole.SetHtmlFromStr(page, QString(), s.env.options.font.name, s.env.options.font.size);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.toPlainText() == whole.toPlainText(); }));
+    // The tables read as one: every column starts where it does in the first
+    // table (a retrograde mark may widen its narrow column by a pixel).
+    QTextDocument& doc = *shown.document();
+    const auto columnStarts = [&doc](const QTextTable& t) {
+        std::vector<double> x;
+        for (int c = 0; c < t.columns(); ++c)
+            x.push_back(doc.documentLayout()->blockBoundingRect(t.cellAt(1, c).firstCursorPosition().block()).x());
+        return x;
+    };
+    std::vector<double> first;
+    int shownTables = 0;
+    for (QTextFrame* f : doc.rootFrame()->childFrames()) {
+        const auto* t = qobject_cast<QTextTable*>(f);
+        if (!t || t->columns() != 10 || t->cellAt(1, 0).firstCursorPosition().block().text().isEmpty())
+            continue;  // the list's tables and the dates rows
+        const std::vector<double> x = columnStarts(*t);
+        if (first.empty())
+            first = x;
+        for (size_t c = 0; c < x.size(); ++c)
+            EXPECT_NEAR(x[c], first[c], 1.0) << "table " << shownTables << ", column " << c;
+        ++shownTables;
+    }
+    EXPECT_EQ(shownTables, tables.size());
 }
 
 TEST(TransitsWindow, CancelOrNoPlanetOpensNothing)
