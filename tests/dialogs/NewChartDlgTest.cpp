@@ -256,6 +256,7 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
         const char* name;
         Action act;
         const char* focus;
+        const char* message = nullptr;  // checked where given
     };
     const Row rows[] = {
         {"not a date", [](QDialog& d) { typeInto(d, "DateEd", QStringLiteral("13/45/1990")); }, "DateEd"},
@@ -266,19 +267,23 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
              click(d, "DontLookupCB");
              typeInto(d, "LatEd", QStringLiteral("91.00"));
          },
-         "LatEd"},
+         "LatEd",
+         "Latitude cannot be 91.00: it lies between -90.00 and 90.00, in degrees.minutes with at most 59 minutes."},
         {"minutes above 59",
          [](QDialog& d) {
              click(d, "DontLookupCB");
              typeInto(d, "LatEd", QStringLiteral("48.75"));
          },
-         "LatEd"},
+         "LatEd",
+         "Latitude cannot be 48.75: it lies between -90.00 and 90.00, in degrees.minutes with at most 59 minutes."},
         {"longitude above 180",
          [](QDialog& d) {
              click(d, "DontLookupCB");
              typeInto(d, "LongEd", QStringLiteral("180.10"));
          },
-         "LongEd"},
+         "LongEd",
+         "Longitude cannot be 180.10: it lies between -180.00 and 180.00, in degrees.minutes with at most 59 "
+         "minutes."},
         {"no latitude at all",
          [](QDialog& d) {
              click(d, "DontLookupCB");
@@ -310,6 +315,8 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
         EXPECT_EQ(Written::of(chart), before);
         ASSERT_EQ(env.messages.shown.size(), 1);
         EXPECT_EQ(env.messages.shown[0].icon, MsgIcon::Critical);
+        if (row.message)
+            EXPECT_EQ(env.messages.shown[0].text, QString::fromUtf8(row.message));
         env.messages.shown.clear();
     }
 }
