@@ -222,6 +222,7 @@ bool TNewChartDlg::FormClose()
 {
     // Everything is read and checked first; the chart changes only at the end.
     std::optional<CityChoice> place;
+    bool typedElsewhere = false;  // a place typed by hand other than the chart's
     if (ui->LookupCB->isChecked()) {
         if (placePicked_)
             place = CurrentCity();  // else, or without a match, the chart keeps its place
@@ -233,6 +234,7 @@ bool TNewChartDlg::FormClose()
         if (!lg)
             refuse(ui->LongEd, coordinateRefusal(PlaceQuantity::Longitude, 55, ui->LongEd->text()));
         place = CityChoice{ui->CityEd1->text(), Chart.STATE, Chart.COUNTRY, North ? *lt : -*lt, West ? *lg : -*lg};
+        typedElsewhere = place->name != Chart.BIRTHPLACE || place->lt != Chart.LT || place->lg != Chart.LG;
     }
 
     QDate date;
@@ -266,7 +268,9 @@ bool TNewChartDlg::FormClose()
         probe.DT = dt;
         probe.BIRTHPLACE = place ? place->name : Chart.BIRTHPLACE;
         probe.COUNTRY = place ? place->country : Chart.COUNTRY;
-        probe.STATE = state;
+        // The chart's state is its own place's: another place is looked up
+        // without it, and takes the atlas's state where the atlas knows it.
+        probe.STATE = typedElsewhere ? 0 : state;
         probe.LT = place ? place->lt : Chart.LT;
         probe.LG = place ? place->lg : Chart.LG;
         probe.HOUSETYPE = houseType;

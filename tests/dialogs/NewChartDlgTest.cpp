@@ -169,6 +169,28 @@ TEST(ChartEntry, OkWritesTheFieldsIntoTheChart)
              w.lt = -48.50;
              w.lg = -10.0;
          }},
+        {"manual, another place, zone auto: its own state's zone",
+         [](tChart& c) {
+             c.BIRTHPLACE = QStringLiteral("Los Angeles");
+             c.COUNTRY = 840;
+             c.STATE = 1000000442;
+             c.LT = 34.03;
+             c.LG = 118.15;
+             c.ADJUST = 0;
+         },
+         [](QDialog& d) {
+             click(d, "DontLookupCB");
+             typeInto(d, "CityEd1", QStringLiteral("Chicago"));
+             typeInto(d, "LatEd", QStringLiteral("41.51"));
+             typeInto(d, "LongEd", QStringLiteral("087.39"));
+         },
+         [](Written& w) {
+             w.place = QStringLiteral("Chicago");
+             w.state = 1000000669;
+             w.lt = 41.51;
+             w.lg = 87.39;
+             w.adjust = 6.00;  // Central, not Pacific 8.00
+         }},
         {"manual, untouched: the fields start from the chart",
          [](tChart& c) { c.LT = -33.51; c.LG = -151.02; },
          [](QDialog& d) { click(d, "DontLookupCB"); }, [](Written&) {}},
