@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 using namespace selvanta;
@@ -36,7 +37,14 @@ int main(int argc, char** argv)
     std::uniform_int_distribution<int> name(0, int(names.size()) - 1), firstName(0, int(first.size()) - 1);
     std::uniform_int_distribution<int> day(0, int(QDate(1800, 1, 1).daysTo(QDate(2100, 12, 31))));
     std::uniform_int_distribution<int> minute(0, 24 * 60 - 1), number(0, 999999);
-    std::uniform_real_distribution<double> latitude(-60.0, 66.0), longitude(-180.0, 180.0);
+    // Coordinates in whole minutes, stored as degrees.minutes as every editor
+    // stores them (-6.5999 would be 6 degrees 60 minutes, a value none takes).
+    std::uniform_int_distribution<int> latitude(-60 * 60, 66 * 60), longitude(-180 * 60, 180 * 60);
+    const auto degreesMinutes = [](int minutes) {
+        const int whole = std::abs(minutes);
+        const double value = whole / 60 + (whole % 60) / 100.0;
+        return minutes < 0 ? -value : value;
+    };
 
     TData data;
     data.SetDatabaseFolder(QString::fromLocal8Bit(argv[1]));
@@ -50,8 +58,8 @@ int main(int argc, char** argv)
         insert.setParam(1, first[firstName(random)]);
         insert.setParam(2, QDate(1800, 1, 1).addDays(day(random)));
         insert.setParam(3, QTime(0, 0).addSecs(60 * minute(random)));
-        insert.setParam(4, longitude(random));
-        insert.setParam(5, latitude(random));
+        insert.setParam(4, degreesMinutes(longitude(random)));
+        insert.setParam(5, degreesMinutes(latitude(random)));
         insert.execute();
     }
     data.ChartTrans.commit();

@@ -29,6 +29,7 @@ void MoveFirstPage(TBaseForm& window)
     tChart& chart = *natal->CHART;
     chart.BIRTHPLACE = MainOptions->GetBirthPlace();
     chart.COUNTRY = MainOptions->COUNTRY;
+    chart.STATE = MainOptions->STATE;
     chart.LT = MainOptions->LAT;
     chart.LG = MainOptions->LONG;
     Data->FindAdjust(chart);
@@ -88,6 +89,7 @@ bool ChooseHomePlace(TBaseForm& window)
         return false;
     MainOptions->BIRTHPLACE = name;
     MainOptions->COUNTRY = cities.fieldByName(QStringLiteral("COUNTRY")).asInteger();
+    MainOptions->STATE = cities.fieldByName(QStringLiteral("STATE")).asInteger();
     MainOptions->LAT = cities.fieldByName(QStringLiteral("LATITUDE")).value().toDouble();
     MainOptions->LONG = cities.fieldByName(QStringLiteral("LONGITUDE")).value().toDouble();
     return true;

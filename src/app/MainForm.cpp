@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace selvanta {
@@ -77,6 +78,13 @@ bool TMainForm::Start()
     m_options->SetLanguageTexts(LText);
     PlanetNames::install(LText);
     Data->SetLanguage(*LText);
+    if (const auto& refused = MainOptions->RefusedHomeCoordinate())
+        showMessage(nullptr, QStringLiteral("Error"),
+                    PlaceRangeRefusal(refused->quantity,
+                                      refused->key + QStringLiteral(" in ") + QFileInfo(MainOptions->INIFILENAME()).fileName(),
+                                      refused->value, Data->PlaceTexts())
+                        + QStringLiteral(" The home place is asked for again."),
+                    MsgIcon::Warning);
 
     if (!OpenChartTable())
         return false;
@@ -161,6 +169,7 @@ void TMainForm::FirstPage()
     chart.LT = MainOptions->LAT;
     chart.LG = MainOptions->LONG;
     chart.COUNTRY = MainOptions->COUNTRY;
+    chart.STATE = MainOptions->STATE;
     chart.ZODIAC = MainOptions->ZODIAC;
     chart.HOUSETYPE = MainOptions->HOUSETYPE;
     Data->FindAdjust(chart);

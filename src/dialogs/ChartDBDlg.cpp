@@ -28,6 +28,15 @@ TChartDBDlg::TChartDBDlg(QWidget* AOwner, EditorUse Use) : QDialog(AOwner), ui(s
     TIBTable2& t = Data->ChartTable;
     t.SetFiltered(false);
     t.SetIndexFieldNames(QStringLiteral("NAME"));
+    // The last chart located at start-up, or a chart saved since, stands after
+    // the rows read so far: the grid lists the table in name order, so read it
+    // again, in order, up to that row.
+    if (t.active() && t.state() == fb::DataSetState::Browse && t.hasRowsOutOfOrder() && !t.isEmpty()) {
+        const int32_t key = t.fieldByName(QStringLiteral("IDX")).asInteger();
+        t.refresh();
+        if (t.isEmpty() || t.fieldByName(QStringLiteral("IDX")).asInteger() != key)
+            Data->LocateChartRow(key);  // past the row limit: found by its key again
+    }
 
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);

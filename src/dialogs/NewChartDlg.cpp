@@ -207,23 +207,34 @@ namespace {
     throw ConvertError(error);
 }
 
+// The refusal of a typed coordinate, with the range and the minutes rule the
+// locality editor gives.
+QString coordinateRefusal(PlaceQuantity quantity, int32_t label, const QString& typed)
+{
+    const QString value = typed.trimmed();
+    return PlaceRangeRefusal(quantity, LanguageText(label), value.isEmpty() ? QStringLiteral("empty") : value,
+                             Data->PlaceTexts());
+}
+
 }  // namespace
 
 bool TNewChartDlg::FormClose()
 {
     // Everything is read and checked first; the chart changes only at the end.
     std::optional<CityChoice> place;
+    bool typedElsewhere = false;  // a place typed by hand other than the chart's
     if (ui->LookupCB->isChecked()) {
         if (placePicked_)
             place = CurrentCity();  // else, or without a match, the chart keeps its place
     } else {
         const std::optional<double> lt = ReadPacked(ui->LatEd->text(), 90, false);
         if (!lt)
-            refuse(ui->LatEd, QStringLiteral("'%1' is not a valid latitude").arg(ui->LatEd->text()));
+            refuse(ui->LatEd, coordinateRefusal(PlaceQuantity::Latitude, 54, ui->LatEd->text()));
         const std::optional<double> lg = ReadPacked(ui->LongEd->text(), 180, false);
         if (!lg)
-            refuse(ui->LongEd, QStringLiteral("'%1' is not a valid longitude").arg(ui->LongEd->text()));
+            refuse(ui->LongEd, coordinateRefusal(PlaceQuantity::Longitude, 55, ui->LongEd->text()));
         place = CityChoice{ui->CityEd1->text(), Chart.STATE, Chart.COUNTRY, North ? *lt : -*lt, West ? *lg : -*lg};
+        typedElsewhere = place->name != Chart.BIRTHPLACE || place->lt != Chart.LT || place->lg != Chart.LG;
     }
 
     QDate date;
@@ -244,14 +255,24 @@ bool TNewChartDlg::FormClose()
         }
     }
     const TDT dt = DateAndTime(date, time);
-    const int32_t houseType = ui->NoTimeBtn->isChecked() ? NO_HOUSES : 0;
+    // A chart keeps its house system; one without houses whose time is
+    // known again takes the options' system.
+    const int32_t houseType = ui->NoTimeBtn->isChecked()       ? NO_HOUSES
+                              : Chart.HOUSETYPE != NO_HOUSES ? Chart.HOUSETYPE
+                                                             : MainOptions->HOUSETYPE;
 
     double adjust = 0;
+    int32_t state = place ? place->state : Chart.STATE;
     if (ui->AdjustEd->text() == QLatin1String("auto")) {
         tChart probe;
         probe.DT = dt;
+        probe.BIRTHPLACE = place ? place->name : Chart.BIRTHPLACE;
         probe.COUNTRY = place ? place->country : Chart.COUNTRY;
-        probe.STATE = place ? place->state : Chart.STATE;
+        // The chart's state is its own place's: another place is looked up
+        // without it, and takes the atlas's state where the atlas knows it.
+        probe.STATE = typedElsewhere ? 0 : state;
+        probe.LT = place ? place->lt : Chart.LT;
+        probe.LG = place ? place->lg : Chart.LG;
         probe.HOUSETYPE = houseType;
         if (!Data->FindAdjust(probe)) {
             showMessage(this, QGuiApplication::applicationDisplayName(), LanguageText(269));
@@ -260,6 +281,7 @@ bool TNewChartDlg::FormClose()
             return false;
         }
         adjust = probe.ADJUST;
+        state = probe.STATE;  // a place without its state gets the atlas's
     } else {
         const std::optional<double> typed = ReadPacked(ui->AdjustEd->text(), 16, true);
         if (!typed)
@@ -274,11 +296,11 @@ bool TNewChartDlg::FormClose()
     Chart.SEX = ui->MaleBtn->isChecked();
     if (place) {
         Chart.BIRTHPLACE = place->name;
-        Chart.STATE = place->state;
         Chart.COUNTRY = place->country;
         Chart.LT = place->lt;
         Chart.LG = place->lg;
     }
+    Chart.STATE = state;
     Chart.DT = dt;
     Chart.HOUSETYPE = houseType;
     Chart.ADJUST = adjust;

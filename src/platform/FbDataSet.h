@@ -95,6 +95,9 @@ public:
 
     int fetchedCount() const { return static_cast<int>(m_rows.size()); }
     bool allFetched() const { return m_allFetched; }
+    // Whether rows found by their key or inserted stand after the rows read
+    // so far, ahead of the cursor: out of the select's order until it reaches them.
+    bool hasRowsOutOfOrder() const { return !m_rowsAhead.empty(); }
     int fetchMore(int count);  // returns how many arrived
     void fetchAll();
 

@@ -5,6 +5,7 @@
 #include "platform/DataField.h"
 #include "platform/FbDatabase.h"
 #include "storage/IBTable2.h"
+#include "storage/PlaceColumns.h"
 
 #include <QDate>
 #include <QThread>
@@ -135,6 +136,8 @@ void ChartRecalc::compute(Pending& row, tChart& chart, const tCalc& calc) const
     try {
         try {
             loadChartRow(chart, FetchedRow(row.stored, inputTypes_));
+            if (!ChartPlaceFits(chart.LT, chart.LG, chart.ADJUST))
+                return;  // a post would refuse the row: it stays as it is
             calc.Calc_Chart(chart);
         } catch (const std::exception&) {
             return;  // a row that cannot be computed stays as it is

@@ -103,7 +103,8 @@ TData::~TData()
         t->close();
     CitySelQuery.close();
     for (fb::FbStatement* s :
-         {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL, &StateNameSQL})
+         {&ChartSQL, &ValueSQL, &AnaSQL, &HelpSQL, &AdjustPeriodSQL, &AdjustChangeSQL, &CountryNameSQL, &StateNameSQL,
+          &PlaceStateSQL})
         s->close();
     for (fb::FbTransaction* t : {&AstroTrans, &SettingsTrans, &AnaTrans, &ChartTrans, &LangTrans, &HelpTrans}) {
         try {
@@ -145,6 +146,9 @@ void TData::DesignFields()
     StarTable.declareField(QStringLiteral("MAGNITUDE")).setDisplayFormat(QStringLiteral("0.00"));
     // A changeover's clock reading, hours.minutes: 2.30 is half past two.
     Time2Table.declareField(QStringLiteral("TM")).setDisplayFormat(QStringLiteral("0.00"));
+    // Offsets too: -4.30 is four and a half hours, which "-4.3" would not say.
+    for (TIBTable2* t : {&Time1Table, &Time2Table})
+        t->declareField(QStringLiteral("ADJUST")).setDisplayFormat(QStringLiteral("0.00"));
 
     QStringList chartFloats{QStringLiteral("JULIANDAY"), QStringLiteral("ADJUST"), QStringLiteral("LONGITUDE"),
                             QStringLiteral("LATITUDE"), QStringLiteral("SIDERAL_T")};
@@ -284,7 +288,8 @@ void TData::CheckPlaces(const fb::FbDataSet& table) const
                                             {"LONGITUDE", PlaceQuantity::Longitude},
                                             {"ADJUST", PlaceQuantity::ZoneOffset}};
     static constexpr PlaceColumn period[] = {{"ADJUST", PlaceQuantity::ZoneOffset}};
-    static constexpr PlaceColumn changeover[] = {{"ADJUST", PlaceQuantity::ZoneOffsetOrCode}};
+    static constexpr PlaceColumn changeover[] = {{"ADJUST", PlaceQuantity::ZoneOffsetOrCode},
+                                                 {"TM", PlaceQuantity::ClockTime}};
     std::span<const PlaceColumn> columns;
     if (&table == &CityTable)
         columns = city;

@@ -46,6 +46,8 @@ public:
     // current row that no place or zone has. Every post of the atlas and chart
     // tables runs it; an editor may run it before its own close.
     void CheckPlaces(const fb::FbDataSet& table) const;
+    // The refusal texts of impossible coordinates and zones, in the language.
+    const PlaceRangeTexts& PlaceTexts() const { return placeTexts_; }
     void LanguageNames(QStringList& List);
     bool ValuesLocate(int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp);
     void ValuesFill(std::span<int32_t> V);  // room for eight values
@@ -85,6 +87,8 @@ public:
 
     // Time-zone lookup and country names, on statements of their own: the
     // atlas tables an editor may be bound to are neither moved, filtered nor closed.
+    // A chart without a state (STATE 0) whose place the atlas holds with one
+    // takes that state first.
     bool FindAdjust(tChart& Chart);
     QString FindCountry(int32_t Code, int32_t Language);
     // The name of state Code of country Country, as the city search shows it;
@@ -168,6 +172,9 @@ private:
     // Gives the chart table about to open its name-order index when a file
     // made before the index lacks it; looked at once per table and file.
     void AddChartNameIndex();
+    // The atlas state of the chart's place: a locality of that name in the
+    // chart's country at about its coordinates; 0 when there is none.
+    int32_t PlaceState(const tChart& Chart);
     std::vector<fb::DataField*> chartFields_;
     QSet<QString> chartTablesIndexed_;
     PlaceRangeTexts placeTexts_{QStringLiteral("*920"), QStringLiteral("*921"), QStringLiteral("*922")};
@@ -177,6 +184,7 @@ private:
     fb::FbStatement AdjustChangeSQL{AstroTrans};
     fb::FbStatement CountryNameSQL{AstroTrans};
     fb::FbStatement StateNameSQL{AstroTrans};
+    fb::FbStatement PlaceStateSQL{AstroTrans};
 };
 
 extern TData* Data;

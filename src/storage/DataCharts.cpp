@@ -255,10 +255,17 @@ void TData::RecalcAllThroughTable()
     ChartTable.open();
     ChartTable.first();
     while (!ChartTable.eof()) {
+        bool computed = false;
         try {
             LoadChart(chart);
-            Compute.Calc_Chart(chart);
+            // A place its post would refuse leaves the row as the statements' walk does.
+            if (ChartPlaceFits(chart.LT, chart.LG, chart.ADJUST)) {
+                Compute.Calc_Chart(chart);
+                computed = true;
+            }
         } catch (const std::exception&) {
+        }
+        if (!computed) {
             ChartTable.next();  // a row that cannot be computed stays as it is
             continue;
         }

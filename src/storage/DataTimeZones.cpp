@@ -160,8 +160,41 @@ void prepareOnce(fb::FbStatement& st, const char* sql)
 
 }  // namespace
 
+int32_t TData::PlaceState(const tChart& Chart)
+{
+    const QString name = Chart.BIRTHPLACE.trimmed();
+    if (name.isEmpty())
+        return 0;
+    // The name as the city search compares it, through its index.
+    prepareOnce(PlaceStateSQL, "select STATE, LATITUDE, LONGITUDE from CITY "
+                               "where CITY collate unicode_ci_ai = ? and COUNTRY = ?");
+    PlaceStateSQL.setParam(0, name);
+    PlaceStateSQL.setParam(1, Chart.COUNTRY);
+    PlaceStateSQL.execute();
+    // Several towns of a name in one country: the nearest, and none farther
+    // than about half a degree (a place typed by hand is no atlas place).
+    constexpr double kNear = 0.5;
+    int32_t state = 0;
+    double best = 2 * kNear;
+    while (PlaceStateSQL.fetch()) {
+        const double dLat = std::fabs(PlaceStateSQL.value(1).toDouble() - Chart.LT);
+        const double dLong = std::fabs(PlaceStateSQL.value(2).toDouble() - Chart.LG);
+        if (dLat <= kNear && dLong <= kNear && dLat + dLong < best) {
+            best = dLat + dLong;
+            state = intOf(PlaceStateSQL.value(0));
+        }
+    }
+    PlaceStateSQL.close();
+    return state;
+}
+
 bool TData::FindAdjust(tChart& Chart)
 {
+    // The country's own rows (state 0) are one zone of it: a place in a state
+    // of another zone would come out hours wrong.
+    if (Chart.STATE == 0)
+        Chart.STATE = PlaceState(Chart);
+
     bool Result = false;
     const int64_t D = int64_t{Chart.DT.YEAR} * 10000 + Chart.DT.MONTH * 100 + Chart.DT.DAY;
 

@@ -3,6 +3,7 @@
 #include "calc/AspectOptions.h"
 #include "model/ChartOptions.h"
 #include "storage/OptionItem.h"
+#include "storage/PlaceColumns.h"
 
 #include <QLocale>
 #include <QMargins>
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace selvanta {
 
@@ -208,6 +210,15 @@ public:
     QString DatabaseFolder() const { return m_docRoot + QStringLiteral("dbfiles-2.5/"); }
 
     QString GetBirthPlace() const { return BIRTHPLACE; }
+    // A home coordinate of the file that no editor would take (Latitude
+    // 48.85: 85 minutes), as written there; the home place was then set
+    // aside, as if the file had none.
+    struct RefusedCoordinate {
+        QString key;
+        QString value;
+        PlaceQuantity quantity;
+    };
+    const std::optional<RefusedCoordinate>& RefusedHomeCoordinate() const { return m_refusedHome; }
     QStringList GetDisplayContent(TOptionDisplayType D);
     void SetDisplayContent(TOptionDisplayType D, const QStringList& S);
 
@@ -265,6 +276,7 @@ private:
     // missing at start is written in full at shut-down.
     QString m_startText;
     bool m_fileWasThere = false;
+    std::optional<RefusedCoordinate> m_refusedHome;
 };
 
 }  // namespace selvanta

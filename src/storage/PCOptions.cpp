@@ -195,8 +195,28 @@ void TPCOptions::ReadIniFile(const QString&)
     FOOTER = ini.readString(kParameters, QStringLiteral("Footer"),
                             QStringLiteral("Printed with Selvanta"));
     BIRTHPLACE = ini.readString(kParameters, QStringLiteral("Birthplace"), QString());
-    LONG = readReal(ini, QStringLiteral("Longitude"), 0.0, 180.0);
-    LAT = readReal(ini, QStringLiteral("Latitude"), 0.0, 90.0);
+    // The home coordinates follow the editors' range rule. One that cannot be
+    // would put every chart of the home place elsewhere: the place is set
+    // aside and asked for again, as on a first start.
+    m_refusedHome.reset();
+    const struct {
+        const char* key;
+        PlaceQuantity quantity;
+        double& value;
+    } home[] = {{"Longitude", PlaceQuantity::Longitude, LONG}, {"Latitude", PlaceQuantity::Latitude, LAT}};
+    for (const auto& c : home) {
+        const QString key = QLatin1String(c.key);
+        c.value = ini.readReal(kParameters, key).value_or(0.0);
+        if (!m_refusedHome && !PlaceValueFits(c.quantity, c.value))
+            m_refusedHome = RefusedCoordinate{key, ini.readString(kParameters, key, QString()), c.quantity};
+    }
+    if (m_refusedHome) {
+        BIRTHPLACE.clear();
+        COUNTRY = 0;
+        STATE = 0;
+        LONG = 0.0;
+        LAT = 0.0;
+    }
     ZOOM = readReal(ini, QStringLiteral("Zoom"), 1.0, kMaxZoom);
     if (ZOOM < kMinZoom)
         ZOOM = 1.0;

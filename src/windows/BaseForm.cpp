@@ -442,6 +442,7 @@ void TBaseForm::FileNewItemClick()
     chart.LG = MainOptions->LONG;
     chart.BIRTHPLACE = MainOptions->GetBirthPlace();
     chart.COUNTRY = MainOptions->COUNTRY;
+    chart.STATE = MainOptions->STATE;
     if (execAndFree(new TNewChartDlg(this, chart)) != QDialog::Accepted)
         return;
     chart.ZODIAC = MainOptions->ZODIAC;

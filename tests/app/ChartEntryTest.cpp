@@ -16,6 +16,7 @@
 #include "storage/Data.h"
 #include "storage/DocumentRoot.h"
 #include "storage/Globals.h"
+#include "storage/Language.h"
 #include "storage/Options.h"
 #include "support/TestDocRoot.h"
 #include "windows/AstroBaseWindow.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 #include <memory>
 
 namespace selvanta {
@@ -179,6 +181,61 @@ TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothin
     EXPECT_NE(first->CONTENT.TEXT, page);
     EXPECT_TRUE(first->CONTENT.TEXT.contains(QStringLiteral("Renamed")));
     EXPECT_EQ(form->ownedWindows().size(), 1);
+}
+
+// File Modify keeps the chart's house system: a Koch chart renamed keeps its
+// cusps and its heading, whatever system the options hold; only an unknown
+// time chosen in the dialog takes the houses away, and a time known again
+// brings the options' system back, as File New does.
+TEST_F(ChartCommands, ModifyKeepsTheChartsHouseSystem)
+{
+    constexpr int32_t koch = 4, placidus = 0, equal = 3;
+    MainOptions->HOUSETYPE = koch;
+    answerEntry([](QDialog& d) {
+        typeInto(d, "Name1", QStringLiteral("Koch chart"));
+        typeInto(d, "AdjustEd", QStringLiteral("-1.00"));
+    });
+    first->item("FileNewItem")->trigger();
+    auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+    ASSERT_NE(w, first);
+    ASSERT_EQ(w->CHART->HOUSETYPE, koch);
+    std::vector<double> cusps;
+    for (int h = 1; h <= 12; ++h)
+        cusps.push_back(w->CHART->GetHouseLG(h));
+    ASSERT_TRUE(w->CONTENT.TEXT.contains(LText->GetString(16 + koch)));
+
+    struct Row {
+        const char* name;
+        int32_t options;      // the options' house system when Modify runs
+        bool unknownTime;     // the dialog's "time unknown" box ticked
+        int32_t houseType;
+    };
+    const Row rows[] = {
+        {"renamed under other options", placidus, false, koch},
+        {"time unknown: no houses", placidus, true, NO_HOUSES},
+        {"time known again: the options' system", equal, false, equal},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainOptions->HOUSETYPE = row.options;
+        answerEntry([&row](QDialog& d) {
+            typeInto(d, "Name1", QString::fromUtf8(row.name));
+            auto* noTime = field<QAbstractButton>(d, "NoTimeBtn");
+            if (noTime->isChecked() != row.unknownTime)
+                click(d, "NoTimeBtn");
+        });
+        w->item("FileModifyItem")->trigger();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        EXPECT_EQ(w->CHART->NAME, QString::fromUtf8(row.name));
+        EXPECT_EQ(w->CHART->HOUSETYPE, row.houseType);
+        if (row.houseType != NO_HOUSES)
+            EXPECT_TRUE(w->CONTENT.TEXT.contains(LText->GetString(16 + row.houseType)));
+        if (row.houseType == koch) {
+            for (int h = 1; h <= 12; ++h)
+                EXPECT_DOUBLE_EQ(w->CHART->GetHouseLG(h), cusps[h - 1]) << "house " << h;
+            EXPECT_FALSE(w->CONTENT.TEXT.contains(LText->GetString(16 + placidus)));
+        }
+    }
 }
 
 // File Modify in a list, aspects or analysis window rebuilds that window's

@@ -9,6 +9,7 @@
 #include "storage/Language.h"
 #include "dialogs/FilterFieldDlg.h"
 #include "model/Chart.h"
+#include "platform/DbGrid.h"
 #include "platform/FbStatement.h"
 #include "platform/FbTransaction.h"
 #include "storage/ChartTableSql.h"
@@ -477,6 +478,11 @@ TEST_F(ChartTables, ChartFileEditorCommands)
                         "values ('Cleo', '1990-06-01', '10:00', 0, 0, 0, 9999, 0, 0)"));
     exec(Data->ChartTrans, QStringLiteral("insert into CHARTS (NAME, DT, TM, ADJUST, LONGITUDE, LATITUDE, ZODIAC, "
                                           "HOUSETYPE) values ('Dora', '1991-06-01', '10:00', 0, 0, 0, 0, 0)"));
+    // Stored without its state: Los Angeles, not the United States' own rows.
+    exec(Data->ChartTrans,
+         QStringLiteral("insert into CHARTS (NAME, BIRTHPLACE, DT, TM, ADJUST, LONGITUDE, LATITUDE, COUNTRY, STATE, "
+                        "ZODIAC, HOUSETYPE) values ('Ella', 'Los Angeles', '1990-07-01', '12:00', 4, 118.15, 34.03, "
+                        "840, 0, 0, 0)"));
     Data->ChartTrans.commitRetaining();
     Data->ChartTable.close();
     window->item("DBEditchartfile")->trigger();
@@ -497,6 +503,16 @@ TEST_F(ChartTables, ChartFileEditorCommands)
     EXPECT_EQ(t.state(), fb::DataSetState::Edit);
     EXPECT_FALSE(field("P1").isNull());
     EXPECT_EQ(editor->focusWidget(), editor->findChild<QWidget*>(QStringLiteral("ADJUSTEd")));
+
+    // A row without its state takes the state of its place, and its zone.
+    messages.shown.clear();
+    ASSERT_TRUE(t.locate(QStringLiteral("NAME"), QStringLiteral("Ella")));
+    press("AdjustBtn");
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(field("STATE").toInt(), 1000000442);
+    EXPECT_DOUBLE_EQ(field("ADJUST").toDouble(), 7.00);
+    t.first();
+    ASSERT_EQ(field("NAME").toString(), QLatin1String("Cleo"));
 
     // Place, with and without the locality table open before.
     for (const bool open : {true, false}) {
@@ -554,6 +570,74 @@ TEST_F(ChartTables, ChartFileEditorCommands)
     EXPECT_EQ(natal->CHART->NAME, QLatin1String("Dora"));
     EXPECT_FALSE(natal->MODIFIED());
     EXPECT_EQ(committed(root, QStringLiteral("select count(*) from CHARTS where NAME = 'Cleo'")).toInt(), 0);
+}
+
+// The chart file editor lists the table in name order: the last chart,
+// which the start-up found by its key before reading the rows up to it,
+// stands where its name puts it, as does a chart saved since.
+class ChartFileOrder : public test::RunningProgram {
+protected:
+    QStringList gridNames(QDialog& editor)
+    {
+        auto* grid = editor.findChild<fb::DbGrid*>(QStringLiteral("DBGrid1"));
+        QStringList names;
+        int column = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (const fb::DataField* f = grid->dataModel()->columnField(c); f && f->fieldName() == QLatin1String("NAME"))
+                column = c;
+        EXPECT_GE(column, 0);
+        while (grid->model()->canFetchMore({}))  // as scrolling down reads them
+            grid->model()->fetchMore({});
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            names << grid->model()->index(r, column).data().toString();
+        return names;
+    }
+};
+
+TEST_F(ChartFileOrder, TheEditorListsTheLastChartAndASavedOneInNameOrder)
+{
+    const QByteArray cfg = "[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n";
+    start(cfg);
+    QStringList expected;
+    {
+        fb::FbStatement ins(Data->ChartTrans);
+        ins.setSql(QStringLiteral("insert into CHARTS (NAME, DT, TM, HOUSETYPE, LONGITUDE, LATITUDE, ADJUST) "
+                                  "values (?, '1971-05-01', '08:30', 0, -8.32, 47.22, -1)"));
+        for (int i = 0; i < 300; ++i) {
+            expected << QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
+            ins.setParam(0, expected.last());
+            ins.execute();
+        }
+        ins.setParam(0, QStringLiteral("Tester"));
+        ins.execute();
+        expected << QStringLiteral("Tester");
+    }
+    Data->ChartTrans.commit();
+    const int tester = committed(root, QStringLiteral("select IDX from CHARTS where NAME = 'Tester'")).toInt();
+    quit();
+    start(cfg + "LastChart=" + QByteArray::number(tester) + "\n");
+    ASSERT_EQ(window->CHART->NAME, QStringLiteral("Tester"));
+
+    window->item("DBEditchartfile")->trigger();
+    QPointer<TChartDBDlg> editor = window->findChild<TChartDBDlg*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(gridNames(*editor), expected);
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("Tester"));
+    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A chart saved since: the first window's chart under another name.
+    window->CHART->NAME = QStringLiteral("Mid");
+    window->CHART->INDEX = -1;
+    messages.answers = {mbYes};
+    window->item("FileSaveItem")->trigger();
+    ASSERT_GT(window->CHART->INDEX, 0);
+    window->item("DBEditchartfile")->trigger();
+    editor = window->findChild<TChartDBDlg*>();
+    ASSERT_TRUE(editor);
+    expected.prepend(QStringLiteral("Mid"));
+    EXPECT_EQ(gridNames(*editor), expected);
+    EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("Mid"));
 }
 
 }  // namespace

@@ -169,6 +169,28 @@ TEST(ChartEntry, OkWritesTheFieldsIntoTheChart)
              w.lt = -48.50;
              w.lg = -10.0;
          }},
+        {"manual, another place, zone auto: its own state's zone",
+         [](tChart& c) {
+             c.BIRTHPLACE = QStringLiteral("Los Angeles");
+             c.COUNTRY = 840;
+             c.STATE = 1000000442;
+             c.LT = 34.03;
+             c.LG = 118.15;
+             c.ADJUST = 0;
+         },
+         [](QDialog& d) {
+             click(d, "DontLookupCB");
+             typeInto(d, "CityEd1", QStringLiteral("Chicago"));
+             typeInto(d, "LatEd", QStringLiteral("41.51"));
+             typeInto(d, "LongEd", QStringLiteral("087.39"));
+         },
+         [](Written& w) {
+             w.place = QStringLiteral("Chicago");
+             w.state = 1000000669;
+             w.lt = 41.51;
+             w.lg = 87.39;
+             w.adjust = 6.00;  // Central, not Pacific 8.00
+         }},
         {"manual, untouched: the fields start from the chart",
          [](tChart& c) { c.LT = -33.51; c.LG = -151.02; },
          [](QDialog& d) { click(d, "DontLookupCB"); }, [](Written&) {}},
@@ -256,6 +278,7 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
         const char* name;
         Action act;
         const char* focus;
+        const char* message = nullptr;  // checked where given
     };
     const Row rows[] = {
         {"not a date", [](QDialog& d) { typeInto(d, "DateEd", QStringLiteral("13/45/1990")); }, "DateEd"},
@@ -266,19 +289,23 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
              click(d, "DontLookupCB");
              typeInto(d, "LatEd", QStringLiteral("91.00"));
          },
-         "LatEd"},
+         "LatEd",
+         "Latitude cannot be 91.00: it lies between -90.00 and 90.00, in degrees.minutes with at most 59 minutes."},
         {"minutes above 59",
          [](QDialog& d) {
              click(d, "DontLookupCB");
              typeInto(d, "LatEd", QStringLiteral("48.75"));
          },
-         "LatEd"},
+         "LatEd",
+         "Latitude cannot be 48.75: it lies between -90.00 and 90.00, in degrees.minutes with at most 59 minutes."},
         {"longitude above 180",
          [](QDialog& d) {
              click(d, "DontLookupCB");
              typeInto(d, "LongEd", QStringLiteral("180.10"));
          },
-         "LongEd"},
+         "LongEd",
+         "Longitude cannot be 180.10: it lies between -180.00 and 180.00, in degrees.minutes with at most 59 "
+         "minutes."},
         {"no latitude at all",
          [](QDialog& d) {
              click(d, "DontLookupCB");
@@ -310,6 +337,8 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
         EXPECT_EQ(Written::of(chart), before);
         ASSERT_EQ(env.messages.shown.size(), 1);
         EXPECT_EQ(env.messages.shown[0].icon, MsgIcon::Critical);
+        if (row.message)
+            EXPECT_EQ(env.messages.shown[0].text, QString::fromUtf8(row.message));
         env.messages.shown.clear();
     }
 }

@@ -52,6 +52,12 @@ const Row kRows[] = {
      "Time zone cannot be 30.00: it lies between -16.00 and 16.00, in hours.minutes with at most 59 minutes, or is "
      "a code from 252 to 255."},
     {"changeover code 254 taken", Editor::Changeovers, "ADJUST", "254", 254, ""},
+    {"changeover time 25.70", Editor::Changeovers, "TM", "25.70", 0,
+     "Time cannot be 25.70: it lies between 0.00 and 23.59, in hours.minutes with at most 59 minutes."},
+    {"changeover time with 60 minutes", Editor::Changeovers, "TM", "2.60", 0,
+     "Time cannot be 2.60: it lies between 0.00 and 23.59, in hours.minutes with at most 59 minutes."},
+    {"changeover time before midnight", Editor::Changeovers, "TM", "-1", 0,
+     "Time cannot be -1.00: it lies between 0.00 and 23.59, in hours.minutes with at most 59 minutes."},
 };
 
 class PlaceRanges : public AtlasFixture {
@@ -82,8 +88,8 @@ protected:
         case Editor::Changeovers:
             break;
         }
-        return committed(QStringLiteral("select ADJUST from TIME2 where TAB = %1 and DT = '1947-05-11' and TM = 0")
-                             .arg(germanTable()));
+        return committed(QStringLiteral("select %1 from TIME2 where TAB = %2 and DT = '1947-05-11' and TM = 0")
+                             .arg(QLatin1String(field), QString::number(germanTable())));
     }
 
     // The atlas numbers its changeover tables anew on each rebuild.

@@ -115,5 +115,26 @@ TEST_F(TimeZones, AddedChangeoverIsCommittedByOkOnly)
     }
 }
 
+// The grids show offsets as hours.minutes with two decimals, as the entry
+// dialog does: -5.30 is five and a half hours, which "-5.3" would not say.
+TEST_F(TimeZones, OffsetsShowAsHoursAndMinutes)
+{
+    QPointer<TTimeFileDlg> dlg = openEditor();
+    const auto shown = [&](const char* grid, const char* column) {
+        auto* g = child<fb::DbGrid>(dlg, grid);
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (const fb::DataField* f = g->dataModel()->columnField(c); f && f->fieldName() == QLatin1String(column))
+                return g->model()->index(g->currentIndex().row(), c).data().toString();
+        return QString();
+    };
+    ASSERT_TRUE(Data->Time1Table.locate(QStringLiteral("COUNTRY;STATE;DT"), {356, 0, QDate(1906, 1, 1)}));
+    EXPECT_EQ(shown("Time1DBGrid", "ADJUST"), QStringLiteral("-5.30"));
+    Data->Time2Table.SetFiltered(false);
+    ASSERT_TRUE(Data->Time2Table.locate(QStringLiteral("TAB;DT;TM"), {81, QDate(1965, 1, 1), 0}));
+    EXPECT_EQ(shown("Time2DBGrid", "ADJUST"), QStringLiteral("0.30"));
+    EXPECT_EQ(shown("Time2DBGrid", "TM"), QStringLiteral("0.00"));
+    delete dlg.data();
+}
+
 }  // namespace
 }  // namespace selvanta

@@ -467,6 +467,13 @@ TEST_F(ChartRows, RecalcAllStoresWhatPostingWholeRowsStores)
                                     2.0, 12.5, 41.54, 0.0, 0.0, 0.0, 0}},
         {"cannot be computed", {"absurd", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1990, 1, 1), QTime(12, 0),
                                 1e10, 0.0, 0.0, 7.0, 8.0, 9.0, 1}},
+        // Places no post takes: such a row stays as it is.
+        {"latitude of 60 minutes", {"minutes", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1990, 1, 1),
+                                    QTime(12, 0), -1.0, -8.32, -6.5999, 7.0, 8.0, 9.0, 1}},
+        {"latitude 95", {"pole", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1990, 1, 1), QTime(12, 0), -1.0,
+                         -8.32, 95.0, 7.0, 8.0, 9.0, 1}},
+        {"zone of 75 minutes", {"zone", "", "", "", "", 0, 0, 0, 0, 0, 0.0, 0, 0, QDate(1990, 1, 1), QTime(12, 0),
+                                5.75, -8.32, 47.22, 7.0, 8.0, 9.0, 1}},
     };
     // Rows whose empty columns differ: more sets than the walk keeps statements for.
     // Their places are possible ones (minutes up to 59): a post refuses others.
@@ -512,6 +519,11 @@ TEST_F(ChartRows, RecalcAllStoresWhatPostingWholeRowsStores)
         }
         t.edit();
         data->UnloadChart(chart);
+        try {
+            t.post();
+        } catch (const RangeError&) {
+            t.cancel();  // a refused post stores nothing
+        }
     }
     t.close();
 
@@ -547,6 +559,9 @@ TEST_F(ChartRows, RecalcAllStoresWhatPostingWholeRowsStores)
     // The walk did change rows, and left the one it cannot compute alone.
     EXPECT_GT(scalar(QStringLiteral("select count(*) from CHARTS where P2 is not null")).toInt(), 250);
     EXPECT_EQ(scalar(QStringLiteral("select P13 from CHARTS where NAME = 'absurd'")).toDouble(), 9.0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where P13 = 9 and NAME in ('minutes', 'pole', 'zone')"))
+                  .toInt(),
+              3);
 }
 
 // The walk writes each row once and reads none back (the table closes after

@@ -151,6 +151,49 @@ TEST_F(FindAdjust, AtlasCasesGiveTheTimeZoneDatabasesOffset)
     EXPECT_GE(checked, 20);
 }
 
+// A chart stored without its state (STATE 0) at a place of the small atlas
+// takes the place's state, and with it the place's zone (IANA offsets), not
+// the country's own rows.
+TEST_F(FindAdjust, AChartWithoutItsStateTakesThePlacesState)
+{
+    struct Row {
+        const char* name;
+        const char* place;
+        int country, state;
+        double lt, lg;
+        int month;
+        double adjust;
+        int stateAfter;
+    };
+    const Row rows[] = {
+        {"Los Angeles in winter", "Los Angeles", 840, 0, 34.03, 118.15, 1, 8.00, 1000000442},
+        {"Los Angeles in summer", "Los Angeles", 840, 0, 34.03, 118.15, 7, 7.00, 1000000442},
+        {"Denver", "Denver", 840, 0, 39.44, 104.59, 1, 7.00, 1000000456},
+        {"Chicago", "Chicago", 840, 0, 41.51, 87.39, 7, 5.00, 1000000669},
+        {"Novosibirsk", "Novosibirsk", 643, 0, 55.02, -82.56, 7, -8.00, 53},
+        {"Perth", "Perth", 36, 0, -31.57, -115.52, 1, -8.00, 8},
+        {"Vancouver", "Vancouver", 124, 0, 49.15, 123.07, 1, 8.00, 2},
+        {"the name typed in another case", "los angeles", 840, 0, 34.03, 118.15, 1, 8.00, 1000000442},
+        {"a state already given is kept", "Los Angeles", 840, 1000000456, 34.03, 118.15, 1, 7.00, 1000000456},
+        {"the name far from the atlas place: the country's rows", "Los Angeles", 840, 0, 40.00, 75.00, 1, 5.00, 0},
+        {"a place the atlas lacks: the country's rows", "Nowhere", 840, 0, 34.03, 118.15, 1, 5.00, 0},
+        {"no place: the country's rows", "", 840, 0, 34.03, 118.15, 1, 5.00, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        tChart c;
+        c.BIRTHPLACE = QString::fromUtf8(r.place);
+        c.COUNTRY = r.country;
+        c.STATE = r.state;
+        c.LT = r.lt;
+        c.LG = r.lg;
+        c.DT = TDT::fromFields(1990, r.month, 1, 12, 0);
+        data->FindAdjust(c);
+        EXPECT_NEAR(c.ADJUST, r.adjust, 1e-6);
+        EXPECT_EQ(c.STATE, r.stateAfter);
+    }
+}
+
 // The lookups read on statements of their own: an editor's tables keep their
 // row, their filter and their pending edit; a committed change counts at once.
 TEST_F(FindAdjust, LookupsLeaveAnOpenEditorsTablesAlone)
