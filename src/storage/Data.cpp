@@ -162,15 +162,15 @@ namespace {
 
 // A condition of the locality search: the name starts with the typed text
 // whose abbreviation "St"/"Ste" (with a point, a blank or a hyphen after it)
-// is written out, followed by sep.
-QString saintForm(const QString& sep)
+// is written as saint/sainte, followed by sep.
+QString saintForm(const char* saint, const char* sainte, const char* sep)
 {
     QStringList whens;
     const QString typed = QStringLiteral("cast(:city as varchar(200))");
-    for (const auto& [abbr, word] : {std::pair{"ST. ", "Saint"}, {"ST ", "Saint"}, {"ST-", "Saint"},
-                                     {"STE. ", "Sainte"}, {"STE ", "Sainte"}, {"STE-", "Sainte"}})
+    for (const auto& [abbr, word] : {std::pair{"ST. ", saint}, {"ST ", saint}, {"ST-", saint},
+                                     {"STE. ", sainte}, {"STE ", sainte}, {"STE-", sainte}})
         whens << QStringLiteral("when upper(%1) starting with '%2' then '%3%4' || substring(%1 from %5)")
-                     .arg(typed, QLatin1String(abbr), QLatin1String(word), sep)
+                     .arg(typed, QLatin1String(abbr), QLatin1String(word), QLatin1String(sep))
                      .arg(std::strlen(abbr) + 1);
     return QStringLiteral("or a.CITY collate unicode_ci_ai starting with case %1 end").arg(whens.join(QLatin1Char(' ')));
 }
@@ -181,30 +181,49 @@ QString TData::CitySelSql()
 {
     static const QStringList lines{
         QStringLiteral("SELECT "),
-        QStringLiteral("a.CITY as ncity, "),
-        QStringLiteral("a.COUNTRY,"),
+        QStringLiteral("p.CITY as ncity, "),
+        QStringLiteral("p.COUNTRY,"),
         QStringLiteral("("),
         QStringLiteral("    SELECT b.COUNTRY"),
         QStringLiteral("    FROM COUNTRY b"),
-        QStringLiteral("    where b.CODE=a.COUNTRY and b.LANGUAGE=1"),
+        QStringLiteral("    where b.CODE=p.COUNTRY and b.LANGUAGE=1"),
         QStringLiteral("    rows 1"),
         QStringLiteral(") as ncountry,"),
-        QStringLiteral("a.STATE,"),
+        QStringLiteral("p.STATE,"),
         QStringLiteral("("),
         QStringLiteral("    SELECT c.STATE"),
         QStringLiteral("    FROM STATE c"),
-        QStringLiteral("    where c.CODE=a.STATE and c.COUNTRY=a.COUNTRY"),
+        QStringLiteral("    where c.CODE=p.STATE and c.COUNTRY=p.COUNTRY"),
         QStringLiteral("    rows 1"),
         QStringLiteral(") as nstate,"),
-        QStringLiteral("a.LATITUDE as nlat, "),
-        QStringLiteral("a.LONGITUDE as nlong"),
-        QStringLiteral("FROM CITY a"),
-        QStringLiteral("where a.CITY collate unicode_ci_ai starting with :city"),
-        // "St Louis", "St. Louis", "St-Louis" find "Saint Louis" and
-        // "Saint-Louis"; "Ste" finds "Sainte" alike
-        saintForm(QStringLiteral(" ")),
-        saintForm(QStringLiteral("-")),
-        QStringLiteral("order by CITY collate unicode_ci_ai"),
+        QStringLiteral("p.LATITUDE as nlat, "),
+        QStringLiteral("p.LONGITUDE as nlong"),
+        // The name index gives the first rows in name order without reading
+        // every match (a two-letter text matches up to 9,000 rows); the
+        // places of a name stand together in it, so sorting its first 500
+        // rows again gives the first 201 of the order below.
+        QStringLiteral("FROM ("),
+        QStringLiteral("  SELECT a.CITY, a.COUNTRY, a.STATE, a.LATITUDE, a.LONGITUDE, a.RDB$DB_KEY as ROWKEY"),
+        QStringLiteral("  FROM CITY a"),
+        QStringLiteral("  where a.CITY collate unicode_ci_ai starting with :city"),
+        // "St Louis", "St. Louis", "St-Louis" find "Saint Louis",
+        // "Saint-Louis", "St. Louis" and "St Louis"; "Ste" finds "Sainte" alike
+        saintForm("Saint", "Sainte", " "),
+        saintForm("Saint", "Sainte", "-"),
+        saintForm("St.", "Ste.", " "),
+        saintForm("St", "Ste", " "),
+        QStringLiteral("  order by a.CITY collate unicode_ci_ai"),
+        QStringLiteral("  rows 500"),
+        QStringLiteral(") p"),
+        // By the name before the bracket that ends a row, so a place found
+        // by another name ("Madras (Chennai)") is listed among the places of
+        // that name; rows of an equal name in the order they were loaded,
+        // the largest place first: the row's record number (the key's last
+        // four bytes, least significant first).
+        QStringLiteral("order by case when right(p.CITY, 1) = ')' and position(' (' in p.CITY) > 1"),
+        QStringLiteral("    then left(p.CITY, char_length(p.CITY) - position('( ' in reverse(p.CITY)) - 1)"),
+        QStringLiteral("    else p.CITY end collate unicode_ci_ai,"),
+        QStringLiteral("  reverse(substring(p.ROWKEY from 5 for 4))"),
         QStringLiteral("rows 201"),
     };
     return lines.join(QLatin1Char('\n'));

@@ -103,7 +103,11 @@ def usable_alternate(text):
 def shown(other, name, length):
     """A row for another name of a place shows the place's own name too, so
     the user sees what was found: "Leningrad (Saint Petersburg)"; the other
-    name alone where both do not fit."""
+    name alone where both do not fit, or where it names the place already
+    ("Bruxelles (Anderlecht)", "Nuuk (Godthåb)"): the own name is shown once."""
+    o, n = search_key(other), search_key(name)
+    if o.startswith(n + " (") or o.endswith(f"({n})"):
+        return other
     both = f"{other} ({name})"
     return both if len(both) <= length else other
 
@@ -154,18 +158,27 @@ def spellings(name, ascii_name, country, others, local_languages, alternates=(),
     return out
 
 
-_SAINTS = (("st. ", "Saint"), ("st ", "Saint"), ("st-", "Saint"),
-           ("ste. ", "Sainte"), ("ste ", "Sainte"), ("ste-", "Sainte"))
+_SAINTS = (("st. ", "Saint", "St"), ("st ", "Saint", "St"), ("st-", "Saint", "St"),
+           ("ste. ", "Sainte", "Ste"), ("ste ", "Sainte", "Ste"), ("ste-", "Sainte", "Ste"))
 
 
 def typed_forms(typed):
     """What the search looks for when this is typed: the text, and where it
     starts with "St"/"Ste" (and a point, blank or hyphen) the written-out
-    word followed by a blank and by a hyphen."""
+    word followed by a blank and by a hyphen, and the abbreviation with and
+    without its point, followed by a blank."""
     out = [typed]
-    for abbr, word in _SAINTS:
+    for abbr, word, short in _SAINTS:
         if typed.lower().startswith(abbr):
             rest = typed[len(abbr):]
-            out += [f"{word} {rest}", f"{word}-{rest}"]
+            out += [f"{word} {rest}", f"{word}-{rest}", f"{short}. {rest}", f"{short} {rest}"]
             break
     return out
+
+
+def found_name(row_name):
+    """The name a row is listed by: the part before the bracket that ends it
+    ("Madras" of "Madras (Chennai)", "Frankfurt" of "Frankfurt (Oder)"), so
+    places found by the same name are listed together, the largest first."""
+    cut = row_name.rfind(" (")
+    return row_name[:cut] if cut > 0 and row_name.endswith(")") else row_name

@@ -162,6 +162,35 @@ def country_zones():
     return out
 
 
+def _tab_angle(text, degree_digits):
+    """An ISO 6709 angle of the zone tables (+DDMM, +DDMMSS, +DDDMM...) ->
+    decimal degrees."""
+    sign = -1 if text[0] == "-" else 1
+    digits = text[1:]
+    d, rest = int(digits[:degree_digits]), digits[degree_digits:]
+    m, sec = int(rest[:2]), int(rest[2:4] or 0)
+    return sign * (d + m / 60 + sec / 3600)
+
+
+def zone_place(zone, admin1, ident):
+    """The place zone1970.tab names for a zone ("Lord Howe Island"), as a
+    place of the city list: its coordinates and comment, the given GeoNames
+    division, no known population."""
+    for line in open(os.path.join("/usr/share/zoneinfo", "zone1970.tab"), encoding="utf-8"):
+        if line.startswith("#"):
+            continue
+        fields = line.rstrip("\n").split("\t")
+        if fields[2] != zone:
+            continue
+        coords = fields[1]
+        cut = max(coords.rfind("+"), coords.rfind("-"))
+        name = fields[3]
+        return {"id": ident, "name": name, "ascii": name, "lat": _tab_angle(coords[:cut], 2),
+                "lng": _tab_angle(coords[cut:], 3), "cc": fields[0].split(",")[0], "admin1": admin1,
+                "population": 0, "tz": zone, "alternates": []}
+    raise SystemExit(f"{zone} is not in zone1970.tab")
+
+
 def own_zone(cc, geonames_zone, boundary, links, allowed):
     """A place's zone: the one whose boundary holds it (links resolved), if
     it is one of its country's zones; GeoNames' where none is (the sea near

@@ -36,6 +36,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", ".."))
 FIRST_YEAR, LAST_YEAR = 1850, 2100
 SEARCH_ROWS = 201  # the locality search lists at most this many rows
+SEARCH_WINDOW = 500  # ... from this many matching rows in name order
 
 
 def read(path):
@@ -96,9 +97,14 @@ def check_cases(atlas, cases):
 # ---- 2. names -----------------------------------------------------------
 
 def check_names(folder, table, small):
+    """The search lists the rows whose name (or a form of what was typed,
+    see names.typed_forms) begins with the typed text, ordered by the name
+    before the bracket that ends a row, rows of an equal name in the order
+    of the file (the order they were loaded in), taken from the first
+    SEARCH_WINDOW matching rows in name order. Names that differ in accents
+    or case only are not equal in the order ("Brussel" before "Brüssel")."""
     cities = read(os.path.join(folder, "CITY.csv"))
-    by_key = sorted((names.search_key(r["CITY"]), r["CITY"], r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"])
-                    for r in cities)
+    by_key = sorted((names.search_key(r["CITY"]), i) for i, r in enumerate(cities))
     keys = [k[0] for k in by_key]
     failures = 0
     checked = 0
@@ -110,25 +116,49 @@ def check_names(folder, table, small):
         checked += 1
         places = {(r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"]) for r in cities
                   if r["CITY"] == t["PLACE"] and r["COUNTRY"] == t["COUNTRY"]}
-        listed = []
+        found = set()
         for form in names.typed_forms(t["TYPED"]):
             prefix = names.search_key(form)
             i = bisect.bisect_left(keys, prefix)
             while i < len(keys) and keys[i].startswith(prefix):
-                listed.append(by_key[i])
+                found.add(by_key[i][1])
                 i += 1
-        listed = sorted(set(listed))[:SEARCH_ROWS]
-        hit = [x for x in listed if (x[2], x[3], x[4]) in places]
+        window = sorted(found, key=lambda i: (names.search_key(cities[i]["CITY"]), cities[i]["CITY"]))[:SEARCH_WINDOW]
+        listed = [cities[i] for i in sorted(window, key=lambda i: listing_key(cities[i]["CITY"], i))]
+        listed = [(r["CITY"], r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"]) for r in listed[:SEARCH_ROWS]]
+        hit = [x for x in listed if x[1:] in places]
         first = t.get("FIRST") == "1"
-        ok = bool(places) and bool(hit) and (not first or (listed[0][2], listed[0][3], listed[0][4]) in places)
-        failures += not ok
-        shown = listed[0][1] if listed else "nothing"
-        if not ok:
-            print(f"FAIL name {t['TYPED']!r}: {t['PLACE']} ({t['COUNTRY']}) "
-                  f"{'not in the atlas' if not places else 'not among the ' + str(len(listed)) + ' rows listed' if not hit else 'not first (' + shown + ' is)'}")
-        firsts += first and ok
-    print(f"names: {checked - failures} passed ({firsts} of them listed first as required), {failures} failed")
+        shown = listed[0][0] if listed else "nothing"
+        problem = ("not in the atlas" if not places else
+                   f"not among the {len(listed)} rows listed" if not hit else
+                   f"not first ({shown} is)" if first and listed[0][1:] not in places else
+                   f"found as {hit[0][0]}" if t.get("SHOWN") and hit[0][0] != t["SHOWN"] else "")
+        failures += bool(problem)
+        if problem:
+            print(f"FAIL name {t['TYPED']!r}: {t['PLACE']} ({t['COUNTRY']}) {problem}")
+        firsts += first and not problem
+    twice = [r["CITY"] for r in cities if names_place_twice(r["CITY"])]
+    for name in twice[:20]:
+        print(f"FAIL name {name!r} shows its place's name twice")
+    failures += len(twice)
+    print(f"names: {checked - failures + len(twice)} passed ({firsts} of them listed first as required), "
+          f"{failures} failed; {len(cities)} rows, {len(twice)} showing a name twice")
     return failures
+
+
+def listing_key(row_name, index):
+    found = names.found_name(row_name)
+    return names.search_key(found), found, index
+
+
+def names_place_twice(text):
+    """A row of another name shows its place's name once: not "Bruxelles
+    (Anderlecht) (Anderlecht)" nor "Nuuk (Godthåb) (Nuuk)"."""
+    if not text.endswith(")") or " (" not in text:
+        return False
+    cut = text.rindex(" (")
+    rest, own = names.search_key(text[:cut]), names.search_key(text[cut + 2:-1])
+    return rest.startswith(own + " (") or rest.endswith(f"({own})")
 
 
 # ---- 3. states ----------------------------------------------------------
