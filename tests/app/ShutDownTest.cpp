@@ -284,7 +284,10 @@ TEST_P(ShutDownSignal, TerminationSignalWithWindowsOpen)
             out += child.readAllStandardOutput();
         }
         EXPECT_TRUE(out.contains("opened all")) << out.toStdString();
-        ::kill(pid_t(child.processId()), sig.number);
+        // A child that is gone has no id: 0 would signal this whole process group.
+        const qint64 pid = child.processId();
+        ASSERT_GT(pid, 0) << "the child ended before the signal: " << child.readAllStandardError().toStdString();
+        ::kill(pid_t(pid), sig.number);
         if (!child.waitForFinished(10000)) {
             child.kill();
             child.waitForFinished();
