@@ -33,7 +33,7 @@ void importSection(ProgramEnv& env, const QByteArray& file)
 {
     TIBTable2& table = env.data().AnaTable;
     FilterAnalysisTable(table, AnalysisFilter(Language, 0));
-    ImportAnalysisSection(table, Language, 0, file);
+    ImportAnalysisSection(table, Language, 0, ReadAnalysisFile(file, QStringLiteral("section.txt")));
     env.data().AnaTrans.commit();
 }
 

@@ -189,25 +189,54 @@ void TMainForm::CloseWindow()
         Close();
 }
 
+namespace {
+
+void endModal(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+        dialog->hide();  // a dialog that refuses to close still leaves its loop
+    } else {
+        modal->close();
+    }
+}
+
+}  // namespace
+
 void TMainForm::Close()
 {
     if (m_closed)
         return;
+    if (m_ending) {
+        End();
+        return;
+    }
     // A signal can come while a dialog or box runs its own event loop inside
     // a window's command: the window must outlive that command. End the
     // dialog, and try again once its loop has returned.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-            dialog->hide();  // a dialog that refuses to close still leaves its loop
-        } else {
-            modal->close();
-        }
+        endModal(modal);
         QTimer::singleShot(0, this, &TMainForm::Close);
         return;
     }
     if (!FormCloseQuery())
         return;
+    FormClose();
+}
+
+void TMainForm::End()
+{
+    m_ending = true;
+    if (m_closed)
+        return;
+    // A box or dialog open inside a command (a close query's question among
+    // them) is answered with Cancel first, as for Quit.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        endModal(modal);
+        QTimer::singleShot(0, this, &TMainForm::End);
+        return;
+    }
+    RecordLastChart(*this);
     FormClose();
 }
 

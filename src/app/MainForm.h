@@ -40,6 +40,10 @@ public:
     int GetNewLeft() override { return m_cascade.GetNewLeft(); }
     int GetNewTop() override { return m_cascade.GetNewTop(); }
     void Close() override;
+    // A termination signal: ends the program as Quit does but asks nothing,
+    // so a changed chart is not stored; what was saved is committed and the
+    // configuration file written. A Quit under way ends the same way.
+    void End();
 
     void CreateNatal(tChart& Chart, bool Modified);
     void FirstPage();
@@ -64,6 +68,7 @@ private:
     QString m_documentRoot;
     WindowCascade m_cascade;
     bool m_closed = false;
+    bool m_ending = false;
     bool m_released = false;
     std::unique_ptr<fb::DataErrorMessages> m_dataErrors;
     std::unique_ptr<PlanetRows> m_planetRows;

@@ -20,8 +20,9 @@ int RunProgram(QApplication& app)
         return 1;
     EnsureLockFolder(DocumentRoot);
 
-    // Logout, shutdown or Ctrl+C end the program as Quit does: close query,
-    // commit, configuration file. The engine must stay up for that.
+    // Logout, shutdown or Ctrl+C end the program as Quit does, but nobody
+    // is there to answer a question: commit, configuration file. The engine
+    // must stay up for that.
     TerminationSignals termination;
     fb::refuseEngineShutdownOnSignal();
 
@@ -33,7 +34,7 @@ int RunProgram(QApplication& app)
             TMainForm mainForm(DocumentRoot);
             QObject::connect(&mainForm, &TMainForm::finished, &app, &QApplication::quit);
             QObject::connect(&termination, &TerminationSignals::received, &mainForm, [&mainForm] {
-                runGuarded(nullptr, [&] { mainForm.Close(); });
+                runGuarded(nullptr, [&] { mainForm.End(); });
             });
             bool started = false;
             runGuarded(nullptr, [&] { started = mainForm.Start(); });

@@ -1,6 +1,7 @@
 #include "dialogs/HtmlPanel.h"
 
 #include "model/Error.h"
+#include "platform/PrinterUse.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -249,6 +250,7 @@ tHtmlPanel::PrintJob* openJob = nullptr;
 
 void beginPainter(QPainter& painter, QPrinter& printer)
 {
+    checkPrinterUsable(printer);
     if (!painter.begin(&printer))
         throw SelvantaError(QStringLiteral("The printer cannot be used"));
 }

@@ -118,7 +118,10 @@ void TLanguageDlg::DBGrid1CellClick()
 void TLanguageDlg::done(int result)
 {
     // A text typed into the grid is kept however the dialog is left, and
-    // committed, as the other editors keep theirs.
+    // committed, as the other editors keep theirs. A text the field refused
+    // (that was said once) keeps the dialog open with the text in its cell.
+    if (!ui->DBGrid2->commitEdit())
+        return;
     if (!runGuarded(this, [] {
             PostPending(Data->LangTable);
             Data->LangTrans.commitRetaining();

@@ -16,6 +16,7 @@
 #include "model/Numeric.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
+#include "platform/PrinterUse.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "windows/WindowServices.h"
@@ -291,6 +292,7 @@ private:
 void TGraphicWindow::Print(bool BW)
 {
     QPrinter& printer = tHtmlPanel::currentPrinter();
+    checkPrinterUsable(printer);
     {
         const PrinterState keep(printer);
         if (FORMAT == PageFormat::Landscape)

@@ -5,8 +5,10 @@
 #include "dialogs/LanguageText.h"
 #include "interpretation/AnaEditDlg.h"
 #include "interpretation/AnalysisTable.h"
+#include "interpretation/AnalysisTextFile.h"
 #include "interpretation/AnalysisTransfer.h"
 #include "interpretation/HtmlText.h"
+#include "platform/BusyCursor.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -180,18 +182,23 @@ void TAnalyseDlg::Import1Click()
         this, QString(), QStringLiteral("Text & Selvanta (*.txt *.a*)"));
     if (!fileName)
         return;
-    TIBTable2& table = Data->AnaTable;
-    FilterAnalysisTable(table, AnalysisFilter(language(), SECTION));
-    const QStringList skipped = ImportAnalysisSection(table, language(), SECTION, ReadWholeFile(*fileName));
-    table.close();
-    table.open();
-    table.SetFiltered(false);
-    FillSectionLB();
-    if (!skipped.isEmpty())
-        showMessage(this, LanguageText(168),
-                    QStringLiteral("These texts could not be stored and were skipped: ") +
-                        skipped.join(QStringLiteral(", ")),
-                    MsgIcon::Warning);
+    QStringList skipped;
+    qsizetype stored = 0;
+    {
+        const BusyCursor busy;
+        // A file the import refuses is refused before the table is touched.
+        const std::vector<AnalysisRecord> records = ReadAnalysisFile(ReadWholeFile(*fileName), *fileName);
+        TIBTable2& table = Data->AnaTable;
+        FilterAnalysisTable(table, AnalysisFilter(language(), SECTION));
+        skipped = ImportAnalysisSection(table, language(), SECTION, records);
+        stored = qsizetype(records.size()) - skipped.size();
+        table.close();
+        table.open();
+        table.SetFiltered(false);
+        FillSectionLB();
+    }
+    showMessage(this, LanguageText(168), ImportReport(*fileName, stored, skipped),
+                skipped.isEmpty() ? MsgIcon::Information : MsgIcon::Warning);
 }
 
 void TAnalyseDlg::Export1Click()

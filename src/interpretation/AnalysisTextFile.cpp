@@ -1,12 +1,14 @@
 #include "interpretation/AnalysisTextFile.h"
 
 #include "interpretation/HtmlTag.h"
+#include "model/Error.h"
 #include "model/NumberText.h"
 #include "model/TextDecoding.h"
 #include "model/TextFunctions.h"
 
 #include <QStringList>
 
+#include <algorithm>
 
 namespace selvanta {
 
@@ -57,6 +59,99 @@ QStringList fileLines(const QString& text)
 }
 
 
+char16_t unitAt(QByteArrayView bytes, qsizetype i)
+{
+    return static_cast<unsigned char>(bytes[i]);
+}
+
+char16_t unitAt(const QString& text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+// The 1-based line of position pos; CR LF, LF and a lone CR each end a line.
+template <class Text>
+qsizetype lineAt(const Text& text, qsizetype pos)
+{
+    qsizetype line = 1;
+    for (qsizetype i = 0; i < pos; ++i) {
+        const char16_t c = unitAt(text, i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || unitAt(text, i + 1) != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
+[[noreturn]] void refuse(const QString& fileName, const QString& why)
+{
+    throw SelvantaError(QStringLiteral("%1 cannot be imported: %2").arg(fileName, why));
+}
+
+// NUL bytes mostly on one side of each pair: UTF-16 without its mark.
+bool looksLikeUtf16(QByteArrayView bytes)
+{
+    qsizetype even = 0;
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? even : odd);
+    const qsizetype pairs = bytes.size() / 2;
+    return pairs > 0 && std::max(even, odd) * 4 >= pairs && std::min(even, odd) * 10 <= std::max(even, odd);
+}
+
+void checkBytes(QByteArrayView bytes, const QString& fileName)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (const qsizetype nul = utf16 ? -1 : bytes.indexOf('\0'); nul >= 0) {
+        refuse(fileName, looksLikeUtf16(bytes)
+                             ? QStringLiteral("line %1 holds NUL bytes: it looks like UTF-16 text without a byte-order "
+                                              "mark. Save it as UTF-8 and import it again.")
+                                   .arg(lineAt(bytes, nul))
+                             : QStringLiteral("line %1 holds NUL bytes: it is no text file.").arg(lineAt(bytes, nul)));
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        if (i - start > kMaxAnalysisLineBytes)
+            refuse(fileName, QStringLiteral("line %1 is longer than %2 bytes: it is no text of this program.")
+                                 .arg(lineAt(bytes, start))
+                                 .arg(kMaxAnalysisLineBytes));
+        start = i + 1;
+    }
+}
+
+// Control characters other than tabs, line and page ends and an old end-of-file mark.
+void checkCharacters(const QString& text, const QString& fileName)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x1A)
+            continue;
+        refuse(fileName, QStringLiteral("line %1 holds control characters (U+%2): it is no text file.")
+                             .arg(lineAt(text, i))
+                             .arg(int(c), 4, 16, QLatin1Char('0')));
+    }
+}
+
+// The first header must start with its section number: a line such as
+// "# notes" or a stray backslash would store its text under 0.0.0.0.
+void checkFirstHeader(const QStringList& lines, const QString& fileName)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!isHeader(lines[i]))
+            continue;
+        const QStringView rest = QStringView(lines[i]).mid(1);
+        const QStringView number = rest.startsWith(QLatin1Char('-')) ? rest.mid(1) : rest;
+        if (number.isEmpty() || !number.front().isDigit())
+            refuse(fileName, QStringLiteral("line %1 (\"%2\") is no record header such as \"#1.2.0.0 text\".")
+                                 .arg(i + 1)
+                                 .arg(quotedStart(lines[i])));
+        return;
+    }
+    refuse(fileName, QStringLiteral("it holds no record header such as \"#1.2.0.0 text\"."));
+}
+
 }  // namespace
 
 QString AnalysisRecordText(const AnalysisRecord& record)
@@ -69,6 +164,15 @@ QString AnalysisRecordText(const AnalysisRecord& record)
 QString DecodeAnalysisText(const QByteArray& bytes)
 {
     return decodeTextFile(bytes);
+}
+
+std::vector<AnalysisRecord> ReadAnalysisFile(const QByteArray& bytes, const QString& fileName)
+{
+    checkBytes(bytes, fileName);
+    const QString text = DecodeAnalysisText(bytes);
+    checkCharacters(text, fileName);
+    checkFirstHeader(fileLines(text), fileName);
+    return ReadAnalysisText(text);
 }
 
 std::vector<AnalysisRecord> ReadAnalysisText(const QString& text)

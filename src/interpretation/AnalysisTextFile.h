@@ -34,4 +34,14 @@ QString DecodeAnalysisText(const QByteArray& bytes);
 // old colour tags the form the viewer reads, and line ends "<br>".
 std::vector<AnalysisRecord> ReadAnalysisText(const QString& text);
 
+// The longest line the import reads, in bytes: a longer one is no text.
+constexpr qsizetype kMaxAnalysisLineBytes = qsizetype(1) << 20;
+
+// The records of a file to import (decoded and read as above), or a
+// SelvantaError that names fileName and the first line the import refuses:
+// NUL bytes (among them UTF-16 text without its byte-order mark), other
+// control characters, a line longer than kMaxAnalysisLineBytes, a first
+// header without its numbers, or no header at all.
+std::vector<AnalysisRecord> ReadAnalysisFile(const QByteArray& bytes, const QString& fileName);
+
 }  // namespace selvanta

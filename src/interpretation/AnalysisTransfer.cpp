@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace selvanta {
 
 namespace {
@@ -56,10 +58,11 @@ void ExportAnalysisSection(TIBTable2& table, const QString& fileName)
     writeWholeFile(fileName, text.toUtf8());
 }
 
-QStringList ImportAnalysisSection(TIBTable2& table, int32_t language, int32_t section, const QByteArray& file)
+QStringList ImportAnalysisSection(TIBTable2& table, int32_t language, int32_t section,
+                                  const std::vector<AnalysisRecord>& records)
 {
     QStringList skipped;
-    for (const AnalysisRecord& r : ReadAnalysisText(DecodeAnalysisText(file))) {
+    for (const AnalysisRecord& r : records) {
         try {
             if (table.locate(keyFields, {r.TYP, r.PLANET1, r.PLANET2, r.ASPECT}))
                 table.edit();
@@ -79,6 +82,19 @@ QStringList ImportAnalysisSection(TIBTable2& table, int32_t language, int32_t se
         }
     }
     return skipped;
+}
+
+QString ImportReport(const QString& fileName, qsizetype stored, const QStringList& skipped)
+{
+    QString text = QStringLiteral("%1: %2 texts stored, %3 skipped.")
+                       .arg(fileName, QString::number(stored), QString::number(skipped.size()));
+    if (skipped.isEmpty())
+        return text;
+    constexpr qsizetype named = 10;
+    text += QStringLiteral(" These could not be stored: ") + skipped.first(std::min(named, skipped.size())).join(QStringLiteral(", "));
+    if (skipped.size() > named)
+        text += QStringLiteral(" and %1 more").arg(skipped.size() - named);
+    return text + QLatin1Char('.');
 }
 
 QByteArray ReadWholeFile(const QString& fileName)

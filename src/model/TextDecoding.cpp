@@ -23,6 +23,23 @@ void appendCp1252(QString& text, QByteArrayView line)
     }
 }
 
+// A line decoded as UTF-8 with replacement characters for its bad bytes:
+// UTF-8 still when it has at least as many good non-ASCII characters as bad
+// spots (one stray Latin-1 byte or a character cut in two among UTF-8 text),
+// Windows-1252 when its only non-ASCII bytes are bad (an older export).
+bool mostlyUtf8(const QString& decoded)
+{
+    qsizetype good = 0;
+    qsizetype bad = 0;
+    for (const QChar c : decoded) {
+        if (c == QChar::ReplacementCharacter)
+            ++bad;
+        else if (c.unicode() >= 0x80 && !c.isLowSurrogate())
+            ++good;
+    }
+    return good > 0 && good >= bad;
+}
+
 }  // namespace
 
 QString decodeTextFile(const QByteArray& bytes)
@@ -43,7 +60,7 @@ QString decodeTextFile(const QByteArray& bytes)
         data = data.sliced(line.size());
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8.decode(line);
-        if (utf8.hasError())
+        if (utf8.hasError() && !mostlyUtf8(decoded))
             appendCp1252(text, line);
         else
             text += decoded;

@@ -32,4 +32,25 @@ QString BR2NL(const QString& S)
     return StringReplace(S, QStringLiteral("<br>"), QStringLiteral("\r\n"), rfReplaceAll | rfIgnoreCase);
 }
 
+qsizetype characterCount(const QString& S)
+{
+    qsizetype n = S.size();
+    for (const QChar c : S)
+        if (c.isLowSurrogate())
+            --n;
+    return n;
+}
+
+QString quotedStart(const QString& S)
+{
+    constexpr qsizetype shown = 40;
+    if (characterCount(S) <= shown)
+        return S;
+    // The first 40 characters, a pair counted as one.
+    qsizetype units = 0;
+    for (qsizetype chars = 0; chars < shown; ++chars)
+        units += S.at(units).isHighSurrogate() && units + 1 < S.size() ? 2 : 1;
+    return S.left(units) + QStringLiteral("…");
+}
+
 }  // namespace selvanta

@@ -19,4 +19,10 @@ QString NL2BR(const QString& S);
 // "<br>" in any letter case becomes a carriage return and line feed.
 QString BR2NL(const QString& S);
 
+// Characters as the database counts them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(const QString& S);
+// A typed text to quote in a message: its first 40 characters and "…" when
+// it is longer, never cut inside a surrogate pair.
+QString quotedStart(const QString& S);
+
 }  // namespace selvanta

@@ -4,6 +4,7 @@
 #include "model/Error.h"
 #include "model/Formats.h"
 #include "model/Numeric.h"
+#include "model/TextFunctions.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,16 +21,6 @@ namespace {
 bool isText(FieldType t)
 {
     return t == FieldType::String || t == FieldType::TextBlob;
-}
-
-// Characters as the engine counts them: a pair of UTF-16 surrogates is one.
-qsizetype characterCount(const QString& s)
-{
-    qsizetype n = s.size();
-    for (const QChar c : s)
-        if (c.isLowSurrogate())
-            --n;
-    return n;
 }
 
 bool isIntegral(FieldType t)
@@ -127,17 +118,10 @@ void DataField::checkLength(FieldType type, int charLength, const QString& label
         const QString text = value.toString();
         const qsizetype length = characterCount(text);
         if (length > charLength) {
-            // One arg() call: the typed text is never scanned for markers,
-            // and a long text is shown by its start only.
-            constexpr qsizetype shown = 40;
-            QString start = text;
-            if (length > shown) {
-                start.truncate(start.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
-                start += QStringLiteral("…");
-            }
+            // One arg() call: the typed text is never scanned for markers.
             throw SelvantaError(QStringLiteral("\"%1\" is too long for %2: it has %3 characters, the field holds at "
                                                "most %4 characters.")
-                                    .arg(start, label, QString::number(length), QString::number(charLength)));
+                                    .arg(quotedStart(text), label, QString::number(length), QString::number(charLength)));
         }
     }
 }

@@ -21,19 +21,29 @@ constexpr QAbstractItemView::EditTriggers kEditTriggers =
 
 // A value the field or the database refuses (the error is reported by the
 // model) is not thrown away: the cell's editor opens again with the text as
-// typed, for the user to correct or to drop with Escape.
+// typed, for the user to correct or to drop with Escape. One refusal is
+// reported once: the same text handed in again (the box that reports it
+// takes the focus from the editor, and so does a click on OK) is not tried
+// again.
 class KeepRefusedText : public QStyledItemDelegate {
 public:
-    explicit KeepRefusedText(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+    explicit KeepRefusedText(DbGrid* view) : QStyledItemDelegate(view), view_(view) {}
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         const QByteArray property = editor->metaObject()->userProperty().name();
         const QVariant typed = editor->property(property.constData());
-        if (model->setData(index, typed, Qt::EditRole) || typed == model->data(index, Qt::EditRole))
-            return;
+        const bool saidBefore = view_->refusedCell() == index && view_->refusedText() == typed;
+        if (!saidBefore) {
+            if (model->setData(index, typed, Qt::EditRole) || typed == model->data(index, Qt::EditRole)) {
+                view_->setRefused({}, {});
+                return;
+            }
+            view_->setRefused(index, typed);
+        }
+        // The editor closes after this (when it lost the focus): open it again then.
         QTimer::singleShot(0, view_, [view = view_, cell = QPersistentModelIndex(index), typed] {
-            if (!cell.isValid())
+            if (!cell.isValid() || view->refusedCell() != cell || view->indexWidget(cell))
                 return;
             view->setCurrentIndex(cell);
             view->edit(cell);
@@ -43,7 +53,7 @@ public:
     }
 
 private:
-    QAbstractItemView* view_;
+    DbGrid* view_;
 };
 
 }  // namespace
@@ -71,6 +81,28 @@ void DbGrid::setDataSource(DataSource* source)
     delete old;
     setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers : kEditTriggers);
     applyWidths();
+}
+
+bool DbGrid::commitEdit()
+{
+    const QModelIndex cell = currentIndex();
+    if (QWidget* editor = cell.isValid() && state() == EditingState ? indexWidget(cell) : nullptr)
+        commitData(editor);
+    return !refusedCell_.isValid();
+}
+
+void DbGrid::setRefused(const QModelIndex& cell, const QVariant& text)
+{
+    refusedCell_ = cell;
+    refusedText_ = text;
+}
+
+void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Escape drops the refused text with the edit.
+    if (hint == QAbstractItemDelegate::RevertModelCache)
+        setRefused({}, {});
+    QTableView::closeEditor(editor, hint);
 }
 
 DataSource* DbGrid::dataSource() const

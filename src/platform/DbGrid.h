@@ -3,6 +3,7 @@
 #include "DataSetModel.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace selvanta::fb {
@@ -22,12 +23,27 @@ public:
     void setColumns(const QList<GridColumn>& columns);
     void setReadOnly(bool on);
 
+    // Hands an open editor's text to the data set, as leaving the cell does;
+    // false while a text the data set refused waits in its cell (the refusal
+    // was reported once), so a dialog can stay open instead of dropping it.
+    bool commitEdit();
+    // The cell whose typed text was refused and not yet corrected or
+    // dropped, and that text.
+    QPersistentModelIndex refusedCell() const { return refusedCell_; }
+    QVariant refusedText() const { return refusedText_; }
+    void setRefused(const QModelIndex& cell, const QVariant& text);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
     void applyWidths();
 
     DataSetModel* m_model = nullptr;
     QList<GridColumn> m_columns;
     bool m_readOnly = false;
+    QPersistentModelIndex refusedCell_;
+    QVariant refusedText_;
 };
 
 }  // namespace selvanta::fb

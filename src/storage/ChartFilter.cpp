@@ -2,6 +2,7 @@
 
 #include "model/DateFunctions.h"
 #include "model/Error.h"
+#include "model/TextFunctions.h"
 
 #include <QTime>
 
@@ -52,11 +53,11 @@ QVariant readValue(const Column& c, const QString& typed, int row, bool upper)
     switch (c.kind) {
     case Kind::Text:
         // The engine would only say "string right truncation".
-        if (typed.size() > c.chars)
+        if (characterCount(typed) > c.chars)
             throw ChartFilterValueError(row, upper,
                                         QStringLiteral("\"%1\" is longer than any %2 can be (at most %3 characters): "
                                                        "shorten it.")
-                                            .arg(typed, QLatin1String(c.label), QString::number(c.chars)));
+                                            .arg(quotedStart(typed), QLatin1String(c.label), QString::number(c.chars)));
         return typed;
     case Kind::Integer: {
         const int n = s.toInt(&ok);

@@ -116,17 +116,20 @@ void TAstroBaseWindow::UpdateMenuItems()
 
 void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
 {
-    CanClose = true;
-    if (FMODIFIED) {
-        const MsgButton answer = MessageService::current().ask(
-            this, windowTitle(), WindowTexts::current().GetString(38), MsgIcon::Question, mbYes | mbNo | mbCancel);
-        if (answer == mbYes)
-            SaveChart();
-        else if (answer == mbCancel)
-            CanClose = false;
-    }
+    CanClose = QuerySaveChart();
     // After the save: a chart saved now has its row number only from here on.
     WindowOptions::current().SetLastChart(CHART->INDEX);
+}
+
+bool TAstroBaseWindow::QuerySaveChart()
+{
+    if (!FMODIFIED)
+        return true;
+    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(38),
+                                                           MsgIcon::Question, mbYes | mbNo | mbCancel);
+    if (answer == mbYes)
+        SaveChart();
+    return answer != mbCancel;
 }
 
 void TAstroBaseWindow::afterBuild()

@@ -64,6 +64,9 @@ public:
     virtual void SaveHtml() {}
 
     void DoFormCloseQuery(bool& CanClose) override;
+    // A changed chart: asks whether to save it, and saves it on Yes; false
+    // on Cancel.
+    bool QuerySaveChart();
     void SaveChart() override;
     void ModifyChart() override;
     void ExportFile() override;

@@ -84,21 +84,54 @@ TNatalWindow* CreateNatalWindow(WindowOwner& owner, const TChartParm& ChartParm,
     return w;
 }
 
-bool QueryCloseNatalWindows(WindowOwner& owner)
+namespace {
+
+void bringToFront(TNatalWindow* w)
+{
+    w->raise();
+    w->activateWindow();
+}
+
+// The natal windows that windows own, at any depth: a changed chart there
+// would go with its owner unasked. Their charts never become the last chart.
+bool queryOwnedNatalWindows(const WindowOwner& owner)
 {
     for (TBaseForm* w : owner.ownedWindows()) {
         auto* natal = dynamic_cast<TNatalWindow*>(w);
-        if (!natal)
-            continue;
-        bool canClose = true;
-        natal->DoFormCloseQuery(canClose);
-        if (!canClose) {
-            natal->raise();
-            natal->activateWindow();
+        if (natal && !natal->QuerySaveChart()) {
+            bringToFront(natal);
             return false;
         }
+        if (!queryOwnedNatalWindows(*w))
+            return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool QueryCloseNatalWindows(WindowOwner& owner)
+{
+    for (TBaseForm* w : owner.ownedWindows()) {
+        if (auto* natal = dynamic_cast<TNatalWindow*>(w)) {
+            bool canClose = true;
+            natal->DoFormCloseQuery(canClose);
+            if (!canClose) {
+                bringToFront(natal);
+                return false;
+            }
+        }
+        if (!queryOwnedNatalWindows(*w))
+            return false;
+    }
+    return true;
+}
+
+void RecordLastChart(const WindowOwner& owner)
+{
+    for (TBaseForm* w : owner.ownedWindows())
+        if (auto* natal = dynamic_cast<TNatalWindow*>(w))
+            WindowOptions::current().SetLastChart(natal->CHART->INDEX);
 }
 
 }  // namespace selvanta

@@ -35,8 +35,14 @@ private:
 // its own computed copy of the pair, shown, with its modified flag set.
 TNatalWindow* CreateNatalWindow(WindowOwner& owner, const TChartParm& ChartParm, bool modified);
 
-// The main form's close query: asks each natal window the owner owns in turn;
-// the first refusal brings that window to the front and gives false.
+// The main form's close query: asks each natal window the owner owns in turn,
+// and each changed natal window those windows own at any depth, before any
+// window closes; the first refusal brings that window to the front and gives
+// false. The owner's own natal windows record their chart as the last chart.
 bool QueryCloseNatalWindows(WindowOwner& owner);
+
+// The end without a question (a termination signal): the owner's natal
+// windows record their chart as the last chart, as the close query does.
+void RecordLastChart(const WindowOwner& owner);
 
 }  // namespace selvanta

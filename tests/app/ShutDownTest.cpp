@@ -1,6 +1,10 @@
 #include "RunningProgram.h"
 
+#include "../dialogs/EntryDialogs.h"
 #include "app/Program.h"
+#include "dialogs/NewChartDlg.h"
+#include "model/Chart.h"
+#include "windows/AstroBaseWindow.h"
 #include "windows/BaseForm.h"
 
 #include <gtest/gtest.h>
@@ -25,29 +29,46 @@ namespace {
 
 // Windows that open other windows, each opened as a user does: every step
 // is a menu item of the window the step before opened (the first of the
-// natal window at start), its dialog answered with OK.
+// natal window at start), its dialog answered with OK. A changed row then
+// gives the last window opened (the first one when there are no steps) a
+// new name through File > Modify.
 struct WindowPath {
     const char* name;
     std::vector<const char*> items;
+    bool changed = false;
 };
 
 const WindowPath kPaths[] = {
+    {"natal", {}},
+    {"natal, changed", {}, true},
     {"transits, second chart, its wheel", {"TransitsItem", "SecondChart3", "Daisywheel11"}},
+    {"transits, second chart changed", {"TransitsItem", "SecondChart3"}, true},
     {"progression, comparison, midpoints", {"ProgressionItem", "Compare2charts", "MidPointsItem"}},
     {"day comparison", {"CompareDayItem"}},
     {"previsions, day comparison", {"PrevisionsItem", "Compare2charts"}},
     {"sun return", {"SunreturnItem"}},
+    {"sun return, second chart changed", {"SunreturnItem", "SecondChart3"}, true},
     {"moon return", {"MoonreturnItem"}},
     {"clock", {"Clock1"}},
+    {"clock, its chart changed", {"Clock1", "ShowchartItem"}, true},
     {"line graph", {"Linegraph1"}},
 };
 
-// OK in every dialog; a list of transits to choose from gets its second line.
+// The name File > Modify gives a changed row's chart.
+const QString kChangedName = QStringLiteral("Changed before the end");
+
+// OK in every dialog; a list of transits to choose from gets its second line,
+// the chart entry of File > Modify a new name.
 int answerWithOk(QDialog& d)
 {
     d.show();
     if (auto* list = d.findChild<QListWidget*>(QStringLiteral("ListBox1")); list && list->count() > 1)
         list->setCurrentRow(1);
+    if (qobject_cast<TNewChartDlg*>(&d)) {
+        test::showActive(d);
+        test::typeInto(d, "Name1", kChangedName);
+        test::typeInto(d, "AdjustEd", QStringLiteral("-1.00"));
+    }
     if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("OkBtn")))
         QTest::mouseClick(ok, Qt::LeftButton);
     return d.result();
@@ -64,7 +85,8 @@ QList<QPointer<TBaseForm>> windowTree(const WindowOwner& owner)
     return all;
 }
 
-// Opens the windows of path from first; a message names the step that opened nothing.
+// Opens the windows of path from first and changes the chart of a changed
+// row; a message names the step that failed.
 QString openPath(TBaseForm* first, const WindowPath& path, const WindowOwner& program)
 {
     TBaseForm* from = first;
@@ -82,49 +104,114 @@ QString openPath(TBaseForm* first, const WindowPath& path, const WindowOwner& pr
             return QStringLiteral("%1 opened no window").arg(QLatin1String(item));
         from = opened;
     }
+    if (path.changed) {
+        auto* w = qobject_cast<TAstroBaseWindow*>(from);
+        if (!w)
+            return QStringLiteral("the last window has no chart to change");
+        w->findChild<QAction*>(QStringLiteral("FileModifyItem"))->trigger();
+        if (!w->MODIFIED() || w->CHART->NAME != kChangedName)
+            return QStringLiteral("File > Modify changed nothing");
+    }
     return {};
 }
 
-class ShutDown : public test::RunningProgram {};
-
-// Quit chosen in the first window's menu while windows owned by windows are
-// open: every window goes before any service, no box appears (a window
-// woken up after the options were gone said "No options installed"), and
-// the program leaves its event loop through the normal path.
-TEST_F(ShutDown, QuitWithWindowsOwnedByWindowsEndsTheProgram)
+// Charts stored under the changed rows' name.
+int changedChartsStored(const test::TestDocRoot& root)
 {
-    dialogs.onExec = answerWithOk;
-    for (const WindowPath& path : kPaths) {
-        SCOPED_TRACE(path.name);
-        start("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n");
+    return test::storedValue(root.dbFile(QStringLiteral("charts.adb")),
+                             QStringLiteral("select count(*) from CHARTS where NAME = ?"), {kChangedName})
+        .toInt();
+}
+
+const QByteArray kConfig = "[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n";
+
+class ShutDown : public test::RunningProgram {
+protected:
+    // The program with the windows of path open and shown; every window.
+    QList<QPointer<TBaseForm>> startWith(const WindowPath& path)
+    {
+        start(kConfig);
         const QString failed = openPath(window, path, *form);
-        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
         const QList<QPointer<TBaseForm>> all = windowTree(*form);
-        ASSERT_GT(all.size(), 1);
         for (const QPointer<TBaseForm>& w : all)
             QTest::qWaitForWindowExposed(w.data(), 200);
         messages.shown.clear();
-
+        return all;
+    }
+    // Quit chosen in the first window's menu, as its own event; true when
+    // the program ended within wait ms.
+    bool quit(int wait)
+    {
         QSignalSpy finished(form.get(), &TMainForm::finished);
         QPointer<TBaseForm> first = window;
         QTimer::singleShot(0, first, [first] { first->findChild<QAction*>(QStringLiteral("Quit1"))->trigger(); });
-        EXPECT_TRUE(finished.wait(5000));
-        EXPECT_TRUE(form->released());
-        for (const QPointer<TBaseForm>& w : all)
-            EXPECT_TRUE(w.isNull()) << (w ? w->metaObject()->className() : "");
-        for (const auto& m : messages.shown)
-            ADD_FAILURE() << "box: " << m.text.toStdString();
-        // Nothing left for a later event: no window, no timer, no box.
-        QTest::qWait(50);
-        EXPECT_TRUE(messages.shown.isEmpty());
+        return finished.wait(wait);
+    }
+    void stop()
+    {
         form.reset();
         Data = nullptr;
         data.reset();
         messages.shown.clear();
     }
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const auto& m : messages.shown)
+            texts << m.text;
+        return texts;
+    }
+};
+
+// Quit chosen in the first window's menu while windows owned by windows are
+// open: every window goes before any service, no box appears (a window
+// woken up after the options were gone said "No options installed"), and
+// the program leaves its event loop through the normal path. A changed
+// chart, in whichever window: the question comes before anything closes;
+// Cancel keeps every window open, No drops the chart, Yes stores it.
+TEST_F(ShutDown, QuitWithWindowsOwnedByWindowsEndsTheProgram)
+{
+    dialogs.onExec = answerWithOk;
+    const QString question = QStringLiteral("This chart has been changed. Save it?");
+    for (const WindowPath& path : kPaths) {
+        SCOPED_TRACE(path.name);
+        const int storedBefore = changedChartsStored(root);
+        QList<QPointer<TBaseForm>> all = startWith(path);
+        ASSERT_GT(all.size(), path.items.empty() ? 0 : 1);
+        if (path.changed) {
+            messages.answers = {mbCancel};
+            EXPECT_FALSE(quit(300));
+            EXPECT_EQ(boxes(), QStringList{question});
+            EXPECT_FALSE(form->closed());
+            for (const QPointer<TBaseForm>& w : all)
+                EXPECT_TRUE(w && w->isVisible()) << (w ? w->metaObject()->className() : "gone");
+            messages.shown.clear();
+            messages.answers = {mbNo};
+        }
+        EXPECT_TRUE(quit(5000));
+        EXPECT_TRUE(form->released());
+        for (const QPointer<TBaseForm>& w : all)
+            EXPECT_TRUE(w.isNull()) << (w ? w->metaObject()->className() : "");
+        // Nothing left for a later event: no window, no timer, no box.
+        QTest::qWait(50);
+        EXPECT_EQ(boxes(), path.changed ? QStringList{question} : QStringList());
+        stop();
+        EXPECT_EQ(changedChartsStored(root), storedBefore);
+        if (!path.changed)
+            continue;
+
+        SCOPED_TRACE("Yes");
+        all = startWith(path);
+        messages.answers = {mbYes};
+        EXPECT_TRUE(quit(5000));
+        EXPECT_EQ(boxes(), (QStringList{question, QStringLiteral("Chart saved!")}));
+        stop();
+        EXPECT_EQ(changedChartsStored(root), storedBefore + 1);
+    }
 }
 
-// The child side of ShutDown.TerminationSignalWithWindowsOpen: the program on
+// The child side of ShutDownSignal.TerminationSignalWithWindowsOpen: the program on
 // the document root it is given, which opens the windows of the path named
 // and then says so. Skipped when not started as that child.
 TEST(ShutDownChild, OpensWindowsThenRunsUntilEnded)
@@ -132,7 +219,7 @@ TEST(ShutDownChild, OpensWindowsThenRunsUntilEnded)
     const QString folder = qEnvironmentVariable("SELVANTA_CHILD_ROOT");
     const QString pathName = qEnvironmentVariable("SELVANTA_CHILD_PATH");
     if (folder.isEmpty() || pathName.isEmpty())
-        GTEST_SKIP() << "runs as the child of ShutDown.TerminationSignalWithWindowsOpen";
+        GTEST_SKIP() << "runs as the child of ShutDownSignal.TerminationSignalWithWindowsOpen";
     setDocumentRootOverride(folder);
     ScriptedMessages messages;
     ScopedMessages scopedMessages(messages);
@@ -160,17 +247,27 @@ TEST(ShutDownChild, OpensWindowsThenRunsUntilEnded)
         std::fprintf(stderr, "box: %s\n", qPrintable(m.text));
 }
 
-// SIGTERM (logout, shutdown) with those windows open ends the real program
-// with exit code 0, no box and, in the sanitizer build, no report.
-TEST(ShutDownSignal, TerminationSignalWithWindowsOpen)
+struct Signal {
+    const char* name;
+    int number;
+};
+
+class ShutDownSignal : public ::testing::TestWithParam<Signal> {};
+
+// Logout, shutdown or Ctrl+C with those windows open end the real program
+// at once, as Quit does but asking nothing: exit code 0, no box, a changed
+// chart not stored, the configuration file written (the last chart it names,
+// a row that is gone, becomes -1) and, in the sanitizer build, no report.
+TEST_P(ShutDownSignal, TerminationSignalWithWindowsOpen)
 {
+    const Signal sig = GetParam();
     for (const WindowPath& path : kPaths) {
         SCOPED_TRACE(path.name);
         test::TestDocRoot root;
         {
             QFile cfg(root.path() + QStringLiteral("astro.cfg"));
             ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-            cfg.write("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\nDateFormat=1\nTimeFormat=0\n");
+            cfg.write(kConfig + "DateFormat=1\nTimeFormat=0\nLastChart=7\n");
         }
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -182,15 +279,19 @@ TEST(ShutDownSignal, TerminationSignalWithWindowsOpen)
         ASSERT_TRUE(child.waitForStarted(10000));
         QByteArray out;
         while (!out.contains("opened ") || !out.endsWith('\n')) {
-            ASSERT_TRUE(child.waitForReadyRead(60000)) << out.toStdString() << child.readAllStandardError().toStdString();
+            ASSERT_TRUE(child.waitForReadyRead(60000))
+                << out.toStdString() << child.readAllStandardError().toStdString();
             out += child.readAllStandardOutput();
         }
         EXPECT_TRUE(out.contains("opened all")) << out.toStdString();
-        ::kill(pid_t(child.processId()), SIGTERM);
-        if (!child.waitForFinished(20000)) {
+        // A child that is gone has no id: 0 would signal this whole process group.
+        const qint64 pid = child.processId();
+        ASSERT_GT(pid, 0) << "the child ended before the signal: " << child.readAllStandardError().toStdString();
+        ::kill(pid_t(pid), sig.number);
+        if (!child.waitForFinished(10000)) {
             child.kill();
             child.waitForFinished();
-            ADD_FAILURE() << "still running 20 s after SIGTERM";
+            ADD_FAILURE() << "still running 10 s after " << sig.name;
         }
         const QByteArray err = child.readAllStandardError();
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
@@ -198,8 +299,19 @@ TEST(ShutDownSignal, TerminationSignalWithWindowsOpen)
         EXPECT_FALSE(err.contains("box: ")) << err.toStdString();
         EXPECT_FALSE(err.contains("Sanitizer")) << err.toStdString();
         EXPECT_FALSE(err.contains("runtime error")) << err.toStdString();
+        EXPECT_EQ(changedChartsStored(root), 0);
+        QFile cfg(root.path() + QStringLiteral("astro.cfg"));
+        ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+        const QByteArray written = cfg.readAll();
+        EXPECT_TRUE(written.contains("LastChart=-1\r\n") || written.contains("LastChart=-1\n"))
+            << written.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, ShutDownSignal,
+                         ::testing::Values(Signal{"SIGTERM", SIGTERM}, Signal{"SIGINT", SIGINT},
+                                           Signal{"SIGHUP", SIGHUP}),
+                         [](const ::testing::TestParamInfo<Signal>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace selvanta

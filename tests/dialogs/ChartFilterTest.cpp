@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTime>
 
+#include <string>
+
 namespace selvanta::test {
 namespace {
 
@@ -75,6 +77,16 @@ struct Typed {
     const char* upper;
 };
 
+std::string repeated(const char* piece, int times)
+{
+    std::string s;
+    for (int i = 0; i < times; ++i)
+        s += piece;
+    return s;
+}
+
+const std::string fortyEmoji = repeated("\xF0\x9F\x90\x8D", 40);
+
 TEST_F(ChartFilters, FieldFilterBindsEveryTypedValue)
 {
     struct Case {
@@ -112,6 +124,8 @@ TEST_F(ChartFilters, FieldFilterBindsEveryTypedValue)
         {"zone between", {{15, ">=", "-1", "1"}}, "ADJUST>=:V15 and ADJUST<=:U15", {{"V15", -1.0}, {"U15", 1.0}},
          {"smart", "Smith", "Zed"}},
         {"everything empty switches filtering off", {}, "", {}, {"O'Neill", "smart", "Smith", "Smith", "Zed"}},
+        {"forty emoji fill a name, as the database counts them", {{1, nullptr, fortyEmoji.c_str(), ""}},
+         "(NAME collate unicode_ci_ai)  starting with :V1", {{"V1", QString::fromStdString(fortyEmoji)}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,27 +173,50 @@ TEST_F(ChartFilters, FieldFilterBindsEveryTypedValue)
 // filter in force. Cancel leaves the filter untouched.
 TEST_F(ChartFilters, ValueThatDoesNotReadKeepsTheDialogOpen)
 {
-    const Typed cases[] = {
-        {7, nullptr, "33x", ""}, {9, nullptr, "1", "two"}, {13, nullptr, "31/31/2000", ""},
-        {14, nullptr, "25:99", ""}, {16, nullptr, "1e999", ""}, {6, nullptr, "male", ""},
-        {1, nullptr, "Abcdefghijklmnopqrstuvwxyzabcdefghijklmno", ""},  // 41 characters in a 40-character field
+    struct Case {
+        const char* name;
+        Typed typed;
+        QString quoted;  // empty: the message quotes the value as typed
+    };
+    const std::string longName(5000, 'n');
+    const std::string emoji41 = repeated("\xF0\x9F\x90\x8D", 41);
+    const Case cases[] = {
+        {"integer", {7, nullptr, "33x", ""}, {}},
+        {"upper integer", {9, nullptr, "1", "two"}, {}},
+        {"date", {13, nullptr, "31/31/2000", ""}, {}},
+        {"time", {14, nullptr, "25:99", ""}, {}},
+        {"real", {16, nullptr, "1e999", ""}, {}},
+        {"sex", {6, nullptr, "male", ""}, {}},
+        {"41 characters in a 40-character field",
+         {1, nullptr, "Abcdefghijklmnopqrstuvwxyzabcdefghijklmno", ""},
+         QStringLiteral("Abcdefghijklmnopqrstuvwxyzabcdefghijklmn…")},
+        {"5,000 characters: the message quotes their start",
+         {1, nullptr, longName.c_str(), ""},
+         QString(40, QLatin1Char('n')) + QStringLiteral("…")},
+        {"41 emoji", {1, nullptr, emoji41.c_str(), ""}, QString::fromStdString(fortyEmoji) + QStringLiteral("…")},
     };
     TIBTable2& t = Data->ChartTable;
     t.SetFilterText(QStringLiteral("CHARTTYPE=0"));
     t.SetFiltered(true);
-    for (const Typed& ty : cases) {
+    for (const Case& c : cases) {
+        const Typed& ty = c.typed;
         const QByteArray n = QByteArray::number(ty.row);
-        SCOPED_TRACE(n.constData());
+        SCOPED_TRACE(c.name);
         env.messages.shown.clear();
         QPointer<TFilterFieldDlg> d = new TFilterFieldDlg(nullptr);
         showActive(*d);
-        typeInto(*d, "ValueEd" + n, QString::fromLatin1(ty.value));
-        typeInto(*d, "UpperEd" + n, QString::fromLatin1(ty.upper));
+        typeInto(*d, "ValueEd" + n, QString::fromUtf8(ty.value));
+        typeInto(*d, "UpperEd" + n, QString::fromUtf8(ty.upper));
         click(*d, "OkBtn");
         ASSERT_FALSE(d.isNull());
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(env.messages.shown.size(), 1);
-        EXPECT_TRUE(env.messages.shown[0].text.contains(QLatin1String(*ty.upper ? ty.upper : ty.value)));
+        const QString& text = env.messages.shown[0].text;
+        if (c.quoted.isEmpty())
+            EXPECT_TRUE(text.contains(QString::fromUtf8(*ty.upper ? ty.upper : ty.value))) << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(QLatin1Char('"') + c.quoted + QLatin1Char('"'))) << text.left(300).toStdString();
+        EXPECT_LT(text.size(), 300);
         EXPECT_EQ(focusName(*d), QLatin1String((*ty.upper ? "UpperEd" : "ValueEd") + n));
         EXPECT_EQ(t.Filter(), QLatin1String("CHARTTYPE=0"));
         click(*d, "CancelBtn");

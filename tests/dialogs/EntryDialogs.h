@@ -43,7 +43,16 @@ inline void typeInto(QWidget& dialog, const char* name, const QString& text)
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, text);
+    // Key by key; a character beyond Latin-1 (an emoji is two UTF-16 units)
+    // comes as the text of one key, as an input method gives it.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (n == 1 && text.at(i).unicode() < 256)
+            QTest::keyClick(e, text.at(i).toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n;
+    }
 }
 
 // A push button in its middle; a radio button or check box on its mark,

@@ -1,12 +1,17 @@
 #include "dialogs/LanguageDlg.h"
 
 #include "dialogs/PrefsFixture.h"
+#include "platform/DataErrorMessages.h"
 #include "platform/DbGrid.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QScrollBar>
 #include <QListWidget>
 
@@ -166,6 +171,72 @@ TEST_F(LanguageDlgTest, ATypedTextIsKeptWhateverClosesTheDialog)
         EXPECT_EQ(LText->GetString(15), text);
         const QString sql = QStringLiteral("select TEXT from LANGUAGE where LANGUAGE = 1 and TYP = 1 and NUM = 15");
         EXPECT_EQ(test::storedValue(env.root.dbFile(QStringLiteral("language.adb")), sql).toString(), text);
+    }
+}
+
+// A text longer than the field holds (1,024 characters), left by OK (or by
+// Return, then OK) with real boxes, each taking the focus from the cell's
+// editor: one box, the dialog stays open with the text still in its cell,
+// nothing is stored. Escape in the cell then drops it, and OK closes.
+TEST_F(LanguageDlgTest, ARefusedTextKeepsTheDialogOpenWithOneBox)
+{
+    struct Row {
+        const char* name;
+        bool pressReturn;  // left with Return before OK
+    };
+    const QString sql = QStringLiteral("select TEXT from LANGUAGE where LANGUAGE = 1 and TYP = 1 and NUM = 15");
+    const QString file = env.root.dbFile(QStringLiteral("language.adb"));
+    const QString before = test::storedValue(file, sql).toString();
+    const QString tooLong(1109, QLatin1Char('x'));
+    fb::DataErrorMessages errorBoxes;  // as the program shows a refused edit
+    for (const Row row : {Row{"typed, then OK", false}, Row{"Return, then OK", true}}) {
+        SCOPED_TRACE(row.name);
+        QPointer<TLanguageDlg> d = open();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(Data->LangTable.locate(QStringLiteral("LANGUAGE;TYP;NUM"), {1, 1, 15}));
+        auto* grid = child<fb::DbGrid>(d, "DBGrid2");
+        grid->setFocus();
+        const QModelIndex cell = grid->model()->index(grid->currentIndex().row(), 2);
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        const auto editor = [grid, cell] { return qobject_cast<QLineEdit*>(grid->indexWidget(cell)); };
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), tooLong);  // the editor takes any length
+
+        // Real boxes, answered as they come; each one counted.
+        MessageService* scripted = MessageService::install(nullptr);
+        QStringList boxes;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        answer.start(20);
+        if (row.pressReturn) {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QTest::qWait(100);
+        }
+        click(d, "OkBtn");
+        QTest::qWait(100);
+        answer.stop();
+        MessageService::install(scripted);
+
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).left(400).toStdString();
+        for (const QString& b : boxes)
+            EXPECT_TRUE(b.contains(QStringLiteral("1024"))) << b.left(200).toStdString();
+        ASSERT_FALSE(d.isNull());
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), tooLong);
+        EXPECT_EQ(test::storedValue(file, sql).toString(), before);
+
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        click(d, "OkBtn");
+        EXPECT_TRUE(d.isNull() || !d->isVisible());
+        EXPECT_TRUE(env.messages.shown.isEmpty());
+        EXPECT_EQ(test::storedValue(file, sql).toString(), before);
     }
 }
 

@@ -213,6 +213,34 @@ TEST(WheelWindows, PrintGoesToOnePageInTheFormatsOrientation)
     }
 }
 
+// A print with nowhere to print to fails with a message and leaves the
+// printer as it was, so the printer set-up can choose a PDF file that the
+// next print writes.
+TEST(WheelWindows, AFailedPrintLeavesThePrinterForTheSetUp)
+{
+    GraphWindowEnv env;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("after-failure.pdf"));
+    const auto chart = env.chart();
+    TAstroGraphicWindow* w = CreateWheelWindow(&env.owner, TChartParm{chart.get(), nullptr}, 11);
+    w->show();
+    {
+        PdfPrinter nowhere{QString()};
+        w->item("PrintWindowItem")->trigger();
+        ASSERT_EQ(env.program.messages.shown.size(), 1);
+        EXPECT_EQ(env.program.messages.shown[0].text, QStringLiteral("The printer cannot be used"));
+        env.program.messages.shown.clear();
+        env.program.dialogs.onPrinterSetup = [&file](QPrinter& chosen) {
+            chosen.setOutputFileName(file);
+            return true;
+        };
+        w->item("Printersetup1")->trigger();
+        w->item("PrintWindowItem")->trigger();
+        EXPECT_TRUE(env.program.messages.shown.isEmpty());
+    }
+    EXPECT_EQ(pdfPage(file).pages, 1);
+}
+
 // The natal window's graphic print: the default code's wheel on a square
 // page (in the printer's orientation) or a portrait page, in black and white
 // when the options say so, by a window never shown and gone at once.

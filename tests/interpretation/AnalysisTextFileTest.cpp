@@ -1,6 +1,9 @@
 #include "interpretation/AnalysisTextFile.h"
+#include "model/Error.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace selvanta;
 
@@ -92,6 +95,10 @@ TEST(AnalysisTextFile, EncodingsOfOlderFiles)
         {"UTF-16 little-endian", QByteArray("\xFF\xFE#\0" "1\0 \0\x18\x04", 10), QString::fromUtf8("#1 \xD0\x98")},
         {"UTF-16 big-endian", QByteArray("\xFE\xFF\0#\0" "1\0 \x04\x18", 10), QString::fromUtf8("#1 \xD0\x98")},
         {"one Windows-1252 line among UTF-8", "caf\xC3\xA9\r\nZ\xFCrich\n\xD0\x98", QString::fromUtf8("caf\xC3\xA9\r\nZ\xC3\xBCrich\n\xD0\x98")},
+        {"a character cut in two among UTF-8", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F done",
+         QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xEF\xBF\xBD\xEF\xBF\xBD done")},
+        {"one Latin-1 byte among UTF-8 accents", "caf\xC3\xA9 cr\xC3\xA8me Z\xFCrich",
+         QString::fromUtf8("caf\xC3\xA9 cr\xC3\xA8me Z\xEF\xBF\xBDrich")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,4 +115,54 @@ TEST(AnalysisTextFile, ACutLastCharacterSpoilsOnlyItsOwnLine)
     EXPECT_EQ(records[0].TEXT, QString::fromUtf8("caf\xC3\xA9<br>"));
     EXPECT_EQ(records[1].TEXT, QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD<br>"));
     EXPECT_TRUE(records[2].TEXT.startsWith(QStringLiteral("Z"))) << records[2].TEXT.toStdString();
+}
+
+// Files the import refuses, each named with its first bad line, and files it
+// reads; nothing of a refused file is stored.
+TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* refusal;  // nullptr: read, with records records
+        size_t records = 0;
+    };
+    const auto utf16le = [](const QString& s) {
+        return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    };
+    QByteArray random(1 << 20, '\0');
+    std::mt19937 bits(53);
+    for (char& b : random)
+        b = char(bits() & 0xFF);
+    const Case cases[] = {
+        {"UTF-8", "#1.1.5.0 caf\xC3\xA9\r\n#1.1.6.0 b\r\n", nullptr, 2},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16le(QStringLiteral("#1.1.5.0 a\r\n")), nullptr, 1},
+        {"a preamble, then a negative type", "notes\r\n#-1.2.3.0 t\r\n", nullptr, 1},
+        {"a line of exactly the bound", "#1.1.5.0 " + QByteArray(kMaxAnalysisLineBytes - 9, 'x') + "\n", nullptr, 1},
+        {"UTF-16 without its mark", utf16le(QStringLiteral("#1.1.5.0 a\r\n#1.1.6.0 b\r\n")),
+         "line 1 holds NUL bytes: it looks like UTF-16 text without a byte-order mark"},
+        {"a NUL byte in the third line", QByteArray("#1.1.5.0 a\r\nb\r\nc\0d\r\n", 17),
+         "line 3 holds NUL bytes: it is no text file"},
+        {"random bytes", random, "holds NUL bytes: it is no text file"},
+        {"a control character", "#1.1.5.0 a\r\n#1.1.6.0 \x1B[0m\r\n", "line 2 holds control characters (U+001b)"},
+        {"a line over the bound", "#1.1.5.0 a\r\n#1.1.6.0 " + QByteArray(kMaxAnalysisLineBytes, 'x'),
+         "line 2 is longer than 1048576 bytes"},
+        {"no header", "just some text\r\nand more\r\n", "it holds no record header"},
+        {"a first header without numbers", "# notes\r\n#1.1.5.0 a\r\n", "line 1 (\"# notes\") is no record header"},
+    };
+    const QString fileName = QStringLiteral("/home/me/section.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const std::vector<AnalysisRecord> records = ReadAnalysisFile(c.bytes, fileName);
+            EXPECT_EQ(c.refusal, nullptr) << "read " << records.size() << " records";
+            EXPECT_EQ(records.size(), c.records);
+        } catch (const SelvantaError& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.startsWith(fileName + QStringLiteral(" cannot be imported: "))) << e.what();
+            EXPECT_TRUE(text.contains(QLatin1String(c.refusal))) << e.what();
+            EXPECT_LT(text.size(), 300);
+        }
+    }
 }

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -248,6 +249,9 @@ TEST_F(TextEditors, ExportAndImportKeepEveryKey)
         EXPECT_EQ(sectionList(dlg), (QStringList{"Natal", "Natal", "<>"}));
         click(dlg, "OkBtn");
     });
+    ASSERT_EQ(env.messages.shown.size(), 1);
+    EXPECT_EQ(env.messages.shown[0].text, file + QStringLiteral(": 5 texts stored, 0 skipped."));
+    env.messages.shown.clear();
     EXPECT_FALSE(env.data().AnaTrans.inTransaction());
     EXPECT_FALSE(env.data().AnaTable.Filtered());  // the text windows' lookups set their own filter
     const auto after = stored();
@@ -282,12 +286,59 @@ TEST_F(TextEditors, ImportAsksSkipsWhatCannotBeStoredAndReadsOlderFiles)
     ASSERT_EQ(env.messages.shown.size(), 3);
     EXPECT_EQ(env.messages.shown[0].text, env.messages.shown[1].text);
     EXPECT_EQ(env.messages.shown[2].text,
-              QStringLiteral("These texts could not be stored and were skipped: 1.1.6.0"));
+              file + QStringLiteral(": 2 texts stored, 1 skipped. These could not be stored: 1.1.6.0."));
     const auto after = stored();
     EXPECT_EQ(after.size(), 3u);
     EXPECT_EQ(after.at({French, 0, 1, 1, 5, 0}), QString::fromUtf8("Z\xC3\xBCrich<br>"));
     EXPECT_EQ(after.at({French, 0, 3, 1, 2, 5}), QStringLiteral("<font color=\"#FF0000\">r</font><br>"));
     env.messages.shown.clear();
+}
+
+// Every import ends with what it stored and skipped, naming the first ten
+// keys skipped; a file that is no text (UTF-16 without its mark here) is
+// refused with its name and first bad line, and stores nothing. The wait
+// cursor goes with the import, however it ends.
+TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
+{
+    insert(0, 0, 0, 0, 0, QStringLiteral("Natal<br>"));
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        QString message;  // after the file's name
+    };
+    QByteArray refusedRows = "#1.1.1.0 kept\r\n";
+    for (int i = 0; i < 2000; ++i)
+        refusedRows += "#2.1." + QByteArray::number(i) + ".0 " + QByteArray(8200, 'x') + "\r\n";
+    const QString utf16 = QStringLiteral("#0.0.0.0 replaced\r\n");
+    const Row rows[] = {
+        {"2,000 rows refused", refusedRows,
+         QStringLiteral(": 1 texts stored, 2000 skipped. These could not be stored: 2.1.0.0, 2.1.1.0, 2.1.2.0, 2.1.3.0, "
+                        "2.1.4.0, 2.1.5.0, 2.1.6.0, 2.1.7.0, 2.1.8.0, 2.1.9.0 and 1990 more.")},
+        {"UTF-16 without its mark", QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2),
+         QStringLiteral(" cannot be imported: line 1 holds NUL bytes: it looks like UTF-16 text without a byte-order "
+                        "mark. Save it as UTF-8 and import it again.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = tempFile(QStringLiteral("import.txt"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(row.bytes);
+        }
+        env.dialogs.fileName = file;
+        env.messages.answers = {mbOK};
+        runSections([&](TAnalyseDlg& dlg) {
+            child<QAction>(dlg, "Import1")->trigger();
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            click(dlg, "OkBtn");
+        });
+        ASSERT_EQ(env.messages.shown.size(), 2);
+        EXPECT_EQ(env.messages.shown[1].text, file + row.message);
+        env.messages.shown.clear();
+        EXPECT_EQ(stored().at({French, 0, 0, 0, 0, 0}), QStringLiteral("Natal<br>"));
+    }
+    EXPECT_EQ(stored().size(), 2u);  // the title and the one row kept
 }
 
 // ---- section table editor ----

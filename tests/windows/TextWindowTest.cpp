@@ -578,6 +578,48 @@ TEST(TextWindow, PrinterSetupChoosesWhereTheNextPrintGoes)
     EXPECT_LT(bodyTop, 25.0 * pointsPerMm + 30);
 }
 
+// A print on a machine without a printer fails with a message and leaves
+// the printer as it was: the printer set-up then chooses a PDF file, and the
+// next print of each kind writes it (Qt's printer, once begun with nowhere to
+// print to, refused every later setting until a restart).
+TEST(TextWindow, AFailedPrintLeavesThePrinterForTheSetUp)
+{
+    struct Row {
+        const char* name;
+        const char* command;
+    };
+    for (const Row row : {Row{"page", "PrintWindowItem"}, Row{"chart and aspects in one job", "PrintChartAspects"}}) {
+        SCOPED_TRACE(row.name);
+        WindowEnv env;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("after-failure.pdf"));
+        QPrinter& printer = tHtmlPanel::currentPrinter();
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        const QString fileName = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());  // what a machine without a printer offers
+        tChart chart;
+        WindowEnv::fillChart(chart);
+        TNatalWindow* w = openNatal(env, chart);
+        w->item(row.command)->trigger();
+        ASSERT_EQ(env.messages.shown.size(), 1);
+        EXPECT_EQ(env.messages.shown[0].text, QStringLiteral("The printer cannot be used"));
+
+        env.dialogs.onPrinterSetup = [&pdf](QPrinter& chosen) {
+            chosen.setOutputFormat(QPrinter::PdfFormat);
+            chosen.setOutputFileName(pdf);
+            return true;
+        };
+        w->item("Printersetup1")->trigger();
+        EXPECT_EQ(printer.outputFileName(), pdf);
+        w->item(row.command)->trigger();
+        EXPECT_EQ(env.messages.shown.size(), 1) << env.messages.shown.last().text.toStdString();
+        printer.setOutputFileName(fileName);
+        printer.setOutputFormat(format);
+        EXPECT_FALSE(pdfWords(pdf).isEmpty());
+    }
+}
+
 // The first-run flow runs at every activation while no birthplace is set.
 TEST(TextWindow, FirstRunFlowRunsWhileNoBirthplaceIsSet)
 {
