@@ -66,8 +66,10 @@ std::optional<qint64> waitForWholePage(bench::PaintWatch& watch, QTextEdit& page
     const QMetaObject::Connection idle = QObject::connect(QAbstractEventDispatcher::instance(),
                                                           &QAbstractEventDispatcher::aboutToBlock,
                                                           [&] { idleAt = watch.nowNs(); });
-    QTimer look;  // wakes the idle loop to look again
-    look.start(10);
+    // Wakes the idle loop to look again; seldom enough that a slowed-down
+    // run (under a profiler) still finds the loop idle in between.
+    QTimer look;
+    look.start(50);
     std::optional<qint64> end;
     while (watch.nowNs() < 600'000'000'000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
