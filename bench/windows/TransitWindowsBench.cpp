@@ -7,10 +7,15 @@
 #include "dialogs/HtmlPanel.h"
 #include "../support/PaintWatch.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
+
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +23,66 @@ namespace selvanta::test {
 namespace {
 
 // What is timed: to the first screens of the page painted, or on to the
-// whole page in the view and painted again.
+// whole page in the view, laid out and painted.
 enum class Until { FirstPaint, WholePage };
+
+// Marks the time of every step of the document's layout: Qt lays a long
+// document out in slices from a timer of its own, and a slice need not
+// change the size it reports.
+class LayoutSteps : public QObject {
+public:
+    LayoutSteps(QObject& layout, bench::PaintWatch& watch, qint64& last) : watch_(watch), last_(last)
+    {
+        layout.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Timer)
+            last_ = watch_.nowNs();
+        return false;
+    }
+
+private:
+    bench::PaintWatch& watch_;
+    qint64& last_;
+};
+
+// Runs the event loop until the page's layout is complete and painted: no
+// change of the document's size, no layout step and no paint over a quiet
+// spell (ten of Qt's layout slices) in which the event loop went idle.
+// Returns when the last of them ended, on the watch's clock; nothing after
+// ten minutes without such a spell (a profiler slows it down fifty times).
+std::optional<qint64> waitForWholePage(bench::PaintWatch& watch, QTextEdit& page)
+{
+    constexpr qint64 kQuietNs = 100'000'000;
+    qint64 last = watch.nowNs();
+    QAbstractTextDocumentLayout& layout = *page.document()->documentLayout();
+    LayoutSteps steps(layout, watch, last);
+    const QMetaObject::Connection sized = QObject::connect(&layout, &QAbstractTextDocumentLayout::documentSizeChanged,
+                                                           [&] { last = watch.nowNs(); });
+    qint64 idleAt = -1;
+    const QMetaObject::Connection idle = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                          &QAbstractEventDispatcher::aboutToBlock,
+                                                          [&] { idleAt = watch.nowNs(); });
+    // Wakes the idle loop to look again; seldom enough that a slowed-down
+    // run (under a profiler) still finds the loop idle in between.
+    QTimer look;
+    look.start(50);
+    std::optional<qint64> end;
+    while (watch.nowNs() < 600'000'000'000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 changed = std::max(last, watch.lastPaintNs());
+        if (idleAt > changed && watch.nowNs() - changed >= kQuietNs) {
+            end = changed;
+            break;
+        }
+    }
+    QObject::disconnect(sized);
+    QObject::disconnect(idle);
+    return end;
+}
 
 // Chart 2 > Transits (or Previsions) of a natal window with the dialog
 // answered by fill, to the new window shown, exposed and its page painted;
@@ -58,11 +121,17 @@ void openFromCommand(benchmark::State& state, Until until, const char* command,
             state.SkipWithError("the page was never painted");
             break;
         }
-        // The rest of a long page comes after the first paint, and is painted.
-        if (until == Until::WholePage && !watch.waitForPaint(page, watch.count(&page))) {
-            state.SkipWithError("the whole page was never painted");
-            break;
+        qint64 endNs = watch.nowNs();
+        if (until == Until::WholePage) {
+            const std::optional<qint64> whole = waitForWholePage(watch, *w->HtmlPanel());
+            if (!whole) {
+                state.SkipWithError("the whole page was never laid out");
+                break;
+            }
+            endNs = *whole;
         }
+        // To the last change, not to the end of the quiet spell that shows it was the last.
+        state.SetIterationTime(double(endNs) / 1e9);
         state.PauseTiming();
         figure = count(*w);
         natal->destroyOwnedWindows();
@@ -88,12 +157,12 @@ void BM_OpenTransitsWindow(benchmark::State& state)
 {
     openTransitsWindow(state, Until::FirstPaint);
 }
-BENCHMARK(BM_OpenTransitsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTransitsWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MeasureProcessCPUTime();
 void BM_OpenTransitsWindowWholePage(benchmark::State& state)
 {
     openTransitsWindow(state, Until::WholePage);
 }
-BENCHMARK(BM_OpenTransitsWindowWholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTransitsWindowWholePage)->Unit(benchmark::kMillisecond)->UseManualTime()->MeasureProcessCPUTime();
 
 // A thousand daily moments: a chart and a day comparison each, the table.
 void openPrevisionsWindow(benchmark::State& state, Until until)
@@ -112,12 +181,12 @@ void BM_OpenPrevisionsWindow(benchmark::State& state)
 {
     openPrevisionsWindow(state, Until::FirstPaint);
 }
-BENCHMARK(BM_OpenPrevisionsWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrevisionsWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MeasureProcessCPUTime();
 void BM_OpenPrevisionsWindowWholePage(benchmark::State& state)
 {
     openPrevisionsWindow(state, Until::WholePage);
 }
-BENCHMARK(BM_OpenPrevisionsWindowWholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrevisionsWindowWholePage)->Unit(benchmark::kMillisecond)->UseManualTime()->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace selvanta::test

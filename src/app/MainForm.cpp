@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/BusyNote.h"
 #include "app/DataChartStore.h"
 #include "app/FirstRun.h"
 #include "app/StartUp.h"
@@ -41,6 +42,8 @@ TMainForm::TMainForm(QString DocumentRoot) : m_documentRoot(std::move(DocumentRo
 
 TMainForm::~TMainForm()
 {
+    if (Data)
+        Data->LongWork = nullptr;
     // The windows go first: they use the texts and options freed below.
     destroyOwnedWindows();
     if (!m_closed)
@@ -68,6 +71,15 @@ bool TMainForm::Start()
     AspectOptions::install(m_options.get());
 
     m_dataErrors = std::make_unique<fb::DataErrorMessages>();
+    // A chart file from before the name index gets it when its table first
+    // opens: seconds for a long file, with no window on the screen yet.
+    Data->LongWork = [this](bool busy) {
+        if (busy)
+            m_busyNote = std::make_unique<BusyNote>(
+                QStringLiteral("Preparing the chart file for faster searches (once, a few seconds)..."));
+        else
+            m_busyNote.reset();
+    };
     // The chart table opens with the others under the name the options give,
     // and only then: a long table is read once on the way to the first window.
     Data->ChartTable.SetTableName(MainOptions->GetDBCharts());

@@ -12,6 +12,7 @@ namespace selvanta {
 namespace fb {
 class DataErrorMessages;
 }
+class BusyNote;
 class tChart;
 class tLanguage;
 class TPCOptions;
@@ -71,6 +72,7 @@ private:
     bool m_ending = false;
     bool m_released = false;
     std::unique_ptr<fb::DataErrorMessages> m_dataErrors;
+    std::unique_ptr<BusyNote> m_busyNote;
     std::unique_ptr<PlanetRows> m_planetRows;
     std::unique_ptr<TPCOptions> m_options;
     std::unique_ptr<LanguageTables> m_languageTables;

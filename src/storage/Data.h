@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -160,6 +161,11 @@ public:
     fb::DataSource LangEnSource{QStringLiteral("LangEnSource")};
     fb::DataSource HelpSource{QStringLiteral("HelpSource")};
     fb::DataSource CitySelSource{QStringLiteral("CitySelSource")};
+
+    // Told true before and false after work that keeps the program busy for
+    // seconds with nothing else to show for it: a chart file from before the
+    // name index gets that index when its table first opens. Unset: nobody is told.
+    std::function<void(bool busy)> LongWork;
 
 private:
     void DesignTables();

@@ -128,6 +128,20 @@ void TData::AddChartNameIndex()
         s.setParam(1, name);
         s.execute();
         if (s.fetch() && s.value(0).toInt() == 0) {
+            // Seconds for a long table, before any window shows.
+            struct Told {
+                const std::function<void(bool)>& tell;
+                explicit Told(const std::function<void(bool)>& t) : tell(t)
+                {
+                    if (tell)
+                        tell(true);
+                }
+                ~Told()
+                {
+                    if (tell)
+                        tell(false);
+                }
+            } told(LongWork);
             s.setSql(chartNameIndexStatement(name));
             s.execute();
         }

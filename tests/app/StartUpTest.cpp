@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -162,6 +163,55 @@ TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
     const int expected[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 15, 45};
     for (int e : expected)
         EXPECT_EQ(form->GetNewLeft(), e);
+}
+
+// A chart file from before the name index gets it at the first start, which
+// takes seconds for a long file before any window shows: a note and the busy
+// cursor are on the screen while it runs, and gone after.
+TEST_F(StartUp, AFirstStartOnAChartFileWithoutTheNameIndexShowsItIsBusy)
+{
+    {
+        TData d;
+        d.SetDatabaseFolder(root.dbDir());
+        fb::FbStatement drop(d.ChartTrans);
+        drop.setSql(QStringLiteral("drop index NAMECHARTS"));
+        drop.execute();
+        drop.free();
+        d.ChartTrans.commit();
+    }
+    // What the screen shows when the note comes up.
+    struct Watch : QObject {
+        bool noteShown = false;
+        bool busyCursor = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("BusyNote")) {
+                noteShown = static_cast<QWidget*>(o)->isVisible();
+                busyCursor = QGuiApplication::overrideCursor()
+                    && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    start();
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.noteShown);
+    EXPECT_TRUE(watch.busyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("BusyNote") && w->isVisible());
+    EXPECT_EQ(onlyWindow()->CHART->DT, TDT::fromFields(2024, 4, 8, 18, 17));
+
+    // The next start finds the index and shows no note.
+    form.reset();
+    Data = nullptr;
+    data.reset();
+    watch.noteShown = false;
+    qApp->installEventFilter(&watch);
+    start();
+    qApp->removeEventFilter(&watch);
+    EXPECT_FALSE(watch.noteShown);
 }
 
 // The window's help panel reads its page from the language file in a short

@@ -227,17 +227,24 @@ TEST_F(ChartRows, EveryChartTableReadsItsNameOrderAlongAnIndex)
         drop.free();
         data->ChartTrans.commit();
     }
+    // Building the index takes seconds on a long table: whoever shows that
+    // the program is busy is told before and after, and only then.
+    QList<bool> told;
+    data->LongWork = [&](bool busy) { told << busy; };
     struct Row {
         const char* name;
         const char* table;
+        QList<bool> told;
     };
     const Row rows[] = {
-        {"the set-up's table", "CHARTS"},
-        {"a table the program created", "MINE"},
-        {"a table without the index is given it when opened", "OLDER"},
+        {"the set-up's table", "CHARTS", {}},
+        {"a table the program created", "MINE", {}},
+        {"a table without the index is given it when opened", "OLDER", {true, false}},
+        {"that table again", "OLDER", {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        told.clear();
         data->ChartTable.close();
         data->ChartTable.SetTableName(QLatin1String(r.table));
         data->ChartTable.SetIndexFieldNames(QStringLiteral("NAME"));  // as the chart dialogs order it
@@ -247,6 +254,7 @@ TEST_F(ChartRows, EveryChartTableReadsItsNameOrderAlongAnIndex)
         const QString plan = select.plan();
         EXPECT_TRUE(plan.contains(QStringLiteral("ORDER NAME") + QLatin1String(r.table))) << plan.toStdString();
         EXPECT_FALSE(plan.contains(QLatin1String("SORT"))) << plan.toStdString();
+        EXPECT_EQ(told, r.told);
     }
 }
 
