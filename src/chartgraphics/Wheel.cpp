@@ -101,13 +101,16 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
                 list.Add({roundEven(cusp->HOUSE->GetLong() * 100), nullptr, box});
         }
     list.SortOut();
-    if (list.Spread(r))
-        return;
-    // Too little room beside the labels: the glyphs take the whole ring.
+    const bool fits = list.Spread(r);
+    // The list keeps the glyphs only.
     const auto labels = std::remove_if(list.ITEMS.begin(), list.ITEMS.end(),
                                        [](const tSpreadRec& rec) { return !rec.PLANET; });
-    if (labels != list.ITEMS.end()) {
-        list.ITEMS.erase(labels, list.ITEMS.end());
+    const bool hadLabels = labels != list.ITEMS.end();
+    list.ITEMS.erase(labels, list.ITEMS.end());
+    if (fits)
+        return;
+    // Too little room beside the labels: the glyphs take the whole ring.
+    if (hadLabels) {
         for (tSpreadRec& rec : list.ITEMS)
             rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
         list.SortOut();

@@ -192,7 +192,7 @@ void stellium(tChart& first, tChart* second)
         second->RequirePlanet(n).SetLong(secondAt[n - 1]);
 }
 
-// Sun, Pluto and Neptune two degrees from the MC, the IC and the AC.
+// Sun, Pluto and Uranus two degrees before the MC, the IC and the AC.
 void besideAngles(tChart& chart)
 {
     const std::pair<int32_t, int32_t> pairs[] = {{1, 10}, {10, 4}, {8, 1}};
