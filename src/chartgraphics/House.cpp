@@ -9,10 +9,12 @@
 #include "graphics/WheelGeometry.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace selvanta {
@@ -33,6 +35,24 @@ int32_t tCuspElement::Angular() const
 {
     const int32_t h = HouseNumber();
     return (h == 1 || h == 4 || h == 7 || h == 10) ? 1 : 0;
+}
+
+IntPoint tCuspElement::LabelBox() const
+{
+    constexpr double kEm = 0.3;  // logical units per font-size unit, as for the glyphs
+    const double glyph = kEm * ScaledFontSize(HOUSE->FONTSIZE, STEP);
+    const double degree = kEm * ScaledFontSize(MainOptions->DegreeText().FONTSIZE, STEP);
+    const bool showDegree = MainOptions->SHOWDEGREE;
+    if (!MainOptions->SHOWSYMBOL) {
+        const double chars = HOUSE->GetShortName().size() + (showDegree ? 6 : 0);
+        return {roundEven(0.64 * degree * chars), roundEven(1.2 * degree)};
+    }
+    // Letters ("MC") are wider than digits.
+    const double width = 0.75 * glyph * std::max<qsizetype>(HOUSE->FONTCHAR.size(), 1);
+    if (!showDegree)
+        return {roundEven(width), roundEven(1.2 * glyph)};
+    const int32_t Y = LabelOffset(HOUSE->FONTSIZE, STEP, ScreenPixelsPerInch(), 720);
+    return {roundEven(std::max(width, 0.64 * degree * 4)), roundEven(2.0 * Y + 0.6 * (glyph + degree))};
 }
 
 double tCuspElement::OrbAngle() const

@@ -37,6 +37,10 @@ public:
     double Angle() const;
     // 1 for houses 1, 4, 7 and 10, else 0.
     int32_t Angular() const;
+    // The width and height in logical units the label takes, measured as
+    // a glyph box (tGPlanet::GlyphBox): what the glyphs' spreading keeps
+    // clear of.
+    IntPoint LabelBox() const;
 
 protected:
     tCuspElement(tChartElement* AOwner, tPlanet* AHouse, double AR1, double AR2, double AASPD);

@@ -2,14 +2,18 @@
 
 #include "calc/Calc2.h"
 #include "chartgraphics/GridPlanet.h"
+#include "chartgraphics/SpreadList.h"
 #include "chartgraphics/WheelFormat.h"
 #include "graphics/RecordElement.h"
 #include "model/Chart.h"
+#include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace selvanta {
 
@@ -82,6 +86,33 @@ void tLineGrid::Setup()
     }
     for (auto& body : bodies)
         InsertElement(body);
+    SpreadGlyphs();
+}
+
+void tLineGrid::SpreadGlyphs()
+{
+    std::vector<tGPlanet*> glyphs;
+    for (const auto& child : ELEMENTS)
+        if (auto* g = dynamic_cast<tGPlanet*>(child.get()); g && g->VISIBLE)
+            glyphs.push_back(g);
+    std::stable_sort(glyphs.begin(), glyphs.end(),
+                     [](const tGPlanet* a, const tGPlanet* b) { return a->STARTPOINT.y < b->STARTPOINT.y; });
+    std::vector<double> at, gaps;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        at.push_back(glyphs[i]->STARTPOINT.y);
+        if (i + 1 < glyphs.size())
+            gaps.push_back((glyphs[i]->GlyphBox().y + glyphs[i + 1]->GlyphBox().y) / 2.0);
+    }
+    gaps.push_back(0);
+    const std::vector<double> placed = SpreadAlongLine(at, gaps, 0, GridHeight(YLGSTEP));
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        tGPlanet& g = *glyphs[i];
+        g.CENTER.y = roundEven(placed[i]);
+        // A pointer from the edge at the true value toward the glyph.
+        g.STARTPOINT2 = g.STARTPOINT;
+        if (g.CENTER.y != g.STARTPOINT.y)
+            g.STARTPOINT2.x = (g.STARTPOINT.x + g.CENTER.x) / 2;
+    }
 }
 
 void tLineGrid::RecordGraph()
@@ -134,6 +165,7 @@ void tTransAllGrid::Setup()
         point->POS.fill(CHART2->GetPlanetLG(i));
         InsertElement(point);
     }
+    SpreadGlyphs();
 }
 
 tTransOneGrid::tTransOneGrid(tElement* AOwner, const TChartParm& CP, int32_t AClStep, int32_t AChosen)
@@ -157,6 +189,7 @@ void tTransOneGrid::Setup()
     // A point listed further down (an asteroid) is followed as well.
     if (chosen && !chosenListed)
         InsertElement(std::make_shared<tAspGridPlanet>(this, chosen, chosen->GetLong()));
+    SpreadGlyphs();
 }
 
 }  // namespace selvanta

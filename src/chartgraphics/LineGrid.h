@@ -26,6 +26,11 @@ public:
     QString ExInfoWindow(QString& Title) override;
     void Setup() override;
     void RecordGraph() override;
+
+protected:
+    // The shown glyphs left of the first column pushed apart along that
+    // edge; a moved one points to its true value.
+    void SpreadGlyphs();
 };
 
 // The moving chart against each point of the fixed chart as a line.

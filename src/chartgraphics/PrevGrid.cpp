@@ -32,9 +32,11 @@ void tPrevGrid::RecordGraph()
     YMIN = YMIN / 1000 - 1;
     YMAX = YMAX / 1000 + 1;
     // One moment or none gives no curve: the grid and the labels there are.
-    const int32_t XSTEP = n > 1 ? 9000 / (n - 1) : 0;
-    const int32_t YSTEP = 9000 / (YMAX - YMIN);
-    const int32_t X0 = 500;
+    // The grid starts X0 in, leaving room for the thousands left of it.
+    const int32_t X0 = 1100;
+    const int32_t XSTEP = n > 1 ? (9500 - X0) / (n - 1) : 0;
+    // The grid ends above the dates written upward from the bottom edge.
+    const int32_t YSTEP = 8600 / (YMAX - YMIN);
     const int32_t Y1 = YMAX * YSTEP + 500;
     auto x = [&](int32_t k) { return checkedInt32(X0 + int64_t(XSTEP) * k); };
     auto y = [&](double v) { return checkedInt32(int64_t(Y1) - roundEven(YSTEP * v / 1000)); };
@@ -55,13 +57,14 @@ void tPrevGrid::RecordGraph()
         }
     }
     for (int32_t k = 0; k < n; ++k)
-        rec.Line(x(k), 500, x(k), 9500);
+        rec.Line(x(k), 500, x(k), 500 + YSTEP * (YMAX - YMIN));
 
     rec.SetTextColor(text.COLOR[0]);
     rec.SetFontStyle(text.FONTNAME, font.charSet, 0, size);
-    rec.LazTextStyle(TextAlign::Left, TextLayout::Bottom);
+    // Each beside its line, right-aligned just left of the frame.
+    rec.LazTextStyle(TextAlign::Right, TextLayout::Center);
     for (int32_t k = 0; k <= YMAX - YMIN; ++k)
-        rec.OutTextXY(500, 500 + YSTEP * k, QString::number(int64_t(YMAX - k) * 1000));
+        rec.OutTextXY(X0 - 80, 500 + YSTEP * k, QString::number(int64_t(YMAX - k) * 1000));
 
     double tPrevisionRec::*values[] = {&tPrevisionRec::POS, &tPrevisionRec::NEG, &tPrevisionRec::SUM};
     for (int32_t c = 0; c < 3; ++c) {

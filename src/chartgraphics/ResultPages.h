@@ -65,6 +65,8 @@ public:
     const tPrevCollection& PREV;
 
     void Setup() override;
+    // The name line and, beside it, what each curve colour stands for.
+    void RecordGraph() override;
 };
 
 class tMoonGraph : public tChartGraph {

@@ -16,19 +16,24 @@ constexpr double kFixedGap = 300;  // 3 degrees, in hundredths
 constexpr double kFull = 36000;
 constexpr double kRad = std::numbers::pi / 18000;  // radians per hundredth of a degree
 
-// The angle (hundredths) two neighbouring glyphs need between them on a ring
-// of radius R around the angle of `mid`. Boxes side by side need their mean
+// The angle (hundredths) two neighbouring glyphs (or a glyph and a fixed
+// label) need between them on a ring of radius R around the angle of `mid`. Boxes side by side need their mean
 // width across, stacked ones their mean height down; along the circle the
 // cheaper of the two counts, with a tenth to spare.
-double gapBetween(const tGPlanet* a, const tGPlanet* b, double mid, double R)
+IntPoint boxOf(const tSpreadRec& r)
 {
-    if (!a || !b || R <= 0)
+    return r.PLANET ? r.PLANET->GlyphBox() : r.BOX;
+}
+
+double gapBetween(const tSpreadRec& a, const tSpreadRec& b, double aspd, double mid, double R)
+{
+    if ((!a.PLANET && !b.PLANET) || R <= 0)
         return kFixedGap;
-    const IntPoint boxA = a->GlyphBox();
-    const IntPoint boxB = b->GlyphBox();
+    const IntPoint boxA = boxOf(a);
+    const IntPoint boxB = boxOf(b);
     const double w = (boxA.x + boxB.x) / 2.0;
     const double h = (boxA.y + boxB.y) / 2.0;
-    const double angle = mid * kRad - a->ASPD;
+    const double angle = mid * kRad - aspd;
     const double s = std::fabs(std::sin(angle));
     const double c = std::fabs(std::cos(angle));
     const double inf = std::numeric_limits<double>::infinity();
@@ -42,8 +47,11 @@ double gapBetween(const tGPlanet* a, const tGPlanet* b, double mid, double R)
 // between glyph i and i + 1, moving them as little as possible: runs of
 // glyphs too close together become blocks centred on their mean, and a
 // block that then reaches its neighbour joins it.
-std::vector<double> placeInLine(const std::vector<double>& u, const std::vector<double>& gaps)
+std::vector<double> placeInLine(const std::vector<double>& u, const std::vector<double>& gaps,
+                                const std::vector<bool>& fixed = {})
 {
+    // A fixed label holds its block where it stands.
+    auto weight = [&fixed](size_t j) { return j < fixed.size() && fixed[j] ? 1e6 : 1.0; };
     struct Block {
         size_t first, last;
         double start;
@@ -66,10 +74,12 @@ std::vector<double> placeInLine(const std::vector<double>& u, const std::vector<
             }
             prev.last = cur.last;
             prev.span = offset[prev.last];
-            double sum = 0;
-            for (size_t j = prev.first; j <= prev.last; ++j)
-                sum += u[j] - offset[j];
-            prev.start = sum / double(prev.last - prev.first + 1);
+            double sum = 0, weights = 0;
+            for (size_t j = prev.first; j <= prev.last; ++j) {
+                sum += weight(j) * (u[j] - offset[j]);
+                weights += weight(j);
+            }
+            prev.start = sum / weights;
             blocks.pop_back();
         }
     }
@@ -81,6 +91,26 @@ std::vector<double> placeInLine(const std::vector<double>& u, const std::vector<
 }
 
 }  // namespace
+
+std::vector<double> SpreadAlongLine(const std::vector<double>& u, const std::vector<double>& gaps, double lo,
+                                    double hi)
+{
+    std::vector<double> p = placeInLine(u, gaps);
+    const size_t n = p.size();
+    // A block pushed past an end moves back inside, as a whole.
+    double need = lo;
+    for (size_t k = 0; k < n; ++k) {
+        p[k] = std::max(p[k], need);
+        need = p[k] + gaps[k];
+    }
+    need = hi;
+    for (size_t k = n; k-- > 0;) {
+        p[k] = std::min(p[k], need);
+        if (k > 0)
+            need = p[k] - gaps[k - 1];
+    }
+    return p;
+}
 
 int Compare(const tSpreadRec& Item1, const tSpreadRec& Item2)
 {
@@ -105,12 +135,18 @@ bool tSpreadList::SpreadPositions(double R)
     for (size_t i = 0; i < n; ++i)
         truePos[i] = ITEMS[i].POS;
     std::vector<double> placed = truePos;
+    double aspd = 0;
+    for (const tSpreadRec& r : ITEMS)
+        if (r.PLANET) {
+            aspd = r.PLANET->ASPD;
+            break;
+        }
     auto gapAfter = [&](size_t i) {
         const size_t j = (i + 1) % n;
         double d = placed[j] - placed[i];
         if (j == 0)
             d += kFull;
-        return gapBetween(ITEMS[i].PLANET, ITEMS[j].PLANET, placed[i] + d / 2, R);
+        return gapBetween(ITEMS[i], ITEMS[j], aspd, placed[i] + d / 2, R);
     };
     // The gaps depend on where along the ring the glyphs end up: a few
     // rounds settle them.
@@ -131,10 +167,12 @@ bool tSpreadList::SpreadPositions(double R)
             }
         }
         std::vector<double> u(n), g(n);
+        std::vector<bool> fixed(n);
         for (size_t k = 0; k < n; ++k) {
             const size_t i = (cut + k) % n;
             u[k] = truePos[i] + (i < cut ? kFull : 0);
             g[k] = gaps[i];
+            fixed[k] = !ITEMS[i].PLANET;
         }
         std::vector<double> p;
         fits = total < kFull;
@@ -144,7 +182,7 @@ bool tSpreadList::SpreadPositions(double R)
             for (size_t k = 0; k < n; ++k)
                 p[k] = u[0] + k * kFull / n;
         } else {
-            p = placeInLine(u, g);
+            p = placeInLine(u, g, fixed);
             // The last may still reach round to the first: then they all
             // make one block.
             if (p[n - 1] + g[n - 1] > p[0] + kFull) {
@@ -177,6 +215,8 @@ bool tSpreadList::Spread(double R)
 {
     const bool fits = SpreadPositions(R);
     for (const tSpreadRec& rec : ITEMS) {
+        if (!rec.PLANET)
+            continue;
         const double a = (std::numbers::pi / 180) * (rec.POS / 100.0) - rec.PLANET->ASPD;
         rec.PLANET->CENTER = WheelPoint(R, a);
     }

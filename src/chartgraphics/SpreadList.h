@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/CanvasTypes.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +14,16 @@ class tGPlanet;
 struct tSpreadRec {
     int32_t POS = 0;
     tGPlanet* PLANET = nullptr;  // not owned
+    // Without a glyph: a label that stays where it is (an angle's or a
+    // cusp's) and takes room the size of BOX, as a glyph box.
+    IntPoint BOX{};
 };
+
+// Positions u (ascending) moved as little as possible so that at least
+// gaps[i] lies between i and i + 1 and all stay within lo .. hi (where the
+// room allows): the wheels' spreading along a straight edge.
+std::vector<double> SpreadAlongLine(const std::vector<double>& u, const std::vector<double>& gaps, double lo,
+                                    double hi);
 
 // -1, 0 or 1 as Item1's POS is below, equal to or above Item2's.
 int Compare(const tSpreadRec& Item1, const tSpreadRec& Item2);
@@ -28,7 +39,7 @@ public:
     // Ascending POS; equal positions in no defined order.
     void SortOut();
     // Spreads the sorted list for a ring of radius R and places every glyph
-    // on it at its working position. False when the ring is too small for
+    // on it at its working position; the fixed labels keep theirs. False when the ring is too small for
     // them all (they then share it out evenly).
     bool Spread(double R);
     // The spreading alone. Neighbours keep the room their glyph boxes need

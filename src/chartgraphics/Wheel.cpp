@@ -14,6 +14,7 @@
 #include "storage/Options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace selvanta {
@@ -87,8 +88,36 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
             const IntPoint box = g->GlyphBox();
             largest = std::max({largest, double(box.x), double(box.y)});
         }
+    // The wheel's angle and cusp labels that reach into the ring stay put:
+    // the glyphs keep clear of them.
+    if (!glyphs.empty() && glyphs.front()->PARENT)
+        for (const auto& child : glyphs.front()->PARENT->ELEMENTS) {
+            const auto* cusp = dynamic_cast<const tCuspElement*>(child.get());
+            if (!cusp || !cusp->VISIBLE)
+                continue;
+            const IntPoint box = cusp->LabelBox();
+            const double reach = (std::max(box.x, box.y) + largest) / 2.0;
+            if (std::fabs(std::hypot(double(cusp->CENTER.x), double(cusp->CENTER.y)) - r) < reach)
+                list.Add({roundEven(cusp->HOUSE->GetLong() * 100), nullptr, box});
+        }
     list.SortOut();
-    if (list.Spread(r) || within <= 0)
+    const bool fits = list.Spread(r);
+    // The list keeps the glyphs only.
+    const auto labels = std::remove_if(list.ITEMS.begin(), list.ITEMS.end(),
+                                       [](const tSpreadRec& rec) { return !rec.PLANET; });
+    const bool hadLabels = labels != list.ITEMS.end();
+    list.ITEMS.erase(labels, list.ITEMS.end());
+    if (fits)
+        return;
+    // Too little room beside the labels: the glyphs take the whole ring.
+    if (hadLabels) {
+        for (tSpreadRec& rec : list.ITEMS)
+            rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
+        list.SortOut();
+        if (list.Spread(r))
+            return;
+    }
+    if (within <= 0)
         return;
     tSpreadList outer, inner;
     for (size_t i = 0; i < list.ITEMS.size(); ++i) {
@@ -177,6 +206,12 @@ void tTwoWheel::Setup()
             addGlyph(item);
     }
     wheel::SpreadRing(SPREADLIST2, glyphs, RADIUS2 * 1.32);
+    // The inner chart's glyphs again, now that the outer chart's cusp labels are there too.
+    std::vector<tGPlanet*> inner;
+    for (const tSpreadRec& rec : SPREADLIST.ITEMS)
+        if (rec.PLANET)
+            inner.push_back(rec.PLANET);
+    wheel::SpreadRing(SPREADLIST, inner, RADIUS2 * RING);
 }
 
 void tTwoWheel::DrawAspects(tRecordElement& Rec)

@@ -63,7 +63,9 @@ void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const t
 // degree) or short times r.
 void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor);
 // Spreads the shown ones of the glyphs on the ring of radius r (list holds
-// them afterwards); the hidden ones stay where they were made. A wheel that
+// them afterwards); the hidden ones stay where they were made. They keep
+// clear of the wheel's cusp labels that reach into the ring, where the
+// ring has room for both. A wheel that
 // gives the room inside it (its inner circle `within`, nonzero) takes a
 // second ring there when one is too small for all: neighbours then
 // alternate between an outer and an inner ring just inside that circle.

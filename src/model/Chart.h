@@ -36,6 +36,7 @@ constexpr int32_t OPTIONS_ASPECTTYPES = 255;
 struct ProgressedFrom {
     double birthTime = 0.0;  // Julian centuries from J2000.0, universal time
     TDT progressedDT;
+    TDT chosenDT;  // the date the progression was made for
 
     friend bool operator==(const ProgressedFrom&, const ProgressedFrom&) = default;
 };

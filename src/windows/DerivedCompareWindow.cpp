@@ -19,6 +19,11 @@ void TDerivedCompareWindow::build()
     Compute.CompareDayWorth(ASPECTS);
 }
 
+std::pair<QString, QString> TDerivedCompareWindow::AspectColumnHeadings() const
+{
+    return {derivedHeading(*CHART), T(299)};
+}
+
 void TDerivedCompareWindow::ShowPage()
 {
     setHelpContext(512);

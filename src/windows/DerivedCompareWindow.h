@@ -19,6 +19,9 @@ public:
     void DisplayGraph32() override;
 
 protected:
+    // "Progressed to 8 Apr 2030" (or the return and its date) and "Natal":
+    // both charts carry the person's name.
+    std::pair<QString, QString> AspectColumnHeadings() const override;
     // Help context, content kind and the page, once the kind set its caption.
     void ShowPage();
 };

@@ -15,6 +15,8 @@ void TMidpointsWindow::build()
 {
     TTwoChartWindow::build();
     std::swap(CHART, CHART2);
+    if (isDerivedChart(*CHART))
+        DERIVEDHEADING = derivedHeading(*CHART);
     MakeComposite(*CHART2, *CHART, *CHART);
     CHART->INDEX = -1;
     setHelpContext(509);
@@ -39,7 +41,9 @@ void TMidpointsWindow::DisplayName()
 
 void TMidpointsWindow::DisplayHeader()
 {
-    auto label = [](const tChart& c) {
+    auto label = [this](const tChart& c) {
+        if (!DERIVEDHEADING.isEmpty())
+            return &c == CHART ? DERIVEDHEADING : T(299);
         return c.NAME.isEmpty() ? DToC(c.DT) + QLatin1Char(' ') + TToC(c.DT)
                                 : HtmlEscape(c.NAME) + QLatin1Char(' ') + HtmlEscape(c.FIRSTNAME);
     };

@@ -17,10 +17,16 @@ public:
     void UpdateMenuItems() override;
     void DisplayName() override;
     // Both charts by name, each with its moment and place; the composite
-    // has no birth data of its own.
+    // has no birth data of its own. The pair of a progression or a return
+    // carries one name twice: its charts are named by what they are.
     void DisplayHeader() override;
     void DisplayGraph31() override;
     void DisplayGraph32() override;
+
+private:
+    // "Progressed to 8 Apr 2030" and the like when the pair's second chart
+    // is a progression or a return; empty otherwise.
+    QString DERIVEDHEADING;
 };
 
 }  // namespace selvanta

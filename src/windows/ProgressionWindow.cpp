@@ -27,7 +27,7 @@ void TProgressionWindow::build()
     DT = CHART->DT;
     CHART->DT = ProgressedMoment(CHART2->DT, DT);
     CHART->CHARTTYPE = CT_PROGRESSION;
-    CHART->PROGRESSION = ProgressedFrom{CHART2->TIME, CHART->DT};
+    CHART->PROGRESSION = ProgressedFrom{CHART2->TIME, CHART->DT, DT};
     Compute.Calc_Chart(*CHART);
     setHelpContext(508);
     // Only the caption says "Progression": the natal copy keeps its own

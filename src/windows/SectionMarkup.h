@@ -148,6 +148,30 @@ inline QString longMoment(const tChart& chart)
         + QLatin1Char(' ') + TToC(chart.DT);
 }
 
+// What a progressed or return chart is, for a heading beside the natal
+// chart it came from: "Progressed to 8 Apr 2030" (the date it was made
+// for), "Sun return 15 Mar 2020"; the escaped name of any other chart.
+inline QString derivedHeading(const tChart& chart)
+{
+    auto date = [](const TDT& dt) { return Formats::current().locale.toString(toQDate(dt), QStringLiteral("d MMM yyyy")); };
+    switch (chart.CHARTTYPE) {
+    case CT_PROGRESSION:
+        return T(990).arg(date(chart.PROGRESSION ? chart.PROGRESSION->chosenDT : chart.DT));
+    case CT_SOLARRETURN:
+        return T(83) + QLatin1Char(' ') + date(chart.DT);
+    case CT_LUNARRETURN:
+        return T(82) + QLatin1Char(' ') + date(chart.DT);
+    default:
+        return HtmlEscape(chart.NAME);
+    }
+}
+
+inline bool isDerivedChart(const tChart& chart)
+{
+    return chart.CHARTTYPE == CT_PROGRESSION || chart.CHARTTYPE == CT_SOLARRETURN
+        || chart.CHARTTYPE == CT_LUNARRETURN;
+}
+
 // The zone of a chart's clock time against Greenwich: "GMT" for zone 0,
 // else "GMT+01:00" for a zone of -1.00 (the zone is west positive).
 inline QString zoneText(double adjustHm)

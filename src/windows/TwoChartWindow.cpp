@@ -129,14 +129,20 @@ void TTwoChartWindow::AppendAnalysis(AnalysisModule module, const std::function<
     CONTENT.Add(entry(analysis));
 }
 
+std::pair<QString, QString> TTwoChartWindow::AspectColumnHeadings() const
+{
+    const tChart& second = Chart2();
+    const bool natalPair = CHART->CHARTTYPE == CT_NATAL && second.CHARTTYPE == CT_NATAL;
+    return {HtmlEscape(CHART->NAME), natalPair ? HtmlEscape(second.NAME) : DToC(second.DT)};
+}
+
 void TTwoChartWindow::DisplayTableAspects()
 {
     const tChart& second = Chart2();
     CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>"));
-    const bool natalPair = CHART->CHARTTYPE == CT_NATAL && second.CHARTTYPE == CT_NATAL;
-    CONTENT.Add(HtmlEscape(CHART->NAME) + QStringLiteral("</th><th colspan=2>") + T(298)
-                + QStringLiteral("</th><th colspan=2>") + (natalPair ? HtmlEscape(second.NAME) : DToC(second.DT))
-                + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)
+    const auto [firstHeading, secondHeading] = AspectColumnHeadings();
+    CONTENT.Add(firstHeading + QStringLiteral("</th><th colspan=2>") + T(298)
+                + QStringLiteral("</th><th colspan=2>") + secondHeading + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)
                 + QStringLiteral("</th></tr>"));
     WorthSums sums;
     for (const tAspectrec& r : ASPECTS) {

@@ -4,6 +4,7 @@
 #include "windows/AstroWindow.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace selvanta {
@@ -52,6 +53,10 @@ protected:
     // "first <-> second": each chart's name and first name, its moment
     // where it has no name (taken as its name from then on).
     void DisplayBothNames();
+    // The headings over the first and the second chart's columns of the
+    // aspect table: the first chart's name, the second's name when both are
+    // natal charts, else its date.
+    virtual std::pair<QString, QString> AspectColumnHeadings() const;
     void AppendAnalysis(AnalysisModule module, const std::function<QString(tAnalysis&)>& entry);
 };
 

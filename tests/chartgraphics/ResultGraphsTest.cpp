@@ -299,10 +299,10 @@ TEST_F(ResultGraphs, PrevisionsCurveGrid)
         {"within 999", series(3, start, 24, 999, -999), {"1000", "0", "-1000"}, {"1/3", "2/3", "3/3"}, 3, 6, 9500},
         {"largest POS 2500, smallest NEG -1000", series(2, start, 24, 2500, -1000),
          {"3000", "2000", "1000", "0", "-1000", "-2000"}, {}, 2, 3, 9500},
-        {"twenty daily items", series(20, start, 24), {"1000", "0", "-1000"}, {}, 20, 57, 9487},
+        {"twenty daily items", series(20, start, 24), {"1000", "0", "-1000"}, {}, 20, 57, 9498},
         {"six hours apart", series(4, start, 6), {"1000", "0", "-1000"}, {"1/3", TToC(TDT{2026, 3, 1, 6, 0}), TToC(TDT{2026, 3, 1, 12, 0}), TToC(TDT{2026, 3, 1, 18, 0})}, 4, 9, 9500},
         {"monthly steps keep their dates", {}, {"1000", "0", "-1000"}, {"1/3", "1/4"}, 2, 3, 9500},
-        {"one item: no curve", series(1, start, 24), {"1000", "0", "-1000"}, {"1/3"}, 1, 0, 500},
+        {"one item: no curve", series(1, start, 24), {"1000", "0", "-1000"}, {"1/3"}, 1, 0, 1100},
         {"no item", {}, {"1000", "0", "-1000"}, {}, 0, 0, 0},
     };
     rows[4].prev = series(1, start, 24);
@@ -314,7 +314,7 @@ TEST_F(ResultGraphs, PrevisionsCurveGrid)
         grid.RecordGraph();
         QStringList valueLabels, dateLabels;
         for (const tTextOut& t : only<tTextOut>(grid.DISPLAY))
-            (t.POINT.x == 500 && t.POINT.y != 10000 ? valueLabels : dateLabels) << t.TEXTSTRING;
+            (t.POINT.x == 1020 && t.POINT.y != 10000 ? valueLabels : dateLabels) << t.TEXTSTRING;
         EXPECT_EQ(valueLabels, r.valueLabels);
         if (!r.dateLabels.isEmpty() || r.prev.empty()) {
             EXPECT_EQ(dateLabels, r.dateLabels);
@@ -328,10 +328,11 @@ TEST_F(ResultGraphs, PrevisionsCurveGrid)
         int verticals = 0, horizontals = 0;
         int32_t lastColumn = 0;
         for (const tLine& l : only<tLine>(gridPart)) {
-            if (l.POINT.x == l.POINT2.x && l.POINT.y == 500 && l.POINT2.y == 9500) {
+            // The grid's foot lies at most 8600 below its top, above the dates.
+            if (l.POINT.x == l.POINT2.x && l.POINT.y == 500 && l.POINT2.y > 8500 && l.POINT2.y <= 9100) {
                 ++verticals;
                 lastColumn = l.POINT.x;
-            } else if (l.POINT.y == l.POINT2.y && l.POINT.x == 500 && l.POINT2.x == 9500) {
+            } else if (l.POINT.y == l.POINT2.y && l.POINT.x == 1100 && l.POINT2.x == 9500) {
                 ++horizontals;
             }
         }
@@ -359,20 +360,20 @@ TEST_F(ResultGraphs, PrevisionsCurveGolden)
     auto col = [](StoredColor c) { return QStringLiteral("Color ") + colour(c); };
     const QStringList expected = {
         QStringLiteral("Pen dot 1"), col(MainOptions->BaseItem().COLOR[0]),
-        QStringLiteral("Line 500,500 9500,500"),
-        QStringLiteral("Pen solid 1"), QStringLiteral("Line 500,5000 9500,5000"), QStringLiteral("Pen dot 1"),
-        QStringLiteral("Line 500,9500 9500,9500"),
-        QStringLiteral("Line 500,500 500,9500"), QStringLiteral("Line 9500,500 9500,9500"),
+        QStringLiteral("Line 1100,500 9500,500"),
+        QStringLiteral("Pen solid 1"), QStringLiteral("Line 1100,4800 9500,4800"), QStringLiteral("Pen dot 1"),
+        QStringLiteral("Line 1100,9100 9500,9100"),
+        QStringLiteral("Line 1100,500 1100,9100"), QStringLiteral("Line 9500,500 9500,9100"),
         QStringLiteral("TextColor ") + colour(MainOptions->TextItem().COLOR[0]),
         font(MainOptions->TextItem(), 0, MainOptions->TextItem().FONTSIZE * 80),
-        QStringLiteral("Align left bottom"),
-        QStringLiteral("Text 500,500 1000"), QStringLiteral("Text 500,5000 0"), QStringLiteral("Text 500,9500 -1000"),
-        pen(1), col(MainOptions->GetPrev(1).COLOR[0]), QStringLiteral("Line 500,950 9500,950"),
-        pen(2), col(MainOptions->GetPrev(2).COLOR[0]), QStringLiteral("Line 500,7025 9500,7025"),
-        pen(3), col(MainOptions->GetPrev(3).COLOR[0]), QStringLiteral("Line 500,2975 9500,2975"),
+        QStringLiteral("Align right center"),
+        QStringLiteral("Text 1020,500 1000"), QStringLiteral("Text 1020,4800 0"), QStringLiteral("Text 1020,9100 -1000"),
+        pen(1), col(MainOptions->GetPrev(1).COLOR[0]), QStringLiteral("Line 1100,930 9500,930"),
+        pen(2), col(MainOptions->GetPrev(2).COLOR[0]), QStringLiteral("Line 1100,6735 9500,6735"),
+        pen(3), col(MainOptions->GetPrev(3).COLOR[0]), QStringLiteral("Line 1100,2865 9500,2865"),
         font(MainOptions->TextItem(), 900, MainOptions->TextItem().FONTSIZE * 80),
         QStringLiteral("Align left bottom"),
-        QStringLiteral("Text 500,10000 1/3"), QStringLiteral("Text 9500,10000 2/3"),
+        QStringLiteral("Text 1100,10000 1/3"), QStringLiteral("Text 9500,10000 2/3"),
     };
     EXPECT_EQ(d, expected);
 }
@@ -467,6 +468,12 @@ TEST_F(ResultGraphs, Pages)
             EXPECT_EQ(fills, (QStringList{colour(MainOptions->GetBar(1).COLOR[0]), colour(MainOptions->GetBar(2).COLOR[0]),
                                           colour(MainOptions->GetBar(3).COLOR[0]),
                                           colour(MainOptions->GetBar(4).COLOR[0])}));
+        } else if (page == &curve) {
+            // Beside the name, a line of each curve's colour with what it stands for.
+            QStringList legend;
+            for (const tTextOut& t : only<tTextOut>(page->DISPLAY))
+                legend << t.TEXTSTRING;
+            EXPECT_EQ(legend, (QStringList{"Doe ", "*303", "*304", "*305"}));
         } else {
             EXPECT_EQ(d.size(), 3);
         }

@@ -332,7 +332,9 @@ TEST_F(Wheels, BiWheelDrawsOnlyAspectsBetweenItsCharts)
     EXPECT_EQ(childrenOf<tHouse>(*w).size(), 12u);
     tWheelPlanet2* outerMoon = childFor<tWheelPlanet2>(*w, 2);
     EXPECT_EQ(outerMoon->CENTER, WheelPoint(1.32 * 3400, WheelAngle(300.0, 0)));
-    EXPECT_EQ(childFor<tWheelPlanet>(*w, 2)->CENTER, WheelPoint(1.12 * 3400, WheelAngle(120.0, 0)));
+    // The inner Moon on its ring, moved aside where a cusp label stands.
+    const IntPoint innerMoon = childFor<tWheelPlanet>(*w, 2)->CENTER;
+    EXPECT_NEAR(std::hypot(double(innerMoon.x), double(innerMoon.y)), 1.12 * 3400, 2.0);
 
     // The reverse: the outer chart's cusps only.
     inner->HOUSETYPE = NO_HOUSES;

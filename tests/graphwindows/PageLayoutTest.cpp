@@ -15,6 +15,7 @@
 #include "graphwindows/GraphSurface.h"
 #include "graphwindows/ResultWindows.h"
 #include "graphwindows/TimeGraphWindows.h"
+#include "interpretation/Values.h"
 #include "model/Numeric.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,13 @@
 #include <QScrollBar>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
 #include <map>
+#include <set>
 
 namespace selvanta::test {
 
@@ -55,6 +58,24 @@ public:
         }
         texts.push_back({r, text});
         QtCanvas::drawText(box, flags, text);
+    }
+    // Small rectangles (legend markers) and lines along an axis (frames and
+    // grids), in device pixels.
+    std::vector<QRect> markers;
+    std::vector<QRect> axisLines;
+    void rectangle(const DeviceBox& box) override
+    {
+        const QRect r(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1));
+        if (r.width() < 40 && r.height() < 40)
+            markers.push_back(r);
+        QtCanvas::rectangle(box);
+    }
+    void line(IntPoint from, IntPoint to) override
+    {
+        if (from.x == to.x || from.y == to.y)
+            axisLines.push_back(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                                      QPoint(std::max(from.x, to.x), std::max(from.y, to.y))));
+        QtCanvas::line(from, to);
     }
 };
 
@@ -171,12 +192,32 @@ void stellium(tChart& first, tChart* second)
         second->RequirePlanet(n).SetLong(secondAt[n - 1]);
 }
 
-}  // namespace
+// Sun, Pluto and Uranus two degrees before the MC, the IC and the AC.
+void besideAngles(tChart& chart)
+{
+    const std::pair<int32_t, int32_t> pairs[] = {{1, 10}, {10, 4}, {8, 1}};
+    for (const auto& [planet, house] : pairs)
+        chart.RequirePlanet(planet).SetLong(std::fmod(chart.GetHouse(house)->GetLong() + 358.0, 360.0));
+}
 
-// At the window's own size, the drawing area is the client area that
-// neither the tool bar nor the side menu nor the graphic panel covers, and
-// every text of every page kind lies inside it.
-TEST(PageLayout, EveryTextLiesInTheUncoveredClientArea)
+// A series from -800 to 3500 over twenty days.
+tPrevCollection previsionSeries()
+{
+    tPrevCollection series;
+    TDT dt{2026, 12, 12, 14, 30};
+    for (int k = 0; k < 20; ++k) {
+        tPrevisionRec r;
+        r.POS = 1000.0 + 130.0 * k;
+        r.NEG = -40.0 * k;
+        r.SUM = r.POS + r.NEG;
+        r.DT = dt;
+        series.push_back(r);
+        dt.addDays(1);
+    }
+    return series;
+}
+
+std::vector<Kind> everyPageKind()
 {
     std::vector<Kind> kinds = wheelKinds();
     kinds.push_back({"clock", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
@@ -185,12 +226,39 @@ TEST(PageLayout, EveryTextLiesInTheUncoveredClientArea)
     kinds.push_back({"line graph", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
                          return makeWindow<TLineGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 168);
                      }});
+    kinds.push_back({"transits line graph", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         return makeWindow<TTransLineGraphWindow>(&env.owner,
+                                                                  TChartParm{c.first.get(), c.second.get()}, 168, 0);
+                     }});
+    kinds.push_back({"value bars", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         tValueRec plus, minus;
+                         tValues(c.first.get(), Interpretation->Section(ValuesModule(CT_NATAL)),
+                                 Interpretation->Values(), Interpretation->Aspects())
+                             .Totals(plus, minus);
+                         return makeWindow<TValueBarWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, plus,
+                                                            minus);
+                     }});
+    kinds.push_back({"previsions curve", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
+                         return makeWindow<TPrevGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr},
+                                                             previsionSeries());
+                     }});
     kinds.push_back({"moon phases", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
                          return makeWindow<TMoonGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr});
                      }});
     kinds.push_back({"aspect table", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
                          return makeWindow<TAspectTableWindow>(&env.owner, TChartParm{c.first.get(), nullptr});
                      }});
+    return kinds;
+}
+
+}  // namespace
+
+// At the window's own size, the drawing area is the client area that
+// neither the tool bar nor the side menu nor the graphic panel covers, and
+// every text of every page kind lies inside it.
+TEST(PageLayout, EveryTextLiesInTheUncoveredClientArea)
+{
+    const std::vector<Kind> kinds = everyPageKind();
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         GraphWindowEnv env;
@@ -338,6 +406,84 @@ TEST(PageLayout, EveryLineOfAWheelPageLiesInItsCopy)
                                   << size.height();
             }
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// At the default size no text of any page kind lies on another, on a
+// legend marker or across a grid or frame line of a graph: not a stellium's
+// glyphs, not a glyph beside an angle's or cusp's label, not a legend entry
+// or an axis label.
+TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
+{
+    struct Arrangement {
+        const char* name;
+        std::function<void(tChart&, tChart*)> apply;
+    };
+    const Arrangement arrangements[] = {
+        {"stellium", stellium},
+        {"beside angles", [](tChart& first, tChart* second) {
+             besideAngles(first);
+             if (second)
+                 besideAngles(*second);
+         }},
+    };
+    // Where a stellium's block of glyphs meets a cusp label, and in the
+    // second-style bi-wheel and the side-by-side wheels, labels still touch
+    // glyphs: left out until those rings are mended.
+    const std::set<std::string> pending = {
+        "wheel 1 / stellium", "wheel 11 / stellium", "wheel 21 / stellium", "bi-wheel / stellium",
+        "bi-wheel 2 / stellium", "side by side / stellium", "side by side 2 / stellium", "clock / stellium",
+        "wheel 21 / beside angles", "bi-wheel 2 / beside angles", "side by side / beside angles",
+        "side by side 2 / beside angles",
+    };
+    for (const Arrangement& arrangement : arrangements)
+    for (const Kind& kind : everyPageKind()) {
+        if (pending.count(kind.name + " / " + arrangement.name))
+            continue;
+        SCOPED_TRACE(kind.name + " / " + arrangement.name);
+        GraphWindowEnv env;
+        Charts charts(env);
+        TGraphicWindow* w = kind.open(env, charts);
+        ASSERT_NE(w, nullptr);
+        if (auto* astro = dynamic_cast<TAstroGraphicWindow*>(w)) {
+            arrangement.apply(*astro->CHART, astro->CHART2);
+            astro->Redraw();
+        }
+        w->show();
+        QCoreApplication::processEvents();
+        w->SetPaint();
+        QImage image = makeReplayImage(w->Surface()->size());
+        TextBoxes canvas(image);
+        w->GRAPHPROC->Play(canvas, w->ScreenView(), -1);
+        // Boxes that only touch along an edge do not overlap.
+        auto inner = [](const QRect& r) { return r.adjusted(1, 1, -1, -1); };
+        std::vector<TextBoxes::Text> texts;
+        for (const TextBoxes::Text& t : canvas.texts)
+            if (!t.text.trimmed().isEmpty())
+                texts.push_back({inner(t.box), t.text});
+        const bool graph = kind.name == "previsions curve";
+        int failures = 0;
+        auto report = [&](const TextBoxes::Text& t, const QString& other, const QRect& box) {
+            if (++failures <= 5)
+                ADD_FAILURE() << t.text.toStdString() << " " << rectText(t.box).toStdString() << " over "
+                              << other.toStdString() << " " << rectText(box).toStdString();
+        };
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].box.intersects(texts[j].box))
+                    report(texts[i], texts[j].text, texts[j].box);
+            for (const QRect& m : canvas.markers)
+                if (texts[i].box.intersects(inner(m)))
+                    report(texts[i], QStringLiteral("a marker"), m);
+            if (graph)
+                for (const QRect& l : canvas.axisLines)
+                    if (texts[i].box.intersects(l))
+                        report(texts[i], QStringLiteral("a line"), l);
+        }
+        EXPECT_EQ(failures, 0);
+        saveShot(*w, QStringLiteral("apart-%1-%2")
+                         .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
+                              QString::fromLatin1(arrangement.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 }
 

@@ -19,6 +19,8 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 
+#include <functional>
+
 #include <QMenu>
 #include <QToolButton>
 
@@ -412,6 +414,64 @@ TEST(DerivedWindows, ComparisonsWithTheNatalChart)
         EXPECT_EQ(bool(qobject_cast<TProgCompareWindow*>(c)), row.type == CT_PROGRESSION);
         activate(c);
         EXPECT_FALSE(c->item("Chart31")->isVisible());
+    }
+}
+
+// The comparison of a derived chart with the natal one heads each chart's
+// columns by what the chart is, as the mid-points page of a progression
+// names its two lines: both charts carry the person's name.
+TEST(DerivedWindows, DerivedPairsAreHeadedByWhatEachChartIs)
+{
+    struct Row {
+        const char* name;
+        TDerivedChartWindow* (*open)(WindowEnv&, tChart&, tChart&);
+        std::function<QString(const tChart& shown)> derived;  // heading of the derived chart
+    };
+    auto date = [](const TDT& dt) { return Formats::current().locale.toString(toQDate(dt), QStringLiteral("d MMM yyyy")); };
+    const Row rows[] = {
+        {"progression",
+         [](WindowEnv& e, tChart& n, tChart& t) -> TDerivedChartWindow* {
+             return makeWindow<TProgressionWindow>(&e.owner, TChartParm{&n, &t});
+         },
+         [](const tChart&) { return QStringLiteral("Progressed to 15 Mar 2020"); }},
+        {"solar return",
+         [](WindowEnv& e, tChart& n, tChart& t) -> TDerivedChartWindow* {
+             return makeWindow<TSunReturnWindow>(&e.owner, TChartParm{&n, &t}, 30);
+         },
+         [&date](const tChart& c) { return QStringLiteral("*83 ") + date(c.DT); }},
+        {"lunar return",
+         [](WindowEnv& e, tChart& n, tChart& t) -> TDerivedChartWindow* {
+             return makeWindow<TMoonReturnWindow>(&e.owner, TChartParm{&n, &t});
+         },
+         [&date](const tChart& c) { return QStringLiteral("*82 ") + date(c.DT); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramData program;
+        WindowEnv env;
+        env.texts.given[990] = QStringLiteral("Progressed to %1");
+        env.options.display[dtCompareDay] = {"aspects"};
+        env.options.display[dtMidpoints] = {"header"};
+        tChart natal, target;
+        fillStoredChart(natal);
+        fillStoredChart(target);
+        target.DT = TDT{2020, 3, 15, 0, 0};
+        TDerivedChartWindow* w = row.open(env, natal, target);
+        press(*w, "Compare2charts");
+        auto* c = onlyOwned<TDerivedCompareWindow>(*w);
+        ASSERT_NE(c, nullptr);
+        const QString derived = row.derived(*c->CHART);
+        EXPECT_TRUE(c->CONTENT.TEXT.startsWith(QStringLiteral("<table><tr><th colspan=2>") + derived
+                                               + QStringLiteral("</th><th colspan=2>*298</th><th colspan=2>*299</th>")))
+            << c->CONTENT.TEXT.left(200).toStdString();
+        press(*w, "MidPointsItem");
+        ASSERT_EQ(w->ownedWindows().size(), 2);
+        auto* m = qobject_cast<TMidpointsWindow*>(w->ownedWindows().last());
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->CONTENT.TEXT.startsWith(QStringLiteral("*85: ") + derived + QStringLiteral(" <-> *299<br>\n")
+                                               + derived + QStringLiteral(": ")))
+            << m->CONTENT.TEXT.toStdString();
+        EXPECT_TRUE(m->CONTENT.TEXT.contains(QStringLiteral("<br>\n*299: ")));
     }
 }
 
