@@ -102,7 +102,7 @@ TEST_F(ShutDown, QuitWithWindowsOwnedByWindowsEndsTheProgram)
         const QList<QPointer<TBaseForm>> all = windowTree(*form);
         ASSERT_GT(all.size(), 1);
         for (const QPointer<TBaseForm>& w : all)
-            QTest::qWaitForWindowExposed(w.data(), 200);
+            EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w.data(), 200)) << (w ? w->metaObject()->className() : "");
         messages.shown.clear();
 
         QSignalSpy finished(form.get(), &TMainForm::finished);
