@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include <functional>
-
+#include <utility>
 #include <vector>
 
 namespace selvanta::fb {
@@ -21,6 +21,14 @@ class FbDataSet;
 // edit still takes the field's value); a column whose text names no field
 // of the dataset shows the text alone and refuses edits.
 struct GridColumn {
+    // A column is written {field}, {field, width} and so on: the fields not
+    // given stay empty.
+    GridColumn(QString field, int width = 0, bool readOnly = false, QString title = {},
+               std::function<QString(const FbDataSet& dataSet, int row)> text = {})
+        : field(std::move(field)), width(width), readOnly(readOnly), title(std::move(title)), text(std::move(text))
+    {
+    }
+
     QString field;
     int width = 0;
     bool readOnly = false;

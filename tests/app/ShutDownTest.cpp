@@ -135,7 +135,7 @@ protected:
         EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
         const QList<QPointer<TBaseForm>> all = windowTree(*form);
         for (const QPointer<TBaseForm>& w : all)
-            QTest::qWaitForWindowExposed(w.data(), 200);
+            EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w.data(), 200)) << (w ? w->metaObject()->className() : "");
         messages.shown.clear();
         return all;
     }

@@ -27,10 +27,12 @@ TEST_F(DataModuleTest, TypedNamesFindTheirPlaces)
         const SearchOutcome o = searchTypedName(*data, t);
         EXPECT_TRUE(o.placeInAtlas);
         EXPECT_TRUE(o.found) << o.rowsListed << " rows listed";
-        if (t.first)
+        if (t.first) {
             EXPECT_TRUE(o.listedFirst) << o.firstRow.toStdString() << " is listed first";
-        if (!t.shown.isEmpty())
+        }
+        if (!t.shown.isEmpty()) {
             EXPECT_EQ(o.foundAs, t.shown);
+        }
     }
     EXPECT_GE(table.size(), 25u);
 }
