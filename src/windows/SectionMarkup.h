@@ -156,7 +156,7 @@ inline QString derivedHeading(const tChart& chart)
     auto date = [](const TDT& dt) { return Formats::current().locale.toString(toQDate(dt), QStringLiteral("d MMM yyyy")); };
     switch (chart.CHARTTYPE) {
     case CT_PROGRESSION:
-        return T(990).arg(date(chart.PROGRESSION ? chart.PROGRESSION->chosenDT : chart.DT));
+        return T(997).arg(date(chart.PROGRESSION ? chart.PROGRESSION->chosenDT : chart.DT));
     case CT_SOLARRETURN:
         return T(83) + QLatin1Char(' ') + date(chart.DT);
     case CT_LUNARRETURN:

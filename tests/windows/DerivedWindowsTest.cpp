@@ -449,7 +449,7 @@ TEST(DerivedWindows, DerivedPairsAreHeadedByWhatEachChartIs)
         SCOPED_TRACE(row.name);
         ProgramData program;
         WindowEnv env;
-        env.texts.given[990] = QStringLiteral("Progressed to %1");
+        env.texts.given[997] = QStringLiteral("Progressed to %1");
         env.options.display[dtCompareDay] = {"aspects"};
         env.options.display[dtMidpoints] = {"header"};
         tChart natal, target;
