@@ -19,6 +19,8 @@ public:
     // Both charts by name, each with its moment and place; the composite
     // has no birth data of its own.
     void DisplayHeader() override;
+    // No reading: the interpretation texts speak of a birth, not of a relationship.
+    void DisplayAnalysis() override {}
     void DisplayGraph31() override;
     void DisplayGraph32() override;
 };
