@@ -24,7 +24,7 @@ namespace selvanta {
 
 namespace {
 
-// "This contact of %1 with your %2 comes back on %3.": a recurring contact's later dates.
+// "Transiting %1 comes back to your %2 on %3.": a recurring contact's later dates.
 constexpr int32_t TEXT_CONTACT_AGAIN = 981;
 // "%1 and %2 meet here the other way round ..." for the second of a swapped pair.
 constexpr int32_t TEXT_OTHER_WAY = 993;
