@@ -54,7 +54,11 @@ TDisplayDlg::TDisplayDlg(QWidget* AOwner, int32_t D)
     connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    ui->ListBox1->addItems(Keywords());
+    // A composite has no reading of its own: the texts are written for a
+    // birth, not for a relationship.
+    for (const QString& key : Keywords())
+        if (DISPLAYTYPE != DTMIDPOINTS || key != QLatin1String("analysis"))
+            ui->ListBox1->addItem(key);
     const QStringList chosen = MainOptions->GetDisplayContent(static_cast<TOptionDisplayType>(DISPLAYTYPE));
     ui->ListBox2->addItems(chosen);
     for (const QString& key : chosen) {

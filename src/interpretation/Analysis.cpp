@@ -16,6 +16,12 @@ bool isCusp(int32_t num) { return num >= 13 && num <= 24; }
 
 int32_t signOf(double lg) { return Compute.Sign_Number(lg); }
 
+// A return's own body stands in the birth sign every time: its sign is no news.
+int32_t returningBody(const tChart& chart)
+{
+    return chart.CHARTTYPE == CT_SOLARRETURN ? OBJ_SUN : chart.CHARTTYPE == CT_LUNARRETURN ? OBJ_MOON : 0;
+}
+
 }  // namespace
 
 void tAnalysis::PrintRow(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP)
@@ -33,7 +39,7 @@ void tAnalysis::Planet_Sign()
 {
     for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
         const tPlanet& p = CHART->GetItems(i);
-        if (isCusp(p.NUM) || !p.SHOWPLANET)
+        if (isCusp(p.NUM) || !p.SHOWPLANET || p.NUM == returningBody(*CHART))
             continue;
         const double lg = CHART->GetPlanetLG(p.NUM);
         if (lg >= 0.0)
@@ -134,7 +140,7 @@ QString tAnalysis::OnePlanet(int32_t APlanet)
         const int32_t p1 = std::min(a.PLANET1, a.PLANET2);
         const int32_t p2 = std::max(a.PLANET1, a.PLANET2);
         if ((p1 == n || p2 == n) && SeekAspect(p1, p2, a.SORT, a.WORTH)) {
-            WorthLabel(a.WORTH, {env_.names.GetAspectName(a.SORT)});
+            WorthLabel(a.WORTH, {PairLabel(a.SORT, Whose(*CHART, a.PLANET1), Whose(*CHART, a.PLANET2))});
             PrintOut();
         }
     }

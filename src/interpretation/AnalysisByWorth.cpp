@@ -24,8 +24,21 @@ namespace selvanta {
 
 namespace {
 
-// "The same contact (%1 to your %2) as on %3 ..."
+// "Transiting %1 comes back to your %2 on %3.": a recurring contact's later dates.
 constexpr int32_t TEXT_CONTACT_AGAIN = 981;
+// "%1 and %2 meet here the other way round ..." for the second of a swapped pair.
+constexpr int32_t TEXT_OTHER_WAY = 993;
+// "transiting %1", "your %1", "the day's %1"
+constexpr int32_t TEXT_TRANSITING = 984, TEXT_YOUR = 983, TEXT_DAY = 989;
+
+// The returning body stands on its own place in every return: no news.
+bool returnsToItself(const tChart& chart, const tAspectrec& a)
+{
+    const int32_t body = chart.CHARTTYPE == CT_SOLARRETURN ? OBJ_SUN
+        : chart.CHARTTYPE == CT_LUNARRETURN                ? OBJ_MOON
+                                                           : 0;
+    return body != 0 && a.PLANET1 == body && a.PLANET2 == body && a.SORT == 1;
+}
 
 // The aspects whose rounded worth (halves to even) has an absolute value
 // from 800 down to 1, largest first, in list order within one value; the
@@ -57,19 +70,31 @@ void tAnalysis::Analyse_Aspects(bool slowBodiesAtHome)
     if (!ASPECTS)
         return;
     const bool other = CHART2 && CHART2 != CHART;
+    // A pair met the other way round (your Moon to their node, their Moon
+    // to your node) has the same row: its second fact gets a line of its own.
+    std::map<std::tuple<int32_t, int32_t, int32_t>, std::pair<QString, QString>> pairsRead;
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         if (!slowBodiesAtHome && a->PLANET1 == a->PLANET2 && slowInProgression(a->PLANET1))
             continue;
-        if (!SeekAspect(std::min(a->PLANET1, a->PLANET2), std::max(a->PLANET1, a->PLANET2), a->SORT, a->WORTH))
+        if (other && returnsToItself(*CHART, *a))
             continue;
-        const QString aspect = env_.names.GetAspectName(a->SORT);
-        if (other)
-            WorthLabel(a->WORTH, {NameWord(), aspect,
-                                  CHART2->CHARTTYPE == CT_NATAL ? LabelText(CHART2->NAME)
-                                                                : DToC(CHART2->DT, env_.dateFormat)});
+        const int32_t p1 = std::min(a->PLANET1, a->PLANET2), p2 = std::max(a->PLANET1, a->PLANET2);
+        if (!SeekAspect(p1, p2, a->SORT, a->WORTH))
+            continue;
+        const QString first = Whose(*CHART, a->PLANET1);
+        const QString second = Whose(other ? *CHART2 : *CHART, a->PLANET2);
+        WorthLabel(a->WORTH, {PairLabel(a->SORT, first, second)});
+        if (!other) {
+            PrintOut();
+            continue;
+        }
+        const auto [read, isNew] = pairsRead.try_emplace({p1, p2, a->SORT}, first, second);
+        if (isNew)
+            PrintFresh();
         else
-            WorthLabel(a->WORTH, {aspect});
-        PrintOut();
+            Insert(QStringLiteral("<p>")
+                   + env_.names.GetString(TEXT_OTHER_WAY).arg(first, second, read->second.first, read->second.second)
+                   + QStringLiteral("</p>"));
     }
 }
 
@@ -80,8 +105,10 @@ void tAnalysis::Analyse_CompareDay()
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         // The day's object first, the natal object second.
         if (SeekAspect(a->PLANET2, a->PLANET1, a->SORT, a->WORTH)) {
-            WorthLabel(a->WORTH, {env_.names.GetAspectName(a->SORT)});
-            PrintOut();
+            WorthLabel(a->WORTH,
+                       {PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(env_.names.GetPlanetName(a->PLANET2)),
+                                  env_.names.GetString(TEXT_YOUR).arg(env_.names.GetPlanetName(a->PLANET1)))});
+            PrintFresh();
         }
     }
 }
@@ -105,26 +132,39 @@ void tAnalysis::Analyse_Transits()
 {
     if (!TRANS)
         return;
-    // A body's sign and house are read once, after its first transit there:
-    // a month of the Moon's transits would otherwise repeat them dozens of times.
-    std::set<std::pair<int32_t, int32_t>> signsRead, housesRead;
     // A contact that comes back (a slow planet's passes, the Moon's monthly
-    // round) refers to its first date instead of printing its text again.
-    std::map<std::tuple<int32_t, int32_t, int32_t>, TDT> contactsRead;
+    // round) is read once, at its first date, with its later dates.
+    using Contact = std::tuple<int32_t, int32_t, int32_t>;
+    std::map<Contact, std::vector<TDT>> dates;
     for (const tTransitrec& t : *TRANS) {
         if (t.SORT < 1 || t.SORT >= static_cast<int32_t>(ASMA.size()))
             throw RangeError(QStringLiteral("Range check error: aspect entry %1").arg(t.SORT));
+        dates[{t.PLANET1, t.PLANET2, aspectOfEntry(t.SORT)}].push_back(t.DT);
+    }
+    // A body's sign and house are read once, after its first transit there:
+    // a month of the Moon's transits would otherwise repeat them dozens of times.
+    std::set<std::pair<int32_t, int32_t>> signsRead, housesRead;
+    std::set<Contact> contactsRead;
+    for (const tTransitrec& t : *TRANS) {
         const int32_t aspect = aspectOfEntry(t.SORT);
+        if (!contactsRead.insert({t.PLANET1, t.PLANET2, aspect}).second)
+            continue;
         if (!SeekAspect(t.PLANET1, t.PLANET2, aspect, t.WORTH))
             continue;
-        WorthLabel(t.WORTH, {DToC(t.DT, env_.dateFormat), env_.names.GetAspectName(aspect), NameWord()});
-        if (const auto [first, isNew] = contactsRead.try_emplace({t.PLANET1, t.PLANET2, aspect}, t.DT); isNew)
-            PrintOut();
-        else
+        WorthLabel(t.WORTH, {DToC(t.DT, env_.dateFormat),
+                             PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(env_.names.GetPlanetName(t.PLANET1)),
+                                       env_.names.GetString(TEXT_YOUR).arg(env_.names.GetPlanetName(t.PLANET2)))});
+        PrintFresh();
+        const std::vector<TDT>& all = dates[{t.PLANET1, t.PLANET2, aspect}];
+        QStringList later;
+        for (const TDT& dt : all)
+            if (!(dt == t.DT))
+                later << DToC(dt, env_.dateFormat);
+        if (!later.isEmpty())
             Insert(QStringLiteral("<p>")
                    + LabelText(env_.names.GetString(TEXT_CONTACT_AGAIN)
-                                   .arg(env_.names.GetPlanetName(t.PLANET1), env_.names.GetPlanetName(t.PLANET2),
-                                        DToC(first->second, env_.dateFormat)))
+                                 .arg(env_.names.GetPlanetName(t.PLANET1), env_.names.GetPlanetName(t.PLANET2),
+                                      later.join(QStringLiteral(", "))))
                    + QStringLiteral("</p>"));
 
         // The aspect point on the natal object, moved on by the record's orb.

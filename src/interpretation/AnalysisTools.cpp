@@ -4,13 +4,45 @@
 #include "interpretation/HtmlText.h"
 #include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
+
+#include <QRegularExpression>
 
 namespace selvanta {
 
 namespace {
+
 constexpr int32_t TEXT_WORTH = 349;  // "Worth"
+// Label texts: "%1 of %2 and %3", then a body of each kind of chart.
+constexpr int32_t TEXT_PAIR = 982, TEXT_YOUR = 983, TEXT_TRANSITING = 984, TEXT_PROGRESSED = 985,
+                  TEXT_NATAL = 986, TEXT_SOLAR_RETURN = 987, TEXT_LUNAR_RETURN = 988, TEXT_DAY = 989,
+                  TEXT_NAMED = 990, TEXT_UNNAMED = 991, TEXT_COMPOSITE = 992;
+
+bool derived(const tChart& c)
+{
+    return c.CHARTTYPE == CT_SOLARRETURN || c.CHARTTYPE == CT_LUNARRETURN || c.CHARTTYPE == CT_PROGRESSION;
+}
+
+// Two-chart windows give a chart without a name its date and time as names.
+bool nameless(const tChart& c)
+{
+    return c.NAME.trimmed().isEmpty() || (c.NAME == DToC(c.DT) && c.FIRSTNAME == TToC(c.DT));
+}
+
+// A paragraph of plain sentences, or nothing when the text holds other markup.
+QStringList plainSentences(const QString& text)
+{
+    static const QRegularExpression split(QStringLiteral("(?<=[.!?])\\s+"));
+    if (!text.startsWith(QLatin1String("<p>")) || !text.endsWith(QLatin1String("</p>")))
+        return {};
+    const QString inner = text.mid(3, text.size() - 7);
+    if (inner.contains(QLatin1Char('<')))
+        return {};
+    return inner.split(split, Qt::SkipEmptyParts);
+}
+
 }  // namespace
 
 tanalysetools::tanalysetools(const tChart& AChart, int32_t ASection, const AnalysisEnv& env)
@@ -35,6 +67,26 @@ bool tanalysetools::SeekKey(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP)
 void tanalysetools::PrintOut()
 {
     BUF += env_.data.Text();
+}
+
+bool tanalysetools::PrintFresh()
+{
+    const QString text = env_.data.Text();
+    const QStringList sentences = plainSentences(text);
+    if (sentences.isEmpty()) {
+        BUF += text;
+        return true;
+    }
+    QStringList fresh;
+    for (const QString& s : sentences)
+        if (!sentencesRead_.contains(s)) {
+            sentencesRead_.insert(s);
+            fresh << s;
+        }
+    if (fresh.isEmpty())
+        return false;
+    BUF += QStringLiteral("<p>") + fresh.join(QLatin1Char(' ')) + QStringLiteral("</p>");
+    return true;
 }
 
 void tanalysetools::Header(int32_t TYP, int32_t P1)
@@ -63,6 +115,36 @@ QString tanalysetools::NameWord() const
 {
     const qsizetype blank = CHART->NAME.indexOf(QLatin1Char(' '));
     return LabelText(blank < 0 ? CHART->NAME : CHART->NAME.left(blank));
+}
+
+QString tanalysetools::Whose(const tChart& chart, int32_t object) const
+{
+    const QString body = env_.names.GetPlanetName(object);
+    auto say = [this, &body](int32_t text) { return env_.names.GetString(text).arg(body); };
+    switch (chart.CHARTTYPE) {
+    case CT_SOLARRETURN: return say(TEXT_SOLAR_RETURN);
+    case CT_LUNARRETURN: return say(TEXT_LUNAR_RETURN);
+    case CT_PROGRESSION: return say(TEXT_PROGRESSED);
+    case CT_COMPOSITE: return say(TEXT_COMPOSITE);
+    case CT_TRANSITMOMENT: return say(TEXT_TRANSITING);
+    case CT_DAY: return say(TEXT_DAY);
+    default: break;
+    }
+    const tChart* other = &chart == CHART ? CHART2 : CHART;
+    if (!other || other == &chart || other->CHARTTYPE == CT_TRANSITMOMENT || other->CHARTTYPE == CT_DAY)
+        return say(TEXT_YOUR);
+    if (derived(*other))
+        return say(TEXT_NATAL);
+    if (nameless(chart))
+        return say(TEXT_UNNAMED);
+    const QString name = chart.NAME.trimmed();
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    return env_.names.GetString(TEXT_NAMED).arg(LabelText(blank < 0 ? name : name.left(blank)), body);
+}
+
+QString tanalysetools::PairLabel(int32_t aspect, const QString& first, const QString& second) const
+{
+    return env_.names.GetString(TEXT_PAIR).arg(env_.names.GetAspectName(aspect), first, second);
 }
 
 }  // namespace selvanta

@@ -3,6 +3,7 @@
 #include "interpretation/Placeholders.h"
 #include "model/AspectRec.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -43,6 +44,10 @@ public:
     bool SeekKey(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP);
     // Appends the text of the row found last.
     void PrintOut();
+    // The same, without the sentences this text has already printed: a
+    // closing sentence shared by many rows is read once. False when nothing
+    // of the row was left.
+    bool PrintFresh();
     // SeekKey(TYP, P1, 0, 0) and, when found, PrintOut.
     void Header(int32_t TYP, int32_t P1);
     void Insert(const QString& S) { BUF += S; }
@@ -65,11 +70,19 @@ protected:
     void WorthLabel(double worth, std::initializer_list<QString> parts);
     // The first word of CHART's NAME.
     QString NameWord() const;
+    // One body of a chart as a label names it, with whose it is: "your
+    // Venus", "transiting Saturn", "progressed Moon", "Doe's Moon". The
+    // natal chart of a progression or return is "natal"; a chart without
+    // a name of its own is called by what it is, never by its date.
+    QString Whose(const tChart& chart, int32_t object) const;
+    // "Trine of transiting Saturn and your Venus".
+    QString PairLabel(int32_t aspect, const QString& first, const QString& second) const;
 
     AnalysisEnv env_;  // copied: it only refers
 
 private:
     Placeholders placeholders_;
+    QSet<QString> sentencesRead_;
 };
 
 }  // namespace selvanta

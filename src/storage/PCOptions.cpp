@@ -31,14 +31,15 @@ struct DisplayKey {
     const char* sections;
 };
 
-// Indexed by TOptionDisplayType.
+// Indexed by TOptionDisplayType. Progressions and returns show their period
+// reading from the start: it is what the user opened them for.
 constexpr std::array<DisplayKey, 7> kDisplayKeys{{
     {"natal", "header,table"},
     {"compareday", "name,aspects,analysis"},
     {"compare2", "name,aspects,analysis"},
     {"transits", "name,aspects,analysis"},
-    {"return", "header,planets"},
-    {"progression", "header,planets"},
+    {"return", "header,planets,analysis"},
+    {"progression", "header,planets,analysis"},
     {"midpoints", "header,planets"},
 }};
 

@@ -1,8 +1,10 @@
 #include "windows/DerivedChartWindow.h"
 
+#include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
+#include "windows/PeriodAnalysisWindow.h"
 #include "windows/SectionMarkup.h"
 
 #include <utility>
@@ -70,6 +72,28 @@ void TDerivedChartWindow::DisplayTableAspects()
                 + QStringLiteral("</td><td>") + padded(sums.negative, 7) + QStringLiteral("</td><td>") + padded(sums.total(), 7)
                 + QStringLiteral("</td></tr>\n"));
     CONTENT.Add(QStringLiteral("</table><br><br>\n"));
+}
+
+void TDerivedChartWindow::DisplayAnalysis()
+{
+    CONTENT.Add(Reading());
+}
+
+void TDerivedChartWindow::NewAnalysis()
+{
+    makeWindow<TPeriodAnalysisWindow>(this, TChartParm{CHART, CHART2}, [this] { return Reading(); });
+}
+
+QString TDerivedChartWindow::PeriodReading(AnalysisModule module, const QString& period)
+{
+    TProgramAnalysis& program = interpretation();
+    return tAnalysis(*CHART, program.Section(module), program.Env())
+        .ChartAll(QStringLiteral("<p>") + period + QStringLiteral("</p>"));
+}
+
+QString TDerivedChartWindow::LongDate(const TDT& dt)
+{
+    return Formats::current().locale.toString(toQDate(dt), QLocale::LongFormat);
 }
 
 void TDerivedChartWindow::DisplayGraph31()

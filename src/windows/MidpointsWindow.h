@@ -20,6 +20,8 @@ public:
     // has no birth data of its own. The pair of a progression or a return
     // carries one name twice: its charts are named by what they are.
     void DisplayHeader() override;
+    // No reading: the interpretation texts speak of a birth, not of a relationship.
+    void DisplayAnalysis() override {}
     void DisplayGraph31() override;
     void DisplayGraph32() override;
 

@@ -34,9 +34,9 @@ void TMoonReturnWindow::UpdateMenuItems()
     ApplyDerivedMenus();
 }
 
-void TMoonReturnWindow::DisplayAnalysis()
+QString TMoonReturnWindow::Reading()
 {
-    AppendAnalysis(AM_LUNARRETURN, [](tAnalysis& a) { return a.ChartAll(); });
+    return PeriodReading(AM_LUNARRETURN, T(995).arg(LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

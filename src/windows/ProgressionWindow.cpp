@@ -11,15 +11,6 @@ namespace selvanta {
 
 using namespace sections;
 
-namespace {
-
-QString longDate(const TDT& dt)
-{
-    return Formats::current().locale.toString(toQDate(dt), QLocale::LongFormat);
-}
-
-}  // namespace
-
 void TProgressionWindow::build()
 {
     TDerivedChartWindow::build();
@@ -50,13 +41,10 @@ void TProgressionWindow::UpdateMenuItems()
     ApplyDerivedMenus();
 }
 
-void TProgressionWindow::DisplayAnalysis()
+QString TProgressionWindow::Reading()
 {
     // The reading names the date the user chose, not only the progressed moment.
-    const QString chosen = T(980).arg(longDate(DT), longDate(CHART->DT));
-    AppendAnalysis(AM_PROGRESSION, [&chosen](tAnalysis& a) {
-        return a.ChartAll(QStringLiteral("<p>") + chosen + QStringLiteral("</p>"));
-    });
+    return PeriodReading(AM_PROGRESSION, T(980).arg(LongDate(DT), LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

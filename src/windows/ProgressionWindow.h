@@ -21,10 +21,10 @@ public:
     void build() override;
     void Compare2() override;
     void UpdateMenuItems() override;
-    void DisplayAnalysis() override;
 
 protected:
     int32_t KindText() const override { return 80; }
+    QString Reading() override;
     bool ProgressionLayout() const override { return true; }
 };
 

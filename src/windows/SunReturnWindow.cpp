@@ -33,9 +33,9 @@ void TSunReturnWindow::UpdateMenuItems()
     ApplyDerivedMenus();
 }
 
-void TSunReturnWindow::DisplayAnalysis()
+QString TSunReturnWindow::Reading()
 {
-    AppendAnalysis(AM_SOLARRETURN, [](tAnalysis& a) { return a.ChartAll(); });
+    return PeriodReading(AM_SOLARRETURN, T(994).arg(LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

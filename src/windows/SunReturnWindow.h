@@ -20,9 +20,9 @@ public:
     void build() override;
     void Compare2() override;
     void UpdateMenuItems() override;
-    void DisplayAnalysis() override;
 
 protected:
+    QString Reading() override;
     int32_t KindText() const override { return 83; }
 };
 

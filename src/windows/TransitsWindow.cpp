@@ -18,6 +18,9 @@
 #include "windows/SectionMarkup.h"
 #include "windows/TransAnalysisWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace selvanta {
 
 using namespace sections;
@@ -34,6 +37,21 @@ TTransitsWindow::~TTransitsWindow()
     destroyOwnedWindows();
 }
 
+namespace {
+
+// The search goes body by body; the reader goes day by day. Added again in
+// order, so the collection's own index stays right.
+void SortByDate(tTransitsCollection& list)
+{
+    std::vector<tTransitrec> items(list.begin(), list.end());
+    std::stable_sort(items.begin(), items.end(), [](const tTransitrec& a, const tTransitrec& b) { return a.DT < b.DT; });
+    list.Clear();
+    for (const tTransitrec& t : items)
+        list.Add(t);
+}
+
+}  // namespace
+
 void TTransitsWindow::build()
 {
     TTwoChartWindow::build();
@@ -41,6 +59,7 @@ void TTransitsWindow::build()
     tTransits search;
     search.Calc(*CHART, TRANS, PARMS);
     Compute.TransitsWorth(TRANS);
+    SortByDate(TRANS);
     setHelpContext(5011);
     Display();
     // Shown first, the panel has its size when the page comes: the long page
@@ -85,6 +104,13 @@ QString pairCells(const tChart& chart, const tTransitrec& t)
                            chart.RequirePlanet(t.PLANET2).GetName());
 }
 
+// A heading over each of the angle, orb, retrograde and worth columns.
+QString valueHeadings()
+{
+    return QStringLiteral("<th>") + T(996) + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>")
+        + kNbsp + QStringLiteral("</th><th>") + T(302) + QStringLiteral("</th></tr>");
+}
+
 QString tailCells(const tTransitrec& t)
 {
     return QStringLiteral("</td><td class=\"float\" width=60>") + orbText(t) + kRetroStart
@@ -97,8 +123,7 @@ QString tailCells(const tTransitrec& t)
 void TTransitsWindow::DisplayTableAspects()
 {
     const QString heading = QStringLiteral("<tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>")
-        + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th colspan=4>") + T(300)
-        + QStringLiteral("</th></tr>");
+        + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th>") + valueHeadings();
     CONTENT.Add(QStringLiteral("<table>") + heading);
     for (int32_t i = 0; i < TRANS.Count(); ++i) {
         const tTransitrec& t = TRANS[i];
@@ -119,8 +144,7 @@ void TTransitsWindow::DisplayTableList()
 {
     const QString heading = QStringLiteral("<tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>")
         + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th>") + T(265)
-        + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th><th colspan=4>") + T(300)
-        + QStringLiteral("</th></tr>");
+        + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th>") + valueHeadings();
     CONTENT.Add(QStringLiteral("<table>") + heading);
     for (int32_t i = 0; i < TRANS.Count(); ++i) {
         const tTransitrec& t = TRANS[i];

@@ -61,9 +61,8 @@ int medianOf(std::vector<int> v)
 // per entry.
 QStringList sentences(const QString& page)
 {
-    // "Worth 12: Aspect4 ", "Worth -45: Smith Aspect3 Brown ": right after a closing tag
-    static const QRegularExpression label(
-        QStringLiteral("(?<=>)\\s*Worth -?\\d+: (?:\\S+ ){0,3}Aspect\\d+ (?:\\S+ ){0,4}(?=<p>)"));
+    // "Worth 12: Aspect4 of your Sun and your Moon ": right after a closing tag
+    static const QRegularExpression label(QStringLiteral("(?<=>)\\s*Worth -?\\d+: [^<]*(?=<p>)"));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression split(QStringLiteral("(?<=[.!?])\\s+|\\n+"));
     const QString text = HtmlToText(QString(page).remove(label).replace(tag, QStringLiteral("\n")));
@@ -375,5 +374,37 @@ TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
                   << " times in the median reading, " << r.worst << " at worst (\"" << r.worstSentence.toStdString()
                   << "\")\n";
         EXPECT_LE(r.worst, k.bound) << k.name << ": " << r.worstSentence.toStdString();
+    }
+}
+
+// A year's forecast of every body, Sun to Pluto: a contact that comes back
+// (the Moon's monthly round, a slow planet's three passes) is read once, at
+// its first date, and no sentence stands in the reading more than three
+// times. The old reading referred back to an earlier date in three entries
+// of four, the same sentence up to fourteen times.
+TEST(Readings, AYearOfAllBodiesReadsEachContactOnce)
+{
+    ReadingSetup setup;
+    const auto parms = transitParms(12, 1);
+    static const QRegularExpression label(QStringLiteral("Worth -?\\d+: \\S+ ([^<]*)<"));
+    for (int i = 0; i < 5; ++i) {
+        const auto natal = setup.charts.next(QStringLiteral("Reader %1").arg(i));
+        tTransitsCollection trans;
+        tTransits().Calc(*natal, trans, *parms);
+        Compute.TransitsWorth(trans);
+        ASSERT_GT(trans.Count(), 300);
+        const QString page = tAnalysis(*natal, defaultSection(AM_TRANSITS), setup.env).Transits(trans);
+        // The label without worth and date names the contact.
+        QMap<QString, int> contacts;
+        for (auto m = label.globalMatch(page); m.hasNext();)
+            ++contacts[m.next().captured(1)];
+        ASSERT_GT(contacts.size(), 50);
+        for (auto it = contacts.cbegin(); it != contacts.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+        QMap<QString, int> count;
+        for (const QString& s : sentences(page))
+            ++count[s];
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            EXPECT_LE(it.value(), 3) << it.key().toStdString();
     }
 }

@@ -148,6 +148,8 @@ TEST(DisplayDlg, StoresTheListOnEveryClose)
         d->show();
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Sections of the page"));
         EXPECT_EQ(d->focusWidget(), d->findChild<QPushButton*>(QStringLiteral("AddBtn")));  // the first active control
+        // A composite has no reading to offer.
+        EXPECT_TRUE(listBox(*d, "ListBox1").findItems(QStringLiteral("analysis"), Qt::MatchExactly).isEmpty());
         click(*d, "AddBtn");  // "header"
         if (way == std::string("close box"))
             d->close();

@@ -158,20 +158,26 @@ TEST_F(AnalysisData, SynastryOfComputedCharts)
 
     const QString page = tAnalysis(chart, program->Section(AM_SYNASTRY), program->Env()).Compare2(list, brown);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<h2>Aspects between the two charts</h2>")));
-    // Each label names both charts.
+    // Each label names both bodies and whose each is.
     const char* const labels[] = {
-        "Worth -124: Smith Opposition Brown ", "Worth -93: Smith Square Brown ", "Worth -106: Smith Opposition Brown ",
-        "Worth -51: Smith Opposition Brown ", "Worth -142: Smith Square Brown ", "Worth -233: Smith Opposition Brown ",
-        "Worth -62: Smith Opposition Brown ", "Worth -34: Smith Square Brown ", "Worth 83: Smith Trine Brown ",
-        "Worth 66: Smith Trine Brown ", "Worth 63: Smith Trine Brown ", "Worth 32: Smith Trine Brown ", "Worth 72: Smith Trine Brown ",
-        "Worth -93: Smith Opposition Brown ", "Worth 72: Smith Conjunction Brown ", "Worth 50: Smith Sextile Brown ",
-        "Worth 22: Smith Sextile Brown ", "Worth 30: Smith Trine Brown ", "Worth 74: Smith Conjunction Brown ",
-        "Worth 92: Smith Conjunction Brown ", "Worth 86: Smith Conjunction Brown ", "Worth -47: Smith Square Brown ",
-        "Worth 21: Smith Trine Brown ",
+        "Worth -233: Opposition of Smith's Mercury and Brown's Sun ", "Worth -142: Square of Smith's Moon and Brown's Ascendant ",
+        "Worth -124: Opposition of Smith's Sun and Brown's Mercury ", "Worth -106: Opposition of Smith's Sun and Brown's Ascendant ",
+        "Worth -93: Square of Smith's Sun and Brown's Lunar node ", "Worth -93: Opposition of Smith's Uranus and Brown's Moon ",
+        "Worth 92: Conjunction of Smith's Pluto and Brown's Saturn ", "Worth 86: Conjunction of Smith's Lunar node and Brown's Sun ",
+        "Worth 83: Trine of Smith's Venus and Brown's Venus ", "Worth 74: Conjunction of Smith's Pluto and Brown's Jupiter ",
+        "Worth 72: Trine of Smith's Saturn and Brown's Ascendant ", "Worth 72: Conjunction of Smith's Uranus and Brown's Venus ",
+        "Worth 66: Trine of Smith's Venus and Brown's Pluto ", "Worth 63: Trine of Smith's Mars and Brown's Ascendant ",
+        "Worth -62: Opposition of Smith's Mercury and Brown's Uranus ", "Worth -62: Opposition of Smith's Venus and Brown's Neptune ",
+        "Worth -51: Opposition of Smith's Moon and Brown's Lunar node ", "Worth 50: Sextile of Smith's Uranus and Brown's Mars ",
+        "Worth -47: Square of Smith's Lunar node and Brown's Midheaven ", "Worth -34: Square of Smith's Mercury and Brown's Midheaven ",
+        "Worth 32: Trine of Smith's Jupiter and Brown's Lunar node ", "Worth 30: Trine of Smith's Neptune and Brown's Lunar node ",
+        "Worth 30: Trine of Smith's Midheaven and Brown's Saturn ", "Worth 22: Sextile of Smith's Uranus and Brown's Midheaven ",
+        "Worth 21: Trine of Smith's Midheaven and Brown's Jupiter ",
     };
     ASSERT_EQ(list.size(), 25u);
     for (const char* label : labels)
         EXPECT_TRUE(page.contains(QLatin1String(label))) << label;
+
 }
 
 // [$S] of a text names the chart's state from the atlas.

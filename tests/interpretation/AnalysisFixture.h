@@ -6,6 +6,7 @@
 #include "model/ChartOptions.h"
 #include "model/Error.h"
 
+#include <QMap>
 #include <QString>
 
 #include <map>
@@ -63,7 +64,15 @@ public:
     QString GetPlanetName(int32_t n) const override { return QStringLiteral("P%1").arg(n); }
     QString GetString(int32_t n) const override
     {
-        return n == 349 ? QStringLiteral("Worth") : QStringLiteral("{T%1 %2 %3 %4}").arg(n);
+        // The label texts as shipped, so a label reads as the user sees it.
+        static const QMap<int32_t, QString> labels = {
+            {349, QStringLiteral("Worth")},         {982, QStringLiteral("%1 of %2 and %3")},
+            {983, QStringLiteral("your %1")},       {984, QStringLiteral("transiting %1")},
+            {985, QStringLiteral("progressed %1")}, {986, QStringLiteral("natal %1")},
+            {987, QStringLiteral("solar return %1")}, {988, QStringLiteral("lunar return %1")},
+            {989, QStringLiteral("the day's %1")},  {990, QStringLiteral("%1's %2")},
+            {991, QStringLiteral("the unnamed chart's %1")}, {993, QStringLiteral("(%1 and %2, as %3 and %4)")}};
+        return labels.value(n, QStringLiteral("{T%1 %2 %3 %4}").arg(n));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "calc/TransitRec.h"
 #include "interpretation/Analysis.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ const tAspectsCollection kNatalAspects = {
     {1, 2, 5, 1.0, 0.4}, {2, 13, 1, 1.0, 800.6}, {13, 2, 4, 1.0, -4.0},
 };
 const QString kNatalByWorth = QStringLiteral(
-    "Worth -46: Square {3.1.13.5}Worth 4: Sextile {3.1.2.1}Worth -4: Trine {3.2.13.4}Worth 2: Trine {3.1.2.4}");
+    "Worth -46: Square of your P13 and your P1 {3.1.13.5}Worth 4: Sextile of your P1 and your P2 {3.1.2.1}"
+    "Worth -4: Trine of your P13 and your P2 {3.2.13.4}Worth 2: Trine of your P2 and your P1 {3.1.2.4}");
 
 tTransitsCollection transits()
 {
@@ -124,6 +126,13 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     const tAspectsCollection day = {{1, 5, 3, 1.0, 7.0}, {2, 4, 2, 1.0, -3.0}, {1, 5, 4, 1.0, 0.4}};
     tChart brown;
     brown.NAME = QStringLiteral("Brown & [Co]");
+    // A two-chart window names a chart without a name by its date and time.
+    tChart nameless;
+    nameless.DT = TDT{1990, 5, 6, 7, 8};
+    nameless.NAME = DToC(nameless.DT);
+    nameless.FIRSTNAME = TToC(nameless.DT);
+    // Your Sun trine their Moon and your Moon trine their Sun: one row, two facts.
+    const tAspectsCollection swapped = {{1, 2, 4, 1.0, 12.0}, {2, 1, 4, 1.0, 9.0}};
     tChart progressed;
     progressed.CHARTTYPE = CT_PROGRESSION;
     progressed.DT = TDT{2020, 3, 4, 12, 0};
@@ -131,8 +140,8 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     const QString natalHeads = QStringLiteral("<h1>Smith Jones</h1>") + text(1, 0, 0, 0);
     const QString signs = text(1, 1, 3, 0) + text(1, 2, 7, 0) + text(1, 4, 1, 0);
     const QString h3 = text(3, 0, 0, 0);
-    const QString withBrown = h3 + QStringLiteral("Worth 12: Smith Trine Brown &amp; &#91;Co] {3.1.2.4}"
-                                                  "Worth -7: Smith Square Brown &amp; &#91;Co] {3.1.13.5}  ");
+    const QString withBrown = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
+                                                  "Worth -7: Square of Smith's P13 and Brown's P1 {3.1.13.5}  ");
     const Case cases[] = {
         {"whole chart", true, [](tAnalysis& a, tChart&) { return a.ChartAll(); },
          natalHeads + signs + text(5, 0, 0, 0) + text(5, 3, 1, 0) + text(2, 0, 0, 0) + text(2, 1, 3, 0)
@@ -142,41 +151,53 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
         {"aspects only", true, [](tAnalysis& a, tChart&) { return a.AspectsOnly(); }, kNatalByWorth + "  "},
         {"the Sun", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(1); },
          text(6, 1, 0, 0) + text(1, 1, 3, 0) + text(5, 3, 1, 0) + text(2, 1, 3, 0)
-             + "Worth 2: Trine {3.1.2.4}Worth -46: Square {3.1.13.5}Worth 4: Sextile {3.1.2.1}Worth 0: Opposition {3.1.2.5}  "},
+             + "Worth 2: Trine of your P2 and your P1 {3.1.2.4}Worth -46: Square of your P13 and your P1 {3.1.13.5}"
+               "Worth 4: Sextile of your P1 and your P2 {3.1.2.1}Worth 0: Opposition of your P1 and your P2 {3.1.2.5}  "},
         {"the Moon without houses", false, [](tAnalysis& a, tChart&) { return a.OnePlanet(2); },
-         text(1, 2, 7, 0) + "Worth 2: Trine {3.1.2.4}Worth 4: Sextile {3.1.2.1}Worth 0: Opposition {3.1.2.5}"
-                            "Worth 801: Conjunction {3.2.13.1}Worth -4: Trine {3.2.13.4}  "},
+         text(1, 2, 7, 0) + "Worth 2: Trine of your P2 and your P1 {3.1.2.4}Worth 4: Sextile of your P1 and your P2 {3.1.2.1}"
+                            "Worth 0: Opposition of your P1 and your P2 {3.1.2.5}"
+                            "Worth 801: Conjunction of your P2 and your P13 {3.2.13.1}"
+                            "Worth -4: Trine of your P13 and your P2 {3.2.13.4}  "},
         {"the Ascendant", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(13); },
          text(6, 13, 0, 0) + text(5, 3, 1, 0) + text(4, 1, 1, 0) + text(2, 4, 1, 0)
-             + "Worth -46: Square {3.1.13.5}Worth 801: Conjunction {3.2.13.1}Worth -4: Trine {3.2.13.4}  "},
+             + "Worth -46: Square of your P13 and your P1 {3.1.13.5}Worth 801: Conjunction of your P2 and your P13 {3.2.13.1}"
+               "Worth -4: Trine of your P13 and your P2 {3.2.13.4}  "},
         {"an object the chart lacks", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(9); }, ""},
         {"synastry", true, [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, brown); }, withBrown},
         {"solar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareSunRet(synastry, brown); }, withBrown},
         {"lunar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareMoonRet(synastry, brown); }, withBrown},
-        {"progression compared: its date, no slow body at its own place", true,
+        {"progression compared: natal and progressed bodies, no slow body at its own place", true,
          [&](tAnalysis& a, tChart&) { return a.CompareProg(progression, progressed); },
-         h3 + "Worth 20: Smith Conjunction 04/03/2020 {3.2.2.1}Worth 12: Smith Trine 04/03/2020 {3.1.2.4}"
-              "Worth -7: Smith Square 04/03/2020 {3.1.13.5}  "},
+         h3 + "Worth 20: Conjunction of natal P2 and progressed P2 {3.2.2.1}Worth 12: Trine of natal P1 and progressed P2 {3.1.2.4}"
+              "Worth -7: Square of natal P13 and progressed P1 {3.1.13.5}  "},
         {"solar return compared: Jupiter's return read", true,
          [&](tAnalysis& a, tChart&) { return a.CompareSunRet(progression, brown); },
-         h3 + "Worth 30: Smith Conjunction Brown &amp; &#91;Co] {3.6.6.1}Worth 20: Smith Conjunction Brown &amp; &#91;Co] {3.2.2.1}"
-              "Worth 12: Smith Trine Brown &amp; &#91;Co] {3.1.2.4}Worth -7: Smith Square Brown &amp; &#91;Co] {3.1.13.5}  "},
+         h3 + "Worth 30: Conjunction of Smith's P6 and Brown's P6 {3.6.6.1}Worth 20: Conjunction of Smith's P2 and Brown's P2 {3.2.2.1}"
+              "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}Worth -7: Square of Smith's P13 and Brown's P1 {3.1.13.5}  "},
+        {"synastry: a pair met the other way round reads differently", true,
+         [&](tAnalysis& a, tChart&) { return a.Compare2(swapped, brown); },
+         h3 + "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
+              "Worth 9: Trine of Smith's P2 and Brown's P1 <p>(Smith's P2 and Brown's P1, as Smith's P1 and Brown's P2)</p>  "},
+        {"a chart without a name is called by what it is", true,
+         [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, nameless); },
+         h3 + "Worth 12: Trine of Smith's P1 and the unnamed chart's P2 {3.1.2.4}"
+              "Worth -7: Square of Smith's P13 and the unnamed chart's P1 {3.1.13.5}  "},
         {"compared with itself", true, [&](tAnalysis& a, tChart& c) { return a.Compare2(synastry, c); },
-         h3 + "Worth 12: Trine {3.1.2.4}Worth -7: Square {3.1.13.5}  "},
+         h3 + "Worth 12: Trine of your P1 and your P2 {3.1.2.4}Worth -7: Square of your P13 and your P1 {3.1.13.5}  "},
         {"day comparison: the day's object first", true, [&](tAnalysis& a, tChart&) { return a.CompareDay(day, progressed); },
-         h3 + "Worth 7: Square {3.5.1.3}Worth -3: Sextile {3.4.2.5}  "},
+         h3 + "Worth 7: Square of the day's P5 and your P1 {3.5.1.3}Worth -3: Sextile of the day's P4 and your P2 {3.4.2.5}  "},
         {"transits", true, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
-         h3 + "Worth 10: 02/01/2024 Trine Smith {3.5.1.4}{1.5.7.0}{2.5.7.0}\r\n"
-              "Worth -3: 10/02/2024 Square Smith {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
-              "Worth 1: 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n"
-              "Worth 4: 01/05/2024 Conjunction Smith {3.5.2.1}\r\n"
-              "Worth 6: 01/06/2024 Trine Smith <p>{T981 P5 P1 02/01/2024}</p>\r\n  "},
+         h3 + "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "{1.5.7.0}{2.5.7.0}\r\n"
+              "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
+              "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
+              "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
         {"transits without houses", false, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
-         h3 + "Worth 10: 02/01/2024 Trine Smith {3.5.1.4}{1.5.7.0}\r\n"
-              "Worth -3: 10/02/2024 Square Smith {3.6.2.5}{1.6.4.0}\r\n"
-              "Worth 1: 01/04/2024 Conjunction Smith {3.8.1.1}{1.8.3.0}\r\n"
-              "Worth 4: 01/05/2024 Conjunction Smith {3.5.2.1}\r\n"
-              "Worth 6: 01/06/2024 Trine Smith <p>{T981 P5 P1 02/01/2024}</p>\r\n  "},
+         h3 + "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "{1.5.7.0}\r\n"
+              "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}\r\n"
+              "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
+              "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
     };
 
     const AnalysisEnv dayFirst{data, names, aspects, kLanguage, 1};  // dates day/month/year
@@ -209,7 +230,7 @@ TEST_F(AnalysisRows, WorthLabelsAreRoundedIntegers)
         aspects.list = {{1, 2, 5, 1.0, row.worth}};
         tAnalysis analysis(chart, kSection, env);
         EXPECT_EQ(analysis.OnePlanet(2).toStdString(),
-                  (text(1, 2, 7, 0) + "Worth " + QLatin1String(row.label) + ": Opposition {3.1.2.5}  ").toStdString());
+                  (text(1, 2, 7, 0) + "Worth " + QLatin1String(row.label) + ": Opposition of your P1 and your P2 {3.1.2.5}  ").toStdString());
     }
 }
 

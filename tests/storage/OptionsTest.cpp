@@ -349,10 +349,12 @@ TEST_F(OptionsTest, SingleSettingDefaults)
 
     const QStringList three = {"name", "aspects", "analysis"};
     const QStringList two = {"header", "planets"};
+    // Progressions and returns show their period reading from the start.
+    const QStringList period = {"header", "planets", "analysis"};
     struct DisplayRow { TOptionDisplayType d; QStringList sections; };
     const DisplayRow displays[] = {
         {DTNATAL, {"header", "table"}}, {DTCOMPAREDAY, three}, {DTCOMPARE2, three},
-        {DTTRANSITS, three}, {DTRETURN, two}, {DTPROGRESSION, two}, {DTMIDPOINTS, two}};
+        {DTTRANSITS, three}, {DTRETURN, period}, {DTPROGRESSION, period}, {DTMIDPOINTS, two}};
     for (const auto& r : displays) {
         SCOPED_TRACE(int(r.d));
         EXPECT_EQ(o->GetDisplayContent(r.d), r.sections);

@@ -19,12 +19,13 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 
-#include <functional>
-
+#include <QAction>
 #include <QMenu>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace selvanta::test {
 namespace {
@@ -281,6 +282,55 @@ TEST(DerivedWindows, ProgressionReadingNamesTheChosenDate)
         + locale.toString(QDate(2020, 3, 15), QLocale::LongFormat) + QStringLiteral(" from ")
         + locale.toString(toQDate(p->CHART->DT), QLocale::LongFormat) + QStringLiteral(".</p>");
     EXPECT_TRUE(p->CONTENT.TEXT.startsWith(expected)) << p->CONTENT.TEXT.toStdString();
+}
+
+// With the display the options give by default, a progression and both
+// returns show their period reading on the page, and their Analysis
+// command reads the window's own chart with the period texts, never the
+// birth reading; the reading names the period.
+TEST(DerivedWindows, PeriodReadingShownAndBehindTheAnalysisCommand)
+{
+    ProgramData program;
+    WindowEnv env;
+    env.texts.given[980] = QStringLiteral("Progressed for %1.");
+    env.texts.given[994] = QStringLiteral("The year from %1.");
+    env.texts.given[995] = QStringLiteral("The month from %1.");
+    for (const int32_t type : {dtProgression, dtReturn})
+        env.options.display[type] = {QStringLiteral("header"), QStringLiteral("planets"), QStringLiteral("analysis")};
+    program.setTexts(Interpretation->Section(AM_NATAL), {{0, 0, 0, 0, QStringLiteral("<h1>Birth</h1>")}});
+    program.setTexts(Interpretation->Section(AM_PROGRESSION), {{0, 0, 0, 0, QStringLiteral("<h1>Period</h1>")}});
+    tChart natal, target;
+    fillStoredChart(natal);
+    fillStoredChart(target);
+    target.DT = TDT{2020, 3, 15, 0, 0};
+    struct Row {
+        const char* name;
+        std::function<TDerivedChartWindow*()> open;
+        const char* period;
+    };
+    const Row rows[] = {
+        {"progression", [&] { return makeWindow<TProgressionWindow>(&env.owner, TChartParm{&natal, &target}); },
+         "Progressed for "},
+        {"solar return", [&] { return makeWindow<TSunReturnWindow>(&env.owner, TChartParm{&natal, &target}, 40); },
+         "The year from "},
+        {"lunar return", [&] { return makeWindow<TMoonReturnWindow>(&env.owner, TChartParm{&natal, &target}); },
+         "The month from "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(Interpretation->Section(AM_SOLARRETURN), Interpretation->Section(AM_PROGRESSION));
+        TDerivedChartWindow* w = row.open();
+        const QString page = w->CONTENT.TEXT;
+        EXPECT_TRUE(page.contains(QStringLiteral("<h1>Period</h1><p>") + QLatin1String(row.period)))
+            << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Birth")));
+        w->findChild<QAction*>(QStringLiteral("NewAnalysisItem"))->trigger();
+        auto* reading = onlyOwned<TAstroBaseWindow>(*w);
+        ASSERT_NE(reading, nullptr);
+        EXPECT_TRUE(reading->CONTENT.TEXT.startsWith(QStringLiteral("<h1>Period</h1><p>") + QLatin1String(row.period)))
+            << reading->CONTENT.TEXT.toStdString();
+        delete w;
+    }
 }
 
 // Progression again from a progression window, whose CHART is its own copy

@@ -190,10 +190,14 @@ TEST(TransitsWindow, AYearOfTransitsComesInTablesOfTwentyAndWhole)
         EXPECT_EQ(t.count(QStringLiteral("<td class=\"ttransitdata\"")), n);  // each with its dates row
         // Each under the same heading row: the viewer sizes a table's columns by its own cells.
         EXPECT_TRUE(t.contains(heading)) << t.left(300).toStdString();
-        EXPECT_EQ(t.count(QStringLiteral("<th")), 4);
+        // Angle, orb, the retrograde mark and worth each under a heading of its own.
+        EXPECT_EQ(t.count(QStringLiteral("<th")), 7);
         entries += n;
     }
     EXPECT_EQ(entries, w.TRANS.Count());
+    // The search goes body by body; the page goes day by day.
+    for (int i = 1; i < w.TRANS.Count(); ++i)
+        EXPECT_LE(w.TRANS[i - 1].DT, w.TRANS[i].DT) << i;
 
     tHtmlPanel& shown = *w.HtmlPanel();
     tHtmlPanel whole;
@@ -288,7 +292,7 @@ TEST(TransitsWindow, GoldenAspectsTableWithItsDatesRowAndList)
     const QString conj = MainOptions->GetAspect(1).FONTCHAR, opp = MainOptions->GetAspect(5).FONTCHAR;
     s.env.options.display[dtTransits] = {"aspects"};
     const QString aspects =
-        QStringLiteral(R"~(<table><tr><th colspan=2>*297</th><th colspan=2>*298</th><th colspan=2>*299</th><th colspan=4>*300</th></tr>)~")
+        QStringLiteral(R"~(<table><tr><th colspan=2>*297</th><th colspan=2>*298</th><th colspan=2>*299</th><th>*996</th><th>*95</th><th>&nbsp;</th><th>*302</th></tr>)~")
         + R"~(<tr><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="glyph" width=15>)~" + conj
         + R"~(</td><td class="aspectname" width=100>*141</td><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="float" width=60>360</td><td class="float" width=60> 1.30</td><td class="retro" width=15>&nbsp;</td><td class="float" width=60>  2</td></tr>)~" "\n"
           R"~(<tr><td>&nbsp;</td><td class="transitdata">&nbsp;</td><td class="ttransitdata" colspan=2>03/05/2026<br>03/07/2026<br>03/09/2026</td><td class="transitdata" colspan=2>06:00 GMT<br>00:00 GMT = 0<br>18:30 GMT</td><td class="transitdata" colspan=4>&nbsp;</td></tr>)~" "\n"
@@ -299,7 +303,7 @@ TEST(TransitsWindow, GoldenAspectsTableWithItsDatesRowAndList)
     EXPECT_EQ(rebuild(w).toStdString(), aspects.toStdString());
     s.env.options.display[dtTransits] = {"list"};
     const QString list =
-        QStringLiteral(R"~(<table><tr><th colspan=2>*297</th><th colspan=2>*298</th><th colspan=2>*299</th><th>*265</th><th>*266</th><th colspan=4>*300</th></tr>)~")
+        QStringLiteral(R"~(<table><tr><th colspan=2>*297</th><th colspan=2>*298</th><th colspan=2>*299</th><th>*265</th><th>*266</th><th>*996</th><th>*95</th><th>&nbsp;</th><th>*302</th></tr>)~")
         + R"~(<tr><td class="glyph">g4</td><td class="planetname" width=100>P4</td><td class="glyph" width=15>)~" + conj
         + R"~(</td><td class="aspectname" width=100>*141</td><td class="glyph">g1</td><td class="planetname" width=100>P1</td><td class="date" width=100>03/07/2026</td><td class="time" width=60>00:00</td><td class="float" width=60>360</td><td class="float" width=60> 1.30</td><td class="retro" width=15>&nbsp;</td><td class="float" width=60>  2</td></tr>)~" "\n"
           R"~(<tr><td class="glyph">g7</td><td class="planetname" width=100>P7</td><td class="glyph" width=15>)~" + opp

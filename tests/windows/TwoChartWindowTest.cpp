@@ -189,7 +189,7 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
          six, "*84: Doe Jane", 512, AM_COMPARESUNRET, "<p>Sun then Moon</p>", "Roe"},
         {"midpoints", openKind<TMidpointsWindow>, nullptr,
          {"Chart31", "Compare2charts", "SidebysideItem", "Sidebyside2Item", "Analysis3", "List3"},
-         {"MidPointsItem", "SecondChart3"}, six, "*85: Roe Rick", 509, AM_NATAL, "", "Roe"},
+         {"MidPointsItem", "SecondChart3"}, six, "*85: Roe Rick", 509, AM_MIDPOINTS, "", ""},
     };
     const char* const everyKindHides[] = {"Chart1",         "Chart21",    "DaisywheelM0", "DaisywheelM1",
                                           "DaisywheelM2",   "Aspectgrid1", "PrevisionsItem", "PrevisionsGraphItem",
@@ -249,6 +249,11 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         w->ASPECTS = {{1, 2, 1, 1.0, 3.0}};
         w->CONTENT.Clear();
         w->Display();
+        // A composite has no reading: the texts speak of a birth.
+        if (row.module == AM_MIDPOINTS) {
+            EXPECT_TRUE(w->CONTENT.TEXT.isEmpty()) << w->CONTENT.TEXT.toStdString();
+            continue;
+        }
         EXPECT_TRUE(w->CONTENT.TEXT.startsWith(QStringLiteral("<h1>Module text of %1</h1>").arg(row.named)))
             << w->CONTENT.TEXT.toStdString();
         EXPECT_TRUE(w->CONTENT.TEXT.contains(QString::fromUtf8(row.reading))) << w->CONTENT.TEXT.toStdString();

@@ -4,7 +4,7 @@ import hashlib
 
 import period
 from objects import AREAS, ASPECTING, MOVING, OBJECTS, PLACED, the
-from pairs import GENERATIONAL, KEY, KEYS, pair
+from pairs import DISTURB, GENERATIONAL, GIVE, KEY, KEYS, pair
 from signs import CUSP_NAME, ELEMENT, HOUSES, MODALITY, ORDINAL, SIGNS, house_wording, wording
 
 LANGUAGE = 1
@@ -307,11 +307,24 @@ MOMENT_HARD = {3: ("Under pressure {hard}.", "When things get tight, {hard}.", "
                10: ("Until you adjust, {hard}.", "Unless you make room for both, {hard}.")}
 
 
+# What a contact brings while it lasts: what the two bodies lend in an easy
+# contact, what they stir up in a tense one. Never what the person always is.
+MOMENT_GIVE = ("you can draw on {gP} and on {gQ}",
+               "{gP} and {gQ} are within easier reach for the moment",
+               "{gP} and {gQ} come to you more readily",
+               "you find {gP} and {gQ} at hand when you need them")
+MOMENT_STIR = ("{dP} can collide with {dQ}",
+               "you are more prone to {dP} and {dQ} at present",
+               "{dP} and {dQ} are quick to surface at the moment",
+               "you may swing between {dP} and {dQ}")
+
+
 def moment_aspect(p, q, a):
     """The moment section serves transits and day comparisons (moving object
     first) and comparisons with progressions and returns (smaller number
-    first): no text may say which of the two is the natal one."""
-    theme, good, hard = pair(p, q)
+    first): no text may say which of the two is the natal one. It says what
+    the contact brings now, never what the person is."""
+    theme, _good, _hard = pair(p, q)
     if p == q:
         key = KEY[p]
         if a in MOMENT_OPENING:
@@ -330,10 +343,12 @@ def moment_aspect(p, q, a):
         first = cap(first)
         personal = (min(p, q), max(p, q)) not in GENERATIONAL
         if a in EASY:
-            second = (fill(pick(MOMENT_GOOD[a], "good", p, q), good=good) if personal
+            now = fill(pick(MOMENT_GIVE, "give", p, q, a), gP=GIVE[p], gQ=GIVE[q])
+            second = (fill(pick(MOMENT_GOOD[a], "good", p, q), good=now) if personal
                       else f"It touches {theme} in a helpful way.")
         else:
-            second = (fill(pick(MOMENT_HARD[a], "hard", p, q), hard=hard) if personal
+            now = fill(pick(MOMENT_STIR, "stir", p, q, a), dP=DISTURB[p], dQ=DISTURB[q])
+            second = (fill(pick(MOMENT_HARD[a], "hard", p, q), hard=now) if personal
                       else f"It stirs up {theme}; patience helps.")
     return para(first, second)
 

@@ -4,6 +4,11 @@ Each page is an HTML body fragment: a heading, a few paragraphs and links to
 related pages in the form "#<number>", which the help viewer opens on top.
 """
 
+# What the number before each aspect of a page or reading means.
+WORTH = ("The number after <b>Worth</b> weighs how strongly an aspect counts: positive for a helpful "
+         "aspect, negative for a tense one, and the further from 0, the stronger, up to several hundred. "
+         "A reading gives each aspect its worth (\"Worth 120: ...\") and lists the strongest first.")
+
 # number: (title, [paragraphs], [related page numbers])
 PAGES = {
     0: ("Selvanta help", [
@@ -79,6 +84,14 @@ PAGES = {
         "which order.",
         "Add a section from the list of available ones, remove one you do not need, and move the "
         "selected section up or down. The change applies to windows opened afterwards.",
+        "The lists name each section by a short key: <i>name</i> the chart's name, <i>header</i> the "
+        "birth data, <i>table</i> the positions, extra objects, cusps, elements and values together, "
+        "<i>list</i> the full list of chart objects, <i>planets</i> the positions of the planets, "
+        "<i>planetsext</i> the positions of the asteroids, stars and parts, <i>planethouse</i> the house "
+        "cusps, <i>aspects</i> the aspect table, <i>signtypes</i> the count of elements and modes, "
+        "<i>values</i> the life-area values, <i>numero</i> the numerology, <i>chinese</i> the Chinese "
+        "sign and <i>analysis</i> the interpretation. A composite chart has no interpretation of its own, "
+        "so its list does not offer it.",
     ], [404, 5011, 502]),
     301: ("Daisy wheel", [
         "The wheel (<b>Graphics, Daisy wheel</b>) shows the positions of the planets and points in the signs and houses, with "
@@ -95,7 +108,7 @@ PAGES = {
         "and the houses drawn in equal sectors. Everything else works as in the first style.",
     ], [301, 3011]),
     303: ("Previsions graph", [
-        "The curve (<b>Graphics, Previsions</b>) shows the sum of favourable and unfavourable aspect weights at each step of a "
+        "The curve (<b>Graphics, Previsions</b>) shows the sum of favourable and unfavourable aspect worths at each step of a "
         "previsions series. Peaks above the line mark easier periods, dips below it more demanding "
         "ones.",
     ], [5031, 503]),
@@ -135,13 +148,16 @@ PAGES = {
     ], [404, 402]),
     402: ("Aspects", [
         "This window (<b>Chart, Aspects</b>) lists the aspects of the chart: the two objects, the aspect, the orb and the "
-        "weight. A positive weight marks a helpful aspect, a negative one a tense aspect; larger "
-        "numbers mean stronger aspects.",
+        "worth.",
+        WORTH,
     ], [404, 601, 521]),
     403: ("Analysis", [
         "This window (<b>Chart, Analysis</b>) shows the interpretation of the chart: the planets in the signs and houses, "
         "the Sun sign with the Ascendant, the house cusps and the aspects, the strongest aspects "
         "first. The texts come from the interpretation section chosen for natal charts.",
+        "From a progression or a return window, <b>Analysis</b> reads that window's own chart as the "
+        "period it covers, with the texts chosen for it, not the birth chart.",
+        WORTH,
     ], [107, 108, 404]),
     404: ("Natal chart", [
         "The natal page shows the chart's birth data, the positions of the planets and house "
@@ -159,8 +175,9 @@ PAGES = {
     ], [5011, 601]),
     502: ("Day comparison", [
         "This window (<b>Chart 2, Compare to day</b>) compares the chart with the sky of one moment: it lists the aspects of the "
-        "planets of that day to the natal points, with their weights and sums, and the "
-        "interpretation of the day.",
+        "planets of that day to the natal points, with their worths and sums, and the "
+        "interpretation of the day: what each contact brings at that time.",
+        WORTH,
     ], [5031, 503, 3015]),
     503: ("Previsions dialog", [
         "<b>Chart 2, Previsions</b> asks for the start date and time, the step between two moments "
@@ -168,27 +185,35 @@ PAGES = {
     ], [5031, 303]),
     504: ("Synastry", [
         "This window (<b>Chart 2, Synastry</b>) compares two people's charts: it lists the aspects between the planets of "
-        "one chart and those of the other, weighted for a relationship, with the interpretation of "
-        "the comparison.",
+        "one chart and those of the other, weighed for a relationship, with the interpretation of "
+        "the comparison. Each entry names whose planet is whose; a contact met both ways round is "
+        "read once, and the second way gets a line of its own.",
+        WORTH,
     ], [304, 509, 3015]),
     506: ("Moon return", [
         "The lunar return (<b>Chart 2, Moon return</b>) is the moment near the chosen date when the Moon comes back to its "
-        "natal longitude. Its chart describes the mood and events of the following month.",
+        "natal longitude. The window shows the return chart's positions and, below them, the reading "
+        "of the month from that moment. The Moon's own sign is left out: it is the same in every "
+        "lunar return.",
     ], [507, 512]),
     507: ("Sun return", [
         "The solar return (<b>Chart 2, Sun return</b>) is the moment when the Sun comes back to its natal longitude in the "
-        "year of the chosen age. Its chart, computed for the place where you spend that birthday, "
-        "describes the themes of the year ahead.",
+        "year of the chosen age. Its chart is computed for the place where you spend that birthday. "
+        "The window shows its positions and, below them, the reading of that year, which names it. "
+        "What every return has is left out: the Sun's sign and its meeting with its own place.",
         "In the dialog, give the age and the place.",
     ], [506, 512]),
     508: ("Progression", [
         "The secondary progression (<b>Chart 2, Progression</b>) advances the birth moment by one day for every year of life. "
-        "The progressed chart for the chosen date shows slow inner developments; its aspects and "
-        "interpretation are listed here.",
+        "The progressed planets for the chosen date show slow inner developments; the angles and "
+        "house cusps move on by the solar arc in right ascension. The window shows the progressed "
+        "positions and the reading of the period; add the aspect table with <b>Chart, Configure "
+        "display</b>, and open the comparison with the natal chart from its menu.",
     ], [512, 404]),
     509: ("Mid-points", [
         "The composite chart (<b>Mid-points</b> in the menu of a comparison window) places each object at the midpoint of its positions in two charts. "
-        "It describes the relationship itself as a third entity.",
+        "The window shows the positions of the composite chart and its wheels. It has no "
+        "interpretation: the texts are written for a birth, not for a relationship.",
     ], [504, 301]),
     511: ("Choosing a transit", [
         "Select one transit of the list. Its moment becomes a chart of its own, which opens as a "
@@ -197,7 +222,9 @@ PAGES = {
     ], [5011, 308]),
     512: ("Comparison with the natal chart", [
         "This window compares a progressed or return chart with the natal chart: it lists the "
-        "aspects between the two, weighted like a day comparison, with their interpretation.",
+        "aspects between the two, weighed like a day comparison, with their interpretation. Each "
+        "entry names the progressed or return body and the natal one.",
+        WORTH,
     ], [508, 506, 507]),
     521: ("Aspect grid", [
         "The grid (<b>Graphics, Aspect grid</b>) shows an aspect symbol in the cell of each pair of objects that form an aspect. "
@@ -205,8 +232,9 @@ PAGES = {
     ], [402, 301]),
     601: ("Options", [
         "The options (<b>Utilities, Options</b>) hold the settings of all charts: the display, the default birthplace, "
-        "the zoom of drawings, printing, the house system and the orbs of the aspects. Each tab "
-        "has a help page of its own.",
+        "the zoom of drawings, printing, the house system and the orbs of the aspects. The display, "
+        "house and transit tabs have help pages of their own; the orbs tab sets how far from exact "
+        "each aspect still counts, for natal charts, transits and comparisons.",
         "The buttons of the planets tab open the settings of the chart objects, aspects, signs and "
         "colours.",
     ], [6014, 6012, 6010, 6111]),
@@ -283,17 +311,22 @@ PAGES = {
         "transit is exact.",
     ], [905, 307]),
     5011: ("Transits", [
-        "The list shows the transits of the period: the moving planet, the aspect, the natal "
-        "point, the exact date and the weight. From the menus you open the interpretation of the "
-        "list, a line graph, or a chart of the moment of one transit.",
+        "The list shows the transits of the period in the order of their dates: the moving planet, "
+        "the aspect, the natal point, the exact date, the angle, the orb and the worth. From the "
+        "menus you open the interpretation of the list, a line graph, or a chart of the moment of "
+        "one transit.",
+        WORTH,
     ], [501, 5012, 511, 308]),
     5012: ("Interpretation of transits", [
         "For each transit of the list this window shows its text, and the texts of the moving "
-        "planet in the sign and house it passes through.",
+        "planet in the sign and house it passes through. A contact that comes back (the Moon's "
+        "monthly round, a slow planet passing three times) is read once, at its first date, with "
+        "the dates it comes back on.",
+        WORTH,
     ], [5011, 107]),
     5031: ("Previsions", [
         "The table of <b>Chart 2, Previsions</b> lists, for each moment of the series, the sum of the favourable and of the "
-        "unfavourable aspect weights and their total. Click a date to open the full day comparison "
+        "unfavourable aspect worths and their total. Click a date to open the full day comparison "
         "of that moment.",
     ], [503, 303, 502]),
     6010: ("Transit aspects", [

@@ -238,10 +238,8 @@ def aspect(p, q, a, pick, fill, easy, malefic, area):
 
 TITLES = {
     0: ("<h1>Interpretation of the period</h1>"
-        "<p>These texts read the chart as a picture of the time it covers: for a solar return the year until "
-        "your next birthday, for a lunar return the month until the Moon comes back to its place, for a "
-        "progression the years around the date it was progressed to. Read them as the themes of that time, "
-        "not as fixed events.</p>"),
+        "<p>These texts read the chart as a picture of the time it covers, named below. Read them as the "
+        "themes of that time, not as fixed events.</p>"),
     1: "<h2>The planets in the signs</h2>",
     2: "<h2>The planets in the houses</h2>",
     3: "<h2>The aspects</h2>",
