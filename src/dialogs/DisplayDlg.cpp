@@ -13,15 +13,30 @@ namespace selvanta {
 
 namespace {
 
+// Sections are stored by keyword but shown by name; the keyword rides along
+// as the item's data. A keyword of no known section shows as it is.
+constexpr int kFirstSectionName = 998;
+
+void addSection(QListWidget& list, const QString& key)
+{
+    const qsizetype i = TDisplayDlg::Keywords().indexOf(key);
+    auto* item = new QListWidgetItem(i < 0 ? key : LanguageText(kFirstSectionName + static_cast<int32_t>(i)));
+    item->setData(Qt::UserRole, key);
+    list.addItem(item);
+}
+
+QString keyOf(const QListWidgetItem& item)
+{
+    return item.data(Qt::UserRole).toString();
+}
+
 // Moves the selected item of from to the end of to; from keeps a selection
 // at the same place (or the one before it), to selects its first item.
 void moveSelected(QListWidget& from, QListWidget& to)
 {
     const int i = from.currentRow();
-    if (i != -1) {
-        to.addItem(from.item(i)->text());
-        delete from.takeItem(i);
-    }
+    if (i != -1)
+        to.addItem(from.takeItem(i));
     from.setCurrentRow(from.count() > i ? i : i - 1);
     to.setCurrentRow(0);
 }
@@ -56,16 +71,12 @@ TDisplayDlg::TDisplayDlg(QWidget* AOwner, int32_t D)
 
     // A composite has no reading of its own: the texts are written for a
     // birth, not for a relationship.
-    for (const QString& key : Keywords())
-        if (DISPLAYTYPE != DTMIDPOINTS || key != QLatin1String("analysis"))
-            ui->ListBox1->addItem(key);
     const QStringList chosen = MainOptions->GetDisplayContent(static_cast<TOptionDisplayType>(DISPLAYTYPE));
-    ui->ListBox2->addItems(chosen);
-    for (const QString& key : chosen) {
-        const QList<QListWidgetItem*> found = ui->ListBox1->findItems(key, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!found.isEmpty())
-            delete found.first();
-    }
+    for (const QString& key : Keywords())
+        if ((DISPLAYTYPE != DTMIDPOINTS || key != QLatin1String("analysis")) && !chosen.contains(key))
+            addSection(*ui->ListBox1, key);
+    for (const QString& key : chosen)
+        addSection(*ui->ListBox2, key);
     ui->ListBox1->setCurrentRow(0);
     ui->ListBox2->setCurrentRow(0);
     ui->AddBtn->setFocus();
@@ -120,7 +131,7 @@ void TDisplayDlg::done(int r)
 {
     QStringList chosen;
     for (int i = 0; i < ui->ListBox2->count(); ++i)
-        chosen.append(ui->ListBox2->item(i)->text());
+        chosen.append(keyOf(*ui->ListBox2->item(i)));
     MainOptions->SetDisplayContent(static_cast<TOptionDisplayType>(DISPLAYTYPE), chosen);
     QDialog::done(r);
 }

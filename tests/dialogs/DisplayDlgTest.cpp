@@ -27,7 +27,16 @@ QStringList split(const char* list)
     return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
+// The keywords behind the shown names, in list order.
 QStringList items(const QListWidget& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out.append(list.item(i)->data(Qt::UserRole).toString());
+    return out;
+}
+
+QStringList shown(const QListWidget& list)
 {
     QStringList out;
     for (int i = 0; i < list.count(); ++i)
@@ -149,7 +158,12 @@ TEST(DisplayDlg, StoresTheListOnEveryClose)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Sections of the page"));
         EXPECT_EQ(d->focusWidget(), d->findChild<QPushButton*>(QStringLiteral("AddBtn")));  // the first active control
         // A composite has no reading to offer.
-        EXPECT_TRUE(listBox(*d, "ListBox1").findItems(QStringLiteral("analysis"), Qt::MatchExactly).isEmpty());
+        EXPECT_FALSE(items(listBox(*d, "ListBox1")).contains(QStringLiteral("analysis")));
+        // Sections are shown by name, never by their stored keyword.
+        EXPECT_EQ(shown(listBox(*d, "ListBox2")), QStringList{QStringLiteral("Name")});
+        EXPECT_EQ(shown(listBox(*d, "ListBox1")).mid(0, 3),
+                  (QStringList{QStringLiteral("Birth data"), QStringLiteral("Positions, cusps, elements and values"),
+                               QStringLiteral("List of chart objects")}));
         click(*d, "AddBtn");  // "header"
         if (way == std::string("close box"))
             d->close();

@@ -84,14 +84,13 @@ PAGES = {
         "which order.",
         "Add a section from the list of available ones, remove one you do not need, and move the "
         "selected section up or down. The change applies to windows opened afterwards.",
-        "The lists name each section by a short key: <i>name</i> the chart's name, <i>header</i> the "
-        "birth data, <i>table</i> the positions, extra objects, cusps, elements and values together, "
-        "<i>list</i> the full list of chart objects, <i>planets</i> the positions of the planets, "
-        "<i>planetsext</i> the positions of the asteroids, stars and parts, <i>planethouse</i> the house "
-        "cusps, <i>aspects</i> the aspect table, <i>signtypes</i> the count of elements and modes, "
-        "<i>values</i> the life-area values, <i>numero</i> the numerology, <i>chinese</i> the Chinese "
-        "sign and <i>analysis</i> the interpretation. A composite chart has no interpretation of its own, "
-        "so its list does not offer it.",
+        "The lists name each section: <i>Name</i> the chart's name, <i>Birth data</i> the date, time "
+        "and place, <i>Positions, cusps, elements and values</i> those tables together, <i>List of chart "
+        "objects</i> every object with its data, <i>Positions of the planets</i>, <i>Positions of "
+        "asteroids, stars and parts</i>, <i>House cusps</i>, <i>Aspect table</i>, <i>Elements and "
+        "modes</i> their count, <i>Life-area values</i>, <i>Numerology</i>, <i>Chinese sign</i> and "
+        "<i>Interpretation</i> the reading. A composite chart has no interpretation of its own, so its "
+        "list does not offer it.",
     ], [404, 5011, 502]),
     301: ("Daisy wheel", [
         "The wheel (<b>Graphics, Daisy wheel</b>) shows the positions of the planets and points in the signs and houses, with "
