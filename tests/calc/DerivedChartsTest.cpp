@@ -101,7 +101,7 @@ std::unique_ptr<tChart> progressedAt(const Birth& b, const TDT& chosen)
     c->LG = b.lg;
     c->LT = b.lt;
     c->ZODIAC = b.zodiac;
-    c->PROGRESSION = ProgressedFrom{natal->TIME, c->DT};
+    c->PROGRESSION = ProgressedFrom{natal->TIME, c->DT, c->DT};
     Compute.Calc_Chart(*c);
     return c;
 }

@@ -337,8 +337,9 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
         EXPECT_EQ(Written::of(chart), before);
         ASSERT_EQ(env.messages.shown.size(), 1);
         EXPECT_EQ(env.messages.shown[0].icon, MsgIcon::Critical);
-        if (row.message)
+        if (row.message) {
             EXPECT_EQ(env.messages.shown[0].text, QString::fromUtf8(row.message));
+        }
         env.messages.shown.clear();
     }
 }
