@@ -228,8 +228,9 @@ TEST_F(ChartCommands, ModifyKeepsTheChartsHouseSystem)
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
         EXPECT_EQ(w->CHART->NAME, QString::fromUtf8(row.name));
         EXPECT_EQ(w->CHART->HOUSETYPE, row.houseType);
-        if (row.houseType != NO_HOUSES)
+        if (row.houseType != NO_HOUSES) {
             EXPECT_TRUE(w->CONTENT.TEXT.contains(LText->GetString(16 + row.houseType)));
+        }
         if (row.houseType == koch) {
             for (int h = 1; h <= 12; ++h)
                 EXPECT_DOUBLE_EQ(w->CHART->GetHouseLG(h), cusps[h - 1]) << "house " << h;
