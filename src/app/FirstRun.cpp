@@ -9,6 +9,7 @@
 #include "storage/Options.h"
 #include "windows/NatalWindow.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace selvanta {
@@ -16,6 +17,8 @@ namespace selvanta {
 namespace {
 
 bool running = false;
+// Counts the installations: a flow asked for under an earlier one is dropped.
+int installation = 0;
 // The window whose next activation is the echo of the flow's own dialogs closing.
 QPointer<TBaseForm> echoOf;
 
@@ -39,6 +42,35 @@ void MoveFirstPage(TBaseForm& window)
     natal->SetHtml();
 }
 
+// The flow proper, once the activation that asked for it is over.
+void RunFirstRun(const QPointer<TBaseForm>& window, int askedUnder)
+{
+    if (askedUnder != installation)
+        return;
+    struct Done {
+        const QPointer<TBaseForm>& window;
+        int askedUnder;
+        ~Done()
+        {
+            if (askedUnder != installation)
+                return;
+            running = false;
+            // Closing the chooser gives the activation back to the window.
+            if (window && !window->isActiveWindow())
+                echoOf = window;
+        }
+    } done{window, askedUnder};
+    // Quit may have hidden the window (or deleted it) meanwhile.
+    if (!window || !window->isVisible() || !MainOptions || !TBaseForm::FirstRunFlow())
+        return;
+    const bool chosen = ChooseHomePlace(*window);
+    if (!window || !MainOptions)
+        return;  // the program ended while a dialog of the flow was open
+    if (chosen)
+        MoveFirstPage(*window);
+    window->SetLanguage();
+}
+
 void FirstRunFlow(TBaseForm& window)
 {
     if (running)
@@ -48,22 +80,13 @@ void FirstRunFlow(TBaseForm& window)
         return;
     }
     running = true;
-    struct Done {
-        TBaseForm& window;
-        ~Done()
-        {
-            running = false;
-            // Closing the chooser gives the activation back to the window.
-            if (!window.isActiveWindow())
-                echoOf = &window;
-        }
-    } done{window};
-    const bool chosen = ChooseHomePlace(window);
-    if (!MainOptions)
-        return;  // the program ended while a dialog of the flow was open
-    if (chosen)
-        MoveFirstPage(window);
-    window.SetLanguage();
+    // The flow's dialogs run event loops of their own, and Quit or a signal
+    // in one of them deletes the windows there. Run it after the activation
+    // has been delivered, so that no window's event handling (ours or Qt's)
+    // is beneath those loops; only the guarded pointer refers to the window.
+    QMetaObject::invokeMethod(
+        qApp, [w = QPointer<TBaseForm>(&window), askedUnder = installation] { RunFirstRun(w, askedUnder); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -82,7 +105,8 @@ bool ChooseHomePlace(TBaseForm& window)
     cities.SetFiltered(false);
     // Only a locality chosen with OK becomes the home place: after Cancel
     // the current row is whatever the table stood on.
-    if (TCityFileDlg::ShowModal(nullptr, QString(), 0) != 1 || !cities.active() || cities.isEmpty())
+    if (TCityFileDlg::ShowModal(nullptr, QString(), 0) != 1 || !MainOptions || !cities.active()
+        || cities.isEmpty())
         return false;
     const QString name = cities.fieldByName(QStringLiteral("CITY")).value().toString();
     if (name.trimmed().isEmpty())
@@ -97,6 +121,8 @@ bool ChooseHomePlace(TBaseForm& window)
 
 void InstallFirstRunFlow()
 {
+    ++installation;
+    running = false;
     TBaseForm::FirstRunFlow() = FirstRunFlow;
 }
 

@@ -12,11 +12,13 @@ class TBaseForm;
 // options; Cancel stores nothing. Returns whether a place was stored.
 bool ChooseHomePlace(TBaseForm& window);
 
-// Installs the flow the windows run at activation while no home place is
-// set. It never runs inside itself, and the activation its own closing
-// dialogs cause does not start it again; after Cancel the next activation
-// asks again. The chart of the moment that the first start opened at no
-// place is moved to the chosen place and computed again.
+// Installs the flow the windows start at activation while no home place is
+// set. It runs once the activation has been delivered, and not for a window
+// the end of the program has hidden. It never runs inside itself, and the
+// activation its own closing dialogs cause does not start it again; after
+// Cancel the next activation asks again. The chart of the moment that the
+// first start opened at no place is moved to the chosen place and computed
+// again.
 void InstallFirstRunFlow();
 void UninstallFirstRunFlow();
 

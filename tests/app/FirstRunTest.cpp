@@ -37,6 +37,8 @@ protected:
     {
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window, &activation);
+        // The flow starts once the activation is over.
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     }
     // Answers the language step with OK (after language, when given, is
     // picked) and the locality chooser: types search, then presses button.

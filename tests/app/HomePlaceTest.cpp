@@ -56,6 +56,7 @@ protected:
         };
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window, &activation);
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);  // the flow follows the activation
         dialogs.onExec = nullptr;
     }
     // File New at the place offered, dated day at noon, zone left "auto".

@@ -511,6 +511,27 @@ TEST_F(StartUp, QuitFromTheMenuEndsTheProgram)
     }
 }
 
+// Quit hides the windows at once and deletes them once its event is over.
+// An activation still on its way in between (the first run, no home place
+// yet, real dialogs) opens no box or dialog: the dialog's own loop would
+// delete the window beneath it.
+TEST_F(StartUp, AnActivationAfterQuitOpensNothing)
+{
+    start();
+    QPointer<TAstroBaseWindow> w = onlyWindow();
+    ASSERT_NE(w, nullptr);
+    messages.shown.clear();
+    w->item("Quit1")->trigger();
+    ASSERT_TRUE(form->closed());
+    ASSERT_FALSE(w.isNull());
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activation);
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
 // Starts this test program again as ProgramChild on the document root and
 // waits until its chart is saved; the saved chart's key, or -1.
 int startSavingChild(QProcess& child, const QString& root)
