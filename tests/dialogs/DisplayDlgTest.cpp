@@ -162,8 +162,8 @@ TEST(DisplayDlg, StoresTheListOnEveryClose)
         // Sections are shown by name, never by their stored keyword.
         EXPECT_EQ(shown(listBox(*d, "ListBox2")), QStringList{QStringLiteral("Name")});
         EXPECT_EQ(shown(listBox(*d, "ListBox1")).mid(0, 3),
-                  (QStringList{QStringLiteral("Birth data"), QStringLiteral("Positions, cusps, elements and values"),
-                               QStringLiteral("List of chart objects")}));
+                  (QStringList{QStringLiteral("Birth data"), QStringLiteral("Summary tables"),
+                               QStringLiteral("Chart objects")}));
         click(*d, "AddBtn");  // "header"
         if (way == std::string("close box"))
             d->close();

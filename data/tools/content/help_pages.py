@@ -85,10 +85,11 @@ PAGES = {
         "Add a section from the list of available ones, remove one you do not need, and move the "
         "selected section up or down. The change applies to windows opened afterwards.",
         "The lists name each section: <i>Name</i> the chart's name, <i>Birth data</i> the date, time "
-        "and place, <i>Positions, cusps, elements and values</i> those tables together, <i>List of chart "
-        "objects</i> every object with its data, <i>Positions of the planets</i>, <i>Positions of "
-        "asteroids, stars and parts</i>, <i>House cusps</i>, <i>Aspect table</i>, <i>Elements and "
-        "modes</i> their count, <i>Life-area values</i>, <i>Numerology</i>, <i>Chinese sign</i> and "
+        "and place, <i>Summary tables</i> the positions, extra objects, cusps, elements and values "
+        "together, <i>Chart objects</i> the full list of objects with their data, <i>Planets</i> the "
+        "positions of the planets, <i>Other objects</i> those of the asteroids, stars and parts, "
+        "<i>House cusps</i>, <i>Aspects</i> the aspect table, <i>Elements, modes</i> their count, "
+        "<i>Life areas</i> the life-area values, <i>Numerology</i>, <i>Chinese sign</i> and "
         "<i>Interpretation</i> the reading. A composite chart has no interpretation of its own, so its "
         "list does not offer it.",
     ], [404, 5011, 502]),
