@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace selvanta::test {
 namespace {
@@ -229,12 +230,13 @@ TEST_F(ChartRows, EveryChartTableReadsItsNameOrderAlongAnIndex)
     }
     // Building the index takes seconds on a long table: whoever shows that
     // the program is busy is told before and after, and only then.
-    QList<bool> told;
-    data->LongWork = [&](bool busy) { told << busy; };
+    // A std::vector: comparing two empty QList<bool> hands memcmp a null pointer.
+    std::vector<bool> told;
+    data->LongWork = [&](bool busy) { told.push_back(busy); };
     struct Row {
         const char* name;
         const char* table;
-        QList<bool> told;
+        std::vector<bool> told;
     };
     const Row rows[] = {
         {"the set-up's table", "CHARTS", {}},
