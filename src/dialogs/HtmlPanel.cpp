@@ -15,8 +15,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextStream>
+#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
@@ -94,6 +97,42 @@ void tHtmlPanel::ensureLoaded()
     verticalScrollBar()->setValue(scrolled);
 }
 
+namespace {
+
+// Whether a cell of the document draws a border of its own.
+bool hasCellBorders(const QTextDocument& doc)
+{
+    static constexpr QTextFormat::Property styles[] = {
+        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellBottomBorderStyle,
+        QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle};
+    const QList<QTextFormat> formats = doc.allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat& f) {
+        return std::any_of(std::begin(styles), std::end(styles), [&](auto p) { return f.hasProperty(p); });
+    });
+}
+
+// Qt lays a table with collapsed borders out at about twice the cost of one
+// with separate borders (each cell's padding looks at its neighbours'
+// borders, on every pass). A table with no border, no background and no cell
+// borders looks the same either way once its cells have no spacing, which is
+// what collapsing gives them.
+void separateBorderlessTables(QTextFrame& frame)
+{
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            if (format.borderCollapse() && format.border() == 0 && format.background().style() == Qt::NoBrush) {
+                format.setBorderCollapse(false);
+                format.setCellSpacing(0);
+                table->setFormat(format);
+            }
+        }
+        separateBorderlessTables(*child);
+    }
+}
+
+}  // namespace
+
 void tHtmlPanel::showDocument(const QString& html)
 {
     // With the scroll bar there from the start a long page is laid out once;
@@ -102,7 +141,22 @@ void tHtmlPanel::showDocument(const QString& html)
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     if (policy == Qt::ScrollBarAsNeeded)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The page is laid out once its tables are final: a null page size holds
+    // Qt's layout off, and setting the size back starts it on the whole page.
+    QTextDocument& doc = *document();
+    const QSizeF page = doc.pageSize();
+    doc.setPageSize(QSizeF(0, 0));
     setHtml(html);
+    if (!hasCellBorders(doc)) {
+        // A change of look only, not of the text: no undo step, no signals.
+        const QSignalBlocker quiet(&doc);
+        const bool undo = doc.isUndoRedoEnabled();
+        doc.setUndoRedoEnabled(false);
+        separateBorderlessTables(*doc.rootFrame());
+        doc.setUndoRedoEnabled(undo);
+        doc.setModified(false);
+    }
+    doc.setPageSize(page);
     setVerticalScrollBarPolicy(policy);
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSet>
@@ -246,6 +247,62 @@ TEST(HtmlPanel, WhatTheUserDoesMeetsTheWholePage)
         ASSERT_FALSE(panel.toPlainText().contains(QStringLiteral("t399r9")));
         row.act(panel);
         EXPECT_TRUE(panel.toPlainText().contains(QStringLiteral("t399r9")));
+    }
+}
+
+QImage drawn(QTextDocument& doc)
+{
+    QImage image(doc.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc.drawContents(&painter);
+    return image;
+}
+
+// The panel may prepare a page's tables for a cheaper layout, never so that a
+// reader sees a difference: it draws as Qt draws the same document on its
+// own, at the same width and in the same font.
+TEST(HtmlPanel, TablesLookAsQtDrawsThePage)
+{
+    QTemporaryDir dir;
+    const QString css = dir.filePath(QStringLiteral("style.css"));
+    const QString rows = QStringLiteral("<tr><td class=\"a\">Sun</td><td>10</td></tr><tr><td>Moon</td><td>200</td></tr>");
+    struct Row {
+        const char* name;
+        QByteArray css;
+        QString table;
+    };
+    const Row cases[] = {
+        {"collapsed, no borders", "table { border-collapse: collapse; } td { padding-right: 6px; }",
+         QStringLiteral("<table>") + rows + QStringLiteral("</table>")},
+        {"collapsed with a table border", "table { border-collapse: collapse; }",
+         QStringLiteral("<table border=2>") + rows + QStringLiteral("</table>")},
+        {"collapsed with cell borders", "table { border-collapse: collapse; } td.a { border: 3px solid red; }",
+         QStringLiteral("<table>") + rows + QStringLiteral("</table>")},
+        {"collapsed with a background", "table { border-collapse: collapse; }",
+         QStringLiteral("<table bgcolor=\"#e0e0ff\">") + rows + QStringLiteral("</table>")},
+        {"collapsed inside a separate one", "table.in { border-collapse: collapse; }",
+         QStringLiteral("<table cellspacing=5><tr><td><table class=\"in\">") + rows
+             + QStringLiteral("</table></td><td>x</td></tr></table>")},
+        {"separate", "td { padding: 2px; }", QStringLiteral("<table>") + rows + QStringLiteral("</table>")},
+    };
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.name);
+        writeFile(css, row.css);
+        tHtmlPanel panel;
+        panel.resize(400, 300);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        panel.SetHtmlFromStr(QStringLiteral("<p>before</p>") + row.table + QStringLiteral("<p>after</p>"), css,
+                             QStringLiteral("Serif"), 12);
+        QTextDocument plain;
+        plain.setDefaultFont(panel.document()->defaultFont());
+        plain.setDefaultTextOption(panel.document()->defaultTextOption());
+        plain.setHtml(panel.Document());
+        plain.setPageSize(panel.document()->pageSize());
+        const QImage shown = drawn(*panel.document());
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_TRUE(shown == drawn(plain));
     }
 }
 
