@@ -9,6 +9,7 @@
 #include "graphics/WheelGeometry.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -57,7 +58,7 @@ IntPoint tCuspElement::LabelBox() const
 
 double tCuspElement::OrbAngle() const
 {
-    return HOUSE->OWNER->GetHouseWithOrb(HouseNumber()) * std::numbers::pi / 180 - ASPD;
+    return HOUSE->OWNER->GetHouseWithOrb(ChartOptions::current(), HouseNumber()) * std::numbers::pi / 180 - ASPD;
 }
 
 void tCuspElement::RecordGraph()

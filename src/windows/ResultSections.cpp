@@ -3,6 +3,7 @@
 // sign and the interpretation text.
 #include "windows/AstroBaseWindow.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/AspectWorth.h"
 #include "calc/Calc2.h"
 #include "interpretation/Analysis.h"
@@ -12,6 +13,7 @@
 #include "interpretation/Values.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Error.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
@@ -46,8 +48,9 @@ QString TAstroBaseWindow::AspectsTable(const tChart& chart, const tAspectsCollec
 void TAstroBaseWindow::DisplayTableAspects()
 {
     tAspectsCollection list;
-    Compute.Calc_Aspects(*CHART, list);
-    Compute.AspectsWorth(*CHART, list);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Calc_Aspects(*CHART, list, orbs, ChartOptions::current());
+    Compute.AspectsWorth(*CHART, list, orbs);
     CONTENT.Add(AspectsTable(*CHART, list));
 }
 

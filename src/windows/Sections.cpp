@@ -6,6 +6,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
 #include "windows/SectionMarkup.h"
@@ -18,13 +19,13 @@ using namespace sections;
 int32_t TAstroBaseWindow::ShownHouse(int32_t n) const
 {
     const tPlanet& planet = CHART->RequirePlanet(n);
-    const int32_t house = planet.GetInHouse();
+    const int32_t house = planet.GetInHouse(ChartOptions::current());
     if (house != -1 || !hasHouses(*CHART))
         return house;
     // Exactly on a shifted cusp: the house that cusp opens.
     const double longitude = planet.GetLong();
     for (int32_t h = 1; h <= 12; ++h)
-        if (CHART->GetHouseWithOrb(h) == longitude)
+        if (CHART->GetHouseWithOrb(ChartOptions::current(), h) == longitude)
             return h;
     return -1;
 }
