@@ -1,5 +1,6 @@
 #include "chartgraphics/House.h"
 
+#include "calc/Houses.h"
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/USWheel.h"
 #include "chartgraphics/Wheel3.h"
@@ -116,7 +117,7 @@ QString tCuspElement::InfoWindow(QString& Title)
     const tChart& CH = *HOUSE->OWNER;
     Title = ObjectInfoTitle(*HOUSE);
     return PositionInSign(*HOUSE) + kInfoBreak + QStringLiteral("long = ") + DegMinText(HOUSE->GetLong()) + kInfoBreak
-           + LText->GetString(16 + CH.HOUSETYPE);
+           + LText->GetString(houseSystemNameText(CH.HOUSETYPE));
 }
 
 QString tCuspElement::ExInfoWindow(QString&)

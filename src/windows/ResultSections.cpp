@@ -6,6 +6,7 @@
 #include "calc/AspectOptions.h"
 #include "calc/AspectWorth.h"
 #include "calc/Calc2.h"
+#include "calc/Houses.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/Chinese.h"
 #include "interpretation/Numero.h"
@@ -70,7 +71,7 @@ void TAstroBaseWindow::DisplayTableList()
         if ((n >= OBJ_FIRSTRULER && n <= OBJ_FIRSTRULER + 11) || (cusp && !houses))
             continue;
         if (n == OBJ_ASCENDANT) {
-            s += heading + T(c.HOUSETYPE + 16) + QLatin1Char(' ')
+            s += heading + T(houseSystemNameText(c.HOUSETYPE)) + QLatin1Char(' ')
                 + (options.HouseCentered() ? T(110)
                                            : QLatin1Char(' ') + T(95) + QStringLiteral(" : ")
                                                + QString::number(options.HouseOrb()))

@@ -3,6 +3,7 @@
 #include "windows/AstroBaseWindow.h"
 
 #include "calc/Calc2.h"
+#include "calc/Houses.h"
 #include "interpretation/HtmlText.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
@@ -74,7 +75,7 @@ void TAstroBaseWindow::DisplayTablePlanets()
 
     QString s = QStringLiteral("<tr><th colspan=\"6\">") + zodiacHeading(c);
     if (houses) {
-        s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(c.HOUSETYPE + 16) + QLatin1Char(' ')
+        s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(houseSystemNameText(c.HOUSETYPE)) + QLatin1Char(' ')
             + (options.HouseCentered() ? T(110) : T(95) + QStringLiteral(" : ") + QString::number(options.HouseOrb()));
     }
     s += QStringLiteral("</th></tr>");
