@@ -1,9 +1,11 @@
 // Costs of the aspect searches with their weights, the returns, the moon
 // phases and the transit search; one core, default orbs.
+#include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "calc/MoonPhases.h"
 #include "calc/TransitSearch.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 
 #include "AspectFixture.h"
 #include "ChartFixture.h"
@@ -13,6 +15,10 @@
 using namespace selvanta;
 
 namespace {
+
+// The options' defaults.
+const AspectOrbs orbs = AspectOrbs::defaults();
+const FixedChartOptions options;
 
 std::unique_ptr<tChart> computed(int y, int m, int d, int h, int min)
 {
@@ -30,8 +36,8 @@ void BM_ChartAspects(benchmark::State& state)
     auto chart = computed(1987, 11, 23, 3, 45);
     tAspectsCollection list;
     for (auto _ : state) {
-        Compute.Calc_Aspects(*chart, list);
-        Compute.AspectsWorth(*chart, list);
+        Compute.Calc_Aspects(*chart, list, orbs, options);
+        Compute.AspectsWorth(*chart, list, orbs);
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["aspects"] = double(list.size());
@@ -45,8 +51,8 @@ void BM_CompareTwoCharts(benchmark::State& state)
     tAspectsCollection list;
     for (auto _ : state) {
         list.clear();
-        Compute.Compare2(*a, *b, list);
-        Compute.Compare2Worth(list);
+        Compute.Compare2(*a, *b, list, orbs, options);
+        Compute.Compare2Worth(list, orbs);
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["aspects"] = double(list.size());
@@ -102,8 +108,8 @@ void BM_TransitSearch(benchmark::State& state)
     for (auto _ : state) {
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, parms);
-        Compute.TransitsWorth(list);
+        search.Calc(*natal, list, parms, orbs);
+        Compute.TransitsWorth(list, orbs);
         evaluations = search.EVALUATIONS();
         transits = list.Count();
     }

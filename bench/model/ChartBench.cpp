@@ -1,4 +1,5 @@
 #include "ChartFixture.h"
+#include "model/ChartOptions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,10 +73,11 @@ void BM_HouseOfEveryObject(benchmark::State& state)
     StandardPlanets source;
     tChart chart(source);
     fillComputed(chart);
+    const FixedChartOptions options;
     for (auto _ : state) {
         int32_t sum = 0;
         for (int32_t i = 1; i <= chart.GetCount(); ++i)
-            sum += chart.GetItems(i).GetInHouse();
+            sum += chart.GetItems(i).GetInHouse(options);
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -43,15 +43,13 @@ bool pairIs(int32_t p1, int32_t p2, int32_t a, int32_t b)
     return (p1 == a && p2 == b) || (p1 == b && p2 == a);
 }
 
-int32_t natalLimit(int32_t p1, int32_t p2, int32_t s)
+int32_t natalLimit(const AspectOrbs& o, int32_t p1, int32_t p2, int32_t s)
 {
-    AspectOptions& o = AspectOptions::current();
     return p1 <= 13 && p2 <= 13 ? std::max(o.GetOrb(p1, s), o.GetOrb(p2, s)) : o.GetOrb(13, s);
 }
 
-int32_t compareLimit(int32_t p1, int32_t p2, int32_t s)
+int32_t compareLimit(const AspectOrbs& o, int32_t p1, int32_t p2, int32_t s)
 {
-    AspectOptions& o = AspectOptions::current();
     return p1 <= 13 && p2 <= 13 ? std::max(o.GetCompareOrb(p1, s), o.GetCompareOrb(p2, s))
                                 : o.GetCompareOrb(13, s);
 }
@@ -73,9 +71,9 @@ void Sign_Value(int32_t PLANET1, int32_t SIGN, double& WORTH)
         WORTH *= 0.5;
 }
 
-double tcalc2::GetWorth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB) const
+double tcalc2::GetWorth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB, const AspectOrbs& ORBS) const
 {
-    const int32_t limit = natalLimit(PLANET1, PLANET2, SORT);
+    const int32_t limit = natalLimit(ORBS, PLANET1, PLANET2, SORT);
     const double c = limit <= 0 ? 10.0 : std::fabs(1.0 - ORB / limit) * 10.0;
     const auto rank = [](int32_t p) { return p >= 1 && p <= 12 ? 11 - p : 0; };
     const int32_t n = rank(PLANET1) + rank(PLANET2) + (PLANET1 == OBJ_ASCENDANT ? 10 : 0) + (PLANET2 == 18 ? 8 : 0);
@@ -101,9 +99,10 @@ double tcalc2::GetWorth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double O
     }
 }
 
-double tcalc2::GetCompare2Worth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB) const
+double tcalc2::GetCompare2Worth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB,
+                                const AspectOrbs& ORBS) const
 {
-    const int32_t limit = compareLimit(PLANET1, PLANET2, SORT);
+    const int32_t limit = compareLimit(ORBS, PLANET1, PLANET2, SORT);
     // A limit of 0 would divide by zero: full closeness, as the natal weight does.
     const double c = limit <= 0 ? 1.0 : 1.0 - ORB / (2.0 * limit);
     int32_t d = PLANET1 + PLANET2;
@@ -132,10 +131,10 @@ double tcalc2::GetCompare2Worth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, 
     }
 }
 
-void tcalc2::AspectsWorth(const tChart& CHART, tAspectsCollection& ASPECTS) const
+void tcalc2::AspectsWorth(const tChart& CHART, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS) const
 {
     for (tAspectrec& r : ASPECTS) {
-        r.WORTH = GetWorth(r.PLANET1, r.PLANET2, r.SORT, r.ORB);
+        r.WORTH = GetWorth(r.PLANET1, r.PLANET2, r.SORT, r.ORB, ORBS);
         for (const int32_t p : {r.PLANET1, r.PLANET2}) {
             int32_t sign = 0;
             double inSign = 0.0;
@@ -145,22 +144,22 @@ void tcalc2::AspectsWorth(const tChart& CHART, tAspectsCollection& ASPECTS) cons
     }
 }
 
-void tcalc2::CompareDayWorth(tAspectsCollection& ASPECTS) const
+void tcalc2::CompareDayWorth(tAspectsCollection& ASPECTS, const AspectOrbs& ORBS) const
 {
     for (tAspectrec& r : ASPECTS)
-        r.WORTH = GetWorth(r.PLANET1, r.PLANET2, r.SORT, std::fabs(r.ORB));
+        r.WORTH = GetWorth(r.PLANET1, r.PLANET2, r.SORT, std::fabs(r.ORB), ORBS);
 }
 
-void tcalc2::Compare2Worth(tAspectsCollection& ASPECTS) const
+void tcalc2::Compare2Worth(tAspectsCollection& ASPECTS, const AspectOrbs& ORBS) const
 {
     for (tAspectrec& r : ASPECTS)
-        r.WORTH = GetCompare2Worth(r.PLANET1, r.PLANET2, r.SORT, r.ORB);
+        r.WORTH = GetCompare2Worth(r.PLANET1, r.PLANET2, r.SORT, r.ORB, ORBS);
 }
 
-void tcalc2::TransitsWorth(tTransitsCollection& TRANSITS) const
+void tcalc2::TransitsWorth(tTransitsCollection& TRANSITS, const AspectOrbs& ORBS) const
 {
     for (tTransitrec& r : TRANSITS)
-        r.WORTH = GetWorth(r.PLANET1, r.PLANET2, (r.SORT + 1) / 2, 0.0);
+        r.WORTH = GetWorth(r.PLANET1, r.PLANET2, (r.SORT + 1) / 2, 0.0, ORBS);
 }
 
 void tcalc2::Sign_Types(const tChart& CHART, TSIGN_ARRAY& ARR) const

@@ -27,9 +27,8 @@ enum class OrbKind { Natal, Compare, Day };
 // Node and cusps: positions 12 to 24 of a chart's list.
 bool nodeOrCusp(int32_t p) { return p >= 12 && p <= 24; }
 
-int32_t orbOf(OrbKind kind, int32_t p1, int32_t p2, int32_t a)
+int32_t orbOf(const AspectOrbs& o, OrbKind kind, int32_t p1, int32_t p2, int32_t a)
 {
-    AspectOptions& o = AspectOptions::current();
     switch (kind) {
     case OrbKind::Natal:
         return p1 <= 13 && p2 <= 13 ? std::max(o.GetOrb(p1, a), o.GetOrb(p2, a)) : o.GetOrb(13, a);
@@ -64,15 +63,17 @@ struct Items {
     bool show(int32_t p) const { return shown[static_cast<size_t>(p)]; }
 };
 
-// The ASMA entries the first chart's aspect-type mask allows, and its orb
-// factor.
+// The ASMA entries the first chart's aspect-type mask allows, its orb factor
+// and the orbs.
 struct Search {
     std::vector<int> entries;
     double factor;
+    const AspectOrbs& orbs;
 
-    explicit Search(const tChart& chart1) : factor(chart1.ASPECTCOEF / 100.0)
+    Search(const tChart& chart1, const AspectOrbs& orbs, const ChartOptions& options)
+        : factor(chart1.ASPECTCOEF / 100.0), orbs(orbs)
     {
-        const int32_t mask = chart1.GetAspectTypes();
+        const int32_t mask = chart1.GetAspectTypes(options);
         for (int k = 1; k <= ASMA_SEARCHED; ++k)
             if (aspectAllowed(mask, aspectOfEntry(k)))
                 entries.push_back(k);
@@ -92,7 +93,7 @@ void Determine_Aspect(const Search& search, const Items& items1, int32_t p1, con
     for (const int k : search.entries) {
         const int a = aspectOfEntry(k);
         if (k % 2 == 1)  // both entries of an aspect share its orb
-            orb = orbOf(kind, p1, p2, a) * search.factor;
+            orb = orbOf(search.orbs, kind, p1, p2, a) * search.factor;
         const double angle = ASMA[static_cast<size_t>(k)];
         if (angle - orb < d && d < angle + orb)
             aspects.push_back(tAspectrec{items1.num[static_cast<size_t>(p1)], items2.num[static_cast<size_t>(p2)], a,
@@ -102,11 +103,12 @@ void Determine_Aspect(const Search& search, const Items& items1, int32_t p1, con
 
 }  // namespace
 
-void tcalc2::Calc_Aspects(const tChart& CHART, tAspectsCollection& ASPECTS) const
+void tcalc2::Calc_Aspects(const tChart& CHART, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS,
+                          const ChartOptions& OPTIONS) const
 {
     ASPECTS.clear();
     const Items items(CHART);
-    const Search search(CHART);
+    const Search search(CHART, ORBS, OPTIONS);
     const int32_t count = CHART.GetCount();
     // Without houses only the Sun to the apogee (positions 1..11) take part.
     const int32_t last = CHART.HOUSETYPE == NO_HOUSES ? std::min(count, 11) : count;
@@ -119,10 +121,11 @@ void tcalc2::Calc_Aspects(const tChart& CHART, tAspectsCollection& ASPECTS) cons
     }
 }
 
-void tcalc2::Compare2(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS) const
+void tcalc2::Compare2(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS,
+                      const ChartOptions& OPTIONS) const
 {
     const Items items1(CHART), items2(CHART2);
-    const Search search(CHART);
+    const Search search(CHART, ORBS, OPTIONS);
     for (int32_t p1 = 1; p1 <= CHART.GetCount(); ++p1) {
         if (!items1.show(p1))
             continue;
@@ -132,10 +135,11 @@ void tcalc2::Compare2(const tChart& CHART, const tChart& CHART2, tAspectsCollect
     }
 }
 
-void tcalc2::CompareDay(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS) const
+void tcalc2::CompareDay(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS,
+                        const ChartOptions& OPTIONS) const
 {
     const Items items1(CHART), items2(CHART2);
-    const Search search(CHART);
+    const Search search(CHART, ORBS, OPTIONS);
     for (int32_t p2 = 1; p2 <= CHART2.GetCount(); ++p2) {
         if (nodeOrCusp(p2) || !items2.show(p2))
             continue;

@@ -6,26 +6,32 @@
 
 namespace selvanta {
 
+class ChartOptions;
 class tTransitsCollection;
+struct AspectOrbs;
 struct TMOONPHASE;
 
 // The calculator the program uses: the chart computation plus the aspect,
-// weight, return and moon-phase operations. Stateless.
+// weight, return and moon-phase operations. Stateless: the orbs and the
+// aspect-type mask come as arguments, taken from the options by the caller.
 class tcalc2 : public tCalc {
 public:
     // Aspects (Aspects.cpp). Calc_Aspects empties the list first; Compare2
     // and CompareDay append.
-    void Calc_Aspects(const tChart& CHART, tAspectsCollection& ASPECTS) const;
-    void Compare2(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS) const;
-    void CompareDay(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS) const;
+    void Calc_Aspects(const tChart& CHART, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS,
+                      const ChartOptions& OPTIONS) const;
+    void Compare2(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS,
+                  const ChartOptions& OPTIONS) const;
+    void CompareDay(const tChart& CHART, const tChart& CHART2, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS,
+                    const ChartOptions& OPTIONS) const;
 
     // Weights and sign types (AspectWorth.cpp).
-    double GetWorth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB) const;
-    double GetCompare2Worth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB) const;
-    void AspectsWorth(const tChart& CHART, tAspectsCollection& ASPECTS) const;
-    void CompareDayWorth(tAspectsCollection& ASPECTS) const;
-    void Compare2Worth(tAspectsCollection& ASPECTS) const;
-    void TransitsWorth(tTransitsCollection& TRANSITS) const;
+    double GetWorth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB, const AspectOrbs& ORBS) const;
+    double GetCompare2Worth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double ORB, const AspectOrbs& ORBS) const;
+    void AspectsWorth(const tChart& CHART, tAspectsCollection& ASPECTS, const AspectOrbs& ORBS) const;
+    void CompareDayWorth(tAspectsCollection& ASPECTS, const AspectOrbs& ORBS) const;
+    void Compare2Worth(tAspectsCollection& ASPECTS, const AspectOrbs& ORBS) const;
+    void TransitsWorth(tTransitsCollection& TRANSITS, const AspectOrbs& ORBS) const;
     void Sign_Types(const tChart& CHART, TSIGN_ARRAY& ARR) const;
 
     // Returns and moon phases (Returns.cpp, MoonPhases.cpp).

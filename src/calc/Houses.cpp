@@ -27,7 +27,9 @@ double FNIS(double x)
     return std::asin(x);
 }
 
-struct Houses {
+}  // namespace
+
+struct HouseFrame {
     double TSRD;   // right ascension of the midheaven, radians
     double LAT;    // latitude, radians
     double latDm;  // latitude as given, degrees.minutes
@@ -248,8 +250,6 @@ struct Houses {
     }
 };
 
-}  // namespace
-
 double Ascendant(double LAD, double TX)
 {
     const double d = std::sin(TX) * kCosFixedObliquity + std::tan(LAD) * kSinFixedObliquity;
@@ -264,22 +264,37 @@ double obliquityOfDate(double T)
     return degToRad((84381.0 - 47.0 * T + 9.0 * std::cos(degToRad(NL))) / 3600.0);
 }
 
+const std::array<HouseSystem, 9> kHouseSystems{{
+    {HS_PLACIDUS, 16, [](HouseFrame& h) { h.Placidus(); }},
+    {HS_CAMPANUS, 17, [](HouseFrame& h) { h.Campanus(); }},
+    {HS_REGIOMONTANUS, 18, [](HouseFrame& h) { h.Montroyal(); }},
+    {HS_EQUAL, 19, [](HouseFrame& h) { h.Equal(); }},
+    {HS_KOCH, 20, [](HouseFrame& h) { h.Koch(); }},
+    {HS_MERIDIAN, 21, [](HouseFrame& h) { h.Meridian(); }},
+    {HS_MORINUS, 22, [](HouseFrame& h) { h.Morinus(); }},
+    {HS_PORPHYRY, 23, [](HouseFrame& h) { h.Porphyry(); }},
+    {HS_TOPOCENTRIC, 24, [](HouseFrame& h) { h.Topocentric(); }},
+}};
+
+const HouseSystem* houseSystem(int32_t code)
+{
+    return code >= 0 && code < static_cast<int32_t>(kHouseSystems.size()) ? &kHouseSystems[static_cast<size_t>(code)]
+                                                                           : nullptr;
+}
+
+int32_t houseSystemNameText(int32_t code)
+{
+    const HouseSystem* system = houseSystem(code);
+    return system ? system->nameText : 16 + code;
+}
+
 HouseCusps computeHouses(int32_t houseType, double stRad, double latDm, double T)
 {
-    Houses h{stRad, Degree_Rad(latDm), latDm, obliquityOfDate(T), {}};
+    HouseFrame h{stRad, Degree_Rad(latDm), latDm, obliquityOfDate(T), {}};
     h.out.houseType = houseType;
     h.cusp(1) = Recenter_0_360(FN_D(Ascendant(h.LAT, h.TSRD)));
-    switch (houseType) {
-    case HS_CAMPANUS: h.Campanus(); break;
-    case HS_REGIOMONTANUS: h.Montroyal(); break;
-    case HS_EQUAL: h.Equal(); break;
-    case HS_KOCH: h.Koch(); break;
-    case HS_MERIDIAN: h.Meridian(); break;
-    case HS_MORINUS: h.Morinus(); break;
-    case HS_PORPHYRY: h.Porphyry(); break;
-    case HS_TOPOCENTRIC: h.Topocentric(); break;
-    default: h.Placidus(); break;
-    }
+    const HouseSystem* system = houseSystem(houseType);
+    (system ? *system : kHouseSystems[HS_PLACIDUS]).cusps(h);
     return h.out;
 }
 

@@ -255,11 +255,13 @@ int tTransits::Compare(double LOWER, double UPPER, double KEY, double ORB)
     return along > 0.0 && along < span ? direction : 0;
 }
 
-void tTransits::Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS)
+void tTransits::Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS,
+                     const AspectOrbs& AORBS)
 {
     if (APARMS.PERIOD < 0)
         throw RangeError("Range check error: negative transit period");
     CHART = &ACHART;
+    ORBS = &AORBS;
     TRANSITSCOL = &ATRANSITS;
     YESNO = APARMS.YESNO;
     {
@@ -316,7 +318,7 @@ void tTransits::InRange()
     tPosRec& first = POSITIONS[0];
     first.TIME = TIMEBEGIN;
     PositionPlanets(first, YESNO, false);
-    AspectOptions& options = AspectOptions::current();
+    const AspectOrbs& options = *ORBS;
     for (int32_t b = 7; b <= 10; ++b) {
         if (!YESNO[b])
             continue;
@@ -376,7 +378,7 @@ void tTransits::MarkTurns()
 
 void tTransits::SearchTrans()
 {
-    AspectOptions& options = AspectOptions::current();
+    const AspectOrbs& options = *ORBS;
     std::vector<int32_t> entries;
     for (int32_t k = 1; k <= ASMA_SEARCHED; ++k)
         // Entry 2 (360) is the point of entry 1, entry 9 (-180) that of entry 10.
@@ -643,7 +645,7 @@ std::vector<double> tTransits::roots(const tTransitrec& rec) const
 
 void tTransits::FineTune()
 {
-    AspectOptions& options = AspectOptions::current();
+    const AspectOrbs& options = *ORBS;
     firstAdded_ = static_cast<size_t>(TRANSITSCOL->Count());
     exactLon_.clear();
     for (const tTransitrec& work : WORKTRANSITS) {

@@ -11,6 +11,7 @@
 
 namespace selvanta {
 
+struct AspectOrbs;
 class tChart;
 
 // One sample of the moving bodies.
@@ -73,8 +74,10 @@ public:
     // Adds the transits of the parameters' period to ATRANSITS (not emptied
     // first). The moving bodies are APARMS.YESNO[1..10]. A sidereal natal
     // chart is met in its own zodiac: its aspect points are moved by the
-    // ayanamsa of each moment. RangeError for a negative period.
-    void Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS);
+    // ayanamsa of each moment. AORBS gives the transit orbs and which aspects
+    // are searched. RangeError for a negative period.
+    void Calc(const tChart& ACHART, tTransitsCollection& ATRANSITS, const tTransitParms& APARMS,
+              const AspectOrbs& AORBS);
 
     // Whether KEY lies between two successive positions LOWER and UPPER (the
     // shorter way round, across 0 Aries too), the interval widened by ORB:
@@ -83,6 +86,7 @@ public:
 
     // State of the last search, for tests and benchmarks.
     const tChart* CHART = nullptr;
+    const AspectOrbs* ORBS = nullptr;
     TSHOWTRANSIT YESNO;
     double TIMEBEGIN = 0.0;
     double TIMEEND = 0.0;

@@ -1,11 +1,13 @@
 #include "chartgraphics/AspGrid.h"
 
+#include "calc/AspectOptions.h"
 #include "chartgraphics/GAsp.h"
 #include "chartgraphics/GPlanet.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
 #include "graphics/RecordElement.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -25,8 +27,9 @@ tAspectsGrid::tAspectsGrid(tElement* AOwner, const TChartParm& CP, int32_t AAspS
 {
     MOVABLE = false;
     SIZE = 0;
-    Compute.Calc_Aspects(*CHART, ASPECTS);
-    Compute.AspectsWorth(*CHART, ASPECTS);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Calc_Aspects(*CHART, ASPECTS, orbs, ChartOptions::current());
+    Compute.AspectsWorth(*CHART, ASPECTS, orbs);
     XSTEP = 9000 / (NUMSTARS - 1);
     YSTEP = 9000 / NUMSTARS;
 }

@@ -7,6 +7,7 @@
 #include "graphics/WheelGeometry.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -126,7 +127,7 @@ QString tGPlanet::InfoWindow(QString& Title)
     result += QStringLiteral("lg = ") + DegMinText(lon) + QLatin1Char(' ');
     // The latitude is shown whatever its sign (a southern latitude used to be left out).
     result += QStringLiteral("lt=") + DegMinText(PLANET->LAT) + kInfoBreak;
-    const int32_t h = PLANET->GetInHouse();
+    const int32_t h = PLANET->GetInHouse(ChartOptions::current());
     if (h > 0)
         result += PLANET->GetName() + QLatin1Char(' ') + LText->GetString(0) + QLatin1Char(' ')
                   + RequireCusp(CH, h).GetName();

@@ -1,5 +1,6 @@
 #include "chartgraphics/House.h"
 
+#include "calc/Houses.h"
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/USWheel.h"
 #include "chartgraphics/Wheel3.h"
@@ -9,6 +10,7 @@
 #include "graphics/WheelGeometry.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -57,7 +59,7 @@ IntPoint tCuspElement::LabelBox() const
 
 double tCuspElement::OrbAngle() const
 {
-    return HOUSE->OWNER->GetHouseWithOrb(HouseNumber()) * std::numbers::pi / 180 - ASPD;
+    return HOUSE->OWNER->GetHouseWithOrb(ChartOptions::current(), HouseNumber()) * std::numbers::pi / 180 - ASPD;
 }
 
 void tCuspElement::RecordGraph()
@@ -115,7 +117,7 @@ QString tCuspElement::InfoWindow(QString& Title)
     const tChart& CH = *HOUSE->OWNER;
     Title = ObjectInfoTitle(*HOUSE);
     return PositionInSign(*HOUSE) + kInfoBreak + QStringLiteral("long = ") + DegMinText(HOUSE->GetLong()) + kInfoBreak
-           + LText->GetString(16 + CH.HOUSETYPE);
+           + LText->GetString(houseSystemNameText(CH.HOUSETYPE));
 }
 
 QString tCuspElement::ExInfoWindow(QString&)

@@ -1,5 +1,6 @@
 #include "chartgraphics/Wheel.h"
 
+#include "calc/AspectOptions.h"
 #include "chartgraphics/House.h"
 #include "chartgraphics/House2.h"
 #include "chartgraphics/WheelFormat.h"
@@ -8,6 +9,7 @@
 #include "graphics/RecordElement.h"
 #include "graphics/WheelGeometry.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -178,7 +180,7 @@ void tWheel::DrawAspects(tRecordElement& Rec)
         const IntPoint innerEnd = ScaledPoint(fifth ? 1.06 : 1.04, inner);
         Rec.Line(inner.x, inner.y, innerEnd.x, innerEnd.y);
     }
-    Compute.Calc_Aspects(*CHART, ASPECTS);
+    Compute.Calc_Aspects(*CHART, ASPECTS, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
     wheel::AspectLines(Rec, ASPECTS, *CHART, *CHART, RADIUS1, ASPD);
 }
 
@@ -217,7 +219,7 @@ void tTwoWheel::Setup()
 void tTwoWheel::DrawAspects(tRecordElement& Rec)
 {
     ASPECTS.clear();
-    Compute.Compare2(*CHART, *CHART2, ASPECTS);
+    Compute.Compare2(*CHART, *CHART2, ASPECTS, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
     wheel::AspectLines(Rec, ASPECTS, *CHART, *CHART2, RADIUS1, ASPD);
 }
 

@@ -1,5 +1,6 @@
 #include "chartgraphics/Wheel3.h"
 
+#include "calc/AspectOptions.h"
 #include "chartgraphics/House.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/WheelFormat.h"
@@ -8,6 +9,7 @@
 #include "graphics/RecordElement.h"
 #include "graphics/WheelGeometry.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -87,7 +89,7 @@ void tWheel3::Draw_Sign(tRecordElement& REC, int32_t I, IntPoint POINT)
 
 void tWheel3::DrawAspects(tRecordElement& REC)
 {
-    Compute.Calc_Aspects(*CHART, ASPECTS);
+    Compute.Calc_Aspects(*CHART, ASPECTS, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
     wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/OptionsDlg.h"
 
+#include "calc/Houses.h"
 #include "dialogs/AtlasEditor.h"
 #include "dialogs/CityChDlg.h"
 #include "dialogs/DialogButtons.h"
@@ -139,7 +140,10 @@ void TOptionsDlg::FormShow()
         shownTransits_[i - 1] = box->isChecked();
     }
     ui->HouseSystemRG->setTitle(LanguageText(25));
-    ui->HouseSystemRG->setItems(texts({16, 17, 18, 19, 20, 21, 22, 23, 24}));
+    QStringList houseSystems;
+    for (const HouseSystem& system : kHouseSystems)  // in code order: the item index is the code
+        houseSystems.append(LanguageText(system.nameText));
+    ui->HouseSystemRG->setItems(houseSystems);
     ui->HouseSystemRG->setItemIndex(o.HOUSETYPE);
     ui->Label1->setText(LanguageText(95));
     ui->HouseOrbEd->setText(QString::number(o.HOUSEORB));

@@ -2,6 +2,7 @@
 
 #include "graphics/Drawing.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "model/Planet.h"
 #include "platform/CommandGuard.h"
@@ -170,7 +171,7 @@ void TAstroGraphicWindow::SetLanguage()
         for (const PointButton& b : kPointButtons)
             panelFrame_->findChild<QToolButton*>(QLatin1String(b.name))->setChecked(GetShowPlanet(b.point));
         panel_->HousesSB->setChecked(GetShowPlanet(kHousesPoint));
-        const int32_t M = CHART->GetAspectTypes();
+        const int32_t M = CHART->GetAspectTypes(ChartOptions::current());
         for (const AspectButton& b : kAspectButtons)
             panelFrame_->findChild<QToolButton*>(QLatin1String(b.name))->setChecked((M & b.bit) != 0);
     }
@@ -275,12 +276,12 @@ bool TAstroGraphicWindow::eventFilter(QObject* watched, QEvent* e)
 
 void TAstroGraphicWindow::aspectClick(int32_t bit, QAbstractButton* button)
 {
-    const int32_t M = CHART->GetAspectTypes();
+    const int32_t M = CHART->GetAspectTypes(ChartOptions::current());
     const bool had = (M & bit) != 0;
     CHART->FASPECTTYPES = had ? M - bit : M + bit;
     button->setChecked(!had);
     if (CHART2) {
-        const int32_t M2 = CHART2->GetAspectTypes();
+        const int32_t M2 = CHART2->GetAspectTypes(ChartOptions::current());
         CHART2->FASPECTTYPES = (M2 & bit) ? M2 - bit : M2 + bit;
     }
     Redraw();

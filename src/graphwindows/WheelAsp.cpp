@@ -1,10 +1,12 @@
 #include "graphwindows/WheelAsp.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "dialogs/LanguageText.h"
 #include "graphwindows/GraphicWindow.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "model/Planet.h"
 #include "platform/CommandGuard.h"
@@ -51,8 +53,9 @@ TWheelAspects::TWheelAspects(TGraphicWindow* AOwner, const ElementRef& AElement,
     connect(ui->OkBtn, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { OkBtnClick(); }); });
     connect(ui->InfoBtn, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { InfoBtnClick(); }); });
 
-    Compute.Calc_Aspects(Chart, ASPECTS);
-    Compute.AspectsWorth(Chart, ASPECTS);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Calc_Aspects(Chart, ASPECTS, orbs, ChartOptions::current());
+    Compute.AspectsWorth(Chart, ASPECTS, orbs);
     for (tAspectrec& a : ASPECTS)
         ui->ListBox->addItem(AspectLine(Chart, a));
 

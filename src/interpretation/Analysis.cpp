@@ -5,6 +5,7 @@
 #include "interpretation/ChartAspects.h"
 #include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void tAnalysis::Planet_House()
     for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
         const tPlanet& p = CHART->GetItems(i);
         if (!isCusp(p.NUM) && p.SHOWPLANET)
-            PrintRow(TYP_HOUSE, p.NUM, p.GetInHouse(), 0);
+            PrintRow(TYP_HOUSE, p.NUM, p.GetInHouse(ChartOptions::current()), 0);
     }
 }
 
@@ -123,13 +124,13 @@ QString tAnalysis::OnePlanet(int32_t APlanet)
         if (n == OBJ_SUN || n == OBJ_ASCENDANT)
             Sun_Rising();
         if (n >= 1 && n <= 12)
-            PrintRow(TYP_HOUSE, n, CHART->GetPlanet(n)->GetInHouse(), 0);
+            PrintRow(TYP_HOUSE, n, CHART->GetPlanet(n)->GetInHouse(ChartOptions::current()), 0);
         if (cusp) {
             const int32_t h = n - 12;
             PrintRow(TYP_CUSPSIGN, h, signOf(CHART->GetHouseLG(h)), 0);
             for (int32_t p = 1; p <= 12; ++p) {
                 const tPlanet* object = CHART->GetPlanet(p);
-                if (object && object->GetInHouse() == h)
+                if (object && object->GetInHouse(ChartOptions::current()) == h)
                     PrintRow(TYP_HOUSE, p, h, 0);
             }
         }

@@ -7,6 +7,7 @@
 #include "interpretation/AnalysisKinds.h"
 #include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
@@ -118,8 +119,9 @@ int32_t tAnalysis::InHouse(double x) const
     if (CHART->HOUSETYPE >= NO_HOUSES)
         return 0;
     std::array<double, 14> c{};
+    const ChartOptions& options = ChartOptions::current();
     for (int32_t i = 1; i <= 12; ++i)
-        c[i] = CHART->GetHouseWithOrb(i);
+        c[i] = CHART->GetHouseWithOrb(options, i);
     c[13] = c[1];
     for (int32_t i = 1; i <= 12; ++i) {
         if ((c[i] < x && x < c[i + 1]) || (c[i] > c[i + 1] && (x > c[i] || x < c[i + 1])))

@@ -5,6 +5,7 @@
 #include "interpretation/LanguageNames.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Formats.h"
@@ -148,7 +149,7 @@ QString Placeholders::ReplaceText(QStringView content) const
         object = chart_.GetPlanet(p);
     else if (code == QLatin1String("HS"))
         object = chart_.GetHouse(p);
-    if (!object || object->GetInHouse() != h)
+    if (!object || object->GetInHouse(ChartOptions::current()) != h)
         return {};
     return content.mid(pos).toString();
 }

@@ -4,6 +4,7 @@
 #include "interpretation/ChartAspects.h"
 #include "interpretation/ValuesLookup.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void tValues::Values(tValueCollection& ValCol)
         for (int32_t i = 1; i <= chart.GetCount(); ++i) {
             const tPlanet& p = chart.GetItems(i);
             if (scoredObject(p.NUM))
-                addIfFound(ValCol, TYP_HOUSE, p.NUM, p.GetInHouse(), 0);
+                addIfFound(ValCol, TYP_HOUSE, p.NUM, p.GetInHouse(ChartOptions::current()), 0);
         }
         for (int32_t h = 1; h <= 12; ++h)
             addIfFound(ValCol, TYP_CUSPSIGN, h, Sign_Number(chart.GetHouseLG(h)), 0);

@@ -36,9 +36,9 @@ tPlanet& tChart::AddPlanet(int32_t num)
     return *LIST.back();
 }
 
-int32_t tChart::GetAspectTypes() const
+int32_t tChart::GetAspectTypes(const ChartOptions& options) const
 {
-    return FASPECTTYPES == OPTIONS_ASPECTTYPES ? ChartOptions::current().AspectTypes() : FASPECTTYPES;
+    return FASPECTTYPES == OPTIONS_ASPECTTYPES ? options.AspectTypes() : FASPECTTYPES;
 }
 
 tPlanet& tChart::GetItems(int32_t I) const
@@ -106,11 +106,10 @@ void tChart::SetHouseLG(int32_t H, double V)
     RequirePlanet(H + kFirstCusp - 1).SetLong(V);
 }
 
-double tChart::GetHouseWithOrb(int32_t H) const
+double tChart::GetHouseWithOrb(const ChartOptions& options, int32_t H) const
 {
     if (!isHouse(H))
         throw RangeError(QStringLiteral("Range check error: house %1").arg(H));
-    const ChartOptions& options = ChartOptions::current();
     double C = GetHouseLG(H);
     if (options.HouseCentered()) {
         double D = C - GetHouseLG(H == 1 ? 12 : H - 1);

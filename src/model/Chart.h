@@ -12,6 +12,7 @@
 
 namespace selvanta {
 
+class ChartOptions;
 class PlanetSource;
 class tParms;
 
@@ -87,7 +88,8 @@ public:
     // Appends a new object owned by this chart and returns it.
     tPlanet& AddPlanet(int32_t num);
 
-    int32_t GetAspectTypes() const;       // the options' mask when FASPECTTYPES is 255
+    // FASPECTTYPES, or the options' mask when it is 255.
+    int32_t GetAspectTypes(const ChartOptions& options) const;
     int32_t GetCount() const { return static_cast<int32_t>(LIST.size()); }
     // Item at position I counted from 1; RangeError outside 1..GetCount().
     tPlanet& GetItems(int32_t I) const;
@@ -100,8 +102,8 @@ public:
     double GetHouseLG(int32_t H) const;   // -1.0 outside 1..12 or without the cusp
     void SetHouseLG(int32_t H, double V); // RangeError outside 1..12 or without the cusp
     // Cusp of house H (1..12) moved back by the house orb or half the house
-    // before it; RangeError outside 1..12.
-    double GetHouseWithOrb(int32_t H) const;
+    // before it, as the options say; RangeError outside 1..12.
+    double GetHouseWithOrb(const ChartOptions& options, int32_t H) const;
     bool GetRetro(int32_t N) const;       // RangeError when the chart lacks object N
     void SetRetro(int32_t N, bool B);
 

@@ -4,7 +4,8 @@
 
 namespace selvanta {
 
-// The settings the chart records read: the options implement it.
+// The settings the chart records' house and aspect readers take as an
+// argument: the options implement it.
 class ChartOptions {
 public:
     virtual ~ChartOptions() = default;
@@ -13,6 +14,8 @@ public:
     virtual bool HouseCentered() const = 0;   // cusps move back by half the house before
 
     // The installed options; defaults (3, 0, false) until some are installed.
+    // Read by the windows, graphics and texts, which pass them down; the
+    // records and calculations never read them.
     static const ChartOptions& current();
     // Installs options (not owned; nullptr restores the defaults) and returns
     // the ones installed before.

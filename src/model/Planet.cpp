@@ -1,6 +1,7 @@
 #include "model/Planet.h"
 
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Error.h"
 #include "model/PlanetNames.h"
 
@@ -89,7 +90,10 @@ double tPlanet::rawLong() const
             return 0.0;
         double x;
         if (NUM == OBJ_FORTUNE) {
-            const int32_t h = OWNER->RequirePlanet(OBJ_SUN).GetInHouse();
+            // The one setting a chart's longitudes depend on: the cusps the
+            // Sun's house is read against move with the house orb. Read here
+            // until the chart carries its house settings itself.
+            const int32_t h = OWNER->RequirePlanet(OBJ_SUN).GetInHouse(ChartOptions::current());
             if (h >= 1 && h <= 6)  // Sun below the horizon: by night
                 x = term(OBJ_ASCENDANT) + term(OBJ_SUN) - term(OBJ_MOON);
             else
@@ -142,13 +146,13 @@ uint32_t tPlanet::GetColor() const
     return FCOLOR[static_cast<size_t>(cpos)];
 }
 
-int32_t tPlanet::GetInHouse() const
+int32_t tPlanet::GetInHouse(const ChartOptions& options) const
 {
     if (OWNER->HOUSETYPE == NO_HOUSES)
         return -1;
     const double L = GetLong();
-    double H1 = OWNER->GetHouseWithOrb(1);
-    double H2 = OWNER->GetHouseWithOrb(2);
+    double H1 = OWNER->GetHouseWithOrb(options, 1);
+    double H2 = OWNER->GetHouseWithOrb(options, 2);
     int32_t i = 1;
     int32_t result = -1;
     do {
@@ -163,7 +167,7 @@ int32_t tPlanet::GetInHouse() const
         if (result == -1) {
             ++i;
             H1 = H2;
-            H2 = OWNER->GetHouseWithOrb(i < 12 ? i + 1 : 1);
+            H2 = OWNER->GetHouseWithOrb(options, i < 12 ? i + 1 : 1);
         }
     } while (result == -1 && i <= 12);
     return result;

@@ -7,6 +7,7 @@
 
 namespace selvanta {
 
+class ChartOptions;
 class tChart;
 
 // How a chart object gets its longitude (CALCTYPE).
@@ -73,8 +74,9 @@ public:
     uint32_t GetColor() const;      // FCOLOR[OWNER->CPOS]; RangeError for a CPOS outside 0..2
     int32_t GetLineWidth() const { return FLINEWIDTH; }
     bool GetShowAspect() const { return SHOWPLANET && FSHOWASPECT; }
-    // House 1..12 the object lies in, -1 when none (or the chart has no houses).
-    int32_t GetInHouse() const;
+    // House 1..12 the object lies in, the cusps moved back as the options
+    // say; -1 when none (or the chart has no houses).
+    int32_t GetInHouse(const ChartOptions& options) const;
 
 private:
     double rawLong() const;

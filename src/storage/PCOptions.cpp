@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "calc/Houses.h"
 #include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Formats.h"
@@ -58,7 +59,6 @@ double readReal(const IniFile& ini, const QString& key, double def, double limit
     return std::fabs(v) <= limit ? v : def;
 }
 
-constexpr int32_t kLastHouseSystem = 8;  // topocentric; NO_HOUSES stands apart
 constexpr double kMinZoom = 0.1;         // the graphic windows' zoom range
 constexpr double kMaxZoom = 10.0;
 
@@ -185,7 +185,7 @@ void TPCOptions::ReadIniFile(const QString&)
     HOUSEORB = integer("HouseOrb", 0);
     ZODIAC = integer("Zodiac", 0);
     HOUSETYPE = integer("HouseType", 0);
-    if ((HOUSETYPE < 0 || HOUSETYPE > kLastHouseSystem) && HOUSETYPE != NO_HOUSES)
+    if (!houseSystem(HOUSETYPE) && HOUSETYPE != NO_HOUSES)
         HOUSETYPE = 0;
     PRINTLINEFACTOR = integer("PrintLineFactor", 0);
     PRINTCH = integer("PrintCh", 0);

@@ -1,7 +1,9 @@
 #include "windows/Compare2Window.h"
 
+#include "calc/AspectOptions.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "windows/SectionMarkup.h"
 
@@ -12,8 +14,9 @@ using namespace sections;
 void TCompare2Window::build()
 {
     TTwoChartWindow::build();
-    Compute.Compare2(*CHART, Chart2(), ASPECTS);
-    Compute.Compare2Worth(ASPECTS);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Compare2(*CHART, Chart2(), ASPECTS, orbs, ChartOptions::current());
+    Compute.Compare2Worth(ASPECTS, orbs);
     setHelpContext(504);
     setWindowTitle(T(78) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART2->NAME);
     DISPLAYCONTENT = dtCompare2;

@@ -1,7 +1,9 @@
 #include "windows/CompareDayWindow.h"
 
+#include "calc/AspectOptions.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "windows/SectionMarkup.h"
 
@@ -14,8 +16,9 @@ void TCompareDayWindow::build()
     TTwoChartWindow::build();
     tChart& day = Chart2();
     Compute.Calc_Chart(day);
-    Compute.CompareDay(*CHART, day, ASPECTS);
-    Compute.CompareDayWorth(ASPECTS);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.CompareDay(*CHART, day, ASPECTS, orbs, ChartOptions::current());
+    Compute.CompareDayWorth(ASPECTS, orbs);
     setHelpContext(502);
     setWindowTitle(T(76) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     DISPLAYCONTENT = dtCompareDay;

@@ -1,7 +1,9 @@
 #include "windows/DerivedChartWindow.h"
 
+#include "calc/AspectOptions.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 #include "windows/PeriodAnalysisWindow.h"
@@ -52,8 +54,9 @@ void TDerivedChartWindow::DisplayHeader()
 
 void TDerivedChartWindow::DisplayTableAspects()
 {
-    Compute.Calc_Aspects(*CHART, ASPECTS);
-    Compute.AspectsWorth(*CHART, ASPECTS);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Calc_Aspects(*CHART, ASPECTS, orbs, ChartOptions::current());
+    Compute.AspectsWorth(*CHART, ASPECTS, orbs);
     CONTENT.Add(ProgressionLayout() ? QStringLiteral("<table border=\"1\">") : QStringLiteral("<table><br>\n"));
     CONTENT.Add(QStringLiteral("<tr><th>") + T(301) + QStringLiteral("</th><th>") + T(298) + QStringLiteral("</th><th>")
                 + T(301) + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)

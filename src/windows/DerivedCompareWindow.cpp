@@ -1,5 +1,7 @@
 #include "windows/DerivedCompareWindow.h"
 
+#include "calc/AspectOptions.h"
+#include "model/ChartOptions.h"
 #include "windows/SectionMarkup.h"
 
 #include <utility>
@@ -15,8 +17,9 @@ void TDerivedCompareWindow::build()
     Chart2();
     CHART->INDEX = -1;
     CP = TChartParm{CHART, CHART2};
-    Compute.Compare2(*CHART, *CHART2, ASPECTS);
-    Compute.CompareDayWorth(ASPECTS);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Compare2(*CHART, *CHART2, ASPECTS, orbs, ChartOptions::current());
+    Compute.CompareDayWorth(ASPECTS, orbs);
 }
 
 std::pair<QString, QString> TDerivedCompareWindow::AspectColumnHeadings() const

@@ -1,6 +1,8 @@
 #include "windows/PrevisionsWindow.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/PrevisionStep.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
 #include "model/Parms.h"
@@ -53,8 +55,9 @@ void TPrevisionsWindow::build()
                 p->FSHOWASPECT = false;
         }
     try {
+        const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
         for (int32_t k = 1; k <= num_; ++k) {
-            PREV.push_back(PrevisionStep(Compute, *CHART, day, ASPECTS));
+            PREV.push_back(PrevisionStep(Compute, *CHART, day, ASPECTS, orbs, ChartOptions::current()));
             day.DT.addHours(step_);
         }
     } catch (...) {

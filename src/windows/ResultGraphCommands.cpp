@@ -2,10 +2,12 @@
 // previsions curve, the moon phases and the aspect table.
 #include "windows/BaseForm.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "calc/PrevisionStep.h"
 #include "dialogs/DateTimeDlg.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/Parms.h"
 #include "platform/CommandGuard.h"
@@ -62,8 +64,9 @@ void TBaseForm::PrevGraph()
     day.DT = NowTDT();
     tAspectsCollection aspects;
     tPrevCollection series;
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
     for (int32_t k = 0; k < 20; ++k) {
-        series.push_back(PrevisionStep(Compute, *CHART, day, aspects));
+        series.push_back(PrevisionStep(Compute, *CHART, day, aspects, orbs, ChartOptions::current()));
         day.DT.addDays(1);
     }
     open(*this, series);

@@ -3,8 +3,10 @@
 // sign and the interpretation text.
 #include "windows/AstroBaseWindow.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/AspectWorth.h"
 #include "calc/Calc2.h"
+#include "calc/Houses.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/Chinese.h"
 #include "interpretation/Numero.h"
@@ -12,6 +14,7 @@
 #include "interpretation/Values.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Error.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
@@ -46,8 +49,9 @@ QString TAstroBaseWindow::AspectsTable(const tChart& chart, const tAspectsCollec
 void TAstroBaseWindow::DisplayTableAspects()
 {
     tAspectsCollection list;
-    Compute.Calc_Aspects(*CHART, list);
-    Compute.AspectsWorth(*CHART, list);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
+    Compute.Calc_Aspects(*CHART, list, orbs, ChartOptions::current());
+    Compute.AspectsWorth(*CHART, list, orbs);
     CONTENT.Add(AspectsTable(*CHART, list));
 }
 
@@ -67,7 +71,7 @@ void TAstroBaseWindow::DisplayTableList()
         if ((n >= OBJ_FIRSTRULER && n <= OBJ_FIRSTRULER + 11) || (cusp && !houses))
             continue;
         if (n == OBJ_ASCENDANT) {
-            s += heading + T(c.HOUSETYPE + 16) + QLatin1Char(' ')
+            s += heading + T(houseSystemNameText(c.HOUSETYPE)) + QLatin1Char(' ')
                 + (options.HouseCentered() ? T(110)
                                            : QLatin1Char(' ') + T(95) + QStringLiteral(" : ")
                                                + QString::number(options.HouseOrb()))

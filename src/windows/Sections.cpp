@@ -3,9 +3,11 @@
 #include "windows/AstroBaseWindow.h"
 
 #include "calc/Calc2.h"
+#include "calc/Houses.h"
 #include "interpretation/HtmlText.h"
 #include "model/AngleFunctions.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
 #include "windows/SectionMarkup.h"
@@ -18,13 +20,13 @@ using namespace sections;
 int32_t TAstroBaseWindow::ShownHouse(int32_t n) const
 {
     const tPlanet& planet = CHART->RequirePlanet(n);
-    const int32_t house = planet.GetInHouse();
+    const int32_t house = planet.GetInHouse(ChartOptions::current());
     if (house != -1 || !hasHouses(*CHART))
         return house;
     // Exactly on a shifted cusp: the house that cusp opens.
     const double longitude = planet.GetLong();
     for (int32_t h = 1; h <= 12; ++h)
-        if (CHART->GetHouseWithOrb(h) == longitude)
+        if (CHART->GetHouseWithOrb(ChartOptions::current(), h) == longitude)
             return h;
     return -1;
 }
@@ -73,7 +75,7 @@ void TAstroBaseWindow::DisplayTablePlanets()
 
     QString s = QStringLiteral("<tr><th colspan=\"6\">") + zodiacHeading(c);
     if (houses) {
-        s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(c.HOUSETYPE + 16) + QLatin1Char(' ')
+        s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(houseSystemNameText(c.HOUSETYPE)) + QLatin1Char(' ')
             + (options.HouseCentered() ? T(110) : T(95) + QStringLiteral(" : ") + QString::number(options.HouseOrb()));
     }
     s += QStringLiteral("</th></tr>");

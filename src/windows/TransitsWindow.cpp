@@ -1,5 +1,6 @@
 #include "windows/TransitsWindow.h"
 
+#include "calc/AspectOptions.h"
 #include "dialogs/TransLineGraphDlg.h"
 
 #include "calc/AspectTable.h"
@@ -56,9 +57,10 @@ void TTransitsWindow::build()
 {
     TTwoChartWindow::build();
     setWindowTitle(T(75) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
     tTransits search;
-    search.Calc(*CHART, TRANS, PARMS);
-    Compute.TransitsWorth(TRANS);
+    search.Calc(*CHART, TRANS, PARMS, orbs);
+    Compute.TransitsWorth(TRANS, orbs);
     SortByDate(TRANS);
     setHelpContext(5011);
     Display();

@@ -18,6 +18,12 @@ struct InstalledAspectOptions {
     InstalledAspectOptions& operator=(const InstalledAspectOptions&) = delete;
 };
 
+// The installed orbs, taken as the program takes them before a computation.
+inline selvanta::AspectOrbs installedOrbs()
+{
+    return selvanta::AspectOrbs::of(selvanta::AspectOptions::current());
+}
+
 // A chart of objects 1..count with houses; only the objects listed take
 // part in aspects, at the longitudes given.
 inline std::unique_ptr<selvanta::tChart> chartWith(const std::vector<std::pair<int, double>>& shown,

@@ -59,8 +59,8 @@ TEST(AspectWorth, NatalAndSynastryWeight)
         InstalledAspectOptions o;
         FixedAspectOptions::fill(o.options.natal, 10, 10);
         FixedAspectOptions::fill(o.options.compare, 10, 10);
-        const double w = r.synastry ? Compute.GetCompare2Worth(r.p1, r.p2, r.sort, r.orb)
-                                    : Compute.GetWorth(r.p1, r.p2, r.sort, r.orb);
+        const double w = r.synastry ? Compute.GetCompare2Worth(r.p1, r.p2, r.sort, r.orb, installedOrbs())
+                                    : Compute.GetWorth(r.p1, r.p2, r.sort, r.orb, installedOrbs());
         EXPECT_NEAR(w, r.expected, 1e-9);
     }
 }
@@ -69,7 +69,7 @@ TEST(AspectWorth, NatalLimitOfZeroIsFullCloseness)
 {
     InstalledAspectOptions o;
     FixedAspectOptions::fill(o.options.natal, 0, 10);
-    EXPECT_NEAR(Compute.GetWorth(1, 2, 4, 3.0), 190.0, 1e-9);
+    EXPECT_NEAR(Compute.GetWorth(1, 2, 4, 3.0, installedOrbs()), 190.0, 1e-9);
 }
 
 // A comparison orb of 0 used to divide by zero; it counts as full closeness.
@@ -78,7 +78,7 @@ TEST(AspectWorth, SynastryOrbOfZeroIsGuarded)
     InstalledAspectOptions o;
     FixedAspectOptions::fill(o.options.compare, 0, 10);
     for (const double orb : {0.0, 1.5}) {
-        const double w = Compute.GetCompare2Worth(1, 1, 1, orb);
+        const double w = Compute.GetCompare2Worth(1, 1, 1, orb, installedOrbs());
         EXPECT_TRUE(std::isfinite(w));
         EXPECT_NEAR(w, 160.0, 1e-9);
     }
@@ -99,22 +99,22 @@ TEST(AspectWorth, CollectionsAndDignity)
     };
     InstalledAspectOptions o;
     FixedAspectOptions::fill(o.options.natal, 10, 10);
-    const double plain = Compute.GetWorth(1, 5, 4, 2.0);
+    const double plain = Compute.GetWorth(1, 5, 4, 2.0, installedOrbs());
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         auto chart = chartWith({{1, r.sun}, {5, r.mars}});
         tAspectsCollection list{{1, 5, 4, 2.0, 0.0}};
-        Compute.AspectsWorth(*chart, list);
+        Compute.AspectsWorth(*chart, list, installedOrbs());
         EXPECT_NEAR(list[0].WORTH, plain * r.factor, 1e-9);
     }
 
     tAspectsCollection day{{1, 2, 3, -2.0, 0.0}};
-    Compute.CompareDayWorth(day);
-    EXPECT_NEAR(day[0].WORTH, Compute.GetWorth(1, 2, 3, 2.0), 1e-9);
+    Compute.CompareDayWorth(day, installedOrbs());
+    EXPECT_NEAR(day[0].WORTH, Compute.GetWorth(1, 2, 3, 2.0, installedOrbs()), 1e-9);
 
     FixedAspectOptions::fill(o.options.compare, 10, 10);
     tAspectsCollection syn{{1, 1, 1, 0.0, 0.0}};
-    Compute.Compare2Worth(syn);
+    Compute.Compare2Worth(syn, installedOrbs());
     EXPECT_NEAR(syn[0].WORTH, 160.0, 1e-9);
 
     tTransitsCollection transits;
@@ -123,7 +123,7 @@ TEST(AspectWorth, CollectionsAndDignity)
     t.PLANET2 = 2;
     t.SORT = 10;  // +180: the opposition
     transits.Add(t);
-    Compute.TransitsWorth(transits);
+    Compute.TransitsWorth(transits, installedOrbs());
     EXPECT_NEAR(transits[0].WORTH, -380.0, 1e-9);
 }
 

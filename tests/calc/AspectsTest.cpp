@@ -2,6 +2,7 @@
 
 #include "AspectFixture.h"
 #include "ChartFixture.h"
+#include "model/ChartOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(Aspects, OnePairAngleOrbMaskAndFactor)
         chart->FASPECTTYPES = r.mask;
         chart->ASPECTCOEF = r.coef;
         tAspectsCollection list{{9, 9, 9, 9.0, 9.0}};
-        Compute.Calc_Aspects(*chart, list);
+        Compute.Calc_Aspects(*chart, list, installedOrbs(), ChartOptions::current());
         ASSERT_EQ(list.size(), r.expected.size()) << describe(list);
         for (size_t i = 0; i < list.size(); ++i) {
             EXPECT_EQ(list[i].PLANET1, 1);
@@ -102,7 +103,7 @@ TEST(Aspects, OrbOfThePair)
         o.options.natal.object[13] = 2;
         auto chart = chartWith({{r.p1, 100.0}, {r.p2, 100.0 + r.distance}});
         tAspectsCollection list;
-        Compute.Calc_Aspects(*chart, list);
+        Compute.Calc_Aspects(*chart, list, installedOrbs(), ChartOptions::current());
         EXPECT_EQ(!list.empty(), r.found) << describe(list);
     }
 }
@@ -118,7 +119,7 @@ TEST(Aspects, WhichPositionsPairInOneChart)
         p->SetLong(0.0);
     chart->HOUSETYPE = NO_HOUSES;
     tAspectsCollection list;
-    Compute.Calc_Aspects(*chart, list);
+    Compute.Calc_Aspects(*chart, list, installedOrbs(), ChartOptions::current());
     EXPECT_EQ(list.size(), 55u) << describe(list);  // every pair of 1..11
     for (const auto& r : list) {
         EXPECT_LE(r.PLANET1, 11);
@@ -127,7 +128,7 @@ TEST(Aspects, WhichPositionsPairInOneChart)
     }
 
     chart->HOUSETYPE = 0;
-    Compute.Calc_Aspects(*chart, list);
+    Compute.Calc_Aspects(*chart, list, installedOrbs(), ChartOptions::current());
     const auto has = [&](int a, int b) {
         return std::any_of(list.begin(), list.end(), [&](const tAspectrec& r) { return r.PLANET1 == a && r.PLANET2 == b; });
     };
@@ -150,7 +151,7 @@ TEST(Aspects, ComparisonsAppendWithTheirOwnOrbs)
     auto other = chartWith({{1, 11.5}, {3, 12.5}, {13, 21.0}, {25, 13.0}});
 
     tAspectsCollection list{{7, 7, 1, 0.0, 0.0}};
-    Compute.Compare2(*natal, *other, list);
+    Compute.Compare2(*natal, *other, list, installedOrbs(), ChartOptions::current());
     ASSERT_EQ(list.size(), 2u) << describe(list);
     EXPECT_EQ(list[0].PLANET1, 7);  // kept
     EXPECT_EQ(list[1].PLANET1, 1);
@@ -158,7 +159,7 @@ TEST(Aspects, ComparisonsAppendWithTheirOwnOrbs)
     EXPECT_NEAR(list[1].ORB, 1.5, 1e-9);
 
     list.clear();
-    Compute.CompareDay(*natal, *other, list);
+    Compute.CompareDay(*natal, *other, list, installedOrbs(), ChartOptions::current());
     // Sun 1.5 away (orb 10): found; Mercury 2.5 away (orb 1): not; the day's
     // Ascendant is skipped; Chiron 3 away with object 12's orb 5: found.
     ASSERT_EQ(list.size(), 2u) << describe(list);

@@ -13,9 +13,6 @@ using namespace selvanta;
 
 namespace {
 
-const int32_t kAllSystems[] = {HS_PLACIDUS, HS_CAMPANUS, HS_REGIOMONTANUS, HS_EQUAL, HS_KOCH,
-                               HS_MERIDIAN, HS_MORINUS, HS_PORPHYRY, HS_TOPOCENTRIC};
-
 // Placidus cusps 2, 3, 5 and 6 the straightforward way: the semi-arc
 // iteration in degrees, each cusp starting where the last one settled, to
 // 1e-4 radians. False where it does not settle.
@@ -74,8 +71,8 @@ TEST(Houses, MidheavenAgainstReference)
 TEST(Houses, OppositeCuspsAndRangeInEverySystem)
 {
     const double latitudes[] = {0.0, 23.26, 48.51, -33.52, 60.10, -45.0, 66.33, 70.0, -80.0};
-    for (int32_t type : kAllSystems)
-        for (double lat : latitudes)
+    for (const HouseSystem& system : kHouseSystems)
+        for (const int32_t type = system.code; double lat : latitudes)
             for (double stDeg = 0.0; stDeg < 360.0; stDeg += 37.5) {
                 SCOPED_TRACE("system " + std::to_string(type) + " lat " + std::to_string(lat)
                              + " st " + std::to_string(stDeg));
@@ -127,6 +124,28 @@ TEST(Houses, EqualHousesAndNoHousesCode)
     EXPECT_EQ(none.houseType, 255);
     for (int c = 1; c <= 12; ++c)
         EXPECT_EQ(none.cusp[c], placidus.cusp[c]);
+}
+
+// The settings, the options dialog and the pages find a system by its code
+// in the table: the rows are in code order, and a code of no system (the
+// chart without houses among them) is computed as Placidus and named as before.
+TEST(Houses, SystemTableInCodeOrder)
+{
+    for (size_t i = 0; i < kHouseSystems.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(kHouseSystems[i].code, static_cast<int32_t>(i));
+        EXPECT_EQ(houseSystem(static_cast<int32_t>(i)), &kHouseSystems[i]);
+        EXPECT_EQ(houseSystemNameText(static_cast<int32_t>(i)), 16 + static_cast<int32_t>(i));
+    }
+    const HouseCusps placidus = computeHouses(HS_PLACIDUS, 1.0, 48.51, 0.1);
+    for (const int32_t code : {-1, static_cast<int32_t>(kHouseSystems.size()), 255}) {
+        SCOPED_TRACE("code " + std::to_string(code));
+        EXPECT_EQ(houseSystem(code), nullptr);
+        EXPECT_EQ(houseSystemNameText(code), 16 + code);
+        const HouseCusps h = computeHouses(code, 1.0, 48.51, 0.1);
+        for (int c = 1; c <= 12; ++c)
+            EXPECT_EQ(h.cusp[c], placidus.cusp[c]) << "cusp " << c;
+    }
 }
 
 TEST(Houses, AscendantQuadrantSafe)

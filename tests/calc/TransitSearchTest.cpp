@@ -147,7 +147,7 @@ TEST(TransitSearch, SamplingStepAndSamples)
         SCOPED_TRACE(r.name);
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 13, 30}, 1, r.bodies));
+        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 13, 30}, 1, r.bodies), installedOrbs());
         EXPECT_EQ(search.POSSTEP, r.step);
         EXPECT_EQ(search.POSEND, r.last);
         ASSERT_EQ(search.POSITIONS.size(), size_t(r.last) + 1);
@@ -192,7 +192,7 @@ TEST(TransitSearch, NegativePeriodIsARangeError)
     auto natal = natalChart();
     tTransits search;
     tTransitsCollection list;
-    EXPECT_THROW(search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, -1, {1})), RangeError);
+    EXPECT_THROW(search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, -1, {1}), installedOrbs()), RangeError);
 }
 
 // A year with every moving body against a full chart: every reported moment
@@ -205,7 +205,7 @@ TEST(TransitSearch, YearOfAllBodies)
     auto natal = natalChart();
     tTransits search;
     tTransitsCollection list;
-    search.Calc(*natal, list, *parmsFor({2025, 1, 1, 0, 0}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    search.Calc(*natal, list, *parmsFor({2025, 1, 1, 0, 0}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), installedOrbs());
     ASSERT_GT(list.Count(), 100);
 
     int retrogradeInner = 0;
@@ -313,7 +313,7 @@ TEST(TransitSearch, OrbLimitsAsStepByStep)
     for (const TDT start : {TDT{2025, 1, 1, 0, 0}, TDT{1830, 6, 1, 0, 0}}) {
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor(start, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        search.Calc(*natal, list, *parmsFor(start, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), installedOrbs());
         for (const tTransitrec& r : list) {
             SCOPED_TRACE(describe(r));
             EXPECT_EQ(r.BEGINDT, stepByStep(r, -1.0));
@@ -361,7 +361,7 @@ TEST(TransitSearch, NewtonSkippedOnlyWhereItFails)
         }
         Probe search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor(r.start, r.months, r.bodies));
+        search.Calc(*natal, list, *parmsFor(r.start, r.months, r.bodies), installedOrbs());
         const double stepT = search.POSSTEP * kDay;
         for (const tTransitrec& w : search.WORKTRANSITS) {
             const auto step = size_t(std::nearbyint((w.TIME - search.TIMEBEGIN) / stepT));
@@ -392,7 +392,7 @@ TEST(TransitSearch, StationaryBodyGivesOnlyExactMoments)
     auto natal = chartWith({{1, station + 0.15}, {2, station - 0.1}});
     tTransits search;
     tTransitsCollection list;
-    search.Calc(*natal, list, *parmsFor({2025, 6, 1, 0, 0}, 3, {7}));
+    search.Calc(*natal, list, *parmsFor({2025, 6, 1, 0, 0}, 3, {7}), installedOrbs());
     int toFirst = 0, toSecond = 0, backward = 0;
     for (const tTransitrec& r : list) {
         SCOPED_TRACE(describe(r));
@@ -417,7 +417,7 @@ TEST(TransitSearch, SlowPlanetsInAShortPeriod)
         auto natal = chartWith({{1, seriesLongitude(b, mid)}});
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {b}));
+        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {b}), installedOrbs());
         ASSERT_EQ(list.Count(), 1);
         EXPECT_EQ(list[0].PLANET1, b);
         EXPECT_EQ(list[0].PLANET2, 1);
@@ -435,7 +435,7 @@ TEST(TransitSearch, ZeroOrbGivesNoTransit)
     auto natal = chartWith({{1, seriesLongitude(6, mid)}});
     tTransits search;
     tTransitsCollection list;
-    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}), installedOrbs());
     EXPECT_EQ(list.Count(), 0);
 }
 
@@ -449,7 +449,7 @@ TEST(TransitSearch, FarSlowPlanetIsDropped)
     auto natal = chartWith(shown);
     tTransits search;
     tTransitsCollection list;
-    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {10}));
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {10}), installedOrbs());
     EXPECT_FALSE(search.YESNO[10]);
     EXPECT_EQ(list.Count(), 0);
 }
@@ -475,7 +475,7 @@ TEST(TransitSearch, InnerPlanetsMovingBackward)
         auto natal = chartWith({{1, modelLongitude(r.body, crossing)}});
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor(r.start, 1, {r.body}));
+        search.Calc(*natal, list, *parmsFor(r.start, 1, {r.body}), installedOrbs());
         int found = 0;
         for (const tTransitrec& t : list)
             if (std::fabs(t.TIME - crossing) < 0.01 * kDay) {
@@ -497,7 +497,7 @@ TEST(TransitSearch, SiderealChart)
     natal->ZODIAC = 24.0;
     tTransits search;
     tTransitsCollection list;
-    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}), installedOrbs());
     ASSERT_EQ(list.Count(), 1);
     EXPECT_NEAR(list[0].TIME, mid, 0.01 * kDay);
 }
@@ -546,7 +546,7 @@ TEST(TransitSearch, CrossingsAcrossZeroAriesAndAroundAStation)
         auto natal = chartWith({{1, r.point}});
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor(r.start, 1, {3}));
+        search.Calc(*natal, list, *parmsFor(r.start, 1, {3}), installedOrbs());
         EXPECT_EQ(list.Count(), int(r.expected.size()));
         for (size_t i = 0; i < r.expected.size() && int(i) < list.Count(); ++i) {
             SCOPED_TRACE(describe(list[int(i)]));
@@ -582,7 +582,7 @@ TEST(TransitSearch, CrossingPastThePeriodsEnd)
         auto natal = chartWith({{1, seriesLongitude(6, crossing)}});
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}));
+        search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {6}), installedOrbs());
         EXPECT_NEAR(search.TIMEEND, end, 1e-12);
         EXPECT_GT(search.POSITIONS.back().TIME, crossing);
         EXPECT_EQ(list.Count(), r.expected);
@@ -603,7 +603,7 @@ TEST(TransitSearch, TwoAspectPointsOfOneObjectInOneStep)
     auto natal = chartWith({{1, modelLongitude(1, begin + 3 * kDay) - 45.0}});
     tTransits search;
     tTransitsCollection list;
-    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {1, 6}));
+    search.Calc(*natal, list, *parmsFor({2025, 3, 1, 0, 0}, 1, {1, 6}), installedOrbs());
     ASSERT_EQ(search.POSSTEP, 16);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0].SORT, 14);
@@ -659,7 +659,7 @@ TEST(TransitSearch, MinutesThatHangOnTheLastBitsStayPut)
             parms->YESNO[b] = row.body == 0 || row.body == b;
         tTransits search;
         tTransitsCollection list;
-        search.Calc(*natal, list, *parms);
+        search.Calc(*natal, list, *parms, installedOrbs());
         AspectOptions::install(previous);
         // The pair's record nearest the exact moment (Pluto passes three times).
         const tTransitrec* found = nullptr;

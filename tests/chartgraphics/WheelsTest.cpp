@@ -1,6 +1,7 @@
 // Wheels, cusps and glyphs as recorded primitives, on a chart with set longitudes.
 #include "ChartGraphicsFixture.h"
 
+#include "calc/AspectOptions.h"
 #include "chartgraphics/GAsp.h"
 #include "chartgraphics/House.h"
 #include "chartgraphics/House2.h"
@@ -8,6 +9,7 @@
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
 #include "chartgraphics/WheelPlanets.h"
+#include "model/ChartOptions.h"
 #include "model/Error.h"
 
 #include <algorithm>
@@ -187,8 +189,9 @@ TEST_F(Wheels, CuspsOfTheStandardWheel)
     page.ELEMENTS.clear();
     w = build<tWheel>(*chart, nullptr, 2400, 3400);
     const IntPoint c = childFor<tHouse>(*w, 14)->CENTER;
-    const IntPoint a = PointMinus(WheelPoint(0.95 * 3400, WheelAngle(chart->GetHouseWithOrb(2), 0)), c);
-    EXPECT_NE(chart->GetHouseWithOrb(2), 30.0);
+    const double cusp2 = chart->GetHouseWithOrb(ChartOptions::current(), 2);
+    const IntPoint a = PointMinus(WheelPoint(0.95 * 3400, WheelAngle(cusp2, 0)), c);
+    EXPECT_NE(cusp2, 30.0);
     EXPECT_EQ(describe(childFor<tHouse>(*w, 14)->DISPLAY).back().section(' ', 1, 1),
               QStringLiteral("%1,%2").arg(a.x).arg(a.y));
 }
@@ -316,7 +319,7 @@ TEST_F(Wheels, BiWheelDrawsOnlyAspectsBetweenItsCharts)
     outer->HOUSETYPE = NO_HOUSES;
     auto w = build<tTwoWheel>(*inner, outer.get(), 2400, 3400);
     tAspectsCollection between;
-    Compute.Compare2(*inner, *outer, between);
+    Compute.Compare2(*inner, *outer, between, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
     ASSERT_EQ(w->ASPECTS.size(), between.size());
     for (const tAspectrec& a : w->ASPECTS) {
         SCOPED_TRACE(a.SORT);

@@ -11,6 +11,7 @@
 #include "interpretation/Values.h"
 #include "interpretation/ValuesLookup.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "storage/Data.h"
 #include "support/TestDocRoot.h"
@@ -102,8 +103,8 @@ std::vector<NatalLookup> natalLookups(const tChart& chart)
     one(5, signOf(chart.GetPlanetLG(1)), signOf(chart.GetPlanetLG(13)));
     one(2, 0, 0);
     for (const auto& item : chart.LIST)
-        if (!isCusp(item->NUM) && item->SHOWPLANET && item->GetInHouse() > 0)
-            one(2, item->NUM, item->GetInHouse());
+        if (!isCusp(item->NUM) && item->SHOWPLANET && item->GetInHouse(ChartOptions::current()) > 0)
+            one(2, item->NUM, item->GetInHouse(ChartOptions::current()));
     one(4, 0, 0);
     for (int h = 1; h <= 12; ++h)
         one(4, h, signOf(chart.GetHouseLG(h)));

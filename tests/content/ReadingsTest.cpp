@@ -4,6 +4,7 @@
 #include "ContentData.h"
 #include "GeneratedCharts.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "calc/Progression.h"
 #include "calc/TransitSearch.h"
@@ -13,6 +14,7 @@
 #include "interpretation/ComputedAspects.h"
 #include "interpretation/HtmlText.h"
 #include "interpretation/Placeholders.h"
+#include "model/ChartOptions.h"
 #include "model/Parms.h"
 #include "model/Formats.h"
 #include "storage/Options.h"
@@ -33,6 +35,12 @@ using namespace selvanta::test;
 namespace {
 
 constexpr int kNatal = 0, kSynastry = 2;
+
+// The installed orbs, taken as the program takes them before a computation.
+AspectOrbs installedOrbs()
+{
+    return AspectOrbs::of(AspectOptions::current());
+}
 
 // The section each kind of reading takes when the user has chosen none.
 int32_t defaultSection(AnalysisModule module)
@@ -208,8 +216,8 @@ TEST(Readings, NoSentenceFrameComesBackAsARefrain)
         const auto one = charts.next(QStringLiteral("One %1").arg(i));
         const auto other = charts.next(QStringLiteral("Other %1").arg(i));
         tAspectsCollection list;
-        Compute.Compare2(*one, *other, list);
-        Compute.Compare2Worth(list);
+        Compute.Compare2(*one, *other, list, installedOrbs(), ChartOptions::current());
+        Compute.Compare2Worth(list, installedOrbs());
         synastry.add(sentences(tAnalysis(*one, kSynastry, env).Compare2(list, *other)));
     }
     for (auto* f : {&natal, &synastry}) {
@@ -337,14 +345,14 @@ TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
 
         const auto other = charts.next(QStringLiteral("Other %1").arg(i));
         tAspectsCollection pair;
-        Compute.Compare2(*natal, *other, pair);
-        Compute.Compare2Worth(pair);
+        Compute.Compare2(*natal, *other, pair, installedOrbs(), ChartOptions::current());
+        Compute.Compare2Worth(pair, installedOrbs());
         kinds[1].repeats.add(sentences(tAnalysis(*natal, defaultSection(AM_SYNASTRY), env).Compare2(pair, *other)));
 
         for (auto [kind, parms] : {std::pair{&kinds[2], year.get()}, std::pair{&kinds[3], twoMonths.get()}}) {
             tTransitsCollection trans;
-            tTransits().Calc(*natal, trans, *parms);
-            Compute.TransitsWorth(trans);
+            tTransits().Calc(*natal, trans, *parms, installedOrbs());
+            Compute.TransitsWorth(trans, installedOrbs());
             kind->repeats.add(sentences(tAnalysis(*natal, defaultSection(AM_TRANSITS), env).Transits(trans)));
         }
 
@@ -355,8 +363,8 @@ TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
         Compute.Calc_Chart(progressed);
         progressed.CHARTTYPE = 3;
         tAspectsCollection prog;
-        Compute.Compare2(*natal, progressed, prog);
-        Compute.CompareDayWorth(prog);
+        Compute.Compare2(*natal, progressed, prog, installedOrbs(), ChartOptions::current());
+        Compute.CompareDayWorth(prog, installedOrbs());
         kinds[4].repeats.add(
             sentences(tAnalysis(*natal, defaultSection(AM_COMPAREPROG), env).CompareProg(prog, progressed)));
 
@@ -390,8 +398,9 @@ TEST(Readings, AYearOfAllBodiesReadsEachContactOnce)
     for (int i = 0; i < 5; ++i) {
         const auto natal = setup.charts.next(QStringLiteral("Reader %1").arg(i));
         tTransitsCollection trans;
-        tTransits().Calc(*natal, trans, *parms);
-        Compute.TransitsWorth(trans);
+        const AspectOrbs orbs = installedOrbs();
+        tTransits().Calc(*natal, trans, *parms, orbs);
+        Compute.TransitsWorth(trans, orbs);
         ASSERT_GT(trans.Count(), 300);
         const QString page = tAnalysis(*natal, defaultSection(AM_TRANSITS), setup.env).Transits(trans);
         // The label without worth and date names the contact.

@@ -1,10 +1,12 @@
 // The text builder on generated data files: the data module's lookup and a
 // computed chart.
+#include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/AnalysisKinds.h"
 #include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
+#include "model/ChartOptions.h"
 #include "model/Formats.h"
 #include "storage/DataModuleFixture.h"
 #include "storage/Language.h"
@@ -153,8 +155,8 @@ TEST_F(AnalysisData, SynastryOfComputedCharts)
     brown.LT = 51.30;
     Compute.Calc_Chart(brown);
     tAspectsCollection list;
-    Compute.Compare2(chart, brown, list);
-    Compute.Compare2Worth(list);
+    Compute.Compare2(chart, brown, list, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
+    Compute.Compare2Worth(list, AspectOrbs::of(AspectOptions::current()));
 
     const QString page = tAnalysis(chart, program->Section(AM_SYNASTRY), program->Env()).Compare2(list, brown);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<h2>Aspects between the two charts</h2>")));

@@ -1,6 +1,7 @@
 #include "ChartFixture.h"
 #include "ModelPrinters.h"
 
+#include "model/ChartOptions.h"
 #include "model/Error.h"
 #include "model/Parms.h"
 #include "model/PlanetNames.h"
@@ -127,14 +128,14 @@ TEST(Chart, RetroFlagsNeedAnExistingObject)
 TEST(Chart, AspectTypesFallBackToTheOptions)
 {
     tChart chart;
-    EXPECT_EQ(chart.GetAspectTypes(), 3);  // the options' default
+    EXPECT_EQ(chart.GetAspectTypes(ChartOptions::current()), 3);  // the options' default
     FixedChartOptions options;
     options.aspectTypes = 15;
     {
         ScopedOptions pin(options);
-        EXPECT_EQ(chart.GetAspectTypes(), 15);
+        EXPECT_EQ(chart.GetAspectTypes(ChartOptions::current()), 15);
         chart.FASPECTTYPES = 7;
-        EXPECT_EQ(chart.GetAspectTypes(), 7);
+        EXPECT_EQ(chart.GetAspectTypes(ChartOptions::current()), 7);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ChartFixture.h"
 
+#include "model/ChartOptions.h"
 #include "model/Error.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(Houses, GetInHouse)
         tChart chart(source);
         setEqualCusps(chart, r.firstCusp);
         chart.SetPlanetLG(3, r.planet);
-        EXPECT_EQ(chart.GetPlanet(3)->GetInHouse(), r.house);
+        EXPECT_EQ(chart.GetPlanet(3)->GetInHouse(ChartOptions::current()), r.house);
     }
 }
 
@@ -64,7 +65,7 @@ TEST(Houses, NoHousesMeansNoHouse)
     setEqualCusps(chart, 0);
     chart.SetPlanetLG(3, 45);
     chart.HOUSETYPE = 255;
-    EXPECT_EQ(chart.GetPlanet(3)->GetInHouse(), -1);
+    EXPECT_EQ(chart.GetPlanet(3)->GetInHouse(ChartOptions::current()), -1);
 }
 
 TEST(Houses, GetHouseWithOrb)
@@ -92,11 +93,11 @@ TEST(Houses, GetHouseWithOrb)
         setEqualCusps(chart, 0);
         chart.SetHouseLG(r.house == 1 ? 12 : r.house - 1, r.cuspBefore);
         chart.SetHouseLG(r.house, r.cusp);
-        EXPECT_DOUBLE_EQ(chart.GetHouseWithOrb(r.house), r.expected);
+        EXPECT_DOUBLE_EQ(chart.GetHouseWithOrb(ChartOptions::current(), r.house), r.expected);
     }
     tChart chart(source);
-    EXPECT_THROW(chart.GetHouseWithOrb(0), RangeError);
-    EXPECT_THROW(chart.GetHouseWithOrb(13), RangeError);
+    EXPECT_THROW(chart.GetHouseWithOrb(ChartOptions::current(), 0), RangeError);
+    EXPECT_THROW(chart.GetHouseWithOrb(ChartOptions::current(), 13), RangeError);
 }
 
 TEST(Houses, SignNumber)

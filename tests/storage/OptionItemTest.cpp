@@ -1,5 +1,6 @@
 #include "storage/OptionItem.h"
 
+#include "calc/AspectOptions.h"
 #include "model/Error.h"
 #include "model/Formats.h"
 #include "storage/Language.h"
@@ -186,6 +187,30 @@ TEST_F(OptionItemTest, OrbsCombineObjectAndAspect)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+// The computations get the orbs as one value taken from the options before
+// they start; it answers as the options do.
+TEST_F(OptionItemTest, OrbsValueAnswersAsTheOptions)
+{
+    options->SetOrb(4, 0, 7);
+    options->SetOrb(0, 3, 3);
+    options->SetCompareOrb(4, 0, -7);
+    options->SetTransitOrb(13, 0, 4);
+    options->SetShowTransit(3, true);
+    options->SetShowTransit(5, false);
+    const AspectOrbs orbs = AspectOrbs::of(*options);
+    for (int32_t p = 0; p <= AspectOrbs::kObjects; ++p)
+        for (int32_t a = p == 0 ? 1 : 0; a <= AspectOrbs::kAspects; ++a) {
+            SCOPED_TRACE(testing::Message() << "object " << p << ", aspect " << a);
+            EXPECT_EQ(orbs.GetOrb(p, a), options->GetOrb(p, a));
+            EXPECT_EQ(orbs.GetCompareOrb(p, a), options->GetCompareOrb(p, a));
+            EXPECT_EQ(orbs.GetTransitOrb(p, a), options->GetTransitOrb(p, a));
+        }
+    for (int32_t a = 1; a <= AspectOrbs::kAspects; ++a) {
+        SCOPED_TRACE(testing::Message() << "aspect " << a);
+        EXPECT_EQ(orbs.GetShowTransit(a), options->GetShowTransit(a));
     }
 }
 

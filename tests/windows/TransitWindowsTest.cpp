@@ -2,12 +2,14 @@
 #include "WindowFixture.h"
 #include "../dialogs/EntryDialogs.h"
 
+#include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/PrevisionsDlg.h"
 #include "dialogs/TransChooseDlg.h"
 #include "dialogs/TransitsDlg.h"
 #include "interpretation/Analysis.h"
+#include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "support/ClickLink.h"
 #include "windows/CompareDayWindow.h"
@@ -145,7 +147,7 @@ TEST(TransitsWindow, TheCommandSearchesOnceWeighsAndShowsTheSections)
     EXPECT_EQ(w.PARMS.PERIOD, 2);
     ASSERT_GT(w.TRANS.Count(), 0);
     tTransitsCollection weighed = w.TRANS;
-    Compute.TransitsWorth(weighed);
+    Compute.TransitsWorth(weighed, AspectOrbs::of(AspectOptions::current()));
     const TDT first{2026, 3, 6, 0, 0}, last{2026, 5, 10, 0, 0};  // a day before, 2 x 32 days on
     for (int i = 0; i < w.TRANS.Count(); ++i) {
         const tTransitrec& t = w.TRANS[i];
@@ -552,7 +554,7 @@ TDT momentWithAnAspectOf(const tChart& chart, int32_t body, TDT start)
         day.DT = start;
         Compute.Calc_Chart(day);
         tAspectsCollection aspects;
-        Compute.CompareDay(chart, day, aspects);
+        Compute.CompareDay(chart, day, aspects, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
         for (const tAspectrec& a : aspects)
             if (a.PLANET2 == body)
                 return start;
