@@ -50,6 +50,7 @@
 #include "windows/NatalWindow.h"
 #include "windows/PrevisionsWindow.h"
 #include "windows/TransitsWindow.h"
+#include "windows/WindowKind.h"
 #include "windows/WindowServices.h"
 
 #include "ui_BaseWindow.h"
@@ -136,12 +137,6 @@ std::function<void(TBaseForm&)>& TBaseForm::FirstRunFlow()
 {
     static std::function<void(TBaseForm&)> flow;
     return flow;
-}
-
-std::function<void(TBaseForm&, int32_t)>& TBaseForm::WheelWindowOpener()
-{
-    static std::function<void(TBaseForm&, int32_t)> opener;
-    return opener;
 }
 
 tChart& TBaseForm::CopyChartToChart2()
@@ -795,24 +790,10 @@ void TBaseForm::Compare2()
     makeWindow<TCompare2Window>(this, CP);
 }
 
-std::function<void(WindowOwner*, const TChartParm&, int32_t)>& TBaseForm::PairWheelOpener()
-{
-    static std::function<void(WindowOwner*, const TChartParm&, int32_t)> opener;
-    return opener;
-}
-
-void TBaseForm::OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code)
-{
-    if (!PairWheelOpener())
-        notAvailable();
-    PairWheelOpener()(owner, pair, code);
-}
-
 void TBaseForm::DisplayGraph(int32_t code)
 {
-    if (!WheelWindowOpener())
-        notAvailable();
-    WheelWindowOpener()(*this, code);
+    const WindowKindRow& wheel = InstalledWindowKind(static_cast<WindowKind>(code));
+    ShowWindowKind(wheel, WindowRequest{.owner = owner_, .pair = CP});
 }
 
 void TBaseForm::NewChart()

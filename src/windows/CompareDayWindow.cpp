@@ -4,6 +4,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -78,12 +79,12 @@ void TCompareDayWindow::DisplayAnalysis()
 
 void TCompareDayWindow::DisplayGraph31()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayBiWheel);
 }
 
 void TCompareDayWindow::DisplayGraph32()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_US_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayUsBiWheel);
 }
 
 }  // namespace selvanta

@@ -1,6 +1,7 @@
 #include "windows/DerivedCompareWindow.h"
 
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 #include <utility>
 
@@ -41,12 +42,12 @@ void TDerivedCompareWindow::UpdateMenuItems()
 
 void TDerivedCompareWindow::DisplayGraph31()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayBiWheel);
 }
 
 void TDerivedCompareWindow::DisplayGraph32()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_US_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayUsBiWheel);
 }
 
 }  // namespace selvanta
