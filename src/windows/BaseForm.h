@@ -100,7 +100,12 @@ public:
     virtual QString Header();
     virtual QString Footer();
 
-    // Handlers the frame carries out itself.
+    // The menu commands. The frame's own (save, close, quit, tool bar, side
+    // menu, help panel, the wheel items' ticks) are in BaseForm.cpp; those
+    // that open dialogs and windows are in a file per menu: FileCommands,
+    // ChartCommands (Chart, Chart 2, Chart 3), ResultGraphCommands and
+    // TimeGraphCommands (Graphics), DatabaseCommands, OptionsCommands
+    // (Utilities), HelpCommands.
     // File New: the chart entry dialog on a chart of now at the default
     // place; on OK the options' zodiac and house system (unless no houses),
     // computed, in a modified natal window of the main form.
