@@ -7,45 +7,105 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "windows/NatalWindow.h"
+#include "windows/WindowKind.h"
 
+#include <array>
 #include <memory>
 
 namespace selvanta {
 
+namespace {
+
+template <class W>
+TBaseForm* onPair(const WindowRequest& r)
+{
+    return makeWindow<W>(r.owner, r.pair);
+}
+
+template <class W>
+TBaseForm* onValues(const WindowRequest& r)
+{
+    return makeWindow<W>(r.owner, r.pair, *r.plus, *r.minus);
+}
+
+TBaseForm* previsionsCurve(const WindowRequest& r)
+{
+    return makeWindow<TPrevGraphWindow>(r.owner, r.pair, *r.series);
+}
+
+template <class W>
+TBaseForm* fromStart(const WindowRequest& r)
+{
+    return makeWindow<W>(r.owner, r.pair, r.step, r.start);
+}
+
+TBaseForm* transitLineGraph(const WindowRequest& r)
+{
+    return makeWindow<TTransLineGraphWindow>(r.owner, r.pair, r.step, r.point);
+}
+
+using K = WindowKind;
+
+// Every graphic kind: its code, the text its caption starts with, how it opens.
+constexpr std::array kGraphWindowKinds = {
+    WindowKindRow{K::Wheel01, 175, onPair<TDaisyGraph01Window>},
+    WindowKindRow{K::Wheel02, 175, onPair<TDaisyGraph02Window>},
+    WindowKindRow{K::Wheel03, 175, onPair<TDaisyGraph03Window>},
+    WindowKindRow{K::Wheel04, 175, onPair<TDaisyGraph04Window>},
+    WindowKindRow{K::Wheel11, 175, onPair<TDaisyGraph11Window>},
+    WindowKindRow{K::Wheel12, 175, onPair<TDaisyGraph12Window>},
+    WindowKindRow{K::Wheel13, 175, onPair<TDaisyGraph13Window>},
+    WindowKindRow{K::Wheel14, 175, onPair<TDaisyGraph14Window>},
+    WindowKindRow{K::Wheel21, 175, onPair<TDaisyGraph21Window>},
+    WindowKindRow{K::Wheel22, 175, onPair<TDaisyGraph22Window>},
+    WindowKindRow{K::Wheel23, 175, onPair<TDaisyGraph23Window>},
+    WindowKindRow{K::Wheel24, 175, onPair<TDaisyGraph24Window>},
+    WindowKindRow{K::MidpointWheel, 175, onPair<TMidGraphWindow>},
+    WindowKindRow{K::MidpointUsWheel, 175, onPair<TUSMidGraphWindow>},
+    WindowKindRow{K::TransitsBiWheel, 75, onPair<tTransitsGWindow>},
+    WindowKindRow{K::TransitsUsBiWheel, 75, onPair<tTransitsGUSWindow>},
+    WindowKindRow{K::CompareDayBiWheel, 76, onPair<tCompareDayGWindow>},
+    WindowKindRow{K::CompareDayUsBiWheel, 76, onPair<tCompareDayGUSWindow>},
+    WindowKindRow{K::Compare2BiWheel, 78, onPair<tCompare2GWindow>},
+    WindowKindRow{K::Compare2UsBiWheel, 78, onPair<tCompare2GUSWindow>},
+    WindowKindRow{K::SideBySide, 102, onPair<TSideBySideWindow>},
+    WindowKindRow{K::UsSideBySide, 102, onPair<TUSSideBySideWindow>},
+    WindowKindRow{K::ValuePie, 90, onValues<TValuePieWindow>},
+    WindowKindRow{K::ValueBars, 90, onValues<TValueBarWindow>},
+    WindowKindRow{K::PrevisionsCurve, 77, previsionsCurve},
+    WindowKindRow{K::MoonPhases, 100, onPair<TMoonGraphWindow>},
+    WindowKindRow{K::AspectTable, 74, onPair<TAspectTableWindow>},
+    WindowKindRow{K::Clock, 98, fromStart<TClockWindow>},
+    WindowKindRow{K::LineGraph, 99, fromStart<TLineGraphWindow>},
+    WindowKindRow{K::TransitLineGraph, 101, transitLineGraph},
+};
+
+// The wheels and the two-chart graphics: the kinds a code opens on a pair alone.
+bool opensOnPair(WindowKind kind)
+{
+    return graphicCode(kind) < graphicCode(K::ValuePie);
+}
+
+}  // namespace
+
+std::span<const WindowKindRow> GraphWindowKinds()
+{
+    return kGraphWindowKinds;
+}
+
 TAstroGraphicWindow* CreateWheelWindow(WindowOwner* owner, const TChartParm& CP, int32_t code)
 {
-    switch (code) {
-    case 1: return makeWindow<TDaisyGraph01Window>(owner, CP);
-    case 2: return makeWindow<TDaisyGraph02Window>(owner, CP);
-    case 3: return makeWindow<TDaisyGraph03Window>(owner, CP);
-    case 4: return makeWindow<TDaisyGraph04Window>(owner, CP);
-    case 11: return makeWindow<TDaisyGraph11Window>(owner, CP);
-    case 12: return makeWindow<TDaisyGraph12Window>(owner, CP);
-    case 13: return makeWindow<TDaisyGraph13Window>(owner, CP);
-    case 14: return makeWindow<TDaisyGraph14Window>(owner, CP);
-    case 21: return makeWindow<TDaisyGraph21Window>(owner, CP);
-    case 22: return makeWindow<TDaisyGraph22Window>(owner, CP);
-    case 23: return makeWindow<TDaisyGraph23Window>(owner, CP);
-    case 24: return makeWindow<TDaisyGraph24Window>(owner, CP);
-    default: return nullptr;
-    }
+    if (!IsWheelCode(code))
+        return nullptr;
+    return CreatePairWindow(owner, CP, code);
 }
 
 TAstroGraphicWindow* CreatePairWindow(WindowOwner* owner, const TChartParm& pair, int32_t code)
 {
-    switch (code) {
-    case TBaseForm::MIDPOINT_WHEEL: return makeWindow<TMidGraphWindow>(owner, pair);
-    case TBaseForm::MIDPOINT_US_WHEEL: return makeWindow<TUSMidGraphWindow>(owner, pair);
-    case TBaseForm::TRANSITS_BIWHEEL: return makeWindow<tTransitsGWindow>(owner, pair);
-    case TBaseForm::TRANSITS_US_BIWHEEL: return makeWindow<tTransitsGUSWindow>(owner, pair);
-    case TBaseForm::COMPAREDAY_BIWHEEL: return makeWindow<tCompareDayGWindow>(owner, pair);
-    case TBaseForm::COMPAREDAY_US_BIWHEEL: return makeWindow<tCompareDayGUSWindow>(owner, pair);
-    case TBaseForm::COMPARE2_BIWHEEL: return makeWindow<tCompare2GWindow>(owner, pair);
-    case TBaseForm::COMPARE2_US_BIWHEEL: return makeWindow<tCompare2GUSWindow>(owner, pair);
-    case TBaseForm::SIDE_BY_SIDE: return makeWindow<TSideBySideWindow>(owner, pair);
-    case TBaseForm::US_SIDE_BY_SIDE: return makeWindow<TUSSideBySideWindow>(owner, pair);
-    default: return CreateWheelWindow(owner, pair, code);
-    }
+    const WindowKindRow* row = FindWindowKind(kGraphWindowKinds, static_cast<WindowKind>(code));
+    if (!row || !opensOnPair(row->kind))
+        return nullptr;
+    return static_cast<TAstroGraphicWindow*>(row->open(WindowRequest{.owner = owner, .pair = pair}));
 }
 
 void PrintWheel(const TChartParm& CP, int32_t code)
@@ -61,37 +121,14 @@ void PrintWheel(const TChartParm& CP, int32_t code)
 
 void InstallGraphWindows()
 {
-    TBaseForm::WheelWindowOpener() = [](TBaseForm& from, int32_t code) {
-        if (TAstroGraphicWindow* w = CreateWheelWindow(from.Owner(), from.CP, code))
-            w->show();
-    };
-    TBaseForm::PairWheelOpener() = [](WindowOwner* owner, const TChartParm& pair, int32_t code) {
-        if (TAstroGraphicWindow* w = CreatePairWindow(owner, pair, code))
-            w->show();
-    };
-    TBaseForm::ResultGraphOpeners& results = TBaseForm::ResultGraphs();
-    results.valuePie = [](TBaseForm& from, const tValueRec& plus, const tValueRec& minus) {
-        makeWindow<TValuePieWindow>(&from, from.CP, plus, minus)->show();
-    };
-    results.valueBars = [](TBaseForm& from, const tValueRec& plus, const tValueRec& minus) {
-        makeWindow<TValueBarWindow>(&from, from.CP, plus, minus)->show();
-    };
-    results.previsionsCurve = [](TBaseForm& from, const tPrevCollection& series) {
-        makeWindow<TPrevGraphWindow>(&from, from.CP, series)->show();
-    };
-    results.moonPhases = [](TBaseForm& from) { makeWindow<TMoonGraphWindow>(&from, from.CP)->show(); };
-    results.aspectTable = [](TBaseForm& from) { makeWindow<TAspectTableWindow>(&from, from.CP)->show(); };
-    TBaseForm::TimeGraphOpeners& time = TBaseForm::TimeGraphs();
-    time.clock = [](TBaseForm& from, int32_t step, const tParms& start) {
-        makeWindow<TClockWindow>(&from, from.CP, step, &start)->show();
-    };
-    time.lineGraph = [](TBaseForm& from, int32_t step, const tParms& start) {
-        makeWindow<TLineGraphWindow>(&from, from.CP, step, &start)->show();
-    };
-    time.transitLineGraph = [](TBaseForm& from, int32_t step, int32_t point) {
-        makeWindow<TTransLineGraphWindow>(&from, from.CP, step, point)->show();
-    };
+    InstallWindowKinds(kGraphWindowKinds);
     TNatalWindow::GraphPrinter() = [](const TChartParm& CP) { PrintWheel(CP, MainOptions->DEFAULTGRAPHIC); };
+}
+
+void UninstallGraphWindows()
+{
+    InstallWindowKinds({});
+    TNatalWindow::GraphPrinter() = nullptr;
 }
 
 }  // namespace selvanta

@@ -1,55 +1,14 @@
 #include "windows/BaseForm.h"
 
 #include "calc/Calc2.h"
-#include "dialogs/AboutBox.h"
-#include "dialogs/ChartDBDlg.h"
-#include "dialogs/FilterFieldDlg.h"
-#include "dialogs/ChartSetup.h"
-#include "dialogs/ChartTableDlg.h"
-#include "dialogs/CityFileDlg.h"
-#include "dialogs/CountryDlg.h"
-#include "dialogs/DateTimeDlg.h"
-#include "dialogs/SunReturnDlg.h"
-#include "dialogs/DisplayDlg.h"
 #include "dialogs/HelpDlg.h"
-#include "dialogs/HelpEdit.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
-#include "dialogs/LanguageDlg.h"
-#include "dialogs/NewChartDlg.h"
-#include "dialogs/OpenChartDlg.h"
-#include "dialogs/OptionsDlg.h"
-#include "dialogs/PageSetupDlg.h"
-#include "dialogs/PrevisionsDlg.h"
-#include "dialogs/StarFileDlg.h"
-#include "dialogs/StateFileDlg.h"
-#include "dialogs/TimeFileDlg.h"
-#include "dialogs/TransitsDlg.h"
-#include "interpretation/AnalyseDlg.h"
 #include "model/Chart.h"
-#include "model/DateFunctions.h"
-#include "model/Formats.h"
-#include "model/Parms.h"
 #include "platform/CommandGuard.h"
-#include "platform/DialogService.h"
 #include "platform/MessageService.h"
-#include "storage/ChartTableSql.h"
-#include "storage/Data.h"
-#include "storage/Globals.h"
-#include "storage/Language.h"
-#include "storage/Options.h"
 #include "windows/FrameTexts.h"
-#include "windows/AnalysisWindow.h"
-#include "windows/AspWindow.h"
-#include "windows/Compare2Window.h"
-#include "windows/CompareDayWindow.h"
-#include "windows/MoonReturnWindow.h"
-#include "windows/ProgressionWindow.h"
-#include "windows/SunReturnWindow.h"
-#include "windows/ListWindow.h"
-#include "windows/NatalWindow.h"
-#include "windows/PrevisionsWindow.h"
-#include "windows/TransitsWindow.h"
+#include "windows/WindowKind.h"
 #include "windows/WindowServices.h"
 
 #include "ui_BaseWindow.h"
@@ -136,12 +95,6 @@ std::function<void(TBaseForm&)>& TBaseForm::FirstRunFlow()
 {
     static std::function<void(TBaseForm&)> flow;
     return flow;
-}
-
-std::function<void(TBaseForm&, int32_t)>& TBaseForm::WheelWindowOpener()
-{
-    static std::function<void(TBaseForm&, int32_t)> opener;
-    return opener;
 }
 
 tChart& TBaseForm::CopyChartToChart2()
@@ -394,160 +347,9 @@ void TBaseForm::HelpBtnClick()
     ui->HelpPanel->setVisible(ui->HelpPanel->isHidden());
 }
 
-void TBaseForm::HelpHtmlHotClick(const QUrl& link)
-{
-    Thelpdlg::ShowModal(this, HelpLinkContext(link));
-}
-
-void TBaseForm::HelpItemClick()
-{
-    // Owned by this window's owner; the main form is no widget, so then it has none.
-    THelpEdit::ShowModal(dynamic_cast<QWidget*>(owner_));
-}
-
-void TBaseForm::Analysisfiles1Click()
-{
-    TAnalyseDlg::ShowModal(this);
-}
-
-void TBaseForm::SelvantaWindowsClick()
-{
-    TAboutBox::ShowModal(this);
-}
-
-void TBaseForm::Help1Click()
-{
-    Thelpdlg::ShowModal(this, 0);
-}
-
-namespace {
-
-// The main form that owns the windows File New and Open make.
-WindowOwner& mainForm()
-{
-    MainFormAccess* form = MainFormAccess::current();
-    if (!form)
-        throw SelvantaError("The main form is not available.");
-    return *form;
-}
-
-}  // namespace
-
-void TBaseForm::FileNewItemClick()
-{
-    tChart chart;
-    chart.DT = NowTDT();
-    chart.SEX = true;
-    chart.LT = MainOptions->LAT;
-    chart.LG = MainOptions->LONG;
-    chart.BIRTHPLACE = MainOptions->GetBirthPlace();
-    chart.COUNTRY = MainOptions->COUNTRY;
-    chart.STATE = MainOptions->STATE;
-    if (execAndFree(new TNewChartDlg(this, chart)) != QDialog::Accepted)
-        return;
-    chart.ZODIAC = MainOptions->ZODIAC;
-    if (chart.HOUSETYPE != NO_HOUSES)
-        chart.HOUSETYPE = MainOptions->HOUSETYPE;
-    Compute.Calc_Chart(chart);
-    CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, true);
-}
-
-namespace {
-
-void clearChartFilter()
-{
-    Data->ChartTable.SetFilterText(QString());
-    Data->ChartTable.SetFiltered(false);
-}
-
-}  // namespace
-
-namespace {
-
-// The open chart dialog on the chart table ordered by name, without a
-// filter; on OK the chosen row is loaded into chart. The table is left
-// without a filter whatever happens.
-bool chooseStoredChart(QWidget* owner, tChart& chart)
-{
-    TIBTable2& t = Data->ChartTable;
-    Data->PostChartEdit();
-    clearChartFilter();
-    t.SetIndexFieldNames(QStringLiteral("NAME"));
-    t.close();
-    t.open();
-    bool chosen = false;
-    try {
-        if (execAndFree(new TOpenChartDlg(owner)) == QDialog::Accepted) {
-            Data->LoadChart(chart);
-            chosen = true;
-        }
-    } catch (...) {
-        clearChartFilter();
-        throw;
-    }
-    clearChartFilter();
-    return chosen;
-}
-
-}  // namespace
-
-void TBaseForm::FileOpenItemClick()
-{
-    tChart chart;
-    if (chooseStoredChart(this, chart))
-        CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
-}
-
 QString TBaseForm::FrameCaption(const QString& chartTable)
 {
     return QStringLiteral("Selvanta 9.0 - ") + QFileInfo(chartTable).fileName();
-}
-
-void TBaseForm::DBSelectchartfileClick()
-{
-    tCTParms parms;
-    TIBTable2& t = Data->ChartTable;
-    Data->PostChartEdit();
-    if (!t.active())
-        t.open();
-    auto* dialog = new TChartTableDlg(this, parms);
-    dialog->SetTableNames(Data->ChartTableNames());
-    const bool ok = execAndFree(dialog) == QDialog::Accepted;
-    struct Commit {
-        ~Commit()
-        {
-            if (Data->ChartTrans.inTransaction())
-                Data->ChartTrans.commit();
-        }
-    } commit;
-    if (!ok || parms.S.trimmed().isEmpty())
-        return;
-    // Only the checked form of the name ever reaches a statement.
-    const QString name = normalizedChartTableName(parms.S);
-    if (name.isEmpty()) {
-        showMessage(this, QStringLiteral("Chart table"),
-                    QStringLiteral("\"%1\" is not a chart table name: use a letter followed by at most 26 "
-                                   "letters, digits or underscores.")
-                        .arg(parms.S.trimmed()),
-                    MsgIcon::Warning);
-        return;
-    }
-    bool exists = Data->ChartTableNames().contains(name);
-    if (!exists
-        && MessageService::current().ask(this, QStringLiteral("Create table"), QStringLiteral("Create ?"),
-                                         MsgIcon::Question, mbYes | mbNo)
-               == mbYes) {
-        QString why;
-        exists = Data->CreateChartTable(name, &why);
-        if (!exists)
-            showMessage(this, QStringLiteral("Create table"), why, MsgIcon::Warning);
-    }
-    if (!exists)
-        return;
-    MainOptions->SetDBCharts(name);
-    t.close();
-    t.SetTableName(name);
-    setWindowTitle(FrameCaption(name));
 }
 
 void TBaseForm::FileSaveItemClick()
@@ -560,21 +362,6 @@ void TBaseForm::FileSaveItemClick()
 void TBaseForm::FileCloseItemClick()
 {
     close();
-}
-
-void TBaseForm::PagesetupClick()
-{
-    execAndFree(new TPageSetupDlg(this));
-}
-
-void TBaseForm::PrintersetupClick()
-{
-    DialogService::current().printerSetup(this, tHtmlPanel::currentPrinter());
-}
-
-void TBaseForm::Button1Click()
-{
-    Data->RecalcAll();
 }
 
 void TBaseForm::ExitBtnClick()
@@ -597,17 +384,6 @@ void TBaseForm::SideMenu1Click()
     ui->SideMenu->setVisible(shown);
     item("SideMenu1")->setChecked(shown);
     WindowOptions::current().SetSideMenu(shown);
-}
-
-void TBaseForm::ResetOptionsClick()
-{
-    WindowOptions::current().ResetOptions();
-}
-
-void TBaseForm::SetupDisplay(int32_t displayType)
-{
-    // The main form is no widget: a dialog it owns has no parent.
-    execAndFree(new TDisplayDlg(dynamic_cast<QWidget*>(owner_), displayType));
 }
 
 void TBaseForm::DaisywheelClick(int32_t code)
@@ -633,206 +409,11 @@ void TBaseForm::GraphicBtnClick()
     DaisywheelClick(known ? code : 11);
 }
 
-void TBaseForm::DBEditchartfileClick()
-{
-    openChartEditor();
-}
-
-void TBaseForm::DBOpenchartfileClick()
-{
-    const QString filter = QStringLiteral("Chart files (*.db);;Chart files (*.4*)");
-    if (DialogService::current().openFileName(this, QString(), filter))
-        openChartEditor();
-}
-
-void TBaseForm::FilterChartFileClick()
-{
-    execAndFree(new TFilterFieldDlg(dynamic_cast<QWidget*>(owner_)));
-    openChartEditor();
-}
-
-void TBaseForm::openChartEditor()
-{
-    TIBTable2& t = Data->ChartTable;
-    if (!t.active())
-        t.open();
-    auto* editor = new TChartDBDlg(this, EditorUse::DatabaseMenu);
-    editor->OpenChart = [this](tChart& chart) { CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false); };
-    ShowModeless(editor);
-}
-
-void TBaseForm::DBCityClick()
-{
-    Data->CityTable.SetFiltered(false);
-    ShowModeless(new TCityFileDlg(this, QString(), 0, EditorUse::DatabaseMenu));
-}
-
-void TBaseForm::DBCountryClick()
-{
-    ShowModeless(new TCountryDlg(this, WindowOptions::current().GetLanguage(), EditorUse::DatabaseMenu));
-}
-
-void TBaseForm::DBStatesClick()
-{
-    ShowModeless(new TStateFileDlg(this, EditorUse::DatabaseMenu));
-}
-
-void TBaseForm::DBTimeFilesClick()
-{
-    ShowModeless(new TTimeFileDlg(this));
-}
-
-void TBaseForm::DBStarFileClick()
-{
-    ShowModeless(new TStarFileDlg(this, EditorUse::DatabaseMenu));
-}
-
-void TBaseForm::ChartSetupItemClick()
-{
-    execAndFree(new TChartSetup(this, nullptr));
-}
-
-void TBaseForm::SetPreferences()
-{
-    ShowPreferences();
-}
-
-int TBaseForm::ShowPreferences()
-{
-    // Hidden on close and kept with the window, as the chart-object settings it opens.
-    auto* dialog = new TOptionsDlg(this);
-    return DialogService::current().exec(*dialog);
-}
-
-void TBaseForm::Language1Click()
-{
-    auto* dialog = new TLanguageDlg(this);
-    DialogService::current().exec(*dialog);
-    if (!LText || !Data)
-        return;  // the program ended while the dialog was open
-    Data->DateFormat(Formats::current().shortDateFormat);
-    Data->SetLanguage(*LText);
-}
-
-
-void TBaseForm::CompareDayItemClick()
-{
-    tChart& day = CopyChartToChart2();
-    day.CHARTTYPE = CT_DAY;
-    tParms parms;
-    CHART->AssignToParms(parms);
-    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
-        return;
-    day.AssignParms(parms);
-    makeWindow<TCompareDayWindow>(this, CP);
-}
-
-void TBaseForm::MoonreturnItemClick()
-{
-    tChart& start = CopyChartToChart2();
-    start.CHARTTYPE = CT_LUNARRETURN;
-    tParms parms;
-    CHART->AssignToParms(parms);
-    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
-        return;
-    start.AssignParms(parms);
-    makeWindow<TMoonReturnWindow>(this, CP);
-}
-
-void TBaseForm::SunreturnItemClick()
-{
-    tParms parms;
-    const int32_t year = parms.DT.YEAR;
-    CHART->AssignToParms(parms);
-    parms.PERIOD = year - int32_t{CHART->DT.YEAR};
-    tChart& target = CopyChartToChart2();
-    if (execAndFree(new TSunReturnDlg(this, parms)) != QDialog::Accepted)
-        return;
-    target.AssignParms(parms);
-    makeWindow<TSunReturnWindow>(this, CP, parms.PERIOD);
-}
-
-void TBaseForm::ProgressionItemClick()
-{
-    // CopyChartToChart2 keeps a second chart of its own, never CHART itself.
-    tChart& target = CopyChartToChart2();
-    target.CHARTTYPE = CT_PROGRESSION;
-    tParms parms;
-    CHART->AssignToParms(parms);
-    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
-        return;
-    target.AssignParms(parms);
-    makeWindow<TProgressionWindow>(this, CP);
-}
-
-void TBaseForm::TransitsItemClick()
-{
-    tTransitParms parms;
-    CHART->AssignToParms(parms);
-    if (execAndFree(new TTransitsDlg(this, parms)) == QDialog::Accepted)
-        makeWindow<TTransitsWindow>(this, CP, parms);
-}
-
-void TBaseForm::PrevisionsItemClick()
-{
-    CopyChartToChart2();
-    tParms parms;  // today at 0:00
-    parms.BIRTHPLACE = CHART->BIRTHPLACE;
-    parms.STEP = 7;
-    parms.NUM = 12;
-    if (execAndFree(new TPrevisionsDlg(this, parms)) == QDialog::Accepted)
-        makeWindow<TPrevisionsWindow>(this, CP, parms);
-}
-
-void TBaseForm::Compare2()
-{
-    tChart& second = CopyChartToChart2();
-    Compute.Calc_Chart(second);
-    if (!chooseStoredChart(this, second))
-        return;
-    Data->ChartTrans.commit();
-    Compute.Calc_Chart(second);
-    makeWindow<TCompare2Window>(this, CP);
-}
-
-std::function<void(WindowOwner*, const TChartParm&, int32_t)>& TBaseForm::PairWheelOpener()
-{
-    static std::function<void(WindowOwner*, const TChartParm&, int32_t)> opener;
-    return opener;
-}
-
-void TBaseForm::OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code)
-{
-    if (!PairWheelOpener())
-        notAvailable();
-    PairWheelOpener()(owner, pair, code);
-}
 
 void TBaseForm::DisplayGraph(int32_t code)
 {
-    if (!WheelWindowOpener())
-        notAvailable();
-    WheelWindowOpener()(*this, code);
-}
-
-void TBaseForm::NewChart()
-{
-    makeWindow<TNatalWindow>(owner_, CP);
-}
-
-void TBaseForm::NewList()
-{
-    makeWindow<TListWindow>(owner_, CP);
-}
-
-void TBaseForm::NewAspects()
-{
-    makeWindow<TAspectsWindow>(owner_, CP);
-}
-
-void TBaseForm::NewAnalysis()
-{
-    makeWindow<TAnalysisWindow>(owner_, CP);
+    const WindowKindRow& wheel = InstalledWindowKind(static_cast<WindowKind>(code));
+    ShowWindowKind(wheel, WindowRequest{.owner = owner_, .pair = CP});
 }
 
 }  // namespace selvanta

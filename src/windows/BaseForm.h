@@ -24,7 +24,6 @@ class tChart;
 class tParms;
 class tHtmlPanel;
 struct tPrevisionRec;
-struct tValueRec;
 
 // The common top-level window: menus, tool bar, side menu and help panel,
 // its own computed copies of the chart pair, and the table of virtual
@@ -101,7 +100,12 @@ public:
     virtual QString Header();
     virtual QString Footer();
 
-    // Handlers the frame carries out itself.
+    // The menu commands. The frame's own (save, close, quit, tool bar, side
+    // menu, help panel, the wheel items' ticks) are in BaseForm.cpp; those
+    // that open dialogs and windows are in a file per menu: FileCommands,
+    // ChartCommands (Chart, Chart 2, Chart 3), ResultGraphCommands and
+    // TimeGraphCommands (Graphics), DatabaseCommands, OptionsCommands
+    // (Utilities), HelpCommands.
     // File New: the chart entry dialog on a chart of now at the default
     // place; on OK the options' zodiac and house system (unless no houses),
     // computed, in a modified natal window of the main form.
@@ -185,47 +189,6 @@ public:
     // Runs while the options have no default birthplace, at every
     // activation; installed by the start-up once its dialogs exist.
     static std::function<void(TBaseForm&)>& FirstRunFlow();
-    // Opens the wheel window of a daisy-wheel code for this window's pair;
-    // installed by the graphic windows, which live above this library.
-    static std::function<void(TBaseForm&, int32_t)>& WheelWindowOpener();
-    // Opens the wheel window of a code (11, 12, or one of the two-chart
-    // graphics below) on a given pair for owner, and shows it; installed by
-    // the graphic windows too. Not available until they are installed.
-    enum : int32_t {
-        MIDPOINT_WHEEL = 31,
-        MIDPOINT_US_WHEEL = 32,
-        TRANSITS_BIWHEEL = 41,
-        TRANSITS_US_BIWHEEL = 42,
-        COMPAREDAY_BIWHEEL = 43,
-        COMPAREDAY_US_BIWHEEL = 44,
-        COMPARE2_BIWHEEL = 45,
-        COMPARE2_US_BIWHEEL = 46,
-        SIDE_BY_SIDE = 51,
-        US_SIDE_BY_SIDE = 52,
-    };
-    static std::function<void(WindowOwner*, const TChartParm&, int32_t)>& PairWheelOpener();
-    static void OpenPairWheel(WindowOwner* owner, const TChartParm& pair, int32_t code);
-    // The result graphics a window opens for itself, each owned by it and
-    // shown; installed by the graphic windows. The windows copy what they
-    // are given.
-    struct ResultGraphOpeners {
-        std::function<void(TBaseForm&, const tValueRec& plus, const tValueRec& minus)> valuePie;
-        std::function<void(TBaseForm&, const tValueRec& plus, const tValueRec& minus)> valueBars;
-        std::function<void(TBaseForm&, const std::vector<tPrevisionRec>& series)> previsionsCurve;
-        std::function<void(TBaseForm&)> moonPhases;
-        std::function<void(TBaseForm&)> aspectTable;
-    };
-    static ResultGraphOpeners& ResultGraphs();
-    // The clock, the line graph and the transit line graph, each owned by
-    // the window it comes from and shown; installed by the graphic windows.
-    // Steps are in hours; point 0 follows every fixed point.
-    struct TimeGraphOpeners {
-        // The clock and the line graph start at the dialog's moment and place.
-        std::function<void(TBaseForm&, int32_t stepHours, const tParms& start)> clock;
-        std::function<void(TBaseForm&, int32_t stepHours, const tParms& start)> lineGraph;
-        std::function<void(TBaseForm&, int32_t stepHours, int32_t point)> transitLineGraph;
-    };
-    static TimeGraphOpeners& TimeGraphs();
 
     // Finds a named menu item, submenu or button of the frame.
     QAction* item(const char* name) const;

@@ -6,6 +6,7 @@
 #include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -49,12 +50,12 @@ void TCompare2Window::DisplayAnalysis()
 
 void TCompare2Window::DisplayGraph31()
 {
-    OpenPairWheel(this, CP, COMPARE2_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::Compare2BiWheel);
 }
 
 void TCompare2Window::DisplayGraph32()
 {
-    OpenPairWheel(this, CP, COMPARE2_US_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::Compare2UsBiWheel);
 }
 
 }  // namespace selvanta

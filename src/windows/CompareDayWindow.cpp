@@ -6,6 +6,7 @@
 #include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -81,12 +82,12 @@ void TCompareDayWindow::DisplayAnalysis()
 
 void TCompareDayWindow::DisplayGraph31()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayBiWheel);
 }
 
 void TCompareDayWindow::DisplayGraph32()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_US_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayUsBiWheel);
 }
 
 }  // namespace selvanta

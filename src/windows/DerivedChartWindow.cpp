@@ -8,6 +8,7 @@
 #include "model/Formats.h"
 #include "windows/PeriodAnalysisWindow.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 #include <utility>
 
@@ -101,12 +102,12 @@ QString TDerivedChartWindow::LongDate(const TDT& dt)
 
 void TDerivedChartWindow::DisplayGraph31()
 {
-    OpenPairWheel(Owner(), TChartParm{CHART, CHART2}, 11);
+    OpenPairWheel(Owner(), TChartParm{CHART, CHART2}, WindowKind::Wheel11);
 }
 
 void TDerivedChartWindow::DisplayGraph32()
 {
-    OpenPairWheel(Owner(), TChartParm{CHART, CHART2}, 12);
+    OpenPairWheel(Owner(), TChartParm{CHART, CHART2}, WindowKind::Wheel12);
 }
 
 }  // namespace selvanta

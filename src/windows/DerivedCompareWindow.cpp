@@ -3,6 +3,7 @@
 #include "calc/AspectOptions.h"
 #include "model/ChartOptions.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 #include <utility>
 
@@ -44,12 +45,12 @@ void TDerivedCompareWindow::UpdateMenuItems()
 
 void TDerivedCompareWindow::DisplayGraph31()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayBiWheel);
 }
 
 void TDerivedCompareWindow::DisplayGraph32()
 {
-    OpenPairWheel(this, CP, COMPAREDAY_US_BIWHEEL);
+    OpenPairWheel(this, CP, WindowKind::CompareDayUsBiWheel);
 }
 
 }  // namespace selvanta

@@ -4,6 +4,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 #include <utility>
 
@@ -59,12 +60,12 @@ void TMidpointsWindow::DisplayHeader()
 
 void TMidpointsWindow::DisplayGraph31()
 {
-    OpenPairWheel(this, TChartParm{CHART, CHART2}, MIDPOINT_WHEEL);
+    OpenPairWheel(this, TChartParm{CHART, CHART2}, WindowKind::MidpointWheel);
 }
 
 void TMidpointsWindow::DisplayGraph32()
 {
-    OpenPairWheel(this, TChartParm{CHART, CHART2}, MIDPOINT_US_WHEEL);
+    OpenPairWheel(this, TChartParm{CHART, CHART2}, WindowKind::MidpointUsWheel);
 }
 
 }  // namespace selvanta

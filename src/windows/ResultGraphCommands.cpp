@@ -13,53 +13,37 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 #include <QDialog>
 
 namespace selvanta {
 
-TBaseForm::ResultGraphOpeners& TBaseForm::ResultGraphs()
-{
-    static ResultGraphOpeners openers;
-    return openers;
-}
-
-namespace {
-
-template <class Opener>
-const Opener& installed(const Opener& opener)
-{
-    if (!opener)
-        throw NotAvailableError();
-    return opener;
-}
-
-}  // namespace
-
 void TBaseForm::ValuePieGraph()
 {
-    const auto& open = installed(ResultGraphs().valuePie);
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::ValuePie);
     tValueRec plus, minus;
     sections::lifeAreaTotals(*CHART, plus, minus);
-    open(*this, plus, minus);
+    ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .plus = &plus, .minus = &minus});
 }
 
 void TBaseForm::ValueBarGraph()
 {
-    const auto& open = installed(ResultGraphs().valueBars);
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::ValueBars);
     tValueRec plus, minus;
     sections::lifeAreaTotals(*CHART, plus, minus);
-    open(*this, plus, minus);
+    ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .plus = &plus, .minus = &minus});
 }
 
 void TBaseForm::OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series)
 {
-    installed(ResultGraphs().previsionsCurve)(*this, series);
+    ShowWindowKind(InstalledWindowKind(WindowKind::PrevisionsCurve),
+                   WindowRequest{.owner = this, .pair = CP, .series = &series});
 }
 
 void TBaseForm::PrevGraph()
 {
-    const auto& open = installed(ResultGraphs().previsionsCurve);
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::PrevisionsCurve);
     tChart& day = CopyChartToChart2();
     day.DT = NowTDT();
     tAspectsCollection aspects;
@@ -69,24 +53,24 @@ void TBaseForm::PrevGraph()
         series.push_back(PrevisionStep(Compute, *CHART, day, aspects, orbs, ChartOptions::current()));
         day.DT.addDays(1);
     }
-    open(*this, series);
+    ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .series = &series});
 }
 
 void TBaseForm::MoonGraph()
 {
-    const auto& open = installed(ResultGraphs().moonPhases);
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::MoonPhases);
     tChart& moment = CopyChartToChart2();
     tParms parms;
     CHART->AssignToParms(parms);
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
         return;
     moment.AssignParms(parms);
-    open(*this);
+    ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP});
 }
 
 void TBaseForm::Aspectgrid1Click()
 {
-    installed(ResultGraphs().aspectTable)(*this);
+    ShowWindowKind(InstalledWindowKind(WindowKind::AspectTable), WindowRequest{.owner = this, .pair = CP});
 }
 
 }  // namespace selvanta

@@ -10,16 +10,11 @@
 #include "platform/DialogService.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
+#include "windows/WindowKind.h"
 
 #include <QDialog>
 
 namespace selvanta {
-
-TBaseForm::TimeGraphOpeners& TBaseForm::TimeGraphs()
-{
-    static TimeGraphOpeners openers;
-    return openers;
-}
 
 namespace {
 
@@ -42,22 +37,18 @@ bool askStep(TBaseForm& window, tParms& parms, int32_t step, TClockDlg::StepKind
 
 void TBaseForm::Clock()
 {
-    const auto& open = TimeGraphs().clock;
-    if (!open)
-        throw NotAvailableError();
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::Clock);
     tParms parms;
     if (askStep(*this, parms, 1, TClockDlg::StepKind::ClockHours))
-        open(*this, parms.STEP, parms);
+        ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .step = parms.STEP, .start = &parms});
 }
 
 void TBaseForm::LineGraph()
 {
-    const auto& open = TimeGraphs().lineGraph;
-    if (!open)
-        throw NotAvailableError();
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::LineGraph);
     tParms parms;
     if (askStep(*this, parms, 7, TClockDlg::StepKind::LineGraphDays))
-        open(*this, parms.STEP * 24, parms);
+        ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .step = parms.STEP * 24, .start = &parms});
 }
 
 }  // namespace selvanta

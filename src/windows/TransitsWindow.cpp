@@ -18,6 +18,7 @@
 #include "windows/NatalWindow.h"
 #include "windows/SectionMarkup.h"
 #include "windows/TransAnalysisWindow.h"
+#include "windows/WindowKind.h"
 
 #include <algorithm>
 #include <vector>
@@ -170,9 +171,7 @@ void TTransitsWindow::NewAnalysis()
 
 void TTransitsWindow::TransitsGraph()
 {
-    const auto& open = TimeGraphs().transitLineGraph;
-    if (!open)
-        throw NotAvailableError();
+    const WindowKindRow& open = InstalledWindowKind(WindowKind::TransitLineGraph);
     tChart& moving = CopyChartToChart2();
     moving.NAME.clear();
     moving.FIRSTNAME.clear();
@@ -187,7 +186,7 @@ void TTransitsWindow::TransitsGraph()
     moving.DT = PARMS.DT;
     Data->FindAdjust(moving);
     Compute.Calc_Chart(moving);
-    open(*this, PARMS.STEP, PARMS.PLANET);
+    ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .step = PARMS.STEP, .point = PARMS.PLANET});
 }
 
 void TTransitsWindow::LineGraph()
@@ -198,25 +197,25 @@ void TTransitsWindow::LineGraph()
 void TTransitsWindow::DisplayGraph31()
 {
     if (ChooseMoment(false))
-        OpenPairWheel(this, CP, TRANSITS_BIWHEEL);
+        OpenPairWheel(this, CP, WindowKind::TransitsBiWheel);
 }
 
 void TTransitsWindow::DisplayGraph32()
 {
     if (ChooseMoment(true))
-        OpenPairWheel(this, CP, TRANSITS_US_BIWHEEL);
+        OpenPairWheel(this, CP, WindowKind::TransitsUsBiWheel);
 }
 
 void TTransitsWindow::SideBySide()
 {
     if (ChooseMoment(true))
-        OpenPairWheel(this, CP, SIDE_BY_SIDE);
+        OpenPairWheel(this, CP, WindowKind::SideBySide);
 }
 
 void TTransitsWindow::SideBySideUS()
 {
     if (ChooseMoment(true))
-        OpenPairWheel(this, CP, US_SIDE_BY_SIDE);
+        OpenPairWheel(this, CP, WindowKind::UsSideBySide);
 }
 
 bool TTransitsWindow::ChooseMoment(bool transitType)

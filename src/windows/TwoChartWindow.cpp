@@ -8,6 +8,7 @@
 #include "windows/MidpointsWindow.h"
 #include "windows/NatalWindow.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 #include "ui_BaseWindow.h"
 
@@ -49,12 +50,12 @@ void TTwoChartWindow::SecondChart()
 
 void TTwoChartWindow::SideBySide()
 {
-    OpenPairWheel(this, CP, SIDE_BY_SIDE);
+    OpenPairWheel(this, CP, WindowKind::SideBySide);
 }
 
 void TTwoChartWindow::SideBySideUS()
 {
-    OpenPairWheel(this, CP, US_SIDE_BY_SIDE);
+    OpenPairWheel(this, CP, WindowKind::UsSideBySide);
 }
 
 tChart& TTwoChartWindow::Chart2() const

@@ -57,11 +57,7 @@ public:
     ~GraphWindowEnv()
     {
         owner.destroyOwnedWindows();
-        TBaseForm::WheelWindowOpener() = nullptr;
-        TBaseForm::PairWheelOpener() = nullptr;
-        TBaseForm::ResultGraphs() = {};
-        TBaseForm::TimeGraphs() = {};
-        TNatalWindow::GraphPrinter() = nullptr;
+        UninstallGraphWindows();
         WindowOptions::install(prev_.options);
         WindowTexts::install(prev_.texts);
         ChartStore::install(prev_.store);

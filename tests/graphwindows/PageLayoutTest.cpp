@@ -168,10 +168,10 @@ std::vector<Kind> wheelKinds()
         kinds.push_back({"wheel " + std::to_string(code),
                          [code](GraphWindowEnv& env, Charts& c) { return wheel(env, c, code); }});
     const std::pair<const char*, int32_t> pairs[] = {
-        {"bi-wheel", TBaseForm::COMPARE2_BIWHEEL},
-        {"bi-wheel 2", TBaseForm::COMPARE2_US_BIWHEEL},
-        {"side by side", TBaseForm::SIDE_BY_SIDE},
-        {"side by side 2", TBaseForm::US_SIDE_BY_SIDE},
+        {"bi-wheel", graphicCode(WindowKind::Compare2BiWheel)},
+        {"bi-wheel 2", graphicCode(WindowKind::Compare2UsBiWheel)},
+        {"side by side", graphicCode(WindowKind::SideBySide)},
+        {"side by side 2", graphicCode(WindowKind::UsSideBySide)},
     };
     for (const auto& [name, code] : pairs)
         kinds.push_back({name, [code](GraphWindowEnv& env, Charts& c) { return pair(env, c, code); }});

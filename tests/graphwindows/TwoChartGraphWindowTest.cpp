@@ -221,9 +221,10 @@ TEST(TwoChartGraphics, APairWithoutASecondChartIsRefused)
 {
     GraphWindowEnv env;
     const auto chart = env.chart();
-    for (int32_t code : {TBaseForm::TRANSITS_BIWHEEL, TBaseForm::TRANSITS_US_BIWHEEL, TBaseForm::COMPAREDAY_BIWHEEL,
-                         TBaseForm::COMPAREDAY_US_BIWHEEL, TBaseForm::COMPARE2_BIWHEEL, TBaseForm::COMPARE2_US_BIWHEEL,
-                         TBaseForm::SIDE_BY_SIDE, TBaseForm::US_SIDE_BY_SIDE}) {
+    using K = WindowKind;
+    for (WindowKind kind : {K::TransitsBiWheel, K::TransitsUsBiWheel, K::CompareDayBiWheel, K::CompareDayUsBiWheel,
+                            K::Compare2BiWheel, K::Compare2UsBiWheel, K::SideBySide, K::UsSideBySide}) {
+        const int32_t code = graphicCode(kind);
         SCOPED_TRACE(code);
         try {
             CreatePairWindow(&env.owner, TChartParm{chart.get(), nullptr}, code);
@@ -255,7 +256,7 @@ TEST(TwoChartGraphics, SideBySidePrintsLikeASquarePage)
         return file;
     };
     const QString square = print(QStringLiteral("square.pdf"), 1);
-    for (int32_t code : {TBaseForm::SIDE_BY_SIDE, TBaseForm::US_SIDE_BY_SIDE}) {
+    for (int32_t code : {graphicCode(WindowKind::SideBySide), graphicCode(WindowKind::UsSideBySide)}) {
         SCOPED_TRACE(code);
         const QString file = print(QStringLiteral("sidebyside-%1.pdf").arg(code), code);
         const PdfPage page = pdfPage(file);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/ChartParm.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace selvanta {
+
+class TBaseForm;
+class WindowOwner;
+class tParms;
+struct tPrevisionRec;
+struct tValueRec;
+
+// The graphic window kinds a command opens. The single wheels and the
+// two-chart graphics keep the codes the options store as the default
+// graphic (1..4, 11..14, 21..24) and the frame's items name (31, 32).
+enum class WindowKind : int32_t {
+    Wheel01 = 1,
+    Wheel02 = 2,
+    Wheel03 = 3,
+    Wheel04 = 4,
+    Wheel11 = 11,
+    Wheel12 = 12,
+    Wheel13 = 13,
+    Wheel14 = 14,
+    Wheel21 = 21,
+    Wheel22 = 22,
+    Wheel23 = 23,
+    Wheel24 = 24,
+    MidpointWheel = 31,
+    MidpointUsWheel = 32,
+    TransitsBiWheel = 41,
+    TransitsUsBiWheel = 42,
+    CompareDayBiWheel = 43,
+    CompareDayUsBiWheel = 44,
+    Compare2BiWheel = 45,
+    Compare2UsBiWheel = 46,
+    SideBySide = 51,
+    UsSideBySide = 52,
+    ValuePie = 61,
+    ValueBars = 62,
+    PrevisionsCurve = 63,
+    MoonPhases = 64,
+    AspectTable = 65,
+    Clock = 71,
+    LineGraph = 72,
+    TransitLineGraph = 73,
+};
+
+// The code of a kind, as the options store it.
+constexpr int32_t graphicCode(WindowKind kind)
+{
+    return static_cast<int32_t>(kind);
+}
+
+// A single wheel's code (the Graphics menu's twelve radio items).
+bool IsWheelCode(int32_t code);
+
+// What a kind is opened with: always its owner and chart pair, then what
+// the kind needs of the rest. Nothing is kept: the windows copy it.
+struct WindowRequest {
+    WindowOwner* owner = nullptr;
+    TChartParm pair{};
+    const tValueRec* plus = nullptr;  // life-area values
+    const tValueRec* minus = nullptr;
+    const std::vector<tPrevisionRec>* series = nullptr;  // previsions curve
+    int32_t step = 0;                                    // time graphs, in hours
+    const tParms* start = nullptr;                       // clock and line graph
+    int32_t point = 0;                                   // transit line graph; 0 follows every point
+};
+
+// A row of the window-kind table: the kind, the language text its caption
+// starts with, and how it opens (built and given to the request's owner,
+// not shown).
+struct WindowKindRow {
+    WindowKind kind;
+    int32_t titleText;
+    TBaseForm* (*open)(const WindowRequest& request);
+};
+
+// The rows of a table by kind; nullptr for a kind it has no row for.
+const WindowKindRow* FindWindowKind(std::span<const WindowKindRow> rows, WindowKind kind);
+
+// The graphic kinds live above this library: the program installs their
+// table once at start-up (an empty table uninstalls it). Until then every
+// kind is not available.
+void InstallWindowKinds(std::span<const WindowKindRow> rows);
+// The installed row of a kind; NotAvailableError without one.
+const WindowKindRow& InstalledWindowKind(WindowKind kind);
+// Opens the row's window for the request and shows it.
+TBaseForm& ShowWindowKind(const WindowKindRow& row, const WindowRequest& request);
+// A two-chart graphic or a wheel on a pair, owned by owner and shown.
+void OpenPairWheel(WindowOwner* owner, const TChartParm& pair, WindowKind kind);
+
+}  // namespace selvanta
