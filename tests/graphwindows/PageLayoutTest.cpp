@@ -427,14 +427,11 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
                  besideAngles(*second);
          }},
     };
-    // Where a stellium's block of glyphs meets a cusp label, and in the
-    // second-style bi-wheel and the side-by-side wheels, labels still touch
-    // glyphs: left out until those rings are mended.
+    // In the second-style bi-wheel and side-by-side wheels angle labels
+    // still touch sign glyphs: left out until those rings are mended.
     const std::set<std::string> pending = {
-        "wheel 1 / stellium", "wheel 11 / stellium", "wheel 21 / stellium", "bi-wheel / stellium",
-        "bi-wheel 2 / stellium", "side by side / stellium", "side by side 2 / stellium", "clock / stellium",
-        "wheel 21 / beside angles", "bi-wheel 2 / beside angles", "side by side / beside angles",
-        "side by side 2 / beside angles",
+        "bi-wheel 2 / stellium", "side by side 2 / stellium",
+        "bi-wheel 2 / beside angles", "side by side 2 / beside angles",
     };
     for (const Arrangement& arrangement : arrangements)
     for (const Kind& kind : everyPageKind()) {
