@@ -101,20 +101,62 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
             largest = std::max({largest, double(box.x), double(box.y)});
             most = {std::max(most.x, box.x), std::max(most.y, box.y)};
         }
-    // The wheel's angle and cusp labels that stand in the ring's way stay
-    // put and the glyphs keep clear of them.
+    // The pointers run between these radii: out from the true degree, then
+    // across to the glyph on the ring.
+    double lowest = r, highest = r;
+    for (const tSpreadRec& rec : shown)
+        for (const IntPoint& p : {rec.PLANET->STARTPOINT, rec.PLANET->STARTPOINT2}) {
+            const double at = std::hypot(double(p.x), double(p.y));
+            lowest = std::min(lowest, at);
+            highest = std::max(highest, at);
+        }
+    // A label steps out only as far as the widest square about the wheel
+    // that the page holds (side by side, its half of the page); else it
+    // stays where it is.
+    auto stepOut = [](tCuspElement& cusp, double to) {
+        int64_t x = 0, y = 0;
+        for (const tElement* p = cusp.PARENT; p; p = p->PARENT) {
+            x += p->CENTER.x;
+            y += p->CENTER.y;
+        }
+        const double room = std::min({x, y, 10000 - x, 10000 - y});
+        const IntPoint at = WheelPoint(to, cusp.Angle());
+        const IntPoint box = cusp.LabelBox();
+        if (std::abs(at.x) + box.x / 2.0 > room || std::abs(at.y) + box.y / 2.0 > room)
+            return false;
+        cusp.MoveLabel(to);
+        return true;
+    };
+    // A label among the pointers over a glyph's true degree, which that
+    // glyph's pointer runs through, steps outside them. The other angle and
+    // cusp labels that stand in the ring's way stay put, and the glyphs keep
+    // clear of them.
     std::vector<tCuspElement*> labels;
     if (!glyphs.empty() && glyphs.front()->PARENT)
         for (const auto& child : glyphs.front()->PARENT->ELEMENTS) {
             auto* cusp = dynamic_cast<tCuspElement*>(child.get());
-            if (cusp && cusp->VISIBLE
-                && std::fabs(cusp->LabelRadius() - r) < radialClearance(most, cusp->LabelBox(), cusp->Angle()))
+            if (!cusp || !cusp->VISIBLE)
+                continue;
+            const double at = cusp->LabelRadius();
+            const IntPoint box = cusp->LabelBox();
+            const double a = cusp->Angle();
+            const double across = BoxesApart(box, IntPoint{}, std::sin(a), std::cos(a));
+            const double along = BoxesApart(box, IntPoint{}, std::cos(a), std::sin(a));
+            auto under = [&](const tSpreadRec& rec) {
+                const double apart = std::remainder(rec.PLANET->PLANET->GetLong() - cusp->HOUSE->GetLong(), 360.0);
+                return std::fabs(apart) * std::numbers::pi / 180 * at < across;
+            };
+            if (at - along < highest && at + along > lowest && std::any_of(shown.begin(), shown.end(), under)
+                && stepOut(*cusp, std::max(r + radialClearance(most, box, a), highest + along)))
+                continue;
+            if (std::fabs(at - r) < radialClearance(most, box, a))
                 labels.push_back(cusp);
         }
     // Where two labels leave too little room for the glyphs between them,
     // one of them steps outside the ring along its own line (so it still
-    // marks its degree; inside, the signs and the pointers are in the way)
-    // and the glyphs spread again.
+    // marks its degree; inside, the signs and the pointers are in the way;
+    // where the page has no room, the glyphs pass over it) and the glyphs
+    // spread again.
     bool fits = false;
     for (;;) {
         list.ITEMS = shown;
@@ -134,7 +176,7 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
             break;
         tCuspElement* cusp = moved->LABEL;
         const double away = radialClearance(most, moved->BOX, cusp->Angle());
-        cusp->MoveLabel(r + away);
+        stepOut(*cusp, r + away);
         labels.erase(std::find(labels.begin(), labels.end(), cusp));
     }
     // The list keeps the glyphs only.
