@@ -17,6 +17,7 @@
 #include "storage/Options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace selvanta {
@@ -55,6 +56,16 @@ IntPoint tCuspElement::LabelBox() const
         return {roundEven(width), roundEven(1.2 * glyph)};
     const int32_t Y = LabelOffset(HOUSE->FONTSIZE, STEP, ScreenPixelsPerInch(), 720);
     return {roundEven(std::max(width, 0.64 * degree * 4)), roundEven(2.0 * Y + 0.6 * (glyph + degree))};
+}
+
+double tCuspElement::LabelRadius() const
+{
+    return std::hypot(double(CENTER.x), double(CENTER.y));
+}
+
+void tCuspElement::MoveLabel(double r)
+{
+    CENTER = WheelPoint(r, Angle());
 }
 
 double tCuspElement::OrbAngle() const

@@ -41,6 +41,10 @@ public:
     // a glyph box (tGPlanet::GlyphBox): what the glyphs' spreading keeps
     // clear of.
     IntPoint LabelBox() const;
+    // The label's distance from the wheel's centre, and moving it there
+    // along its own line.
+    double LabelRadius() const;
+    void MoveLabel(double r);
 
 protected:
     tCuspElement(tChartElement* AOwner, tPlanet* AHouse, double AR1, double AR2, double AASPD);

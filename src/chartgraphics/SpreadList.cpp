@@ -16,28 +16,20 @@ constexpr double kFixedGap = 300;  // 3 degrees, in hundredths
 constexpr double kFull = 36000;
 constexpr double kRad = std::numbers::pi / 18000;  // radians per hundredth of a degree
 
-// The angle (hundredths) two neighbouring glyphs (or a glyph and a fixed
-// label) need between them on a ring of radius R around the angle of `mid`. Boxes side by side need their mean
-// width across, stacked ones their mean height down; along the circle the
-// cheaper of the two counts, with a tenth to spare.
 IntPoint boxOf(const tSpreadRec& r)
 {
     return r.PLANET ? r.PLANET->GlyphBox() : r.BOX;
 }
 
+// The angle (hundredths) two neighbouring glyphs (or a glyph and a fixed
+// label) need between them on a ring of radius R around the angle of `mid`.
 double gapBetween(const tSpreadRec& a, const tSpreadRec& b, double aspd, double mid, double R)
 {
-    if ((!a.PLANET && !b.PLANET) || R <= 0)
+    if ((!a.PLANET && !a.LABEL && !b.PLANET && !b.LABEL) || R <= 0)
         return kFixedGap;
-    const IntPoint boxA = boxOf(a);
-    const IntPoint boxB = boxOf(b);
-    const double w = (boxA.x + boxB.x) / 2.0;
-    const double h = (boxA.y + boxB.y) / 2.0;
+    // Along the circle a glyph at wheel angle t moves by (sin t, cos t).
     const double angle = mid * kRad - aspd;
-    const double s = std::fabs(std::sin(angle));
-    const double c = std::fabs(std::cos(angle));
-    const double inf = std::numeric_limits<double>::infinity();
-    const double chord = 1.1 * std::min(s > 1e-9 ? w / s : inf, c > 1e-9 ? h / c : inf);
+    const double chord = BoxesApart(boxOf(a), boxOf(b), std::sin(angle), std::cos(angle));
     if (chord >= 2 * R)
         return kFull / 2;
     return 2 * std::asin(chord / (2 * R)) / kRad;
@@ -91,6 +83,16 @@ std::vector<double> placeInLine(const std::vector<double>& u, const std::vector<
 }
 
 }  // namespace
+
+double BoxesApart(IntPoint a, IntPoint b, double dx, double dy)
+{
+    const double w = (a.x + b.x) / 2.0;
+    const double h = (a.y + b.y) / 2.0;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double x = std::fabs(dx);
+    const double y = std::fabs(dy);
+    return 1.1 * std::min(x > 1e-9 ? w / x : inf, y > 1e-9 ? h / y : inf);
+}
 
 std::vector<double> SpreadAlongLine(const std::vector<double>& u, const std::vector<double>& gaps, double lo,
                                     double hi)
@@ -146,7 +148,15 @@ bool tSpreadList::SpreadPositions(double R)
         double d = placed[j] - placed[i];
         if (j == 0)
             d += kFull;
-        return gapBetween(ITEMS[i], ITEMS[j], aspd, placed[i] + d / 2, R);
+        const double gap = gapBetween(ITEMS[i], ITEMS[j], aspd, placed[i] + d / 2, R);
+        if (!ITEMS[i].LABEL || !ITEMS[j].LABEL)
+            return gap;
+        // Two labels side by side push each other no further apart than
+        // they stand.
+        double apart = ITEMS[j].POS - ITEMS[i].POS;
+        if (j == 0)
+            apart += kFull;
+        return std::min(gap, apart);
     };
     // The gaps depend on where along the ring the glyphs end up: a few
     // rounds settle them.
@@ -172,7 +182,7 @@ bool tSpreadList::SpreadPositions(double R)
             const size_t i = (cut + k) % n;
             u[k] = truePos[i] + (i < cut ? kFull : 0);
             g[k] = gaps[i];
-            fixed[k] = !ITEMS[i].PLANET;
+            fixed[k] = ITEMS[i].LABEL != nullptr;
         }
         std::vector<double> p;
         fits = total < kFull;

@@ -7,6 +7,7 @@
 
 namespace selvanta {
 
+class tCuspElement;
 class tGPlanet;
 
 // One glyph whose position is being spread: its working longitude in
@@ -14,9 +15,12 @@ class tGPlanet;
 struct tSpreadRec {
     int32_t POS = 0;
     tGPlanet* PLANET = nullptr;  // not owned
-    // Without a glyph: a label that stays where it is (an angle's or a
-    // cusp's) and takes room the size of BOX, as a glyph box.
+    // Without a glyph: a cusp's label (LABEL) that stays where it is and
+    // takes room the size of BOX, as a glyph box. Only where the glyphs
+    // between two labels need more room than the labels leave do the two
+    // move (apart, sharing the shortfall).
     IntPoint BOX{};
+    tCuspElement* LABEL = nullptr;  // not owned
 };
 
 // Positions u (ascending) moved as little as possible so that at least
@@ -24,6 +28,12 @@ struct tSpreadRec {
 // room allows): the wheels' spreading along a straight edge.
 std::vector<double> SpreadAlongLine(const std::vector<double>& u, const std::vector<double>& gaps, double lo,
                                     double hi);
+
+// How far two boxes (width, height) must stand apart along the direction
+// (dx, dy) so that neither covers the other: boxes side by side need their
+// mean width across, stacked ones their mean height down; the cheaper of
+// the two counts, with a tenth to spare.
+double BoxesApart(IntPoint a, IntPoint b, double dx, double dy);
 
 // -1, 0 or 1 as Item1's POS is below, equal to or above Item2's.
 int Compare(const tSpreadRec& Item1, const tSpreadRec& Item2);
@@ -39,7 +49,7 @@ public:
     // Ascending POS; equal positions in no defined order.
     void SortOut();
     // Spreads the sorted list for a ring of radius R and places every glyph
-    // on it at its working position; the fixed labels keep theirs. False when the ring is too small for
+    // on it at its working position. False when the ring is too small for
     // them all (they then share it out evenly).
     bool Spread(double R);
     // The spreading alone. Neighbours keep the room their glyph boxes need

@@ -80,35 +80,112 @@ void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, doubl
     }
 }
 
+namespace {
+
+// How far (logical units) a label at wheel angle a must stand from a ring
+// along the line from the centre, (-cos a, sin a), to clear a glyph box on it.
+double radialClearance(IntPoint glyph, IntPoint label, double a)
+{
+    return BoxesApart(glyph, label, std::cos(a), std::sin(a));
+}
+
+}  // namespace
+
 void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double r, double within)
 {
-    list.ITEMS.clear();
+    std::vector<tSpreadRec> shown;
     double largest = 0;
+    IntPoint most{};
     for (tGPlanet* g : glyphs)
         if (g->VISIBLE) {
-            list.Add({roundEven(g->PLANET->GetLong() * 100), g});
+            shown.push_back({roundEven(g->PLANET->GetLong() * 100), g});
             const IntPoint box = g->GlyphBox();
             largest = std::max({largest, double(box.x), double(box.y)});
+            most = {std::max(most.x, box.x), std::max(most.y, box.y)};
         }
-    // The wheel's angle and cusp labels that reach into the ring stay put:
-    // the glyphs keep clear of them.
+    // The pointers run between these radii: out from the true degree, then
+    // across to the glyph on the ring.
+    double lowest = r, highest = r;
+    for (const tSpreadRec& rec : shown)
+        for (const IntPoint& p : {rec.PLANET->STARTPOINT, rec.PLANET->STARTPOINT2}) {
+            const double at = std::hypot(double(p.x), double(p.y));
+            lowest = std::min(lowest, at);
+            highest = std::max(highest, at);
+        }
+    // A label steps out only as far as the widest square about the wheel
+    // that the page holds (side by side, its half of the page); else it
+    // stays where it is.
+    auto stepOut = [](tCuspElement& cusp, double to) {
+        int64_t x = 0, y = 0;
+        for (const tElement* p = cusp.PARENT; p; p = p->PARENT) {
+            x += p->CENTER.x;
+            y += p->CENTER.y;
+        }
+        const double room = std::min({x, y, 10000 - x, 10000 - y});
+        const IntPoint at = WheelPoint(to, cusp.Angle());
+        const IntPoint box = cusp.LabelBox();
+        if (std::abs(at.x) + box.x / 2.0 > room || std::abs(at.y) + box.y / 2.0 > room)
+            return false;
+        cusp.MoveLabel(to);
+        return true;
+    };
+    // A label among the pointers over a glyph's true degree, which that
+    // glyph's pointer runs through, steps outside them. The other angle and
+    // cusp labels that stand in the ring's way stay put, and the glyphs keep
+    // clear of them.
+    std::vector<tCuspElement*> labels;
     if (!glyphs.empty() && glyphs.front()->PARENT)
         for (const auto& child : glyphs.front()->PARENT->ELEMENTS) {
-            const auto* cusp = dynamic_cast<const tCuspElement*>(child.get());
+            auto* cusp = dynamic_cast<tCuspElement*>(child.get());
             if (!cusp || !cusp->VISIBLE)
                 continue;
+            const double at = cusp->LabelRadius();
             const IntPoint box = cusp->LabelBox();
-            const double reach = (std::max(box.x, box.y) + largest) / 2.0;
-            if (std::fabs(std::hypot(double(cusp->CENTER.x), double(cusp->CENTER.y)) - r) < reach)
-                list.Add({roundEven(cusp->HOUSE->GetLong() * 100), nullptr, box});
+            const double a = cusp->Angle();
+            const double across = BoxesApart(box, IntPoint{}, std::sin(a), std::cos(a));
+            const double along = BoxesApart(box, IntPoint{}, std::cos(a), std::sin(a));
+            auto under = [&](const tSpreadRec& rec) {
+                const double apart = std::remainder(rec.PLANET->PLANET->GetLong() - cusp->HOUSE->GetLong(), 360.0);
+                return std::fabs(apart) * std::numbers::pi / 180 * at < across;
+            };
+            if (at - along < highest && at + along > lowest && std::any_of(shown.begin(), shown.end(), under)
+                && stepOut(*cusp, std::max(r + radialClearance(most, box, a), highest + along)))
+                continue;
+            if (std::fabs(at - r) < radialClearance(most, box, a))
+                labels.push_back(cusp);
         }
-    list.SortOut();
-    const bool fits = list.Spread(r);
+    // Where two labels leave too little room for the glyphs between them,
+    // one of them steps outside the ring along its own line (so it still
+    // marks its degree; inside, the signs and the pointers are in the way;
+    // where the page has no room, the glyphs pass over it) and the glyphs
+    // spread again.
+    bool fits = false;
+    for (;;) {
+        list.ITEMS = shown;
+        for (tCuspElement* cusp : labels)
+            list.Add({roundEven(cusp->HOUSE->GetLong() * 100) % 36000, nullptr, cusp->LabelBox(), cusp});
+        list.SortOut();
+        fits = list.Spread(r);
+        if (!fits)
+            break;
+        // An angle's label steps out first: its arrow runs on past it.
+        const tSpreadRec* moved = nullptr;
+        for (const tSpreadRec& rec : list.ITEMS)
+            if (rec.LABEL && rec.POS != roundEven(rec.LABEL->HOUSE->GetLong() * 100) % 36000
+                && (!moved || rec.LABEL->Angular() > moved->LABEL->Angular()))
+                moved = &rec;
+        if (!moved)
+            break;
+        tCuspElement* cusp = moved->LABEL;
+        const double away = radialClearance(most, moved->BOX, cusp->Angle());
+        stepOut(*cusp, r + away);
+        labels.erase(std::find(labels.begin(), labels.end(), cusp));
+    }
     // The list keeps the glyphs only.
-    const auto labels = std::remove_if(list.ITEMS.begin(), list.ITEMS.end(),
-                                       [](const tSpreadRec& rec) { return !rec.PLANET; });
-    const bool hadLabels = labels != list.ITEMS.end();
-    list.ITEMS.erase(labels, list.ITEMS.end());
+    const auto firstLabel = std::remove_if(list.ITEMS.begin(), list.ITEMS.end(),
+                                           [](const tSpreadRec& rec) { return !rec.PLANET; });
+    const bool hadLabels = firstLabel != list.ITEMS.end();
+    list.ITEMS.erase(firstLabel, list.ITEMS.end());
     if (fits)
         return;
     // Too little room beside the labels: the glyphs take the whole ring.

@@ -7,6 +7,7 @@
 #include "calc/Calc2.h"
 #include "chartgraphics/ChartWheel.h"
 #include "chartgraphics/GPlanet.h"
+#include "chartgraphics/House.h"
 #include "graphics/Drawing.h"
 #include "graphics/PrimitiveReplay.h"
 #include "graphics/QtCanvas.h"
@@ -70,8 +71,11 @@ public:
             markers.push_back(r);
         QtCanvas::rectangle(box);
     }
+    // Every line, in device pixels.
+    std::vector<std::pair<IntPoint, IntPoint>> lines;
     void line(IntPoint from, IntPoint to) override
     {
+        lines.push_back({from, to});
         if (from.x == to.x || from.y == to.y)
             axisLines.push_back(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
                                       QPoint(std::max(from.x, to.x), std::max(from.y, to.y))));
@@ -103,8 +107,13 @@ std::vector<TextBoxes::Text> screenTexts(TGraphicWindow& w)
     return canvas.texts;
 }
 
-// The texts of one element alone, replayed where the whole page puts it.
-std::vector<TextBoxes::Text> ownTexts(tElement& e, const Viewport& page, QSize size)
+// The texts and lines of one element alone, replayed where the whole page
+// puts it.
+struct Drawn {
+    std::vector<TextBoxes::Text> texts;
+    std::vector<std::pair<IntPoint, IntPoint>> lines;
+};
+Drawn ownDrawing(tElement& e, const Viewport& page, QSize size)
 {
     Viewport vp = page;
     std::vector<tElement*> above;
@@ -117,7 +126,12 @@ std::vector<TextBoxes::Text> ownTexts(tElement& e, const Viewport& page, QSize s
     QImage image = makeReplayImage(size);
     TextBoxes canvas(image);
     e.Play(canvas, vp, -1);
-    return canvas.texts;
+    return {canvas.texts, canvas.lines};
+}
+
+std::vector<TextBoxes::Text> ownTexts(tElement& e, const Viewport& page, QSize size)
+{
+    return ownDrawing(e, page, size).texts;
 }
 
 void collect(tElement& e, std::vector<tGPlanet*>& glyphs)
@@ -412,7 +426,7 @@ TEST(PageLayout, EveryLineOfAWheelPageLiesInItsCopy)
 // At the default size no text of any page kind lies on another, on a
 // legend marker or across a grid or frame line of a graph: not a stellium's
 // glyphs, not a glyph beside an angle's or cusp's label, not a legend entry
-// or an axis label.
+// or an axis label; no glyph's pointer line crosses a text.
 TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
 {
     struct Arrangement {
@@ -427,14 +441,13 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
                  besideAngles(*second);
          }},
     };
-    // Where a stellium's block of glyphs meets a cusp label, and in the
-    // second-style bi-wheel and the side-by-side wheels, labels still touch
-    // glyphs: left out until those rings are mended.
+    // In the second-style bi-wheel and side-by-side wheels angle labels
+    // still touch sign glyphs, and in the bi-wheel an outer glyph's pointer
+    // still crosses an inner chart's label: left out until mended.
     const std::set<std::string> pending = {
-        "wheel 1 / stellium", "wheel 11 / stellium", "wheel 21 / stellium", "bi-wheel / stellium",
-        "bi-wheel 2 / stellium", "side by side / stellium", "side by side 2 / stellium", "clock / stellium",
-        "wheel 21 / beside angles", "bi-wheel 2 / beside angles", "side by side / beside angles",
-        "side by side 2 / beside angles",
+        "bi-wheel 2 / stellium", "side by side 2 / stellium",
+        "bi-wheel 2 / beside angles", "side by side 2 / beside angles",
+        "bi-wheel / stellium",
     };
     for (const Arrangement& arrangement : arrangements)
     for (const Kind& kind : everyPageKind()) {
@@ -480,6 +493,29 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
                     if (texts[i].box.intersects(l))
                         report(texts[i], QStringLiteral("a line"), l);
         }
+        // No glyph's pointer line crosses an angle's or a cusp's label.
+        std::vector<tGPlanet*> glyphs;
+        collect(*w->GRAPHPROC, glyphs);
+        std::vector<TextBoxes::Text> labels;
+        std::function<void(tElement&)> cuspLabels = [&](tElement& e) {
+            if (dynamic_cast<tCuspElement*>(&e) && e.VISIBLE)
+                for (const TextBoxes::Text& t : ownDrawing(e, w->ScreenView(), w->Surface()->size()).texts)
+                    labels.push_back({inner(t.box), t.text});
+            for (const auto& child : e.ELEMENTS)
+                cuspLabels(*child);
+        };
+        cuspLabels(*w->GRAPHPROC);
+        for (tGPlanet* g : glyphs)
+            for (const auto& [from, to] : ownDrawing(*g, w->ScreenView(), w->Surface()->size()).lines) {
+                const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
+                for (const TextBoxes::Text& t : labels)
+                    for (int k = 0; k <= steps; ++k)
+                        if (t.box.contains(from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps)) {
+                            report(t, g->PLANET->GetName() + QStringLiteral("'s pointer"),
+                                   QRect(QPoint(from.x, from.y), QPoint(to.x, to.y)).normalized());
+                            break;
+                        }
+            }
         EXPECT_EQ(failures, 0);
         saveShot(*w, QStringLiteral("apart-%1-%2")
                          .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
