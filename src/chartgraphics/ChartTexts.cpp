@@ -42,7 +42,7 @@ QString PositionInSign(const tPlanet& object, double lonDeg)
 QString ObjectInfoTitle(const tPlanet& object)
 {
     const tChart& chart = *object.OWNER;
-    if (chart.CHARTTYPE == CT_NATAL)
+    if (chart.CHARTTYPE == ChartType::Natal)
         return chart.NAME + QLatin1Char(' ') + object.GetName();
     return LText->GetString(94);
 }

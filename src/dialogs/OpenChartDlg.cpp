@@ -28,8 +28,12 @@ TOpenChartDlg::TOpenChartDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_un
     ui->DBNavigator1->setDataSource(&Data->ChartSource);
     ui->DBNavigator1->setVisibleButtons(0b101111);  // first, prior, next, last, delete
 
-    for (const int32_t n : {92, 90, 83, 82, 80, 85})
-        TypeList << LanguageText(n);
+    TypeList << LanguageText(92);  // "All"
+    for (const ChartTypeName& row : kChartTypeNames)
+        if (row.nameText != 0) {
+            TypeList << LanguageText(row.nameText);
+            ListedTypes.push_back(row.type);
+        }
     ui->TypeLB->addItems(TypeList);
     ui->TypeLB->setCurrentRow(0);
     ui->TypeLB->installEventFilter(this);
@@ -82,7 +86,7 @@ void TOpenChartDlg::TypeLBExit()
         t.SetFiltered(false);
         return;
     }
-    t.SetFilterText(QStringLiteral("CHARTTYPE=") + QString::number(i - 1));
+    t.SetFilterText(QStringLiteral("CHARTTYPE=") + QString::number(chartTypeCode(ListedTypes.at(i - 1))));
     t.SetFiltered(true);
 }
 

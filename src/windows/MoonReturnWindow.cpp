@@ -14,7 +14,7 @@ void TMoonReturnWindow::build()
     ExchangeCharts();
     AGE = int32_t{CHART->DT.YEAR} - int32_t{CHART2->DT.YEAR};
     Compute.MoonReturn(*CHART2, *CHART);
-    CHART->CHARTTYPE = CT_LUNARRETURN;
+    CHART->CHARTTYPE = ChartType::LunarReturn;
     setHelpContext(506);
     setWindowTitle(T(82) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtReturn;

@@ -32,7 +32,7 @@ tChart& TPrevisionsWindow::DayChart(const TDT& DT)
 {
     // The chart's own place, coordinates and zone, whatever ran before.
     tChart& day = CopyChartToChart2();
-    day.CHARTTYPE = CT_DAY;
+    day.CHARTTYPE = ChartType::Day;
     day.DT = DT;
     return day;
 }

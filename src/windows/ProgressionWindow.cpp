@@ -17,7 +17,7 @@ void TProgressionWindow::build()
     ExchangeCharts();
     DT = CHART->DT;
     CHART->DT = ProgressedMoment(CHART2->DT, DT);
-    CHART->CHARTTYPE = CT_PROGRESSION;
+    CHART->CHARTTYPE = ChartType::Progression;
     CHART->PROGRESSION = ProgressedFrom{CHART2->TIME, CHART->DT, DT};
     Compute.Calc_Chart(*CHART);
     setHelpContext(508);

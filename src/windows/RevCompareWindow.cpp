@@ -9,7 +9,7 @@ using namespace sections;
 
 bool TRevCompareWindow::solar() const
 {
-    return CHART->CHARTTYPE == CT_SOLARRETURN;
+    return CHART->CHARTTYPE == ChartType::SolarReturn;
 }
 
 void TRevCompareWindow::build()

@@ -155,12 +155,11 @@ inline QString derivedHeading(const tChart& chart)
 {
     auto date = [](const TDT& dt) { return Formats::current().locale.toString(toQDate(dt), QStringLiteral("d MMM yyyy")); };
     switch (chart.CHARTTYPE) {
-    case CT_PROGRESSION:
+    case ChartType::Progression:
         return T(997).arg(date(chart.PROGRESSION ? chart.PROGRESSION->chosenDT : chart.DT));
-    case CT_SOLARRETURN:
-        return T(83) + QLatin1Char(' ') + date(chart.DT);
-    case CT_LUNARRETURN:
-        return T(82) + QLatin1Char(' ') + date(chart.DT);
+    case ChartType::SolarReturn:
+    case ChartType::LunarReturn:
+        return T(chartTypeNameText(chart.CHARTTYPE)) + QLatin1Char(' ') + date(chart.DT);
     default:
         return HtmlEscape(chart.NAME);
     }
@@ -168,8 +167,8 @@ inline QString derivedHeading(const tChart& chart)
 
 inline bool isDerivedChart(const tChart& chart)
 {
-    return chart.CHARTTYPE == CT_PROGRESSION || chart.CHARTTYPE == CT_SOLARRETURN
-        || chart.CHARTTYPE == CT_LUNARRETURN;
+    return chart.CHARTTYPE == ChartType::Progression || chart.CHARTTYPE == ChartType::SolarReturn
+        || chart.CHARTTYPE == ChartType::LunarReturn;
 }
 
 // The zone of a chart's clock time against Greenwich: "GMT" for zone 0,

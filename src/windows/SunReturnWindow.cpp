@@ -13,7 +13,7 @@ void TSunReturnWindow::build()
     TDerivedChartWindow::build();
     ExchangeCharts();
     Compute.SunReturn(*CHART2, *CHART, AGE);
-    CHART->CHARTTYPE = CT_SOLARRETURN;
+    CHART->CHARTTYPE = ChartType::SolarReturn;
     setWindowTitle(T(83) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtReturn;
     Display();

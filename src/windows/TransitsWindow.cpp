@@ -229,7 +229,7 @@ bool TTransitsWindow::ChooseMoment(bool transitType)
     moment.AssignParms(PARMS);
     moment.ADJUST = 0.0;  // the transits' moments are universal time
     if (transitType)
-        moment.CHARTTYPE = CT_TRANSITMOMENT;
+        moment.CHARTTYPE = ChartType::TransitMoment;
     if (execAndFree(new TTransChooseDlg(this, *CHART, TRANS, PARMS)) != QDialog::Accepted)
         return false;
     moment.DT = TRANS[PARMS.NUM].DT;

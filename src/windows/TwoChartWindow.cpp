@@ -132,7 +132,7 @@ void TTwoChartWindow::AppendAnalysis(AnalysisModule module, const std::function<
 std::pair<QString, QString> TTwoChartWindow::AspectColumnHeadings() const
 {
     const tChart& second = Chart2();
-    const bool natalPair = CHART->CHARTTYPE == CT_NATAL && second.CHARTTYPE == CT_NATAL;
+    const bool natalPair = CHART->CHARTTYPE == ChartType::Natal && second.CHARTTYPE == ChartType::Natal;
     return {HtmlEscape(CHART->NAME), natalPair ? HtmlEscape(second.NAME) : DToC(second.DT)};
 }
 
