@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -28,7 +29,7 @@ TOpenChartDlg::TOpenChartDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_un
     ui->DBNavigator1->setDataSource(&Data->ChartSource);
     ui->DBNavigator1->setVisibleButtons(0b101111);  // first, prior, next, last, delete
 
-    TypeList << LanguageText(92);  // "All"
+    TypeList << LanguageText(TEXT_ALL);
     for (const ChartTypeName& row : kChartTypeNames)
         if (row.nameText != 0) {
             TypeList << LanguageText(row.nameText);
@@ -57,7 +58,7 @@ TOpenChartDlg::~TOpenChartDlg()
 
 void TOpenChartDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(163) + QLatin1Char(' ') + Data->ChartTable.TableName());
+    setWindowTitle(LanguageText(TEXT_OPEN) + QLatin1Char(' ') + Data->ChartTable.TableName());
     SetupDialogButtons(*this, 102);
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());

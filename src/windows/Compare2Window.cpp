@@ -3,6 +3,7 @@
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 namespace selvanta {
@@ -15,7 +16,7 @@ void TCompare2Window::build()
     Compute.Compare2(*CHART, Chart2(), ASPECTS);
     Compute.Compare2Worth(ASPECTS);
     setHelpContext(504);
-    setWindowTitle(T(78) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART2->NAME);
+    setWindowTitle(T(TEXT_SYNASTRY) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART2->NAME);
     DISPLAYCONTENT = dtCompare2;
     Display();
     SetHtml();

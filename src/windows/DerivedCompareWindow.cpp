@@ -1,5 +1,6 @@
 #include "windows/DerivedCompareWindow.h"
 
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 #include <utility>
@@ -21,7 +22,7 @@ void TDerivedCompareWindow::build()
 
 std::pair<QString, QString> TDerivedCompareWindow::AspectColumnHeadings() const
 {
-    return {derivedHeading(*CHART), T(299)};
+    return {derivedHeading(*CHART), T(TEXT_NATAL_HEADING)};
 }
 
 void TDerivedCompareWindow::ShowPage()

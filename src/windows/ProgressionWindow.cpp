@@ -4,6 +4,7 @@
 #include "interpretation/Analysis.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
+#include "model/TextIds.h"
 #include "windows/ProgCompareWindow.h"
 #include "windows/SectionMarkup.h"
 
@@ -23,7 +24,7 @@ void TProgressionWindow::build()
     setHelpContext(508);
     // Only the caption says "Progression": the natal copy keeps its own
     // name, which the comparison and its reading show.
-    setWindowTitle(T(80) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    setWindowTitle(T(TEXT_PROGRESSION) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtProgression;
     Display();
     SetHtml();
@@ -44,7 +45,7 @@ void TProgressionWindow::UpdateMenuItems()
 QString TProgressionWindow::Reading()
 {
     // The reading names the date the user chose, not only the progressed moment.
-    return PeriodReading(AM_PROGRESSION, T(980).arg(LongDate(DT), LongDate(CHART->DT)));
+    return PeriodReading(AM_PROGRESSION, T(TEXT_PROGRESSION_NOTE).arg(LongDate(DT), LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

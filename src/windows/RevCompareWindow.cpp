@@ -1,6 +1,7 @@
 #include "windows/RevCompareWindow.h"
 
 #include "interpretation/Analysis.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 namespace selvanta {
@@ -15,7 +16,7 @@ bool TRevCompareWindow::solar() const
 void TRevCompareWindow::build()
 {
     TDerivedCompareWindow::build();
-    setWindowTitle(T(solar() ? 84 : 96) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    setWindowTitle(T(solar() ? TEXT_SUN_RETURN_COMPARED : TEXT_MOON_RETURN_COMPARED) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     ShowPage();
 }
 
