@@ -27,7 +27,7 @@ void MoveFirstPage(TBaseForm& window)
 {
     auto* natal = qobject_cast<TNatalWindow*>(&window);
     if (!natal || natal->MODIFIED() || natal->CHART->INDEX != -1 || !natal->CHART->BIRTHPLACE.isEmpty()
-        || natal->CHART->CHARTTYPE != 0)
+        || natal->CHART->CHARTTYPE != ChartType::Natal)
         return;
     tChart& chart = *natal->CHART;
     chart.BIRTHPLACE = MainOptions->GetBirthPlace();

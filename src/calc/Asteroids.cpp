@@ -17,58 +17,53 @@ constexpr double kKeplerSettled = 1e-13;  // radians
 
 void tAstroids::Calc(double TIME, TCOORD& EARTH, double& DDPOS)
 {
-    T = TIME;
-    Params();
-    AdjustParams();
+    EL = ElementsAt(TIME);
     Equ_De_Kepler();
     HelioCenter(EARTH);
     DDPOS = Recenter_0_360(radToDeg(Helio_Geo()));
 }
 
-OrbitElements tAstroids::ElementsAt(double TIME)
+OrbitElements PublishedElements::toOrbitElements() const
 {
-    T = TIME;
-    Params();
-    AdjustParams();
-    return {MEAN_ANOMALY, ECCENTRICITY, ASTRONOMIC_UNITS, ARG_PERI, ASC_NODE, INCLINATION};
-}
-
-void tAstroids::AdjustParams()
-{
-    ASC_NODE = degToRad(ASC_NODE);
-    INCLINATION = degToRad(INCLINATION);
-    MEAN_ANOMALY = degToRad(MEAN_ANOMALY);
-    ARG_PERI = degToRad(ARG_PERI) + ASC_NODE;  // longitude of perihelion
+    const double nodeRad = degToRad(ascendingNodeDeg);
+    return {
+        .meanAnomalyRad = degToRad(meanAnomalyDeg),
+        .eccentricity = eccentricity,
+        .semiMajorAxisAu = semiMajorAxisAu,
+        .perihelionLonRad = degToRad(argPerihelionDeg) + nodeRad,
+        .ascendingNodeRad = nodeRad,
+        .inclinationRad = degToRad(inclinationDeg),
+    };
 }
 
 void tAstroids::Equ_De_Kepler()
 {
-    const double e = ECCENTRICITY;
+    const double e = EL.eccentricity;
     // Twelve fixed-point steps at most, as always; stop once a step no longer
     // moves E (what the remaining steps would add stays below 1e-11 degrees).
-    double E = MEAN_ANOMALY;
+    double E = EL.meanAnomalyRad;
     for (int i = 0; i < 12; ++i) {
-        const double next = e * std::sin(E) + MEAN_ANOMALY;
+        const double next = e * std::sin(E) + EL.meanAnomalyRad;
         const bool settled = std::fabs(next - E) < kKeplerSettled;
         E = next;
         if (settled)
             break;
     }
     TRUE_ANOMALY = 2.0 * std::atan(std::tan(E / 2.0) * std::sqrt((1.0 + e) / (1.0 - e)));
-    VECTOR_RADIUS = ASTRONOMIC_UNITS - ASTRONOMIC_UNITS * e * std::cos(E);
+    VECTOR_RADIUS = EL.semiMajorAxisAu - EL.semiMajorAxisAu * e * std::cos(E);
 }
 
 void tAstroids::HelioCenter(const TCOORD& EARTH)
 {
-    const double u = TRUE_ANOMALY + ARG_PERI - ASC_NODE;
+    const double u = TRUE_ANOMALY + EL.perihelionLonRad - EL.ascendingNodeRad;
     const double sinU = std::sin(u);
     const double cosU = std::cos(u);
-    double l = ASC_NODE + std::atan(sinU / cosU * std::cos(INCLINATION));
+    double l = EL.ascendingNodeRad + std::atan(sinU / cosU * std::cos(EL.inclinationRad));
     if (cosU < 0.0)
         l += kPi;
     if (l < 0.0)
         l += kTwoPi;
-    const double b = std::asin(sinU * std::sin(INCLINATION));
+    const double b = std::asin(sinU * std::sin(EL.inclinationRad));
     const double rCosB = VECTOR_RADIUS * std::cos(b);
     POS.X = rCosB * std::cos(l) + EARTH.X;
     POS.Y = rCosB * std::sin(l) + EARTH.Y;
@@ -83,88 +78,89 @@ double tAstroids::Helio_Geo() const
     return lon;
 }
 
-void tChiron::Params()
+OrbitElements tChiron::ElementsAt(double T) const
 {
-    MEAN_ANOMALY = 34.6127752 + 713.5756219 * T;
-    ECCENTRICITY = 0.382270369 - 0.004694073 * T;
-    ASTRONOMIC_UNITS = 13.66975144;
-    ARG_PERI = 337.407213 + 2.163306646 * T;
-    ASC_NODE = 208.1482658 + 1.247724355 * T;
-    INCLINATION = 6.911179715 + 0.11236955 * T;
+    return PublishedElements{
+        .meanAnomalyDeg = 34.6127752 + 713.5756219 * T,
+        .eccentricity = 0.382270369 - 0.004694073 * T,
+        .semiMajorAxisAu = 13.66975144,
+        .argPerihelionDeg = 337.407213 + 2.163306646 * T,
+        .ascendingNodeDeg = 208.1482658 + 1.247724355 * T,
+        .inclinationDeg = 6.911179715 + 0.11236955 * T,
+    }.toOrbitElements();
 }
 
-void tCeres::Params()
+OrbitElements tCeres::ElementsAt(double T) const
 {
-    MEAN_ANOMALY = 108.2925 + 7820.36556 * T;
-    ECCENTRICITY = 0.0794314;
-    ASTRONOMIC_UNITS = 2.7672273;
-    ARG_PERI = 71.0794444;
-    ASC_NODE = 80.23555556 + 1.3960111 * T;
-    INCLINATION = 10.59694444;
+    return PublishedElements{
+        .meanAnomalyDeg = 108.2925 + 7820.36556 * T,
+        .eccentricity = 0.0794314,
+        .semiMajorAxisAu = 2.7672273,
+        .argPerihelionDeg = 71.0794444,
+        .ascendingNodeDeg = 80.23555556 + 1.3960111 * T,
+        .inclinationDeg = 10.59694444,
+    }.toOrbitElements();
 }
 
-void tPallas::Params()
+OrbitElements tPallas::ElementsAt(double T) const
 {
-    MEAN_ANOMALY = 106.6641667 + 7806.531667 * T;
-    ECCENTRICITY = 0.2347096;
-    ASTRONOMIC_UNITS = 2.7704955;
-    ARG_PERI = 310.166111;
-    ASC_NODE = 172.497222 + 1.39601111 * T;
-    INCLINATION = 34.81416667;
+    return PublishedElements{
+        .meanAnomalyDeg = 106.6641667 + 7806.531667 * T,
+        .eccentricity = 0.2347096,
+        .semiMajorAxisAu = 2.7704955,
+        .argPerihelionDeg = 310.166111,
+        .ascendingNodeDeg = 172.497222 + 1.39601111 * T,
+        .inclinationDeg = 34.81416667,
+    }.toOrbitElements();
 }
 
-void tJuno::Params()
+OrbitElements tJuno::ElementsAt(double T) const
 {
-    MEAN_ANOMALY = 267.685 + 8256.081111 * T;
-    ECCENTRICITY = 0.2562318;
-    ASTRONOMIC_UNITS = 2.6689897;
-    ARG_PERI = 245.3752778;
-    ASC_NODE = 170.137777 + 1.396011111 * T + 0.0003083333 * T * T;
-    INCLINATION = 13.01694444;
+    return PublishedElements{
+        .meanAnomalyDeg = 267.685 + 8256.081111 * T,
+        .eccentricity = 0.2562318,
+        .semiMajorAxisAu = 2.6689897,
+        .argPerihelionDeg = 245.3752778,
+        .ascendingNodeDeg = 170.137777 + 1.396011111 * T + 0.0003083333 * T * T,
+        .inclinationDeg = 13.01694444,
+    }.toOrbitElements();
 }
 
-void tVesta::Params()
+OrbitElements tVesta::ElementsAt(double T) const
 {
-    MEAN_ANOMALY = 138.7733333 + 9924.931111 * T;
-    ECCENTRICITY = 0.0902807;
-    ASTRONOMIC_UNITS = 2.360723;
-    ARG_PERI = 149.6386111;
-    ASC_NODE = 103.2197222 + 1.396011111 * T + 0.000308333 * T * T;
-    INCLINATION = 7.139444444;
+    return PublishedElements{
+        .meanAnomalyDeg = 138.7733333 + 9924.931111 * T,
+        .eccentricity = 0.0902807,
+        .semiMajorAxisAu = 2.360723,
+        .argPerihelionDeg = 149.6386111,
+        .ascendingNodeDeg = 103.2197222 + 1.396011111 * T + 0.000308333 * T * T,
+        .inclinationDeg = 7.139444444,
+    }.toOrbitElements();
+}
+
+OrbitElements tEarth::ElementsAt(double TIME) const
+{
+    const double T = TIME + 1.0;
+    return {
+        .meanAnomalyRad = 6.24006001 + 628.303111 * T,
+        .eccentricity = 0.016708617 - 0.000042 * T,
+        .semiMajorAxisAu = 1.00000102,
+        .perihelionLonRad = 4.93818827 + 0.028855642 * T,
+        .ascendingNodeRad = 0.0,
+        .inclinationRad = 0.0,
+    };
 }
 
 void tEarth::Calc(double TIME, TCOORD& EARTH, double& DDPOS)
 {
-    T = TIME + 1.0;
-    ASTRONOMIC_UNITS = 1.00000102;
-    ASC_NODE = 0.0;
-    INCLINATION = 0.0;
-    ECCENTRICITY = 0.016708617 - 0.000042 * T;
-    ARG_PERI = 4.93818827 + 0.028855642 * T;
-    MEAN_ANOMALY = 6.24006001 + 628.303111 * T;
+    EL = ElementsAt(TIME);
     Equ_De_Kepler();
-    EARTH.X = VECTOR_RADIUS * std::cos(TRUE_ANOMALY + ARG_PERI);
-    EARTH.Y = VECTOR_RADIUS * std::sin(TRUE_ANOMALY + ARG_PERI);
+    EARTH.X = VECTOR_RADIUS * std::cos(TRUE_ANOMALY + EL.perihelionLonRad);
+    EARTH.Y = VECTOR_RADIUS * std::sin(TRUE_ANOMALY + EL.perihelionLonRad);
     EARTH.Z = 0.0;
     HelioCenter(TCOORD{});
     DDPOS = Recenter_0_360(radToDeg(Helio_Geo()));
 }
-
-namespace {
-
-// The Earth's orbit as tEarth::Calc sets it up (radians already).
-OrbitElements earthElements(double TIME)
-{
-    const double T = TIME + 1.0;
-    OrbitElements e;
-    e.semiMajorAxis = 1.00000102;
-    e.eccentricity = 0.016708617 - 0.000042 * T;
-    e.perihelionLon = 4.93818827 + 0.028855642 * T;
-    e.meanAnomaly = 6.24006001 + 628.303111 * T;
-    return e;
-}
-
-}  // namespace
 
 TCOORD earthVector(double TIME)
 {
@@ -212,7 +208,7 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     if (count < 0 || count > 5)
         throw RangeError("Too many asteroids in one pass: " + std::to_string(count));
     OrbitElements el[kLanes];
-    el[0] = earthElements(TIME);
+    el[0] = tEarth().ElementsAt(TIME);
     for (int i = 0; i < count; ++i)
         el[i + 1] = withAsteroid(NUMS[i], [TIME](tAstroids& body) { return body.ElementsAt(TIME + 1.0); });
     const int n = count + 1;
@@ -220,14 +216,14 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     double E[kLanes] = {}, s[kLanes] = {}, c[kLanes] = {};
     bool settled[kLanes] = {};
     for (int i = 0; i < n; ++i)
-        E[i] = el[i].meanAnomaly;
+        E[i] = el[i].meanAnomalyRad;
     for (int step = 0; step < 12; ++step) {
         applyToEach(VectorFunction::Sin, E, s, kLanes);
         bool all = true;
         for (int i = 0; i < n; ++i) {
             if (settled[i])
                 continue;
-            const double next = el[i].eccentricity * s[i] + el[i].meanAnomaly;
+            const double next = el[i].eccentricity * s[i] + el[i].meanAnomalyRad;
             settled[i] = std::fabs(next - E[i]) < kKeplerSettled;
             E[i] = next;
             all = all && settled[i];
@@ -249,14 +245,14 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     applyToEach(VectorFunction::Cos, E, c, kLanes);
     for (int i = 0; i < n; ++i) {
         nu[i] *= 2.0;
-        const double a = el[i].semiMajorAxis;
+        const double a = el[i].semiMajorAxisAu;
         r[i] = a - a * el[i].eccentricity * c[i];
     }
 
     // Argument of latitude; for the Earth (node 0) its heliocentric angle.
     double u[kLanes] = {}, sinU[kLanes] = {}, cosU[kLanes] = {};
     for (int i = 0; i < n; ++i)
-        u[i] = nu[i] + el[i].perihelionLon - el[i].ascendingNode;
+        u[i] = nu[i] + el[i].perihelionLonRad - el[i].ascendingNodeRad;
     sinCosOfEach(u, sinU, cosU, kLanes);
     EARTH = {r[0] * cosU[0], r[0] * sinU[0], 0.0};
     if (count == 0)
@@ -265,7 +261,7 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     // The asteroids from here: lanes 1..count moved down to 0..count-1.
     double incl[kLanes] = {}, sinI[kLanes] = {}, cosI[kLanes] = {}, q[kLanes] = {}, l[kLanes] = {}, b[kLanes] = {};
     for (int i = 0; i < count; ++i)
-        incl[i] = el[i + 1].inclination;
+        incl[i] = el[i + 1].inclinationRad;
     sinCosOfEach(incl, sinI, cosI, kLanes);
     for (int i = 0; i < count; ++i) {
         q[i] = sinU[i + 1] / cosU[i + 1] * cosI[i];
@@ -274,7 +270,7 @@ void asteroidLongitudes(double TIME, const int* NUMS, int count, double* LONGITU
     applyToEach(VectorFunction::Atan, q, l, kLanes);
     applyToEach(VectorFunction::Asin, b, b, kLanes);
     for (int i = 0; i < count; ++i) {
-        l[i] += el[i + 1].ascendingNode;
+        l[i] += el[i + 1].ascendingNodeRad;
         if (cosU[i + 1] < 0.0)
             l[i] += kPi;
         if (l[i] < 0.0)

@@ -9,58 +9,66 @@ struct TCOORD {
     double Z = 0;
 };
 
-// One asteroid from fixed Keplerian elements; one object per body and per
-// computation. T counts Julian centuries from one century before J2000.0.
-// Elements of an orbit at one moment; angles in radians.
+// Elements of an orbit at one moment, in the units the orbit computation
+// works in.
 struct OrbitElements {
-    double meanAnomaly = 0;
+    double meanAnomalyRad = 0;
     double eccentricity = 0;
-    double semiMajorAxis = 0;   // AU
-    double perihelionLon = 0;   // longitude of perihelion
-    double ascendingNode = 0;
-    double inclination = 0;
+    double semiMajorAxisAu = 0;
+    double perihelionLonRad = 0;  // longitude of perihelion
+    double ascendingNodeRad = 0;
+    double inclinationRad = 0;
 };
 
+// Elements as the asteroid tables give them: degrees, and the argument of
+// perihelion (measured from the node) rather than its longitude.
+struct PublishedElements {
+    double meanAnomalyDeg = 0;
+    double eccentricity = 0;
+    double semiMajorAxisAu = 0;
+    double argPerihelionDeg = 0;
+    double ascendingNodeDeg = 0;
+    double inclinationDeg = 0;
+
+    OrbitElements toOrbitElements() const;
+};
+
+// One body on a fixed Keplerian ellipse; one object per body and per
+// computation. For the asteroids T counts Julian centuries from one century
+// before J2000.0.
 class tAstroids {
 public:
     virtual ~tAstroids() = default;
 
     // The elements Calc works from at TIME.
-    OrbitElements ElementsAt(double TIME);
+    virtual OrbitElements ElementsAt(double TIME) const = 0;
 
     // Geocentric longitude (degrees, [0, 360)) at TIME, given the Sun's
     // geocentric vector EARTH.
     virtual void Calc(double TIME, TCOORD& EARTH, double& DDPOS);
 
 protected:
-    virtual void AdjustParams();
-    virtual void Params() {}
     void Equ_De_Kepler();
     void HelioCenter(const TCOORD& EARTH);
     double Helio_Geo() const;
 
-    double T = 0;
-    double ASC_NODE = 0;
-    double ASTRONOMIC_UNITS = 0;
-    double ARG_PERI = 0;
-    double INCLINATION = 0;
-    double ECCENTRICITY = 0;
-    double MEAN_ANOMALY = 0;
-    double TRUE_ANOMALY = 0;
-    double VECTOR_RADIUS = 0;
+    OrbitElements EL;
+    double TRUE_ANOMALY = 0;   // radians
+    double VECTOR_RADIUS = 0;  // AU
     TCOORD POS;
 };
 
-class tChiron : public tAstroids { protected: void Params() override; };
-class tCeres : public tAstroids { protected: void Params() override; };
-class tPallas : public tAstroids { protected: void Params() override; };
-class tJuno : public tAstroids { protected: void Params() override; };
-class tVesta : public tAstroids { protected: void Params() override; };
+class tChiron : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tCeres : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tPallas : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tJuno : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tVesta : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
 
 // The Sun's apparent orbit about the Earth: TIME is the chart's TIME (the
 // class adds the century itself); EARTH receives the Sun's geocentric vector.
 class tEarth : public tAstroids {
 public:
+    OrbitElements ElementsAt(double TIME) const override;
     void Calc(double TIME, TCOORD& EARTH, double& DDPOS) override;
 };
 

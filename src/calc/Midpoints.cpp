@@ -44,7 +44,7 @@ void MakeComposite(const tChart& first, const tChart& second, tChart& composite)
     // A midpoint has no motion of its own: no object is retrograde.
     for (const auto& item : composite.LIST)
         item->RETRO = false;
-    composite.CHARTTYPE = CT_COMPOSITE;
+    composite.CHARTTYPE = ChartType::Composite;
 }
 
 }  // namespace selvanta

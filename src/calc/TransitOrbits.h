@@ -8,22 +8,16 @@ namespace selvanta::orbits {
 // ellipse whose elements are polynomials in T (Julian centuries from
 // J2000.0), the Sun from the Earth's orbit. One object per body and
 // computation: construct, Calc (geocentric longitude in degrees, [0, 360),
-// given the Sun's geocentric vector), read.
-class tPlanets : public tAstroids {
-protected:
-    // The elements are set in radians already; ASC_NODE holds the longitude
-    // of the ascending node, ARG_PERI the longitude of perihelion.
-    void AdjustParams() override {}
-};
-
-class tMercury : public tPlanets { protected: void Params() override; };
-class tVenus : public tPlanets { protected: void Params() override; };
-class tMars : public tPlanets { protected: void Params() override; };
-class tJupiter : public tPlanets { protected: void Params() override; };
-class tSaturn : public tPlanets { protected: void Params() override; };
-class tUranus : public tPlanets { protected: void Params() override; };
-class tNeptune : public tPlanets { protected: void Params() override; };
-class tPluto : public tPlanets { protected: void Params() override; };
+// given the Sun's geocentric vector), read. The elements are published in
+// radians, with the longitude of perihelion.
+class tMercury : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tVenus : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tMars : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tJupiter : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tSaturn : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tUranus : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tNeptune : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
+class tPluto : public tAstroids { public: OrbitElements ElementsAt(double T) const override; };
 
 // The Sun's apparent orbit, with T as passed in (no century added, unlike
 // the asteroids' Earth).

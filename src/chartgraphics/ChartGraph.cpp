@@ -5,6 +5,7 @@
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
+#include "model/TextIds.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
@@ -72,7 +73,7 @@ QString ShortChartInfoText(const tChart& chart, QString& Title)
 
 QString ChartInfoText(const tChart& chart, QString& Title)
 {
-    return ShortChartInfoText(chart, Title) + kInfoBreak + LText->GetString(53) + QLatin1Char(' ')
+    return ShortChartInfoText(chart, Title) + kInfoBreak + LText->GetString(TEXT_TIME_ZONE) + QLatin1Char(' ')
            + ZoneText(chart.ADJUST);
 }
 

@@ -5,6 +5,7 @@
 #include "model/AngleFunctions.h"
 #include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
+#include "model/TextIds.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -42,9 +43,9 @@ QString PositionInSign(const tPlanet& object, double lonDeg)
 QString ObjectInfoTitle(const tPlanet& object)
 {
     const tChart& chart = *object.OWNER;
-    if (chart.CHARTTYPE == CT_NATAL)
+    if (chart.CHARTTYPE == ChartType::Natal)
         return chart.NAME + QLatin1Char(' ') + object.GetName();
-    return LText->GetString(94);
+    return LText->GetString(TEXT_SECOND_CHART);
 }
 
 }  // namespace selvanta

@@ -4,6 +4,7 @@
 #include "graphics/RecordElement.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
@@ -23,8 +24,8 @@ QString tGAspect::InfoWindow(QString& Title)
 {
     Title = LText->GetAspectName(ASPECT.SORT);
     return MainOptions->GetPlanet(ASPECT.PLANET1).NAME + kInfoBreak + MainOptions->GetPlanet(ASPECT.PLANET2).NAME
-           + kInfoBreak + LText->GetString(95) + QStringLiteral(": ") + formatFixed(ASPECT.ORB, 6, 2) + kInfoBreak
-           + LText->GetString(349) + QStringLiteral(": ") + formatFixed(ASPECT.WORTH, 6, 2);
+           + kInfoBreak + LText->GetString(TEXT_ORB) + QStringLiteral(": ") + formatFixed(ASPECT.ORB, 6, 2) + kInfoBreak
+           + LText->GetString(TEXT_WORTH) + QStringLiteral(": ") + formatFixed(ASPECT.WORTH, 6, 2);
 }
 
 void tGAspect::RecordGraph()

@@ -9,6 +9,7 @@
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
@@ -90,7 +91,7 @@ void tGPlanet::DesignPlanet(tRecordElement& Rec)
     Rec.OutTextXY(OFFSET.x, OFFSET.y + STEP - Y, PLANET->FONTCHAR);
     QString S = InSignDegreeText(PLANET->GetLong());
     if (PLANET->RETRO)
-        S += LText->GetString(13);
+        S += LText->GetString(TEXT_RETROGRADE_MARK);
     tOptionItem& degree = MainOptions->DegreeText();
     Rec.SetFontStyle(degree.FONTNAME, 1, 0, ScaledFontSize(degree.FONTSIZE, STEP));
     Rec.OutTextXY(OFFSET.x, OFFSET.y + STEP + Y, S);
@@ -112,7 +113,7 @@ IntPoint tGPlanet::GlyphBox() const
         return {roundEven(glyph), roundEven(1.2 * glyph)};
     const double degree = kEm * ScaledFontSize(MainOptions->DegreeText().FONTSIZE, STEP);
     const int32_t Y = LabelOffset(PLANET->FONTSIZE, STEP, ScreenPixelsPerInch(), 840);
-    const double chars = 4 + (PLANET->RETRO ? LText->GetString(13).size() : 0);
+    const double chars = 4 + (PLANET->RETRO ? LText->GetString(TEXT_RETROGRADE_MARK).size() : 0);
     return {roundEven(std::max(glyph, 0.64 * degree * chars)), roundEven(2.0 * Y + 0.6 * (glyph + degree))};
 }
 
@@ -123,13 +124,13 @@ QString tGPlanet::InfoWindow(QString& Title)
     const double lon = PLANET->GetLong();
     QString result = PositionInSign(*PLANET) + kInfoBreak;
     if (PLANET->RETRO)
-        result += LText->GetString(13) + kInfoBreak;
+        result += LText->GetString(TEXT_RETROGRADE_MARK) + kInfoBreak;
     result += QStringLiteral("lg = ") + DegMinText(lon) + QLatin1Char(' ');
     // The latitude is shown whatever its sign (a southern latitude used to be left out).
     result += QStringLiteral("lt=") + DegMinText(PLANET->LAT) + kInfoBreak;
     const int32_t h = PLANET->GetInHouse(ChartOptions::current());
     if (h > 0)
-        result += PLANET->GetName() + QLatin1Char(' ') + LText->GetString(0) + QLatin1Char(' ')
+        result += PLANET->GetName() + QLatin1Char(' ') + LText->GetString(TEXT_IN) + QLatin1Char(' ')
                   + RequireCusp(CH, h).GetName();
     return result;
 }

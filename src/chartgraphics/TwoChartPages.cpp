@@ -29,7 +29,7 @@ void insertWheel(tChartGraph& page, const TChartParm& cp, int32_t dx, Radii... r
 
 QString TwoChartLabel(const tChart& chart)
 {
-    if (chart.CHARTTYPE == 0)
+    if (chart.CHARTTYPE == ChartType::Natal)
         return chart.NAME + QLatin1Char(' ') + chart.FIRSTNAME;
     return DToC(chart.DT);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/FilterFieldDlg.h"
 #include "dialogs/LanguageText.h"
 #include "model/Chart.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/FieldBinder.h"
@@ -116,14 +117,14 @@ void TChartDBDlg::SetLanguage()
     SetupDialogButtons(*this, 106);
     static const Caption captions[] = {{"OpenBtn", 163}, {"AdjustBtn", 267}, {"Label25", 208}};
     SetCaptions(*this, captions);
-    ui->Database1->setTitle(LanguageText(123));
-    ui->Add1->setText(LanguageText(218));
-    ui->Remove1->setText(LanguageText(228));
-    ui->Delete1->setText(LanguageText(230));
-    ui->Filters1->setTitle(LanguageText(224));
-    ui->ByField->setText(LanguageText(225));
-    ui->Byplanet->setText(LanguageText(226));
-    ui->Byaspect->setText(LanguageText(227));
+    ui->Database1->setTitle(LanguageText(TEXT_DATABASE));
+    ui->Add1->setText(LanguageText(TEXT_ADD));
+    ui->Remove1->setText(LanguageText(TEXT_REMOVE_ALL));
+    ui->Delete1->setText(LanguageText(TEXT_DELETE));
+    ui->Filters1->setTitle(LanguageText(TEXT_FILTERS));
+    ui->ByField->setText(LanguageText(TEXT_BY_FIELD));
+    ui->Byplanet->setText(LanguageText(TEXT_BY_PLANET));
+    ui->Byaspect->setText(LanguageText(TEXT_BY_ASPECT));
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());
 }
@@ -218,7 +219,7 @@ void TChartDBDlg::AdjustBtnClick()
     tChart chart;
     Data->LoadChart(chart);
     if (!Data->FindAdjust(chart))
-        showMessage(this, windowTitle(), LanguageText(269), MsgIcon::Warning);
+        showMessage(this, windowTitle(), LanguageText(TEXT_ZONE_UNCERTAIN), MsgIcon::Warning);
     WriteBack(chart);
     ui->ADJUSTEd->setFocus();
 }
@@ -265,7 +266,7 @@ void TChartDBDlg::ByplanetClick()
 
 void TChartDBDlg::Remove1Click()
 {
-    if (MessageService::current().ask(this, LanguageText(42), LanguageText(41), MsgIcon::Warning, mbOK | mbCancel,
+    if (MessageService::current().ask(this, LanguageText(TEXT_REMOVE_ALL_CHARTS), LanguageText(TEXT_CONFIRM), MsgIcon::Warning, mbOK | mbCancel,
                                       mbCancel)
         != mbOK)
         return;
@@ -275,7 +276,7 @@ void TChartDBDlg::Remove1Click()
 
 void TChartDBDlg::Delete1Click()
 {
-    if (MessageService::current().ask(this, LanguageText(43), LanguageText(41), MsgIcon::Warning, mbOK | mbCancel,
+    if (MessageService::current().ask(this, LanguageText(TEXT_DELETE_CHART), LanguageText(TEXT_CONFIRM), MsgIcon::Warning, mbOK | mbCancel,
                                       mbCancel)
         != mbOK)
         return;

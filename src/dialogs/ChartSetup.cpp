@@ -9,6 +9,7 @@
 #include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Planet.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DataSetModel.h"
 #include "platform/DialogService.h"
@@ -138,7 +139,7 @@ TChartSetup::~TChartSetup()
 
 void TChartSetup::SetLanguage()
 {
-    setWindowTitle(LanguageText(190));
+    setWindowTitle(LanguageText(TEXT_CHART_SETUP));
     SetupDialogButtons(*this, 6015);
     static const Caption captions[] = {{"VisibleCB", 254}, {"AspectCB", 74}, {"SetupBtn", 357}};
     SetCaptions(*this, captions);

@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 #include "storage/ChartTableSql.h"
@@ -21,7 +22,7 @@ TChartTableDlg::TChartTableDlg(QWidget* AOwner, tCTParms& AParms)
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, true);
     SetupDialogButtons(*this, 106);
-    SetWidgetText(*ui->OKBtn, LanguageText(222));
+    SetWidgetText(*ui->OKBtn, LanguageText(TEXT_OK));
     connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ListBox, &QListWidget::itemClicked, this, [this] { ListBoxClick(); });

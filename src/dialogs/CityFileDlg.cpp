@@ -5,6 +5,7 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
 #include "dialogs/NewCityDlg.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DataField.h"
 #include "platform/DialogService.h"
@@ -72,12 +73,12 @@ int TCityFileDlg::ShowModal(QWidget* AOwner, const QString& Text, int32_t Countr
 
 void TCityFileDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(184));
+    setWindowTitle(LanguageText(TEXT_LOCALITIES));
     SetupDialogButtons(*this, 1081);
     ShowColumns();
     static const Caption captions[] = {{"ModifyBtn", 165}, {"AddBtn", 218}, {"AllCB", 240}, {"FindLbl", 208}};
     SetCaptions(*this, captions);
-    ui->FilterBtn->setText(LanguageText(241) + QStringLiteral(" >>"));
+    ui->FilterBtn->setText(LanguageText(TEXT_COUNTRY) + QStringLiteral(" >>"));
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());
 }
@@ -101,16 +102,16 @@ void TCityFileDlg::ShowColumns()
     };
     ui->DBGrid1->setColumns({
         {QStringLiteral("CITY"), 180},
-        {QString(), 120, true, LanguageText(249),
+        {QString(), 120, true, LanguageText(TEXT_STATE),
          [this, number](const fb::FbDataSet& ds, int row) {
              return names_.State(number(ds, row, "COUNTRY"), number(ds, row, "STATE"));
          }},
-        {QString(), 120, true, LanguageText(241),
+        {QString(), 120, true, LanguageText(TEXT_COUNTRY),
          [this, number](const fb::FbDataSet& ds, int row) { return names_.Country(number(ds, row, "COUNTRY")); }},
         {QStringLiteral("LATITUDE"), 80, false, QString(), position("LATITUDE", &LatitudeText)},
         {QStringLiteral("LONGITUDE"), 80, false, QString(), position("LONGITUDE", &LongitudeText)},
-        {QStringLiteral("COUNTRY"), 0, false, LanguageText(927)},
-        {QStringLiteral("STATE"), 0, false, LanguageText(928)},
+        {QStringLiteral("COUNTRY"), 0, false, LanguageText(TEXT_COUNTRY_CODE)},
+        {QStringLiteral("STATE"), 0, false, LanguageText(TEXT_STATE_CODE)},
     });
 }
 

@@ -9,6 +9,7 @@
 #include "model/Error.h"
 #include "model/Numeric.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -25,8 +26,8 @@ TClockDlg::TClockDlg(QWidget* AOwner, tParms& AParms, StepKind kind)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, false);
-    setWindowTitle(LanguageText(251));
-    SetWidgetText(*ui->Label1, LanguageText(kind == StepKind::ClockHours ? 252 : 253));
+    setWindowTitle(LanguageText(TEXT_DATE_TIME_AND_PLACE));
+    SetWidgetText(*ui->Label1, LanguageText(kind == StepKind::ClockHours ? TEXT_STEP_IN_HOURS : TEXT_STEP_IN_DAYS));
     SetupDialogButtons(*this, 306);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

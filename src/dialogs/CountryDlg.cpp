@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/FieldBinder.h"
 #include "storage/Data.h"
@@ -79,7 +80,7 @@ TCountryDlg::~TCountryDlg()
 
 void TCountryDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(185));
+    setWindowTitle(LanguageText(TEXT_COUNTRIES));
     SetupDialogButtons(*this, 1082);
     static const Caption captions[] = {{"AddBtn", 218}};
     SetCaptions(*this, captions);

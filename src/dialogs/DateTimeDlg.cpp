@@ -9,6 +9,7 @@
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 
@@ -23,7 +24,7 @@ TDateTimeDlg::TDateTimeDlg(QWidget* AOwner, tParms& AParms)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, true);
-    setWindowTitle(LanguageText(251));
+    setWindowTitle(LanguageText(TEXT_DATE_TIME_AND_PLACE));
     SetupDialogButtons(*this, 903);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

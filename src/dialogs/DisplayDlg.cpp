@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -94,8 +95,8 @@ const QStringList& TDisplayDlg::Keywords()
 
 void TDisplayDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(109));
-    ui->OKBtn->setText(LanguageText(222));
+    setWindowTitle(LanguageText(TEXT_SECTIONS_OF_THE_PAGE));
+    ui->OKBtn->setText(LanguageText(TEXT_OK));
     SetupDialogButtons(*this, 131, ButtonTexts{0, 223, 45});
 }
 

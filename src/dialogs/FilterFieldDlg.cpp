@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 #include "storage/ChartFilter.h"
@@ -35,7 +36,7 @@ void setupFrame(QDialog& d, int32_t help)
 {
     SetDialogFrame(d, DialogBorder::Single, true);
     d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no title-bar buttons
-    d.setWindowTitle(LanguageText(224));
+    d.setWindowTitle(LanguageText(TEXT_FILTERS));
     SetupDialogButtons(d, help);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/LanguageText.h"
 #include "model/Error.h"
 #include "model/NumberText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "storage/Data.h"
@@ -42,8 +43,8 @@ tHtmlPanel* Thelpdlg::HelpHtml() const
 
 void Thelpdlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(45));
-    ui->CloseButton->setText(LanguageText(166));
+    setWindowTitle(LanguageText(TEXT_HELP));
+    ui->CloseButton->setText(LanguageText(TEXT_CLOSE));
 }
 
 void Thelpdlg::ShowModal(QWidget* owner, int32_t HelpContext)

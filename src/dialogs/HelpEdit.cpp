@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/FieldBinder.h"
@@ -51,7 +52,7 @@ void THelpEdit::ShowModal(QWidget* owner)
 
 void THelpEdit::SetLanguage()
 {
-    setWindowTitle(LanguageText(168));
+    setWindowTitle(LanguageText(TEXT_ANALYSIS_FILES));
     // The editor has no help context of its own: Help shows page 0.
     SetupDialogButtons(*this, 0);
     if (LText)

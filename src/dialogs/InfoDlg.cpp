@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 
 #include "ui_InfoDlg.h"
@@ -22,8 +23,8 @@ TInfoDlg::TInfoDlg(QWidget* AOwner, int32_t X, int32_t Y, const ElementRef& AEle
     setWindowTitle(ACaption);
     // The lines arrive with carriage return and line feed; a label breaks at the feed.
     ui->Label1->setText(AText.left(MaxText).remove(QLatin1Char('\r')));
-    ui->Ok->setText(LanguageText(222));
-    ui->InfoBtn->setText(LanguageText(206) + QStringLiteral(" +"));
+    ui->Ok->setText(LanguageText(TEXT_OK));
+    ui->InfoBtn->setText(LanguageText(TEXT_INFO) + QStringLiteral(" +"));
     ui->InfoBtn->setVisible(static_cast<bool>(EXTINFO));
     connect(ui->Ok, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { OkClick(); }); });
     connect(ui->InfoBtn, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { InfoBtnClick(); }); });

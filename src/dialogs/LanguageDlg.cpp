@@ -4,6 +4,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -58,7 +59,7 @@ TLanguageDlg::~TLanguageDlg() = default;
 
 void TLanguageDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(191));
+    setWindowTitle(LanguageText(TEXT_LANGUAGE_AND_NATIONAL));
     SetupDialogButtons(*this, 620);
     static const Caption captions[] = {{"DateLB", 255}, {"TimeLB", 256}, {"MeasureLB", 257}};
     SetCaptions(*this, captions);

@@ -10,6 +10,7 @@
 #include "model/Error.h"
 #include "model/Formats.h"
 #include "model/NumberText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
@@ -58,7 +59,7 @@ TNewChartDlg::~TNewChartDlg() = default;
 
 void TNewChartDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(260));
+    setWindowTitle(LanguageText(TEXT_ENTER_A_NEW_CHART));
     SetupDialogButtons(*this, 101);
     const struct {
         QWidget* widget;
@@ -76,8 +77,8 @@ void TNewChartDlg::SetLanguage()
 
 void TNewChartDlg::showHemispheres()
 {
-    ui->NSBtn->setText(LanguageText(North ? 244 : 245));
-    ui->EWBtn->setText(LanguageText(West ? 246 : 247));
+    ui->NSBtn->setText(LanguageText(North ? TEXT_NORTH : TEXT_SOUTH));
+    ui->EWBtn->setText(LanguageText(West ? TEXT_WEST : TEXT_EAST));
     ui->PlusBtn->setText(West ? QStringLiteral("+") : QStringLiteral("-"));
 }
 
@@ -275,7 +276,7 @@ bool TNewChartDlg::FormClose()
         probe.LG = place ? place->lg : Chart.LG;
         probe.HOUSETYPE = houseType;
         if (!Data->FindAdjust(probe)) {
-            showMessage(this, QGuiApplication::applicationDisplayName(), LanguageText(269));
+            showMessage(this, QGuiApplication::applicationDisplayName(), LanguageText(TEXT_ZONE_UNCERTAIN));
             ui->AdjustEd->setText(formatFixed(probe.ADJUST, 6, 2));
             ui->AdjustEd->setFocus();
             return false;

@@ -8,6 +8,7 @@
 #include "dialogs/StateFileDlg.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/FieldBinder.h"
@@ -74,7 +75,7 @@ TNewCityDlg::~TNewCityDlg()
 
 void TNewCityDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(184));
+    setWindowTitle(LanguageText(TEXT_LOCALITIES));
     SetupDialogButtons(*this, 904);
     static const Caption captions[] = {{"Label1", 242}, {"Label2", 241}, {"LatLbl", 54},
                                        {"Label3", 55},  {"LongTimeBtn", 243}, {"Label4", 249}};
@@ -98,8 +99,8 @@ void TNewCityDlg::done(int result)
 
 void TNewCityDlg::ShowHemispheres()
 {
-    ui->NSBtn->setText(LanguageText(north_ ? 244 : 245));
-    ui->EWBtn->setText(LanguageText(west_ ? 246 : 247));
+    ui->NSBtn->setText(LanguageText(north_ ? TEXT_NORTH : TEXT_SOUTH));
+    ui->EWBtn->setText(LanguageText(west_ ? TEXT_WEST : TEXT_EAST));
     ui->PlusBtn->setText(west_ ? QStringLiteral("+") : QStringLiteral("-"));
 }
 

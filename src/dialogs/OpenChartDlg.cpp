@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -28,8 +29,12 @@ TOpenChartDlg::TOpenChartDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_un
     ui->DBNavigator1->setDataSource(&Data->ChartSource);
     ui->DBNavigator1->setVisibleButtons(0b101111);  // first, prior, next, last, delete
 
-    for (const int32_t n : {92, 90, 83, 82, 80, 85})
-        TypeList << LanguageText(n);
+    TypeList << LanguageText(TEXT_ALL);
+    for (const ChartTypeName& row : kChartTypeNames)
+        if (row.nameText != 0) {
+            TypeList << LanguageText(row.nameText);
+            ListedTypes.push_back(row.type);
+        }
     ui->TypeLB->addItems(TypeList);
     ui->TypeLB->setCurrentRow(0);
     ui->TypeLB->installEventFilter(this);
@@ -53,7 +58,7 @@ TOpenChartDlg::~TOpenChartDlg()
 
 void TOpenChartDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(163) + QLatin1Char(' ') + Data->ChartTable.TableName());
+    setWindowTitle(LanguageText(TEXT_OPEN) + QLatin1Char(' ') + Data->ChartTable.TableName());
     SetupDialogButtons(*this, 102);
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());
@@ -82,7 +87,7 @@ void TOpenChartDlg::TypeLBExit()
         t.SetFiltered(false);
         return;
     }
-    t.SetFilterText(QStringLiteral("CHARTTYPE=") + QString::number(i - 1));
+    t.SetFilterText(QStringLiteral("CHARTTYPE=") + QString::number(chartTypeCode(ListedTypes.at(i - 1))));
     t.SetFiltered(true);
 }
 

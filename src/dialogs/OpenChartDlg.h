@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/ChartType.h"
+
 #include <QDialog>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class OpenChartDlg;
@@ -22,6 +25,7 @@ public:
     ~TOpenChartDlg() override;
 
     QStringList TypeList;  // the texts of TypeLB
+    std::vector<ChartType> ListedTypes;  // the type of each TypeLB row after "All"
 
     virtual void SetLanguage();
 

@@ -10,6 +10,7 @@
 #include "model/Error.h"
 #include "model/NumberText.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "storage/Data.h"
@@ -83,14 +84,14 @@ TOptionsDlg::~TOptionsDlg() = default;
 
 void TOptionsDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(189));
+    setWindowTitle(LanguageText(TEXT_OPTIONS));
     SetupDialogButtons(*this, 601);
     QTabWidget& tabs = *ui->PageControl1;
-    tabs.setTabText(tabs.indexOf(ui->TabSheet1), LanguageText(189));
-    tabs.setTabText(tabs.indexOf(ui->TabSheet8), LanguageText(114));
-    tabs.setTabText(tabs.indexOf(ui->TabSheet5), LanguageText(75));
-    tabs.setTabText(tabs.indexOf(ui->PlanetsTS), LanguageText(286) + QStringLiteral("/") + LanguageText(284));
-    ui->PrintLbl->setText(LanguageText(171) + QStringLiteral("+"));
+    tabs.setTabText(tabs.indexOf(ui->TabSheet1), LanguageText(TEXT_OPTIONS));
+    tabs.setTabText(tabs.indexOf(ui->TabSheet8), LanguageText(TEXT_HOUSES));
+    tabs.setTabText(tabs.indexOf(ui->TabSheet5), LanguageText(TEXT_TRANSITS));
+    tabs.setTabText(tabs.indexOf(ui->PlanetsTS), LanguageText(TEXT_OBJECTS) + QStringLiteral("/") + LanguageText(TEXT_COLOURS));
+    ui->PrintLbl->setText(LanguageText(TEXT_PRINT) + QStringLiteral("+"));
     static const Caption captions[] = {
         {"Button1", 281}, {"Button2", 74},  {"Button3", 26},   {"Button4", 113},  {"Button5", 112},
         {"Button6", 111}, {"Button7", 114}, {"Button8", 383},  {"Button9", 77},   {"Button10", 348},
@@ -112,25 +113,25 @@ void TOptionsDlg::FormShow()
 {
     TPCOptions& o = *MainOptions;
     SetLanguage();
-    ui->StartGraphicRG->setTitle(LanguageText(118));
-    ui->StartGraphicRG->setItems({LanguageText(1), o.GetPlanet(13).NAME, o.GetPlanet(12).NAME});
+    ui->StartGraphicRG->setTitle(LanguageText(TEXT_START_WITH));
+    ui->StartGraphicRG->setItems({LanguageText(TEXT_ARIES), o.GetPlanet(13).NAME, o.GetPlanet(12).NAME});
     ui->StartGraphicRG->setItemIndex(o.STARTGRAPHIC);
-    ui->DegreesRG->setTitle(LanguageText(119));
-    ui->DegreesRG->setItems(texts({126, 127}));
+    ui->DegreesRG->setTitle(LanguageText(TEXT_POSITIONS));
+    ui->DegreesRG->setItems(texts({TEXT_IN_THE_SIGN, TEXT_0_TO_360}));
     ui->DegreesRG->setItemIndex(o.SHOWDEGREE ? 1 : 0);
-    ui->AspectsRG->setTitle(LanguageText(74));
-    ui->AspectsRG->setItems(texts({91, 92}));
+    ui->AspectsRG->setTitle(LanguageText(TEXT_ASPECTS));
+    ui->AspectsRG->setItems(texts({TEXT_MAIN_ASPECTS, TEXT_ALL}));
     ui->AspectsRG->setItemIndex((o.ASPECTTYPES & 4) != 0 ? 1 : 0);
-    ui->ZodiacRG->setTitle(LanguageText(103));
-    ui->ZodiacRG->setItems(texts({104, 105}));
+    ui->ZodiacRG->setTitle(LanguageText(TEXT_ZODIAC));
+    ui->ZodiacRG->setItems(texts({TEXT_TROPICAL, TEXT_SIDEREAL}));
     ui->ZodiacRG->setItemIndex(o.ZODIAC);
-    ui->SymbolRG->setTitle(LanguageText(929));  // not 109: that heads the sections dialog
-    ui->SymbolRG->setItems(texts({106, 107}));
+    ui->SymbolRG->setTitle(LanguageText(TEXT_SHOW_OBJECTS_AS));  // not 109: that heads the sections dialog
+    ui->SymbolRG->setItems(texts({TEXT_NAMES, TEXT_SYMBOLS}));
     ui->SymbolRG->setItemIndex(o.SHOWSYMBOL ? 1 : 0);
 
-    ui->Label5->setText(LanguageText(128));
+    ui->Label5->setText(LanguageText(TEXT_DEFAULT_BIRTHPLACE));
     ui->CityED->setText(o.GetBirthPlace());
-    ui->TransitsGB->setTitle(LanguageText(75));
+    ui->TransitsGB->setTitle(LanguageText(TEXT_TRANSITS));
     ui->bwprintRB->setChecked(o.BW);
     ui->PrintChSE->setValue(o.PRINTCH);
     for (int i = 1; i <= 12; ++i) {
@@ -139,15 +140,15 @@ void TOptionsDlg::FormShow()
         box->setChecked(o.GetShowTransit(i));
         shownTransits_[i - 1] = box->isChecked();
     }
-    ui->HouseSystemRG->setTitle(LanguageText(25));
+    ui->HouseSystemRG->setTitle(LanguageText(TEXT_HOUSE_SYSTEM));
     QStringList houseSystems;
     for (const HouseSystem& system : kHouseSystems)  // in code order: the item index is the code
         houseSystems.append(LanguageText(system.nameText));
     ui->HouseSystemRG->setItems(houseSystems);
     ui->HouseSystemRG->setItemIndex(o.HOUSETYPE);
-    ui->Label1->setText(LanguageText(95));
+    ui->Label1->setText(LanguageText(TEXT_ORB));
     ui->HouseOrbEd->setText(QString::number(o.HOUSEORB));
-    ui->CenteredCB->setText(LanguageText(110));
+    ui->CenteredCB->setText(LanguageText(TEXT_HOUSES_CENTRED));
     ui->CenteredCB->setChecked(o.HOUSECENTERED);
     ui->PrintSE->setValue(o.PRINTLINEFACTOR);
     ui->ZoomSE->setValue(static_cast<int>(std::nearbyint(o.ZOOM * 100)));
@@ -159,8 +160,8 @@ void TOptionsDlg::FormShow()
     }
     for (size_t k = 0; k < edits.size(); ++k)
         shownOrbs_[k] = edits[k]->text();
-    ui->Olb1->setText(LanguageText(216));
-    ui->Olb2->setText(LanguageText(75));
+    ui->Olb1->setText(LanguageText(TEXT_CHART));
+    ui->Olb2->setText(LanguageText(TEXT_TRANSITS));
     ui->Olb3->setText(QStringLiteral("Compare"));
     for (int i = 1; i <= 5; ++i)
         findChild<QLabel*>(QStringLiteral("Orb%1lb").arg(i))->setText(LanguageText(140 + i));

@@ -4,6 +4,7 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
 #include "model/Error.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -43,18 +44,18 @@ TPageSetupDlg::TPageSetupDlg(QWidget* AOwner) : QDialog(AOwner), ui(std::make_un
     for (size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(MarginText(values[i], unit));  // the mask's blank is a space: " 1.50"
     for (QLabel* l : {ui->LeftUnitLbl, ui->TopUnitLbl, ui->RightUnitLbl, ui->BottomUnitLbl})
-        l->setText(LanguageText(unit == kInches ? 930 : 931));
+        l->setText(LanguageText(unit == kInches ? TEXT_INCHES_ABBREV : TEXT_CM));
     ui->FooterED->setText(MainOptions->FOOTER);
     ui->HeaderCB->setChecked(MainOptions->HEADER);
 
-    setWindowTitle(LanguageText(170));
-    ui->HeaderCB->setText(LanguageText(271));
-    ui->Label1->setText(LanguageText(272));
-    ui->GroupBox1->setTitle(LanguageText(273));
-    ui->Label3->setText(LanguageText(274));
-    ui->Label4->setText(LanguageText(275));
-    ui->Label5->setText(LanguageText(276));
-    ui->Label6->setText(LanguageText(277));
+    setWindowTitle(LanguageText(TEXT_PAGE_SETUP));
+    ui->HeaderCB->setText(LanguageText(TEXT_HEADER));
+    ui->Label1->setText(LanguageText(TEXT_FOOTER));
+    ui->GroupBox1->setTitle(LanguageText(TEXT_MARGINS));
+    ui->Label3->setText(LanguageText(TEXT_LEFT));
+    ui->Label4->setText(LanguageText(TEXT_RIGHT));
+    ui->Label5->setText(LanguageText(TEXT_BOTTOM));
+    ui->Label6->setText(LanguageText(TEXT_TOP));
     ui->HeaderCB->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/FieldBinder.h"
@@ -110,12 +111,12 @@ TPlanetDlg::~TPlanetDlg()
 
 void TPlanetDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(190));
+    setWindowTitle(LanguageText(TEXT_CHART_SETUP));
     SetupDialogButtons(*this, 6111);
     static const Caption captions[] = {{"AspectsCB", 74},     {"FontBtn", 192},        {"NameLbl", 359},
                                        {"ShortNameLbl", 360}, {"GraphicCharLbl", 361}, {"LineWidthLbl", 285}};
     SetCaptions(*this, captions);
-    const QString colour = LanguageText(356);
+    const QString colour = LanguageText(TEXT_COLOUR);
     ui->ColorNBtn->setText(colour + QStringLiteral(" 1"));
     ui->ColorUBtn->setText(colour + QStringLiteral(" 2"));
     ui->ColorLBtn->setText(colour + QStringLiteral(" 3"));
@@ -132,7 +133,7 @@ void TPlanetDlg::OnDataChange()
     const bool aspect = n >= -31 && n <= -11;
     const bool shown = n >= 1 || n < -100 || aspect;
     ui->VisibleCB->setVisible(shown);
-    ui->VisibleCB->setText(LanguageText(aspect ? 75 : 254));
+    ui->VisibleCB->setText(LanguageText(aspect ? TEXT_TRANSITS : TEXT_VISIBLE));
 
     const QColor natal = colorOf("COLORNATAL");
     const int32_t size = intValue("FONTSIZE");

@@ -11,6 +11,7 @@
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 
 #include "ui_PrevisionsDlg.h"
@@ -25,9 +26,9 @@ TPrevisionsDlg::TPrevisionsDlg(QWidget* AOwner, tParms& AParms)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, false);
-    setWindowTitle(LanguageText(77));
-    SetWidgetText(*ui->Label1, LanguageText(278));
-    SetWidgetText(*ui->Label2, LanguageText(279));
+    setWindowTitle(LanguageText(TEXT_PREVISIONS));
+    SetWidgetText(*ui->Label1, LanguageText(TEXT_STEP_DDD_HH));
+    SetWidgetText(*ui->Label2, LanguageText(TEXT_NUMBER_OF_STEPS));
     SetupDialogButtons(*this, 503);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,6 +4,7 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
 #include "dialogs/StarCatalogue.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/FieldBinder.h"
 #include "storage/Data.h"
@@ -80,7 +81,7 @@ TStarFileDlg::~TStarFileDlg()
 
 void TStarFileDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(283));
+    setWindowTitle(LanguageText(TEXT_FIXED_STARS_AND_EXTRA_POINTS));
     SetupDialogButtons(*this, 1085);
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());

@@ -3,6 +3,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/FieldBinder.h"
 #include "storage/Data.h"
@@ -48,7 +49,7 @@ TStateFileDlg::~TStateFileDlg()
 
 void TStateFileDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(186));
+    setWindowTitle(LanguageText(TEXT_STATES));
     SetupDialogButtons(*this, 1084);
     static const Caption captions[] = {{"AddBtn", 218}};
     SetCaptions(*this, captions);

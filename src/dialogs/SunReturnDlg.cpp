@@ -8,6 +8,7 @@
 #include "model/Error.h"
 #include "model/NumberText.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 
 #include "ui_SunReturnDlg.h"
@@ -21,8 +22,8 @@ TSunReturnDlg::TSunReturnDlg(QWidget* AOwner, tParms& AParms)
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, true);
     SetupDialogButtons(*this, 507);
-    setWindowTitle(LanguageText(83));
-    ui->Label1->setText(LanguageText(280));
+    setWindowTitle(LanguageText(TEXT_SUN_RETURN));
+    ui->Label1->setText(LanguageText(TEXT_AGE));
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     ui->CityED->setText(PARMS.BIRTHPLACE);

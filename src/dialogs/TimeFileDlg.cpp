@@ -4,6 +4,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -52,7 +53,7 @@ TTimeFileDlg::~TTimeFileDlg()
 
 void TTimeFileDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(187));
+    setWindowTitle(LanguageText(TEXT_TIME_FILES));
     SetupDialogButtons(*this, 1083);
     if (LText) {
         ui->Time1DBNavigator->setHints(LText->GetNavHints());

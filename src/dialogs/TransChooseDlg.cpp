@@ -8,6 +8,7 @@
 #include "model/DateFunctions.h"
 #include "model/Parms.h"
 #include "model/Planet.h"
+#include "model/TextIds.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
 
@@ -22,7 +23,7 @@ TTransChooseDlg::TTransChooseDlg(QWidget* AOwner, const tChart& Chart, const tTr
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, true);
-    setWindowTitle(LanguageText(75));
+    setWindowTitle(LanguageText(TEXT_TRANSITS));
     SetupDialogButtons(*this, 511);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

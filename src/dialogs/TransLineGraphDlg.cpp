@@ -11,6 +11,7 @@
 #include "model/Error.h"
 #include "model/NumberText.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 
 #include "ui_TransLineGraphDlg.h"
@@ -23,9 +24,9 @@ TTransLineGraphDlg::TTransLineGraphDlg(QWidget* AOwner, tChart& AChart, tTransit
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, false);
-    setWindowTitle(LanguageText(101));
-    SetWidgetText(*ui->Label1, LanguageText(253));
-    SetWidgetText(*ui->AllCB, LanguageText(281));
+    setWindowTitle(LanguageText(TEXT_TRANSITS_LINE_GRAPH));
+    SetWidgetText(*ui->Label1, LanguageText(TEXT_STEP_IN_DAYS));
+    SetWidgetText(*ui->AllCB, LanguageText(TEXT_PLANETS));
     SetupDialogButtons(*this, 905);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -9,6 +9,7 @@
 #include "model/Error.h"
 #include "model/Numeric.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -29,8 +30,8 @@ TTransitsDlg::TTransitsDlg(QWidget* AOwner, tTransitParms& AParms)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     SetDialogFrame(*this, DialogBorder::Single, true);
-    setWindowTitle(LanguageText(75));
-    SetWidgetText(*ui->Label1, LanguageText(282));
+    setWindowTitle(LanguageText(TEXT_TRANSITS));
+    SetWidgetText(*ui->Label1, LanguageText(TEXT_PERIOD_IN_MONTHS));
     SetupDialogButtons(*this, 501);
     connect(ui->OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

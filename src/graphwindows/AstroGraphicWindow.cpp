@@ -5,6 +5,7 @@
 #include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "model/Planet.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/StoredColor.h"
 #include "storage/Globals.h"
@@ -155,13 +156,13 @@ void TAstroGraphicWindow::SetLanguage()
 {
     TGraphicWindow::SetLanguage();
     WindowTexts& texts = WindowTexts::current();
-    panel_->Label1->setText(texts.GetString(207));
-    panel_->Label2->setText(texts.GetString(95));
+    panel_->Label1->setText(texts.GetString(TEXT_ZOOM));
+    panel_->Label2->setText(texts.GetString(TEXT_ORB));
     for (QToolButton* b : {panel_->AAPlusSB, panel_->AAMinusSB})
-        setHint(b, texts.GetString(220));
+        setHint(b, texts.GetString(TEXT_HINT_MAJOR_ASPECTS));
     for (QToolButton* b : {panel_->APlusSB, panel_->AMinusSB})
-        setHint(b, texts.GetString(221));
-    const QString pointHint = texts.GetString(140);
+        setHint(b, texts.GetString(TEXT_HINT_MINOR_ASPECTS));
+    const QString pointHint = texts.GetString(TEXT_HINT_SHOW_POINT);
     for (const PointButton& b : kPointButtons)
         setHint(panelFrame_->findChild<QToolButton*>(QLatin1String(b.name)), pointHint);
     setHint(panel_->HousesSB, pointHint);
@@ -301,7 +302,7 @@ void TAstroGraphicWindow::zoomChange(int value)
 
 void TAstroGraphicWindow::SetPage(std::shared_ptr<tDrawing> page, int32_t helpContext)
 {
-    setWindowTitle(WindowTexts::current().GetString(175) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ')
+    setWindowTitle(WindowTexts::current().GetString(TEXT_GRAPHIC) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ')
                    + CHART->FIRSTNAME);
     GRAPHPROC = std::move(page);
     GRAPHPROC->Setup();

@@ -14,6 +14,7 @@
 #include "graphwindows/WheelAsp.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/PrinterUse.h"
@@ -114,11 +115,11 @@ void TGraphicWindow::SetLanguage()
     WindowTexts& texts = WindowTexts::current();
     for (QAction* a : contextMenu_->actions()) {
         if (a->objectName() == QLatin1String("InfoPopup"))
-            a->setText(texts.GetString(206));
+            a->setText(texts.GetString(TEXT_INFO));
         else if (a->objectName() == QLatin1String("CopyItem"))
-            a->setText(texts.GetString(47));
+            a->setText(texts.GetString(TEXT_COPY));
         else if (a->objectName() == QLatin1String("Preferences"))
-            a->setText(texts.GetString(189));
+            a->setText(texts.GetString(TEXT_OPTIONS));
     }
 }
 

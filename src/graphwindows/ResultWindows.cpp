@@ -3,6 +3,7 @@
 #include "calc/Calc2.h"
 #include "graphwindows/MenuTrimming.h"
 #include "model/Chart.h"
+#include "model/TextIds.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -68,7 +69,7 @@ TValuesWindow::TValuesWindow(WindowOwner* owner, const TChartParm& ChartParm, do
 
 QString TValuesWindow::ValuesCaption() const
 {
-    return T(90) + QStringLiteral(": ") + CHART->NAME;
+    return T(TEXT_BIRTH_CHART) + QStringLiteral(": ") + CHART->NAME;
 }
 
 TPrevGraphWindow::TPrevGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, const tPrevCollection& APrev)
@@ -79,7 +80,7 @@ TPrevGraphWindow::TPrevGraphWindow(WindowOwner* owner, const TChartParm& ChartPa
 void TPrevGraphWindow::build()
 {
     TResultGraphWindow::build();
-    SetResultPage(std::make_shared<tPrevGraph>(CP, prev_), T(77) + QStringLiteral(": ") + CHART->NAME, 303);
+    SetResultPage(std::make_shared<tPrevGraph>(CP, prev_), T(TEXT_PREVISIONS) + QStringLiteral(": ") + CHART->NAME, 303);
 }
 
 void TPrevGraphWindow::UpdateMenuItems()
@@ -99,7 +100,7 @@ void TMoonGraphWindow::build()
     Data->FindAdjust(*CHART);
     if (!CHART2 || CHART2 == CHART)
         Compute.Calc_Chart(CopyChartToChart2());
-    setWindowTitle(T(100));
+    setWindowTitle(T(TEXT_MOON_CYCLE));
     MP = TMoonPhase{};
     Compute.MoonPhase(*CHART2, MP);
     SetResultPage(std::make_shared<tMoonGraph>(CP, MP), QString(), 309);
@@ -110,7 +111,7 @@ void TAspectTableWindow::build()
     TAstroGraphicWindow::build();
     hideQuitSeparatorAndPreferences(*this);
     setHelpContext(521);
-    setWindowTitle(T(74) + QStringLiteral(": ") + CHART->NAME);
+    setWindowTitle(T(TEXT_ASPECTS) + QStringLiteral(": ") + CHART->NAME);
     SetLanguage();
     GRAPHPROC = std::make_shared<tAspectsGraph>(CP);
     GRAPHPROC->Setup();

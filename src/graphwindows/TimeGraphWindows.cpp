@@ -6,6 +6,7 @@
 #include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
@@ -61,12 +62,12 @@ TClockWindow::TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int3
 void TClockWindow::build()
 {
     TAstroGraphicWindow::build();
-    CHART->NAME = T(98);
+    CHART->NAME = T(TEXT_CLOCK);
     CHART->FIRSTNAME.clear();
     // The clock's moments are no stored person: Save from its chart makes a new row.
     CHART->INDEX = -1;
     startAt(*CHART, hasStart_ ? &start_ : nullptr);
-    setWindowTitle(T(98) + QStringLiteral(": ") + CHART->NAME);
+    setWindowTitle(T(TEXT_CLOCK) + QStringLiteral(": ") + CHART->NAME);
     GRAPHPROC = std::make_shared<tClockGraph>(CP, CLSTEP);
     RUNNING = true;
     setHelpContext(306);
@@ -116,7 +117,7 @@ void TClockWindow::OnTimer()
     } catch (const RangeError&) {
         // Pausing keeps the chart as it is and stops the message coming back.
         setPaused(true);
-        showMessage(this, T(98),
+        showMessage(this, T(TEXT_CLOCK),
                     QStringLiteral("The clock has stopped: the next step would leave the years 0 to 65535."),
                     MsgIcon::Warning);
         return;
@@ -141,7 +142,7 @@ void TClockWindow::Slower()
 void TClockWindow::Faster()
 {
     if (std::abs(int64_t(CLSTEP) * 2) > MaxStepMinutes) {
-        showMessage(this, T(98), QStringLiteral("The clock cannot step more than a year at a time."),
+        showMessage(this, T(TEXT_CLOCK), QStringLiteral("The clock cannot step more than a year at a time."),
                     MsgIcon::Information);
         return;
     }
@@ -172,7 +173,7 @@ void TLineGraphWindow::build()
     if (hasStart_)
         startAt(*CHART, &start_);
     GRAPHPROC = std::make_shared<tLineGraph>(CP, checkedInt32(int64_t(step_) * 60));
-    setWindowTitle(T(99) + QStringLiteral(": ") + CHART->NAME);
+    setWindowTitle(T(TEXT_LINE_GRAPH) + QStringLiteral(": ") + CHART->NAME);
     setHelpContext(307);
     GRAPHPROC->Setup();
     GRAPHPROC->RecordGraph();
@@ -198,11 +199,11 @@ void TTransLineGraphWindow::build()
     TAstroGraphicWindow::build();
     if (!CHART2)
         throw SelvantaError("A transit line graph needs the moving chart.");
-    CHART2->NAME = T(75);
+    CHART2->NAME = T(TEXT_TRANSITS);
     for (int32_t k = 1; k <= CHART2->GetCount() && k <= int32_t(callerShown_.size()); ++k)
         CHART2->GetItems(k).SHOWPLANET = callerShown_[size_t(k - 1)];
     GRAPHPROC = std::make_shared<tTransLineGraph>(CP, checkedInt32(int64_t(step_) * 60), pl_);
-    setWindowTitle(T(101) + QStringLiteral(": ") + CHART->NAME);
+    setWindowTitle(T(TEXT_TRANSITS_LINE_GRAPH) + QStringLiteral(": ") + CHART->NAME);
     setHelpContext(3081);
     GRAPHPROC->Setup();
     GRAPHPROC->RecordGraph();

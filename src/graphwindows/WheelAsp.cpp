@@ -9,6 +9,7 @@
 #include "model/ChartOptions.h"
 #include "model/Numeric.h"
 #include "model/Planet.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -59,9 +60,9 @@ TWheelAspects::TWheelAspects(TGraphicWindow* AOwner, const ElementRef& AElement,
     for (tAspectrec& a : ASPECTS)
         ui->ListBox->addItem(AspectLine(Chart, a));
 
-    setWindowTitle(LanguageText(74));
-    ui->OkBtn->setText(LanguageText(222));
-    ui->InfoBtn->setText(LanguageText(206) + QStringLiteral(" +"));
+    setWindowTitle(LanguageText(TEXT_ASPECTS));
+    ui->OkBtn->setText(LanguageText(TEXT_OK));
+    ui->InfoBtn->setText(LanguageText(TEXT_INFO) + QStringLiteral(" +"));
     ui->ListBox->setFocus();
 }
 

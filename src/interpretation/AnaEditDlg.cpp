@@ -6,6 +6,7 @@
 #include "interpretation/AnalysisTransfer.h"
 #include "interpretation/HtmlTag.h"
 #include "interpretation/HtmlText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/StoredColor.h"
@@ -141,13 +142,13 @@ void TAnaEditDlg::ShowModal(QWidget* owner, int32_t section)
 
 void TAnaEditDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(168));
+    setWindowTitle(LanguageText(TEXT_ANALYSIS_FILES));
     SetupDialogButtons(*this, 108, {173, 0, 45});
-    ui->AcceptBtn->setText(LanguageText(319));
+    ui->AcceptBtn->setText(LanguageText(TEXT_ACCEPT));
     setHint(ui->CutBtn, 46, 49);
     setHint(ui->CopyBtn, 47, 50);
     setHint(ui->PasteBtn, 48, 132);
-    ui->FontBtn->setText(LanguageText(192));
+    ui->FontBtn->setText(LanguageText(TEXT_FONT));
     setHint(ui->FontBtn, 192, 192);
     setHint(ui->BoldBtn, 212, 212);
     setHint(ui->ItalicBtn, 214, 214);

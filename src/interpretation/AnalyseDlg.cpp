@@ -8,6 +8,7 @@
 #include "interpretation/AnalysisTextFile.h"
 #include "interpretation/AnalysisTransfer.h"
 #include "interpretation/HtmlText.h"
+#include "model/TextIds.h"
 #include "platform/BusyCursor.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
@@ -90,17 +91,17 @@ void TAnalyseDlg::ShowModal(QWidget* owner)
 
 void TAnalyseDlg::SetLanguage()
 {
-    setWindowTitle(LanguageText(168));
+    setWindowTitle(LanguageText(TEXT_ANALYSIS_FILES));
     SetupDialogButtons(*this, 107);
-    ui->ModuleRG->setTitle(LanguageText(318));
+    ui->ModuleRG->setTitle(LanguageText(TEXT_MODULE));
     for (int i = 0; i < ModuleCount; ++i)
         modules_->button(i)->setText(LanguageText(moduleTexts[i]));
-    ui->EditBtn->setText(LanguageText(133));
-    ui->Edit2btn->setText(LanguageText(427));
-    findChild<QMenu*>(QStringLiteral("File1"))->setTitle(LanguageText(120));
-    ui->Import1->setText(LanguageText(317));
-    ui->Export1->setText(LanguageText(169));
-    ui->Edit1->setText(LanguageText(133));
+    ui->EditBtn->setText(LanguageText(TEXT_EDIT));
+    ui->Edit2btn->setText(LanguageText(TEXT_RAW_EDIT));
+    findChild<QMenu*>(QStringLiteral("File1"))->setTitle(LanguageText(TEXT_FILE));
+    ui->Import1->setText(LanguageText(TEXT_IMPORT));
+    ui->Export1->setText(LanguageText(TEXT_EXPORT_TO_FILE));
+    ui->Edit1->setText(LanguageText(TEXT_EDIT));
 }
 
 QString TAnalyseDlg::SectionName(int32_t n)
@@ -175,7 +176,7 @@ void TAnalyseDlg::Edit2btnClick()
 void TAnalyseDlg::Import1Click()
 {
     if (!SectionName(SECTION).isEmpty() &&
-        MessageService::current().ask(this, LanguageText(41), LanguageText(316), MsgIcon::Question,
+        MessageService::current().ask(this, LanguageText(TEXT_CONFIRM), LanguageText(TEXT_IMPORT_REPLACES_TEXTS), MsgIcon::Question,
                                       mbOK | mbCancel) != mbOK)
         return;
     const auto fileName = DialogService::current().openFileName(
@@ -197,7 +198,7 @@ void TAnalyseDlg::Import1Click()
         table.SetFiltered(false);
         FillSectionLB();
     }
-    showMessage(this, LanguageText(168), ImportReport(*fileName, stored, skipped),
+    showMessage(this, LanguageText(TEXT_ANALYSIS_FILES), ImportReport(*fileName, stored, skipped),
                 skipped.isEmpty() ? MsgIcon::Information : MsgIcon::Warning);
 }
 

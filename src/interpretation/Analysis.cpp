@@ -20,7 +20,9 @@ int32_t signOf(double lg) { return Compute.Sign_Number(lg); }
 // A return's own body stands in the birth sign every time: its sign is no news.
 int32_t returningBody(const tChart& chart)
 {
-    return chart.CHARTTYPE == CT_SOLARRETURN ? OBJ_SUN : chart.CHARTTYPE == CT_LUNARRETURN ? OBJ_MOON : 0;
+    return chart.CHARTTYPE == ChartType::SolarReturn   ? OBJ_SUN
+           : chart.CHARTTYPE == ChartType::LunarReturn ? OBJ_MOON
+                                                       : 0;
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ constexpr int32_t TEXT_TRANSITING = 984, TEXT_YOUR = 983, TEXT_DAY = 989;
 // The returning body stands on its own place in every return: no news.
 bool returnsToItself(const tChart& chart, const tAspectrec& a)
 {
-    const int32_t body = chart.CHARTTYPE == CT_SOLARRETURN ? OBJ_SUN
-        : chart.CHARTTYPE == CT_LUNARRETURN                ? OBJ_MOON
+    const int32_t body = chart.CHARTTYPE == ChartType::SolarReturn ? OBJ_SUN
+        : chart.CHARTTYPE == ChartType::LunarReturn                ? OBJ_MOON
                                                            : 0;
     return body != 0 && a.PLANET1 == body && a.PLANET2 == body && a.SORT == 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ChartType.h"
+
 #include <cstdint>
 
 namespace selvanta {
@@ -39,15 +41,15 @@ enum AnalysisModule : int32_t {
 
 // The module whose section scores a chart of this CHARTTYPE (value tables
 // and graphics): solar return, lunar return, progression, midpoints,
-// previsions (7); every other type the natal module.
-constexpr AnalysisModule ValuesModule(int32_t chartType)
+// previsions; every other type the natal module.
+constexpr AnalysisModule ValuesModule(ChartType chartType)
 {
     switch (chartType) {
-    case 1: return AM_SOLARRETURN;
-    case 2: return AM_LUNARRETURN;
-    case 3: return AM_PROGRESSION;
-    case 4: return AM_MIDPOINTS;
-    case 7: return AM_PREVISIONS;
+    case ChartType::SolarReturn: return AM_SOLARRETURN;
+    case ChartType::LunarReturn: return AM_LUNARRETURN;
+    case ChartType::Progression: return AM_PROGRESSION;
+    case ChartType::Composite: return AM_MIDPOINTS;
+    case ChartType::Previsions: return AM_PREVISIONS;
     default: return AM_NATAL;
     }
 }

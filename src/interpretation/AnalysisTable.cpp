@@ -4,6 +4,7 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
 #include "interpretation/AnalysisTransfer.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/FieldBinder.h"
@@ -46,7 +47,7 @@ void TAnalysisTable::ShowModal(QWidget* owner, int32_t section)
 
 void TAnalysisTable::SetLanguage()
 {
-    setWindowTitle(LanguageText(168));
+    setWindowTitle(LanguageText(TEXT_ANALYSIS_FILES));
     SetupDialogButtons(*this, 108);
     if (LText)
         ui->DBNavigator1->setHints(LText->GetNavHints());

@@ -22,7 +22,8 @@ constexpr int32_t TEXT_PAIR = 982, TEXT_YOUR = 983, TEXT_TRANSITING = 984, TEXT_
 
 bool derived(const tChart& c)
 {
-    return c.CHARTTYPE == CT_SOLARRETURN || c.CHARTTYPE == CT_LUNARRETURN || c.CHARTTYPE == CT_PROGRESSION;
+    return c.CHARTTYPE == ChartType::SolarReturn || c.CHARTTYPE == ChartType::LunarReturn
+        || c.CHARTTYPE == ChartType::Progression;
 }
 
 // Two-chart windows give a chart without a name its date and time as names.
@@ -122,16 +123,16 @@ QString tanalysetools::Whose(const tChart& chart, int32_t object) const
     const QString body = env_.names.GetPlanetName(object);
     auto say = [this, &body](int32_t text) { return env_.names.GetString(text).arg(body); };
     switch (chart.CHARTTYPE) {
-    case CT_SOLARRETURN: return say(TEXT_SOLAR_RETURN);
-    case CT_LUNARRETURN: return say(TEXT_LUNAR_RETURN);
-    case CT_PROGRESSION: return say(TEXT_PROGRESSED);
-    case CT_COMPOSITE: return say(TEXT_COMPOSITE);
-    case CT_TRANSITMOMENT: return say(TEXT_TRANSITING);
-    case CT_DAY: return say(TEXT_DAY);
+    case ChartType::SolarReturn: return say(TEXT_SOLAR_RETURN);
+    case ChartType::LunarReturn: return say(TEXT_LUNAR_RETURN);
+    case ChartType::Progression: return say(TEXT_PROGRESSED);
+    case ChartType::Composite: return say(TEXT_COMPOSITE);
+    case ChartType::TransitMoment: return say(TEXT_TRANSITING);
+    case ChartType::Day: return say(TEXT_DAY);
     default: break;
     }
     const tChart* other = &chart == CHART ? CHART2 : CHART;
-    if (!other || other == &chart || other->CHARTTYPE == CT_TRANSITMOMENT || other->CHARTTYPE == CT_DAY)
+    if (!other || other == &chart || other->CHARTTYPE == ChartType::TransitMoment || other->CHARTTYPE == ChartType::Day)
         return say(TEXT_YOUR);
     if (derived(*other))
         return say(TEXT_NATAL);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChartType.h"
 #include "model/Planet.h"
 #include "model/TDT.h"
 
@@ -15,17 +16,6 @@ namespace selvanta {
 class ChartOptions;
 class PlanetSource;
 class tParms;
-
-// Chart types (CHARTTYPE).
-enum : int32_t {
-    CT_NATAL = 0,
-    CT_SOLARRETURN = 1,
-    CT_LUNARRETURN = 2,
-    CT_PROGRESSION = 3,
-    CT_COMPOSITE = 4,
-    CT_TRANSITMOMENT = 5,
-    CT_DAY = 6,
-};
 
 constexpr int32_t NO_HOUSES = 255;        // HOUSETYPE of a chart without houses
 constexpr int32_t OPTIONS_ASPECTTYPES = 255;
@@ -57,7 +47,7 @@ public:
     tChart& operator=(const tChart&) = delete;
 
     int32_t FASPECTTYPES = OPTIONS_ASPECTTYPES;  // read through GetAspectTypes
-    int32_t CHARTTYPE = CT_NATAL;
+    ChartType CHARTTYPE = ChartType::Natal;
     bool COMPUTED = false;
     std::vector<std::unique_ptr<tPlanet>> LIST;  // owned, ascending NUM
     int32_t INDEX = -1;                          // row key, -1 while unsaved

@@ -39,7 +39,7 @@ void loadChartRow(tChart& Chart, const ChartRowValues& Row)
     Chart.REF = textOf(C_REFERENCE);
     Chart.BIRTHPLACE = textOf(C_BIRTHPLACE);
     Chart.ZODIAC = intOf(C_ZODIAC);
-    Chart.CHARTTYPE = intOf(C_CHARTTYPE);
+    Chart.CHARTTYPE = chartTypeFromCode(intOf(C_CHARTTYPE));
     Chart.HOUSETYPE = intOf(C_HOUSETYPE);
     Chart.SEX = intOf(C_SEX) != 0;
     Chart.JULIAN = intOf(C_JULIANCAL) != 0;
@@ -65,7 +65,7 @@ void unloadChartRow(const tChart& Chart, const std::function<void(int column, co
     set(C_JULIANCAL, Chart.JULIAN ? 1 : 0);
     set(C_ZODIAC, Chart.ZODIAC != 0 ? 1 : 0);
     set(C_BIRTHPLACE, Chart.BIRTHPLACE);
-    set(C_CHARTTYPE, Chart.CHARTTYPE);
+    set(C_CHARTTYPE, chartTypeCode(Chart.CHARTTYPE));
     set(C_HOUSETYPE, Chart.HOUSETYPE);
     set(C_JULIANDAY, Chart.JULIANDAY);
     set(C_COUNTRY, Chart.COUNTRY);

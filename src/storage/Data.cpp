@@ -1,6 +1,7 @@
 #include "Data.h"
 
 #include "model/Error.h"
+#include "model/TextIds.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/TextSource.h"
 
@@ -296,7 +297,7 @@ void TData::SetLanguage(const tTextSource& Texts)
     const std::pair<const char*, int> picked[] = {{"NCITY", 242}, {"NSTATE", 249}, {"NCOUNTRY", 241}};
     for (const auto& [field, text] : picked)
         CitySelQuery.declareField(QString::fromLatin1(field)).setDisplayLabel(Texts.GetString(text));
-    placeTexts_ = {Texts.GetString(920), Texts.GetString(921), Texts.GetString(922)};
+    placeTexts_ = {Texts.GetString(TEXT_RANGE_DEGREES_MINUTES), Texts.GetString(TEXT_RANGE_HOURS_MINUTES), Texts.GetString(TEXT_RANGE_ZONE_OR_CODE)};
 }
 
 void TData::CheckPlaces(const fb::FbDataSet& table) const

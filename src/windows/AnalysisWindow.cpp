@@ -1,6 +1,7 @@
 #include "windows/AnalysisWindow.h"
 
 #include "model/Chart.h"
+#include "model/TextIds.h"
 #include "windows/WindowServices.h"
 
 namespace selvanta {
@@ -8,7 +9,7 @@ namespace selvanta {
 void TAnalysisWindow::build()
 {
     TNatalWindow::build();
-    setWindowTitle(WindowTexts::current().GetString(73) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ')
+    setWindowTitle(WindowTexts::current().GetString(TEXT_ANALYSIS) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ')
                    + CHART->FIRSTNAME);
     setHelpContext(403);
 }

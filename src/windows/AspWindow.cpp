@@ -2,6 +2,7 @@
 
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
+#include "model/TextIds.h"
 #include "windows/WindowServices.h"
 
 namespace selvanta {
@@ -14,7 +15,7 @@ void TAspectsWindow::build()
     const bool nameless = CHART->NAME.isEmpty();
     const QString name = nameless ? DToC(CHART->DT) : CHART->NAME;
     const QString firstName = nameless ? TToC(CHART->DT) : CHART->FIRSTNAME;
-    setWindowTitle(WindowTexts::current().GetString(74) + QStringLiteral(": ") + name + QLatin1Char(' ') + firstName);
+    setWindowTitle(WindowTexts::current().GetString(TEXT_ASPECTS) + QStringLiteral(": ") + name + QLatin1Char(' ') + firstName);
     setHelpContext(402);
 }
 

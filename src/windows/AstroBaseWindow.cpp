@@ -9,6 +9,7 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 #include "model/NumberText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -125,7 +126,7 @@ bool TAstroBaseWindow::QuerySaveChart()
 {
     if (!FMODIFIED)
         return true;
-    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(38),
+    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(TEXT_SAVE_CHANGED_CHART),
                                                            MsgIcon::Question, mbYes | mbNo | mbCancel);
     if (answer == mbYes)
         SaveChart();
@@ -201,7 +202,7 @@ void TAstroBaseWindow::ShareSavedRow(const QString& table)
 void TAstroBaseWindow::ModifyChart()
 {
     auto* dialog = new TNewChartDlg(this, *CHART);
-    dialog->setWindowTitle(WindowTexts::current().GetString(165));
+    dialog->setWindowTitle(WindowTexts::current().GetString(TEXT_MODIFY));
     if (execAndFree(dialog) != QDialog::Accepted)
         return;
     Compute.Calc_Chart(*CHART);
@@ -295,7 +296,7 @@ void TAstroBaseWindow::InfoWindow(int32_t X, int32_t Y)
     const QString text = place.place + (place.state.isEmpty() ? QString() : QLatin1Char(' ') + place.state) + crlf
         + place.country + crlf
         + QLatin1Char(' ') + sections::longMoment(*CHART) + crlf
-        + texts.GetString(54) + formatFixed(CHART->LT, 6, 2) + QLatin1Char(' ') + texts.GetString(55)
+        + texts.GetString(TEXT_LATITUDE) + formatFixed(CHART->LT, 6, 2) + QLatin1Char(' ') + texts.GetString(TEXT_LONGITUDE)
         + formatFixed(CHART->LG, 6, 2);
     new TInfoDlg(this, X, Y, ElementRef(), TExtInfo(), CHART->NAME, text);
 }

@@ -61,7 +61,7 @@ void TBaseForm::NewAnalysis()
 void TBaseForm::CompareDayItemClick()
 {
     tChart& day = CopyChartToChart2();
-    day.CHARTTYPE = CT_DAY;
+    day.CHARTTYPE = ChartType::Day;
     tParms parms;
     CHART->AssignToParms(parms);
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
@@ -73,7 +73,7 @@ void TBaseForm::CompareDayItemClick()
 void TBaseForm::MoonreturnItemClick()
 {
     tChart& start = CopyChartToChart2();
-    start.CHARTTYPE = CT_LUNARRETURN;
+    start.CHARTTYPE = ChartType::LunarReturn;
     tParms parms;
     CHART->AssignToParms(parms);
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
@@ -99,7 +99,7 @@ void TBaseForm::ProgressionItemClick()
 {
     // CopyChartToChart2 keeps a second chart of its own, never CHART itself.
     tChart& target = CopyChartToChart2();
-    target.CHARTTYPE = CT_PROGRESSION;
+    target.CHARTTYPE = ChartType::Progression;
     tParms parms;
     CHART->AssignToParms(parms);
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)

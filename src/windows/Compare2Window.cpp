@@ -5,6 +5,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
@@ -19,7 +20,7 @@ void TCompare2Window::build()
     Compute.Compare2(*CHART, Chart2(), ASPECTS, orbs, ChartOptions::current());
     Compute.Compare2Worth(ASPECTS, orbs);
     setHelpContext(504);
-    setWindowTitle(T(78) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART2->NAME);
+    setWindowTitle(T(TEXT_SYNASTRY) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART2->NAME);
     DISPLAYCONTENT = dtCompare2;
     Display();
     SetHtml();

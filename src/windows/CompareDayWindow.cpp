@@ -5,6 +5,7 @@
 #include "interpretation/HtmlText.h"
 #include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
@@ -21,7 +22,7 @@ void TCompareDayWindow::build()
     Compute.CompareDay(*CHART, day, ASPECTS, orbs, ChartOptions::current());
     Compute.CompareDayWorth(ASPECTS, orbs);
     setHelpContext(502);
-    setWindowTitle(T(76) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    setWindowTitle(T(TEXT_COMPARE_TO_DAY) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     DISPLAYCONTENT = dtCompareDay;
     Display();
     SetHtml();
@@ -57,8 +58,8 @@ void TCompareDayWindow::DisplayTableAspects()
 {
     const tChart& day = Chart2();
     CONTENT.Add(QStringLiteral("<TABLE><TR><TH colspan=2>") + DToC(day.DT) + QStringLiteral("</th><th colspan=2>")
-                + T(298) + QStringLiteral("</th><th colspan=2>") + HtmlEscape(CHART->NAME) + QStringLiteral("</TH><TH>")
-                + T(95) + QStringLiteral("</TH><TH>") + T(463) + QStringLiteral("</TH></TR>"));
+                + T(TEXT_ASPECT) + QStringLiteral("</th><th colspan=2>") + HtmlEscape(CHART->NAME) + QStringLiteral("</TH><TH>")
+                + T(TEXT_ORB) + QStringLiteral("</TH><TH>") + T(TEXT_DAY_WORTH_HEADING) + QStringLiteral("</TH></TR>"));
     WorthSums sums;
     for (const tAspectrec& r : ASPECTS) {
         const int32_t worth = sums.add(r.WORTH);
@@ -68,7 +69,7 @@ void TCompareDayWindow::DisplayTableAspects()
         CONTENT.Add(QStringLiteral("</td><TD class=\"float\" width=60>") + padded(worth, 4)
                     + QStringLiteral("</TD></TR>"));
     }
-    CONTENT.Add(QStringLiteral("<TR><Th colspan=5 align=\"left\">") + T(960) + QStringLiteral("</th><th align=\"right\">")
+    CONTENT.Add(QStringLiteral("<TR><Th colspan=5 align=\"left\">") + T(TEXT_WORTH_SUMS) + QStringLiteral("</th><th align=\"right\">")
                 + padded(sums.positive, 7));
     CONTENT.Add(QStringLiteral("</th><th align=\"right\">") + padded(sums.negative, 7));
     CONTENT.Add(QStringLiteral("</th><th align=\"right\">") + padded(sums.total(), 7) + QStringLiteral("</th></tr>"));

@@ -6,6 +6,7 @@
 #include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
+#include "model/TextIds.h"
 #include "windows/PeriodAnalysisWindow.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
@@ -40,7 +41,7 @@ void TDerivedChartWindow::DisplayHeader()
     const tChart& natal = Chart2();
     CONTENT.Add(k + QStringLiteral(": ") + HtmlEscape(CHART->NAME) + QLatin1Char(' ') + HtmlEscape(CHART->FIRSTNAME)
                 + lineEnd);
-    CONTENT.Add(T(90) + QStringLiteral(": ") + longMoment(natal) + QLatin1Char(' ') + placeLine(natal) + lineEnd);
+    CONTENT.Add(T(TEXT_BIRTH_CHART) + QStringLiteral(": ") + longMoment(natal) + QLatin1Char(' ') + placeLine(natal) + lineEnd);
     // A return's clock time is that of its zone (Greenwich for a solar
     // return): the moment says which.
     const QString zone = progression ? QString() : QLatin1Char(' ') + zoneText(CHART->ADJUST);
@@ -59,8 +60,8 @@ void TDerivedChartWindow::DisplayTableAspects()
     Compute.Calc_Aspects(*CHART, ASPECTS, orbs, ChartOptions::current());
     Compute.AspectsWorth(*CHART, ASPECTS, orbs);
     CONTENT.Add(ProgressionLayout() ? QStringLiteral("<table border=\"1\">") : QStringLiteral("<table><br>\n"));
-    CONTENT.Add(QStringLiteral("<tr><th>") + T(301) + QStringLiteral("</th><th>") + T(298) + QStringLiteral("</th><th>")
-                + T(301) + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)
+    CONTENT.Add(QStringLiteral("<tr><th>") + T(TEXT_PLANET) + QStringLiteral("</th><th>") + T(TEXT_ASPECT) + QStringLiteral("</th><th>")
+                + T(TEXT_PLANET) + QStringLiteral("</th><th>") + T(TEXT_ORB) + QStringLiteral("</th><th>") + T(TEXT_WORTH_HEADING)
                 + QStringLiteral("</th></tr>\n"));
     WorthSums sums;
     for (const tAspectrec& r : ASPECTS) {
@@ -72,7 +73,7 @@ void TDerivedChartWindow::DisplayTableAspects()
                     + QStringLiteral("</td></tr>\n"));
     }
     // The sums under the last three columns, as the natal aspect table has them.
-    CONTENT.Add(QStringLiteral("<tr><td colspan=\"2\">") + T(960) + QStringLiteral("</td><td>") + padded(sums.positive, 7)
+    CONTENT.Add(QStringLiteral("<tr><td colspan=\"2\">") + T(TEXT_WORTH_SUMS) + QStringLiteral("</td><td>") + padded(sums.positive, 7)
                 + QStringLiteral("</td><td>") + padded(sums.negative, 7) + QStringLiteral("</td><td>") + padded(sums.total(), 7)
                 + QStringLiteral("</td></tr>\n"));
     CONTENT.Add(QStringLiteral("</table><br><br>\n"));

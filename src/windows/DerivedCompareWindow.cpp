@@ -2,6 +2,7 @@
 
 #include "calc/AspectOptions.h"
 #include "model/ChartOptions.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
@@ -25,7 +26,7 @@ void TDerivedCompareWindow::build()
 
 std::pair<QString, QString> TDerivedCompareWindow::AspectColumnHeadings() const
 {
-    return {derivedHeading(*CHART), T(299)};
+    return {derivedHeading(*CHART), T(TEXT_NATAL_HEADING)};
 }
 
 void TDerivedCompareWindow::ShowPage()

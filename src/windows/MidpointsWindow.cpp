@@ -3,6 +3,7 @@
 #include "calc/Midpoints.h"
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
@@ -21,7 +22,7 @@ void TMidpointsWindow::build()
     MakeComposite(*CHART2, *CHART, *CHART);
     CHART->INDEX = -1;
     setHelpContext(509);
-    setWindowTitle(T(85) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    setWindowTitle(T(TEXT_MID_POINTS) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     DISPLAYCONTENT = dtMidpoints;
     Display();
     SetHtml();
@@ -44,12 +45,12 @@ void TMidpointsWindow::DisplayHeader()
 {
     auto label = [this](const tChart& c) {
         if (!DERIVEDHEADING.isEmpty())
-            return &c == CHART ? DERIVEDHEADING : T(299);
+            return &c == CHART ? DERIVEDHEADING : T(TEXT_NATAL_HEADING);
         return c.NAME.isEmpty() ? DToC(c.DT) + QLatin1Char(' ') + TToC(c.DT)
                                 : HtmlEscape(c.NAME) + QLatin1Char(' ') + HtmlEscape(c.FIRSTNAME);
     };
     const tChart& first = Chart2();
-    QString s = T(85) + QStringLiteral(": ") + label(*CHART) + QStringLiteral(" <-> ") + label(first)
+    QString s = T(TEXT_MID_POINTS) + QStringLiteral(": ") + label(*CHART) + QStringLiteral(" <-> ") + label(first)
         + QStringLiteral("<br>\n");
     const tChart* charts[] = {CHART, &first};
     for (const tChart* c : charts)

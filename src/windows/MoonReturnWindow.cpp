@@ -1,6 +1,7 @@
 #include "windows/MoonReturnWindow.h"
 
 #include "interpretation/Analysis.h"
+#include "model/TextIds.h"
 #include "windows/RevCompareWindow.h"
 #include "windows/SectionMarkup.h"
 
@@ -14,9 +15,9 @@ void TMoonReturnWindow::build()
     ExchangeCharts();
     AGE = int32_t{CHART->DT.YEAR} - int32_t{CHART2->DT.YEAR};
     Compute.MoonReturn(*CHART2, *CHART);
-    CHART->CHARTTYPE = CT_LUNARRETURN;
+    CHART->CHARTTYPE = ChartType::LunarReturn;
     setHelpContext(506);
-    setWindowTitle(T(82) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    setWindowTitle(T(TEXT_MOON_RETURN) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtReturn;
     Display();
     SetHtml();
@@ -36,7 +37,7 @@ void TMoonReturnWindow::UpdateMenuItems()
 
 QString TMoonReturnWindow::Reading()
 {
-    return PeriodReading(AM_LUNARRETURN, T(995).arg(LongDate(CHART->DT)));
+    return PeriodReading(AM_LUNARRETURN, T(TEXT_LUNAR_RETURN_NOTE).arg(LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

@@ -15,7 +15,7 @@ void TNatalWindow::build()
     TAstroWindow::build();
     setWindowTitle(ChartStore::current().ChartTableName() + QStringLiteral(", ") + QStringLiteral("Natal chart : ")
                    + (CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME).trimmed());
-    CHART->CHARTTYPE = CT_NATAL;
+    CHART->CHARTTYPE = ChartType::Natal;
     setHelpContext(404);
     Display();
     SetHtml();

@@ -1,6 +1,7 @@
 #include "windows/PeriodAnalysisWindow.h"
 
 #include "model/Chart.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 #include "ui_BaseWindow.h"
@@ -24,7 +25,7 @@ void TPeriodAnalysisWindow::build()
     TAstroWindow::build();
     // The natal chart names whose period it is.
     const tChart& person = CHART2 ? *CHART2 : *CHART;
-    setWindowTitle(T(73) + QStringLiteral(": ") + person.NAME + QLatin1Char(' ') + person.FIRSTNAME);
+    setWindowTitle(T(TEXT_ANALYSIS) + QStringLiteral(": ") + person.NAME + QLatin1Char(' ') + person.FIRSTNAME);
     setHelpContext(403);
     Display();
     SetHtml();

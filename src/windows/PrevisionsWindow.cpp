@@ -6,6 +6,7 @@
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
 #include "model/Parms.h"
+#include "model/TextIds.h"
 #include "windows/CompareDayWindow.h"
 #include "windows/SectionMarkup.h"
 
@@ -34,7 +35,7 @@ tChart& TPrevisionsWindow::DayChart(const TDT& DT)
 {
     // The chart's own place, coordinates and zone, whatever ran before.
     tChart& day = CopyChartToChart2();
-    day.CHARTTYPE = CT_DAY;
+    day.CHARTTYPE = ChartType::Day;
     day.DT = DT;
     return day;
 }
@@ -68,7 +69,7 @@ void TPrevisionsWindow::build()
     for (const Saved& s : saved)
         s.planet->FSHOWASPECT = s.flag;
     setHelpContext(5031);
-    setWindowTitle(T(77) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    setWindowTitle(T(TEXT_PREVISIONS) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     Display();
     // Shown first: a long series shows its first screens at once.
     show();
@@ -111,9 +112,9 @@ void TPrevisionsWindow::DisplayTableAspects()
 {
     if (PREV.empty())
         return;
-    const QString heading = QStringLiteral("<TR><TH>") + T(265) + QStringLiteral("</th><th>") + T(266)
-        + QStringLiteral("</th><th>") + T(303) + QStringLiteral("</th><th>") + T(304) + QStringLiteral("</th><th>")
-        + T(305) + QStringLiteral("</TH></TR>");
+    const QString heading = QStringLiteral("<TR><TH>") + T(TEXT_DATE) + QStringLiteral("</th><th>") + T(TEXT_TIME)
+        + QStringLiteral("</th><th>") + T(TEXT_POSITIVE) + QStringLiteral("</th><th>") + T(TEXT_NEGATIVE) + QStringLiteral("</th><th>")
+        + T(TEXT_TOTAL) + QStringLiteral("</TH></TR>");
     CONTENT.Add(QStringLiteral("<TABLE>") + heading);
     const QString cell = QStringLiteral("</td><td class=\"integer\" width=60>");
     for (std::size_t i = 0; i < PREV.size(); ++i) {

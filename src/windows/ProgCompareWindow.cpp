@@ -1,6 +1,7 @@
 #include "windows/ProgCompareWindow.h"
 
 #include "interpretation/Analysis.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 namespace selvanta {
@@ -10,7 +11,7 @@ using namespace sections;
 void TProgCompareWindow::build()
 {
     TDerivedCompareWindow::build();
-    setWindowTitle(T(81) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    setWindowTitle(T(TEXT_PROGRESSION_COMPARED) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     ShowPage();
 }
 

@@ -4,6 +4,7 @@
 #include "interpretation/Analysis.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
+#include "model/TextIds.h"
 #include "windows/ProgCompareWindow.h"
 #include "windows/SectionMarkup.h"
 
@@ -17,13 +18,13 @@ void TProgressionWindow::build()
     ExchangeCharts();
     DT = CHART->DT;
     CHART->DT = ProgressedMoment(CHART2->DT, DT);
-    CHART->CHARTTYPE = CT_PROGRESSION;
+    CHART->CHARTTYPE = ChartType::Progression;
     CHART->PROGRESSION = ProgressedFrom{CHART2->TIME, CHART->DT, DT};
     Compute.Calc_Chart(*CHART);
     setHelpContext(508);
     // Only the caption says "Progression": the natal copy keeps its own
     // name, which the comparison and its reading show.
-    setWindowTitle(T(80) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    setWindowTitle(T(TEXT_PROGRESSION) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtProgression;
     Display();
     SetHtml();
@@ -44,7 +45,7 @@ void TProgressionWindow::UpdateMenuItems()
 QString TProgressionWindow::Reading()
 {
     // The reading names the date the user chose, not only the progressed moment.
-    return PeriodReading(AM_PROGRESSION, T(980).arg(LongDate(DT), LongDate(CHART->DT)));
+    return PeriodReading(AM_PROGRESSION, T(TEXT_PROGRESSION_NOTE).arg(LongDate(DT), LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

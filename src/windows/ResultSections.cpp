@@ -1,6 +1,7 @@
 // The sections of a text page built from results: the aspects, the full
 // list of objects, sign types, life-area values, numerology, the Chinese
 // sign and the interpretation text.
+#include "model/TextIds.h"
 #include "windows/AstroBaseWindow.h"
 
 #include "calc/AspectOptions.h"
@@ -29,9 +30,9 @@ using namespace sections;
 
 QString TAstroBaseWindow::AspectsTable(const tChart& chart, const tAspectsCollection& list)
 {
-    QString s = QStringLiteral("<tr><th colspan=2>") + T(301) + QStringLiteral("</th><th colspan=2>") + T(298)
-        + QStringLiteral("</th><th colspan=2>") + T(301) + QStringLiteral("</th><th>") + T(95)
-        + QStringLiteral("</th><th>") + T(302) + QStringLiteral("</th></tr>");
+    QString s = QStringLiteral("<tr><th colspan=2>") + T(TEXT_PLANET) + QStringLiteral("</th><th colspan=2>") + T(TEXT_ASPECT)
+        + QStringLiteral("</th><th colspan=2>") + T(TEXT_PLANET) + QStringLiteral("</th><th>") + T(TEXT_ORB)
+        + QStringLiteral("</th><th>") + T(TEXT_WORTH_HEADING) + QStringLiteral("</th></tr>");
     WorthSums sums;
     for (const tAspectrec& r : list) {
         const int32_t worth = sums.add(r.WORTH);
@@ -39,7 +40,7 @@ QString TAstroBaseWindow::AspectsTable(const tChart& chart, const tAspectsCollec
                          chart.RequirePlanet(r.PLANET2).GetName(), r.ORB)
             + QStringLiteral("</td><td class=\"float\" width=60>") + padded(worth, 4) + QStringLiteral("</td></tr>");
     }
-    s += QStringLiteral("<tr><th colspan=\"5\">") + T(960) + QStringLiteral("</th><th align=\"right\">")
+    s += QStringLiteral("<tr><th colspan=\"5\">") + T(TEXT_WORTH_SUMS) + QStringLiteral("</th><th align=\"right\">")
         + padded(sums.positive, 7)
         + QStringLiteral("</th><th align=\"right\">") + padded(sums.negative, 7)
         + QStringLiteral("</th><th align=\"right\">") + padded(sums.total(), 7) + QStringLiteral("</th></tr>");
@@ -62,9 +63,9 @@ void TAstroBaseWindow::DisplayTableList()
     const bool houses = hasHouses(c);
     const QString heading = QStringLiteral("<tr><th colspan=\"11\">");
     QString s = heading + zodiacHeading(c) + QStringLiteral("</th></tr>");
-    s += QStringLiteral("<tr><th colspan=\"3\">") + T(301) + QStringLiteral("</th><th colspan=\"3\">") + T(962)
-        + QStringLiteral("</th><th></th><th>") + T(55) + QStringLiteral("</th><th>") + T(54)
-        + QStringLiteral("</th><th colspan=\"2\">") + T(963) + QStringLiteral("</th></tr>");
+    s += QStringLiteral("<tr><th colspan=\"3\">") + T(TEXT_PLANET) + QStringLiteral("</th><th colspan=\"3\">") + T(TEXT_POSITION)
+        + QStringLiteral("</th><th></th><th>") + T(TEXT_LONGITUDE) + QStringLiteral("</th><th>") + T(TEXT_LATITUDE)
+        + QStringLiteral("</th><th colspan=\"2\">") + T(TEXT_HOUSE) + QStringLiteral("</th></tr>");
     for (int32_t p = 1; p <= c.GetCount(); ++p) {
         const int32_t n = c.GetItems(p).NUM;
         const bool cusp = n >= OBJ_ASCENDANT && n <= OBJ_ASCENDANT + 11;
@@ -72,8 +73,8 @@ void TAstroBaseWindow::DisplayTableList()
             continue;
         if (n == OBJ_ASCENDANT) {
             s += heading + T(houseSystemNameText(c.HOUSETYPE)) + QLatin1Char(' ')
-                + (options.HouseCentered() ? T(110)
-                                           : QLatin1Char(' ') + T(95) + QStringLiteral(" : ")
+                + (options.HouseCentered() ? T(TEXT_HOUSES_CENTRED)
+                                           : QLatin1Char(' ') + T(TEXT_ORB) + QStringLiteral(" : ")
                                                + QString::number(options.HouseOrb()))
                 + QStringLiteral("</th></tr>");
         }
@@ -108,9 +109,9 @@ void TAstroBaseWindow::DisplayTableSignTypes()
     const QString count = QStringLiteral("</td><td class=\"integer\">");
     QString s;
     for (int32_t i = 1; i <= 5; ++i) {
-        s += cell + T(26) + QLatin1Char(' ') + T(26 + i) + count + padded(signs[static_cast<size_t>(i)], 2);
+        s += cell + T(TEXT_SIGNS) + QLatin1Char(' ') + T(26 + i) + count + padded(signs[static_cast<size_t>(i)], 2);
         if (i < 5) {
-            s += QStringLiteral("</td><td>&nbsp;</td><td class=\"signtype\" width=150>") + T(26) + QLatin1Char(' ')
+            s += QStringLiteral("</td><td>&nbsp;</td><td class=\"signtype\" width=150>") + T(TEXT_SIGNS) + QLatin1Char(' ')
                 + T(31 + i) + count + padded(signs[static_cast<size_t>(i + 5)], 2);
         } else {
             s += QStringLiteral("</td><td>&nbsp;</td><td class=\"signtype\">&nbsp;</td><td class=\"tsigntype\">&nbsp;");
@@ -126,8 +127,8 @@ void TAstroBaseWindow::DisplayTableValues()
     tValueRec minus;
     lifeAreaTotals(*CHART, plus, minus);
     const QString cell = QStringLiteral("</td><td class=\"integer\" width=60px>");
-    QString s = QStringLiteral("<tr><th>") + T(961) + QStringLiteral("</th><th>") + T(303) + QStringLiteral("</th><th>")
-        + T(304) + QStringLiteral("</th><th>") + T(305) + QStringLiteral("</th></tr>");
+    QString s = QStringLiteral("<tr><th>") + T(TEXT_LIFE_AREA) + QStringLiteral("</th><th>") + T(TEXT_POSITIVE) + QStringLiteral("</th><th>")
+        + T(TEXT_NEGATIVE) + QStringLiteral("</th><th>") + T(TEXT_TOTAL) + QStringLiteral("</th></tr>");
     for (int32_t i = 1; i <= 8; ++i) {
         s += QStringLiteral("<tr><td class=\"valuename\" width=100px>") + T(338 + i) + cell
             + QString::number(plus.GetVals(i)) + cell + QString::number(minus.GetVals(i)) + cell

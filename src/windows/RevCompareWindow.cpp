@@ -1,6 +1,7 @@
 #include "windows/RevCompareWindow.h"
 
 #include "interpretation/Analysis.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 namespace selvanta {
@@ -9,13 +10,13 @@ using namespace sections;
 
 bool TRevCompareWindow::solar() const
 {
-    return CHART->CHARTTYPE == CT_SOLARRETURN;
+    return CHART->CHARTTYPE == ChartType::SolarReturn;
 }
 
 void TRevCompareWindow::build()
 {
     TDerivedCompareWindow::build();
-    setWindowTitle(T(solar() ? 84 : 96) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    setWindowTitle(T(solar() ? TEXT_SUN_RETURN_COMPARED : TEXT_MOON_RETURN_COMPARED) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     ShowPage();
 }
 

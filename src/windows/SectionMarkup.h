@@ -14,6 +14,7 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
@@ -133,7 +134,7 @@ inline QString positionCells(const QString& glyph, const QString& name, const Si
 
 inline QString retroMark(const tChart& chart, int32_t n)
 {
-    return chart.GetRetro(n) ? T(13) : kNbsp;
+    return chart.GetRetro(n) ? T(TEXT_RETROGRADE_MARK) : kNbsp;
 }
 
 inline bool hasHouses(const tChart& chart)
@@ -155,12 +156,11 @@ inline QString derivedHeading(const tChart& chart)
 {
     auto date = [](const TDT& dt) { return Formats::current().locale.toString(toQDate(dt), QStringLiteral("d MMM yyyy")); };
     switch (chart.CHARTTYPE) {
-    case CT_PROGRESSION:
-        return T(997).arg(date(chart.PROGRESSION ? chart.PROGRESSION->chosenDT : chart.DT));
-    case CT_SOLARRETURN:
-        return T(83) + QLatin1Char(' ') + date(chart.DT);
-    case CT_LUNARRETURN:
-        return T(82) + QLatin1Char(' ') + date(chart.DT);
+    case ChartType::Progression:
+        return T(TEXT_PROGRESSED_TO).arg(date(chart.PROGRESSION ? chart.PROGRESSION->chosenDT : chart.DT));
+    case ChartType::SolarReturn:
+    case ChartType::LunarReturn:
+        return T(chartTypeNameText(chart.CHARTTYPE)) + QLatin1Char(' ') + date(chart.DT);
     default:
         return HtmlEscape(chart.NAME);
     }
@@ -168,8 +168,8 @@ inline QString derivedHeading(const tChart& chart)
 
 inline bool isDerivedChart(const tChart& chart)
 {
-    return chart.CHARTTYPE == CT_PROGRESSION || chart.CHARTTYPE == CT_SOLARRETURN
-        || chart.CHARTTYPE == CT_LUNARRETURN;
+    return chart.CHARTTYPE == ChartType::Progression || chart.CHARTTYPE == ChartType::SolarReturn
+        || chart.CHARTTYPE == ChartType::LunarReturn;
 }
 
 // The zone of a chart's clock time against Greenwich: "GMT" for zone 0,
@@ -213,7 +213,7 @@ inline QString zodiacHeading(const tChart& chart)
     int32_t sign = 0;
     double angle = 0.0;
     Compute.Convert_Sign(chart.ZODIAC, sign, angle, 2);
-    return T(103) + QStringLiteral(" : ") + (angle == 0.0 ? T(104) : T(105) + QLatin1Char(' ') + DegreeStr(angle));
+    return T(TEXT_ZODIAC) + QStringLiteral(" : ") + (angle == 0.0 ? T(TEXT_TROPICAL) : T(TEXT_SIDEREAL) + QLatin1Char(' ') + DegreeStr(angle));
 }
 
 }  // namespace selvanta::sections

@@ -1,5 +1,6 @@
 // The sections of a text page that describe one chart: name, birth data and
 // the position tables. The markup is the page's own, blanks and quotes included.
+#include "model/TextIds.h"
 #include "windows/AstroBaseWindow.h"
 
 #include "calc/Calc2.h"
@@ -46,14 +47,14 @@ void TAstroBaseWindow::DisplayHeader()
     WindowOptions& options = WindowOptions::current();
     const tChart& c = *CHART;
     QString s = HtmlEscape(c.NAME) + QLatin1Char(' ') + HtmlEscape(c.FIRSTNAME) + QLatin1Char(' ')
-        + HtmlEscape(c.COMMENT) + QStringLiteral("  ") + T(51) + QLatin1Char(' ');
-    s += c.SEX ? T(36) : T(37);
+        + HtmlEscape(c.COMMENT) + QStringLiteral("  ") + T(TEXT_SEX) + QLatin1Char(' ');
+    s += c.SEX ? T(TEXT_MALE) : T(TEXT_FEMALE);
     s += QStringLiteral("<br>") + placeLine(c);
     s += QLatin1Char(' ') + DToC(c.DT, options.GetDateFormat()) + QLatin1Char(' ') + TToC(c.DT) + QStringLiteral(" - ")
-        + T(52) + QLatin1Char(' ') + formatFixed(c.JULIANDAY, 10, 2) + QStringLiteral("<br>");
-    s += T(53) + formatFixed(c.ADJUST, 6, 2) + QStringLiteral("  ") + T(57) + QLatin1Char(' ')
+        + T(TEXT_JULIAN_DAY) + QLatin1Char(' ') + formatFixed(c.JULIANDAY, 10, 2) + QStringLiteral("<br>");
+    s += T(TEXT_TIME_ZONE) + formatFixed(c.ADJUST, 6, 2) + QStringLiteral("  ") + T(TEXT_SIDEREAL_TIME) + QLatin1Char(' ')
         + formatFixed(Compute.Convert_Time(c.ST, 2), 6, 2) + QStringLiteral("  ");
-    s += T(54) + QLatin1Char(' ') + StrLat(c.LT) + QStringLiteral("  ") + T(55) + QLatin1Char(' ') + StrLong(c.LG);
+    s += T(TEXT_LATITUDE) + QLatin1Char(' ') + StrLat(c.LT) + QStringLiteral("  ") + T(TEXT_LONGITUDE) + QLatin1Char(' ') + StrLong(c.LG);
     s += QStringLiteral("<br><br>\n");
     CONTENT.Add(s);
 }
@@ -76,7 +77,7 @@ void TAstroBaseWindow::DisplayTablePlanets()
     QString s = QStringLiteral("<tr><th colspan=\"6\">") + zodiacHeading(c);
     if (houses) {
         s += QStringLiteral("</th><th></th><th colspan=\"4\">") + T(houseSystemNameText(c.HOUSETYPE)) + QLatin1Char(' ')
-            + (options.HouseCentered() ? T(110) : T(95) + QStringLiteral(" : ") + QString::number(options.HouseOrb()));
+            + (options.HouseCentered() ? T(TEXT_HOUSES_CENTRED) : T(TEXT_ORB) + QStringLiteral(" : ") + QString::number(options.HouseOrb()));
     }
     s += QStringLiteral("</th></tr>");
 
@@ -125,7 +126,7 @@ void TAstroBaseWindow::DisplayTablePlanetHouse()
             const tPlanet* cusp = c.GetHouse(ShownHouse(i));
             s += QStringLiteral("<tr><td class=\"glyph\">") + options.PlanetGlyph(i)
                 + QStringLiteral("</td><td class=\"planetname\" width=100>") + c.RequirePlanet(i).GetName()
-                + QStringLiteral("</td><td width=15> ") + T(0)
+                + QStringLiteral("</td><td width=15> ") + T(TEXT_IN)
                 + QStringLiteral(" </td><td class=\"planetname\" width=100>") + (cusp ? cusp->GetName() : QString())
                 + kRowEnd;
         }

@@ -1,6 +1,7 @@
 #include "windows/SunReturnWindow.h"
 
 #include "interpretation/Analysis.h"
+#include "model/TextIds.h"
 #include "windows/RevCompareWindow.h"
 #include "windows/SectionMarkup.h"
 
@@ -13,8 +14,8 @@ void TSunReturnWindow::build()
     TDerivedChartWindow::build();
     ExchangeCharts();
     Compute.SunReturn(*CHART2, *CHART, AGE);
-    CHART->CHARTTYPE = CT_SOLARRETURN;
-    setWindowTitle(T(83) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
+    CHART->CHARTTYPE = ChartType::SolarReturn;
+    setWindowTitle(T(TEXT_SUN_RETURN) + QStringLiteral(": ") + CHART2->NAME + QLatin1Char(' ') + CHART2->FIRSTNAME);
     DISPLAYCONTENT = dtReturn;
     Display();
     setHelpContext(507);
@@ -35,7 +36,7 @@ void TSunReturnWindow::UpdateMenuItems()
 
 QString TSunReturnWindow::Reading()
 {
-    return PeriodReading(AM_SOLARRETURN, T(994).arg(LongDate(CHART->DT)));
+    return PeriodReading(AM_SOLARRETURN, T(TEXT_SOLAR_RETURN_NOTE).arg(LongDate(CHART->DT)));
 }
 
 }  // namespace selvanta

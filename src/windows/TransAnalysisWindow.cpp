@@ -1,6 +1,7 @@
 #include "windows/TransAnalysisWindow.h"
 
 #include "interpretation/Analysis.h"
+#include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
 #include "ui_BaseWindow.h"
@@ -32,7 +33,7 @@ void TTransAnalysisWindow::UpdateMenuItems()
     for (const char* name : {"Chart1", "Chart21", "Linegraph1"})
         setItemShown(name, false);
     setItemShown("Transitslinegraph", true);
-    item("Chart31")->setText(T(75));
+    item("Chart31")->setText(T(TEXT_TRANSITS));
     setItemShown("List3", false);
     for (const char* name : {"ListBtn", "SaveBtn", "AspectsBtn", "AnalysisBtn", "GraphicBtn", "LinegraphBtn"})
         findChild<QToolButton*>(QLatin1String(name))->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "interpretation/Analysis.h"
 #include "model/DateFunctions.h"
 #include "model/NumberText.h"
+#include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "storage/Data.h"
@@ -57,7 +58,7 @@ void SortByDate(tTransitsCollection& list)
 void TTransitsWindow::build()
 {
     TTwoChartWindow::build();
-    setWindowTitle(T(75) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
+    setWindowTitle(T(TEXT_TRANSITS) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME);
     const AspectOrbs orbs = AspectOrbs::of(AspectOptions::current());
     tTransits search;
     search.Calc(*CHART, TRANS, PARMS, orbs);
@@ -110,14 +111,14 @@ QString pairCells(const tChart& chart, const tTransitrec& t)
 // A heading over each of the angle, orb, retrograde and worth columns.
 QString valueHeadings()
 {
-    return QStringLiteral("<th>") + T(996) + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>")
-        + kNbsp + QStringLiteral("</th><th>") + T(302) + QStringLiteral("</th></tr>");
+    return QStringLiteral("<th>") + T(TEXT_ANGLE) + QStringLiteral("</th><th>") + T(TEXT_ORB) + QStringLiteral("</th><th>")
+        + kNbsp + QStringLiteral("</th><th>") + T(TEXT_WORTH_HEADING) + QStringLiteral("</th></tr>");
 }
 
 QString tailCells(const tTransitrec& t)
 {
     return QStringLiteral("</td><td class=\"float\" width=60>") + orbText(t) + kRetroStart
-        + (t.RETRO ? T(13) : kNbsp) + QStringLiteral("</td><td class=\"float\" width=60>")
+        + (t.RETRO ? T(TEXT_RETROGRADE_MARK) : kNbsp) + QStringLiteral("</td><td class=\"float\" width=60>")
         + formatFixed(t.WORTH, 3, 0) + QStringLiteral("</td></tr>\n");
 }
 
@@ -125,8 +126,8 @@ QString tailCells(const tTransitrec& t)
 
 void TTransitsWindow::DisplayTableAspects()
 {
-    const QString heading = QStringLiteral("<tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>")
-        + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th>") + valueHeadings();
+    const QString heading = QStringLiteral("<tr><th colspan=2>") + T(TEXT_TRANSIT) + QStringLiteral("</th><th colspan=2>")
+        + T(TEXT_ASPECT) + QStringLiteral("</th><th colspan=2>") + T(TEXT_NATAL_HEADING) + QStringLiteral("</th>") + valueHeadings();
     CONTENT.Add(QStringLiteral("<table>") + heading);
     for (int32_t i = 0; i < TRANS.Count(); ++i) {
         const tTransitrec& t = TRANS[i];
@@ -145,9 +146,9 @@ void TTransitsWindow::DisplayTableAspects()
 
 void TTransitsWindow::DisplayTableList()
 {
-    const QString heading = QStringLiteral("<tr><th colspan=2>") + T(297) + QStringLiteral("</th><th colspan=2>")
-        + T(298) + QStringLiteral("</th><th colspan=2>") + T(299) + QStringLiteral("</th><th>") + T(265)
-        + QStringLiteral("</th><th>") + T(266) + QStringLiteral("</th>") + valueHeadings();
+    const QString heading = QStringLiteral("<tr><th colspan=2>") + T(TEXT_TRANSIT) + QStringLiteral("</th><th colspan=2>")
+        + T(TEXT_ASPECT) + QStringLiteral("</th><th colspan=2>") + T(TEXT_NATAL_HEADING) + QStringLiteral("</th><th>") + T(TEXT_DATE)
+        + QStringLiteral("</th><th>") + T(TEXT_TIME) + QStringLiteral("</th>") + valueHeadings();
     CONTENT.Add(QStringLiteral("<table>") + heading);
     for (int32_t i = 0; i < TRANS.Count(); ++i) {
         const tTransitrec& t = TRANS[i];
@@ -230,7 +231,7 @@ bool TTransitsWindow::ChooseMoment(bool transitType)
     moment.AssignParms(PARMS);
     moment.ADJUST = 0.0;  // the transits' moments are universal time
     if (transitType)
-        moment.CHARTTYPE = CT_TRANSITMOMENT;
+        moment.CHARTTYPE = ChartType::TransitMoment;
     if (execAndFree(new TTransChooseDlg(this, *CHART, TRANS, PARMS)) != QDialog::Accepted)
         return false;
     moment.DT = TRANS[PARMS.NUM].DT;

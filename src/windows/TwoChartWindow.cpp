@@ -4,6 +4,7 @@
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
+#include "model/TextIds.h"
 #include "windows/Compare2Window.h"
 #include "windows/MidpointsWindow.h"
 #include "windows/NatalWindow.h"
@@ -76,7 +77,7 @@ void TTwoChartWindow::UpdateMenuItems()
 {
     TAstroWindow::UpdateMenuItems();
     setItemShown("Chart1", false);
-    item("Chart31")->setText(T(217));
+    item("Chart31")->setText(T(TEXT_CHART_2));
     setItemShown("Chart21", false);
     setItemShown("Chart31", true);
     setItemShown("Graphics1", true);
@@ -133,7 +134,7 @@ void TTwoChartWindow::AppendAnalysis(AnalysisModule module, const std::function<
 std::pair<QString, QString> TTwoChartWindow::AspectColumnHeadings() const
 {
     const tChart& second = Chart2();
-    const bool natalPair = CHART->CHARTTYPE == CT_NATAL && second.CHARTTYPE == CT_NATAL;
+    const bool natalPair = CHART->CHARTTYPE == ChartType::Natal && second.CHARTTYPE == ChartType::Natal;
     return {HtmlEscape(CHART->NAME), natalPair ? HtmlEscape(second.NAME) : DToC(second.DT)};
 }
 
@@ -142,8 +143,8 @@ void TTwoChartWindow::DisplayTableAspects()
     const tChart& second = Chart2();
     CONTENT.Add(QStringLiteral("<table><tr><th colspan=2>"));
     const auto [firstHeading, secondHeading] = AspectColumnHeadings();
-    CONTENT.Add(firstHeading + QStringLiteral("</th><th colspan=2>") + T(298)
-                + QStringLiteral("</th><th colspan=2>") + secondHeading + QStringLiteral("</th><th>") + T(95) + QStringLiteral("</th><th>") + T(302)
+    CONTENT.Add(firstHeading + QStringLiteral("</th><th colspan=2>") + T(TEXT_ASPECT)
+                + QStringLiteral("</th><th colspan=2>") + secondHeading + QStringLiteral("</th><th>") + T(TEXT_ORB) + QStringLiteral("</th><th>") + T(TEXT_WORTH_HEADING)
                 + QStringLiteral("</th></tr>"));
     WorthSums sums;
     for (const tAspectrec& r : ASPECTS) {
@@ -154,7 +155,7 @@ void TTwoChartWindow::DisplayTableAspects()
                     + QStringLiteral("</td><td  class=\"integer\" width=60>") + padded(worth, 4)
                     + QStringLiteral("</td></tr>\n"));
     }
-    CONTENT.Add(QStringLiteral("<tr><th colspan=5 align=left>") + T(960) + QStringLiteral("</th><th align=right>")
+    CONTENT.Add(QStringLiteral("<tr><th colspan=5 align=left>") + T(TEXT_WORTH_SUMS) + QStringLiteral("</th><th align=right>")
                 + padded(sums.positive, 7));
     CONTENT.Add(QStringLiteral("</th><th align=right>") + padded(sums.negative, 7));
     CONTENT.Add(QStringLiteral("</th><th align=right>") + padded(sums.total(), 7) + QStringLiteral("</th></tr>\n"));

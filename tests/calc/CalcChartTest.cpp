@@ -253,11 +253,12 @@ namespace {
 
 // Kepler's equation as it was solved: always twelve fixed-point steps.
 struct KeplerProbe : tAstroids {
+    OrbitElements ElementsAt(double) const override { return {}; }
     double trueAnomaly(double e, double meanAnomaly)
     {
-        ECCENTRICITY = e;
-        MEAN_ANOMALY = meanAnomaly;
-        ASTRONOMIC_UNITS = 1.0;
+        EL.eccentricity = e;
+        EL.meanAnomalyRad = meanAnomaly;
+        EL.semiMajorAxisAu = 1.0;
         Equ_De_Kepler();
         return TRUE_ANOMALY;
     }

@@ -204,7 +204,7 @@ TEST(Midpoints, CompositePairsObjectsByNumber)
     composite->GetPlanet(5)->RETRO = true;  // the copy of the second chart had it
     composite->TIME = second->TIME;
     MakeComposite(*first, *second, *composite);
-    EXPECT_EQ(composite->CHARTTYPE, CT_COMPOSITE);
+    EXPECT_EQ(composite->CHARTTYPE, ChartType::Composite);
     EXPECT_DOUBLE_EQ(composite->GetPlanetLG(1), 150);
     EXPECT_DOUBLE_EQ(composite->GetPlanetLG(2), 45);
     EXPECT_DOUBLE_EQ(composite->GetPlanetLG(14), 0);

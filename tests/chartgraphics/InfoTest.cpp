@@ -45,16 +45,16 @@ TEST_F(ElementInfo, GlyphText)
         const char* name;
         bool retro;
         double lat;
-        int32_t chartType;
+        ChartType chartType;
         const char* title;
         const char* text;
     };
     const Row rows[] = {
-        {"southern latitude shown too", false, -0.5, CT_NATAL, "Doe Sun",
+        {"southern latitude shown too", false, -0.5, ChartType::Natal, "Doe Sun",
          "Sun Aries 15°27'\r\nlg =  15.27 lt= -0.30\r\nSun in Ascendant"},
-        {"retrograde, latitude 0", true, 0.0, CT_NATAL, "Doe Sun",
+        {"retrograde, latitude 0", true, 0.0, ChartType::Natal, "Doe Sun",
          "Sun Aries 15°27'\r\nR\r\nlg =  15.27 lt=  0.00\r\nSun in Ascendant"},
-        {"other chart type", false, 1.25, CT_PROGRESSION, "Transit",
+        {"other chart type", false, 1.25, ChartType::Progression, "Transit",
          "Sun Aries 15°27'\r\nlg =  15.27 lt=  1.15\r\nSun in Ascendant"},
     };
     tWheelPlanet* sun = child<tWheelPlanet>(0);
@@ -69,7 +69,7 @@ TEST_F(ElementInfo, GlyphText)
         EXPECT_EQ(title, QString::fromUtf8(r.title));
     }
     // Without houses there is no house line.
-    chart->CHARTTYPE = CT_NATAL;
+    chart->CHARTTYPE = ChartType::Natal;
     chart->HOUSETYPE = NO_HOUSES;
     QString title;
     EXPECT_FALSE(sun->InfoWindow(title).contains(QStringLiteral(" in ")));
@@ -92,7 +92,7 @@ TEST_F(ElementInfo, CuspText)
     QString title;
     EXPECT_EQ(house3->InfoWindow(title), QString::fromUtf8("House 3 Gemini 0°00'\r\nlong =  60.00\r\nPlacidus"));
     EXPECT_EQ(title, QStringLiteral("Doe House 3"));
-    chart->CHARTTYPE = CT_SOLARRETURN;
+    chart->CHARTTYPE = ChartType::SolarReturn;
     house3->InfoWindow(title);
     EXPECT_EQ(title, QStringLiteral("Transit"));
 }

@@ -147,16 +147,16 @@ TEST_F(TwoChartPages, LabelsAndInformation)
 {
     struct Row {
         const char* name;
-        int32_t type1;
-        int32_t type2;
+        ChartType type1;
+        ChartType type2;
         QString label1;
         QString label2;
     };
     const Row rows[] = {
-        {"natal and transit moment", CT_NATAL, CT_TRANSITMOMENT, "Doe Jane", "03/01/2026"},
-        {"two natal charts", CT_NATAL, CT_NATAL, "Doe Jane", "Roe Rick"},
-        {"natal and chosen day", CT_NATAL, CT_DAY, "Doe Jane", "03/01/2026"},
-        {"progression first", CT_PROGRESSION, CT_NATAL, "03/15/1990", "Roe Rick"},
+        {"natal and transit moment", ChartType::Natal, ChartType::TransitMoment, "Doe Jane", "03/01/2026"},
+        {"two natal charts", ChartType::Natal, ChartType::Natal, "Doe Jane", "Roe Rick"},
+        {"natal and chosen day", ChartType::Natal, ChartType::Day, "Doe Jane", "03/01/2026"},
+        {"progression first", ChartType::Progression, ChartType::Natal, "03/15/1990", "Roe Rick"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 
 using namespace selvanta;
 using namespace selvanta::test;
 
 namespace {
 
-QSet<int> englishTexts()
+QHash<int, QString> englishTexts()
 {
     CsvReader csv = CsvReader::fromFile(QStringLiteral(SELVANTA_DATA_DIR "/seed/language/LANGUAGE.csv"));
     const QStringList header = csv.next().value();
@@ -19,10 +21,10 @@ QSet<int> englishTexts()
     const qsizetype typ = header.indexOf(QStringLiteral("TYP"));
     const qsizetype num = header.indexOf(QStringLiteral("NUM"));
     const qsizetype text = header.indexOf(QStringLiteral("TEXT"));
-    QSet<int> out;
+    QHash<int, QString> out;
     while (auto row = csv.next())
         if (row->at(lang) == QLatin1String("1") && row->at(typ) == QLatin1String("1") && !row->at(text).isEmpty())
-            out.insert(row->at(num).toInt());
+            out.insert(row->at(num).toInt(), row->at(text));
     return out;
 }
 
@@ -79,10 +81,40 @@ TEST(LanguageTexts, EveryNumberTheCodeAsksForHasAnEnglishRow)
     scanner.addFolder(QStringLiteral(SELVANTA_SOURCE_DIR "/src"));
     const auto numbers = scanner.numbers();
     ASSERT_FALSE(numbers.isEmpty());
-    const QSet<int> english = englishTexts();
+    const auto english = englishTexts();
     QStringList missing;
     for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
         if (!english.contains(it.key()))
             missing << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
     EXPECT_TRUE(missing.isEmpty()) << "no English text for: " << missing.join(QStringLiteral("; ")).toStdString();
+}
+
+// Every named text number has an English row, and the comment beside the
+// name quotes that row (its beginning and "..." for a long one), so a name
+// that says one text while its number gives another shows here.
+TEST(LanguageTexts, NamedNumbersHaveTheEnglishTextTheirCommentQuotes)
+{
+    QFile file(QStringLiteral(SELVANTA_SOURCE_DIR "/src/model/TextIds.h"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString header = QString::fromUtf8(file.readAll());
+    static const QRegularExpression named(QStringLiteral("constexpr int32_t (TEXT_\\w+) = (\\d+);  // \"(.*)\"$"),
+                                          QRegularExpression::MultilineOption);
+    const auto english = englishTexts();
+    qsizetype count = 0;
+    for (auto it = named.globalMatch(header); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++count;
+        SCOPED_TRACE(m.captured(1).toStdString());
+        const int n = m.captured(2).toInt();
+        ASSERT_TRUE(english.contains(n)) << "no English text " << n;
+        QString quoted = m.captured(3).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        if (quoted.endsWith(QStringLiteral("...")) && !english[n].endsWith(QStringLiteral("..."))) {
+            quoted.chop(3);
+            EXPECT_TRUE(english[n].startsWith(quoted)) << quoted.toStdString() << " | " << english[n].toStdString();
+        } else {
+            EXPECT_EQ(quoted.toStdString(), english[n].toStdString());
+        }
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(count, header.count(QStringLiteral("constexpr int32_t TEXT_"))) << "a name without its quoted text";
 }

@@ -361,7 +361,7 @@ TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
         const TDT chosen = TDT::fromFields(natal->DT.YEAR + within(15, 70), within(1, 12), within(1, 28), 0, 0);
         progressed.DT = ProgressedMoment(natal->DT, chosen);
         Compute.Calc_Chart(progressed);
-        progressed.CHARTTYPE = 3;
+        progressed.CHARTTYPE = ChartType::Progression;
         tAspectsCollection prog;
         Compute.Compare2(*natal, progressed, prog, installedOrbs(), ChartOptions::current());
         Compute.CompareDayWorth(prog, installedOrbs());
@@ -371,7 +371,7 @@ TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
         tChart solar(charts.data());
         solar.Assign(*natal);
         Compute.SunReturn(*natal, solar, within(10, 70));
-        solar.CHARTTYPE = 1;
+        solar.CHARTTYPE = ChartType::SolarReturn;
         kinds[5].repeats.add(sentences(tAnalysis(solar, defaultSection(AM_SOLARRETURN), env).ChartAll()));
     }
     for (const Kind& k : kinds) {

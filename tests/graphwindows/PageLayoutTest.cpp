@@ -246,7 +246,7 @@ std::vector<Kind> everyPageKind()
                      }});
     kinds.push_back({"value bars", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
                          tValueRec plus, minus;
-                         tValues(c.first.get(), Interpretation->Section(ValuesModule(CT_NATAL)),
+                         tValues(c.first.get(), Interpretation->Section(ValuesModule(ChartType::Natal)),
                                  Interpretation->Values(), Interpretation->Aspects())
                              .Totals(plus, minus);
                          return makeWindow<TValueBarWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, plus,

@@ -120,8 +120,8 @@ TEST(ResultWindows, CommandsOpenTheirKind)
 // the module its chart type calls for; the window keeps copies of the sums.
 TEST(ResultWindows, ValuesFromTheChartTypesModule)
 {
-    for (const int32_t type : {CT_NATAL, CT_SOLARRETURN}) {
-        SCOPED_TRACE(type);
+    for (const ChartType type : {ChartType::Natal, ChartType::SolarReturn}) {
+        SCOPED_TRACE(chartTypeCode(type));
         GraphWindowEnv env;
         auto chart = env.chart();
         chart->CHARTTYPE = type;

@@ -53,7 +53,7 @@ TTwoChartWindow* openKind(GraphWindowEnv& env, const Pair& pair)
 
 TTwoChartWindow* openReturnCompare(GraphWindowEnv& env, const Pair& pair)
 {
-    pair.second->CHARTTYPE = CT_SOLARRETURN;
+    pair.second->CHARTTYPE = ChartType::SolarReturn;
     return makeWindow<TRevCompareWindow>(&env.owner, pair.cp());
 }
 
@@ -294,16 +294,16 @@ TEST(TwoChartGraphics, TransitMomentCommandsOpenTheTransitsKinds)
         const char* item;
         const char* button;
         std::type_index kind;
-        int32_t chartType;
+        ChartType chartType;
         int32_t help;
     };
     using T = std::type_index;
     const Row rows[] = {
-        {"DaisyWheel31", "OkBtn", T(typeid(tTransitsGWindow)), CT_NATAL, 308},
-        {"DaisyWheel32", "OkBtn", T(typeid(tTransitsGUSWindow)), CT_TRANSITMOMENT, 308},
-        {"SidebysideItem", "OkBtn", T(typeid(TSideBySideWindow)), CT_TRANSITMOMENT, 304},
-        {"Sidebyside2Item", "OkBtn", T(typeid(TUSSideBySideWindow)), CT_TRANSITMOMENT, 304},
-        {"DaisyWheel31", "CancelBtn", T(typeid(void)), CT_NATAL, 0},
+        {"DaisyWheel31", "OkBtn", T(typeid(tTransitsGWindow)), ChartType::Natal, 308},
+        {"DaisyWheel32", "OkBtn", T(typeid(tTransitsGUSWindow)), ChartType::TransitMoment, 308},
+        {"SidebysideItem", "OkBtn", T(typeid(TSideBySideWindow)), ChartType::TransitMoment, 304},
+        {"Sidebyside2Item", "OkBtn", T(typeid(TUSSideBySideWindow)), ChartType::TransitMoment, 304},
+        {"DaisyWheel31", "CancelBtn", T(typeid(void)), ChartType::Natal, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.item) + " " + row.button);

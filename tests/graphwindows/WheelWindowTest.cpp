@@ -319,7 +319,7 @@ TEST(WheelWindows, MidpointWheelsShowTheOpenersComposite)
         const auto chart = env.chart();
         TNatalWindow* opener = env.openNatal(*chart);
         auto composite = env.chart();
-        composite->CHARTTYPE = CT_COMPOSITE;
+        composite->CHARTTYPE = ChartType::Composite;
         composite->FIRSTNAME = QStringLiteral("Mid");
         for (int32_t n = 1; n <= 12; ++n)
             composite->SetPlanetLG(n, 7.0 * n);  // no computation gives these

@@ -134,7 +134,7 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     // Your Sun trine their Moon and your Moon trine their Sun: one row, two facts.
     const tAspectsCollection swapped = {{1, 2, 4, 1.0, 12.0}, {2, 1, 4, 1.0, 9.0}};
     tChart progressed;
-    progressed.CHARTTYPE = CT_PROGRESSION;
+    progressed.CHARTTYPE = ChartType::Progression;
     progressed.DT = TDT{2020, 3, 4, 12, 0};
 
     const QString natalHeads = QStringLiteral("<h1>Smith Jones</h1>") + text(1, 0, 0, 0);

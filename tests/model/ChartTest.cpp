@@ -151,7 +151,7 @@ TEST(Chart, AssignCopiesIdentityMomentAndPlaceOnly)
     from.BIRTHPLACE = "Basel";
     from.JULIAN = true;
     from.ZODIAC = 24.1;
-    from.CHARTTYPE = CT_PROGRESSION;
+    from.CHARTTYPE = ChartType::Progression;
     from.HOUSETYPE = 3;
     from.SEX = true;
     from.COUNTRY = 41;
@@ -181,7 +181,7 @@ TEST(Chart, AssignCopiesIdentityMomentAndPlaceOnly)
     EXPECT_EQ(to.BIRTHPLACE, "Basel");
     EXPECT_TRUE(to.JULIAN);
     EXPECT_EQ(to.ZODIAC, 24.1);
-    EXPECT_EQ(to.CHARTTYPE, CT_PROGRESSION);
+    EXPECT_EQ(to.CHARTTYPE, ChartType::Progression);
     EXPECT_EQ(to.HOUSETYPE, 3);
     EXPECT_TRUE(to.SEX);
     EXPECT_EQ(to.COUNTRY, 41);
@@ -293,4 +293,34 @@ TEST(Planet, NamesComeFromTheInstalledLanguageTexts)
     EXPECT_EQ(moon.GetName(), "Moon");
     EXPECT_EQ(moon.GetShortName(), "Mo");
     PlanetNames::install(previous);
+}
+
+// The chart table keeps the type as its code: files written before keep
+// their meaning, and a code that names no type comes back unchanged.
+TEST(ChartType, StoredCodesAndNames)
+{
+    struct Row {
+        const char* name;
+        ChartType type;
+        int32_t code;
+        int32_t nameText;
+    };
+    const Row rows[] = {
+        {"natal", ChartType::Natal, 0, 90},
+        {"solar return", ChartType::SolarReturn, 1, 83},
+        {"lunar return", ChartType::LunarReturn, 2, 82},
+        {"progression", ChartType::Progression, 3, 80},
+        {"composite", ChartType::Composite, 4, 85},
+        {"transit moment", ChartType::TransitMoment, 5, 0},
+        {"chosen day", ChartType::Day, 6, 0},
+        {"previsions", ChartType::Previsions, 7, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(chartTypeCode(r.type), r.code);
+        EXPECT_TRUE(chartTypeFromCode(r.code) == r.type);
+        EXPECT_EQ(chartTypeNameText(r.type), r.nameText);
+    }
+    EXPECT_EQ(chartTypeCode(chartTypeFromCode(42)), 42);
+    EXPECT_EQ(chartTypeNameText(chartTypeFromCode(42)), 0);
 }

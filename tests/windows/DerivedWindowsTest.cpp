@@ -31,7 +31,7 @@ namespace selvanta::test {
 namespace {
 
 // Jane Doe, stored as row 7, with the chart type of a chart made earlier.
-void fillStoredChart(tChart& chart, int32_t type = CT_NATAL)
+void fillStoredChart(tChart& chart, ChartType type = ChartType::Natal)
 {
     WindowEnv::fillChart(chart);
     chart.INDEX = 7;
@@ -72,16 +72,16 @@ TEST(DerivedWindows, ProgressionAndMoonReturnCommands)
     struct Row {
         const char* name;
         const char* command;
-        int32_t type;
+        ChartType type;
         bool ok;
     };
     const Row rows[] = {
-        {"progression from the menu", "ProgressionItem", CT_PROGRESSION, true},
-        {"progression from the side menu", "SMProgression", CT_PROGRESSION, true},
-        {"progression cancelled", "ProgressionItem", CT_PROGRESSION, false},
-        {"Moon return from the menu", "MoonreturnItem", CT_LUNARRETURN, true},
-        {"Moon return from the side menu", "SMMoonReturn", CT_LUNARRETURN, true},
-        {"Moon return cancelled", "MoonreturnItem", CT_LUNARRETURN, false},
+        {"progression from the menu", "ProgressionItem", ChartType::Progression, true},
+        {"progression from the side menu", "SMProgression", ChartType::Progression, true},
+        {"progression cancelled", "ProgressionItem", ChartType::Progression, false},
+        {"Moon return from the menu", "MoonreturnItem", ChartType::LunarReturn, true},
+        {"Moon return from the side menu", "SMMoonReturn", ChartType::LunarReturn, true},
+        {"Moon return cancelled", "MoonreturnItem", ChartType::LunarReturn, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -114,7 +114,7 @@ TEST(DerivedWindows, ProgressionAndMoonReturnCommands)
         EXPECT_EQ(opened->CHART->CHARTTYPE, row.type);
         EXPECT_EQ(opened->CHART->INDEX, -1);
         EXPECT_EQ(opened->CHART2->DT, chart.DT);  // the natal copy
-        if (row.type == CT_PROGRESSION) {
+        if (row.type == ChartType::Progression) {
             auto* p = qobject_cast<TProgressionWindow*>(opened);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->DT, (TDT{2020, 3, 15, 12, 0}));
@@ -127,7 +127,7 @@ TEST(DerivedWindows, ProgressionAndMoonReturnCommands)
             auto* c = onlyOwned<TProgCompareWindow>(*p);
             ASSERT_NE(c, nullptr);
             EXPECT_EQ(c->CHART2->NAME, QStringLiteral("Doe"));
-            EXPECT_EQ(c->CHART2->CHARTTYPE, CT_NATAL);
+            EXPECT_EQ(c->CHART2->CHARTTYPE, ChartType::Natal);
         } else {
             auto* m = qobject_cast<TMoonReturnWindow*>(opened);
             ASSERT_NE(m, nullptr);
@@ -184,7 +184,7 @@ TEST(DerivedWindows, SunReturnCommandOffersThisYearsAge)
         env.clock.set(QDateTime(QDate(2014, 1, 2), QTime(10, 0)));
         env.options.display[dtReturn] = {"header"};
         tChart chart;
-        fillStoredChart(chart, CT_PROGRESSION);  // whatever type the source had
+        fillStoredChart(chart, ChartType::Progression);  // whatever type the source had
         chart.DT.YEAR = static_cast<uint16_t>(row.birthYear);
         TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
         QString offered;
@@ -209,7 +209,7 @@ TEST(DerivedWindows, SunReturnCommandOffersThisYearsAge)
         auto* s = onlyOwned<TSunReturnWindow>(*w);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->AGE, row.age);
-        EXPECT_EQ(s->CHART->CHARTTYPE, CT_SOLARRETURN);
+        EXPECT_EQ(s->CHART->CHARTTYPE, ChartType::SolarReturn);
         EXPECT_EQ(s->CHART->INDEX, -1);
         EXPECT_EQ(s->CHART->DT.YEAR, row.birthYear + row.age);
         EXPECT_NEAR(s->CHART->GetPlanetLG(OBJ_SUN), s->CHART2->GetPlanetLG(OBJ_SUN), 0.001);
@@ -351,7 +351,7 @@ TEST(DerivedWindows, ProgressionFromAProgressionKeepsItsChart)
     EXPECT_TRUE(env.messages.shown.isEmpty()) << env.messages.shown.value(0).text.toStdString();
     EXPECT_NE(p->CHART2, p->CHART);
     EXPECT_EQ(p->CHART->DT, progressed);
-    EXPECT_EQ(p->CHART->CHARTTYPE, CT_PROGRESSION);
+    EXPECT_EQ(p->CHART->CHARTTYPE, ChartType::Progression);
     EXPECT_EQ(p->CHART2->DT, (TDT{1991, 3, 15, 0, 0}));
     auto* again = onlyOwned<TProgressionWindow>(*p);
     ASSERT_NE(again, nullptr);
@@ -415,24 +415,24 @@ TEST(DerivedWindows, ComparisonsWithTheNatalChart)
         const char* name;
         TDerivedChartWindow* (*open)(WindowEnv&, tChart&, tChart&);
         const char* caption;
-        int32_t type;
+        ChartType type;
     };
     const Row rows[] = {
         {"progression",
          [](WindowEnv& e, tChart& n, tChart& t) -> TDerivedChartWindow* {
              return makeWindow<TProgressionWindow>(&e.owner, TChartParm{&n, &t});
          },
-         "*81: Doe Jane", CT_PROGRESSION},
+         "*81: Doe Jane", ChartType::Progression},
         {"solar return",
          [](WindowEnv& e, tChart& n, tChart& t) -> TDerivedChartWindow* {
              return makeWindow<TSunReturnWindow>(&e.owner, TChartParm{&n, &t}, 30);
          },
-         "*84: *80: Doe Jane", CT_SOLARRETURN},
+         "*84: *80: Doe Jane", ChartType::SolarReturn},
         {"lunar return",
          [](WindowEnv& e, tChart& n, tChart& t) -> TDerivedChartWindow* {
              return makeWindow<TMoonReturnWindow>(&e.owner, TChartParm{&n, &t});
          },
-         "*96: *80: Doe Jane", CT_LUNARRETURN},
+         "*96: *80: Doe Jane", ChartType::LunarReturn},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -440,15 +440,15 @@ TEST(DerivedWindows, ComparisonsWithTheNatalChart)
         WindowEnv env;
         env.options.display[dtCompareDay] = {"name"};
         tChart natal, target;
-        fillStoredChart(natal, CT_PROGRESSION);
+        fillStoredChart(natal, ChartType::Progression);
         natal.NAME = QStringLiteral("*80: Doe");  // a natal chart of any type and name
-        fillStoredChart(target, CT_SOLARRETURN);
+        fillStoredChart(target, ChartType::SolarReturn);
         target.DT = TDT{2020, 3, 15, 0, 0};
         TDerivedChartWindow* w = row.open(env, natal, target);
         activate(w);
         EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("Chart31"))->title(),
-                  QStringLiteral("*%1").arg(w->CHART->CHARTTYPE == CT_PROGRESSION ? 80
-                                            : w->CHART->CHARTTYPE == CT_SOLARRETURN ? 83 : 82));
+                  QStringLiteral("*%1").arg(w->CHART->CHARTTYPE == ChartType::Progression ? 80
+                                            : w->CHART->CHARTTYPE == ChartType::SolarReturn ? 83 : 82));
         EXPECT_FALSE(w->item("SecondChart3")->isVisible());
         EXPECT_EQ(w->CHART->CHARTTYPE, row.type);
         press(*w, "Compare2charts");
@@ -461,7 +461,7 @@ TEST(DerivedWindows, ComparisonsWithTheNatalChart)
         EXPECT_EQ(c->CHART2->DT, natal.DT);
         EXPECT_EQ(c->CP.CHART, c->CHART);
         EXPECT_EQ(c->CP.CHART2, c->CHART2);
-        EXPECT_EQ(bool(qobject_cast<TProgCompareWindow*>(c)), row.type == CT_PROGRESSION);
+        EXPECT_EQ(bool(qobject_cast<TProgCompareWindow*>(c)), row.type == ChartType::Progression);
         activate(c);
         EXPECT_FALSE(c->item("Chart31")->isVisible());
     }
@@ -549,7 +549,7 @@ TEST(DerivedWindows, MidpointsWindowShowsTheComposite)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("*85: Roe Rick"));
     EXPECT_EQ(m->HelpContext(), 509);
-    EXPECT_EQ(m->CHART->CHARTTYPE, CT_COMPOSITE);
+    EXPECT_EQ(m->CHART->CHARTTYPE, ChartType::Composite);
     EXPECT_EQ(m->CHART->INDEX, -1);  // never the second person's row
     EXPECT_EQ(m->CHART->DT, second.DT);
     for (const int32_t n : {1, 2, 10, 13, 14}) {

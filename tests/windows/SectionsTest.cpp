@@ -140,7 +140,7 @@ void pinPositions(tChart& c)
 // Sun in Aries and Moon in the second house score; nothing else does.
 void setFewValues(ProgramData& program)
 {
-    program.setValues(Interpretation->Section(ValuesModule(CT_NATAL)),
+    program.setValues(Interpretation->Section(ValuesModule(ChartType::Natal)),
                       {{1, 1, 1, 0, 3, -2, 0, 1, 0, 0, 0, 0}, {2, 2, 2, 0, 1, 1, -1, 0, 0, 0, 0, -4}});
 }
 
@@ -382,7 +382,7 @@ TEST(Sections, ObjectExactlyOnAShiftedCuspShowsTheHouseItOpens)
 struct ChartPair {
     tChart first;
     tChart second;
-    explicit ChartPair(int32_t secondType = CT_NATAL)
+    explicit ChartPair(ChartType secondType = ChartType::Natal)
     {
         WindowEnv::fillChart(first);
         WindowEnv::fillChart(second);
@@ -400,7 +400,7 @@ std::vector<TTwoChartWindow*> openBoth(WindowEnv& env, const QStringList& sectio
     env.options.display[dtCompare2] = sections;
     env.options.display[dtCompareDay] = sections;
     ChartPair synastry;
-    ChartPair day(CT_DAY);
+    ChartPair day(ChartType::Day);
     return {makeWindow<TCompare2Window>(&env.owner, synastry.parm()),
             makeWindow<TCompareDayWindow>(&env.owner, day.parm())};
 }
@@ -428,15 +428,15 @@ TEST(Sections, TwoChartAspectTableNamesBothChartsOrTheSecondChartsDate)
 {
     struct Row {
         const char* name;
-        int32_t secondType;
+        ChartType secondType;
         const char* heading;
     };
     const Row rows[] = {
-        {"two natal charts", CT_NATAL,
+        {"two natal charts", ChartType::Natal,
          R"~(<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th><th colspan=2>Roe</th><th>*95</th><th>*302</th></tr>)~"},
-        {"a solar return", CT_SOLARRETURN,
+        {"a solar return", ChartType::SolarReturn,
          R"~(<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th><th colspan=2>12/12/2026</th><th>*95</th><th>*302</th></tr>)~"},
-        {"a day", CT_DAY,
+        {"a day", ChartType::Day,
          R"~(<table><tr><th colspan=2>Doe</th><th colspan=2>*298</th><th colspan=2>12/12/2026</th><th>*95</th><th>*302</th></tr>)~"},
     };
     for (const Row& row : rows) {
@@ -457,7 +457,7 @@ TEST(Sections, DayComparisonNameLineAndTable)
     ProgramData program;
     WindowEnv env;
     env.options.display[dtCompareDay] = {"name", "aspects"};
-    ChartPair pair(CT_DAY);
+    ChartPair pair(ChartType::Day);
     auto* w = makeWindow<TCompareDayWindow>(&env.owner, pair.parm());
     const char* expected =
         R"~(Doe Jane <-> 12/12/2026 14:30<br><br>)~" "\n"
@@ -554,7 +554,7 @@ TEST(Sections, NamelessChartsOfTwoChartWindowsShowTheirMoments)
         WindowEnv env;
         env.options.display[dtCompare2] = {"name", "aspects"};
         env.options.display[dtCompareDay] = {"name", "aspects"};
-        ChartPair pair(row.day ? CT_DAY : CT_NATAL);
+        ChartPair pair(row.day ? ChartType::Day : ChartType::Natal);
         if (row.firstNameless) {
             pair.first.NAME.clear();
             pair.first.FIRSTNAME.clear();

@@ -325,13 +325,13 @@ TEST(TransitsWindow, MomentCommandsOpenTheChosenMomentOrNothing)
         const char* item;
         const char* button;  // in the choice dialog; "" for a double click on line 1
         const char* kind;    // the window opened, nullptr for none
-        int32_t chartType;   // of the moment
+        ChartType chartType;  // of the moment
     };
     const Row rows[] = {
-        {"Compare 2 charts", "Compare2charts", "OkBtn", "selvanta::TCompareDayWindow", CT_NATAL},
-        {"Second Chart", "SecondChart3", "OkBtn", "selvanta::TNatalWindow", CT_TRANSITMOMENT},
-        {"a double click", "SecondChart3", "", "selvanta::TNatalWindow", CT_TRANSITMOMENT},
-        {"Cancel", "Compare2charts", "CancelBtn", nullptr, CT_NATAL},
+        {"Compare 2 charts", "Compare2charts", "OkBtn", "selvanta::TCompareDayWindow", ChartType::Natal},
+        {"Second Chart", "SecondChart3", "OkBtn", "selvanta::TNatalWindow", ChartType::TransitMoment},
+        {"a double click", "SecondChart3", "", "selvanta::TNatalWindow", ChartType::TransitMoment},
+        {"Cancel", "Compare2charts", "CancelBtn", nullptr, ChartType::Natal},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -485,7 +485,7 @@ TEST(PrevisionsWindow, StepsFromTheStartAtTheChartsOwnPlaceAndZone)
     EXPECT_EQ(day.LT, 48.51);
     EXPECT_EQ(day.LG, -2.21);
     EXPECT_EQ(day.INDEX, -1);
-    EXPECT_EQ(day.CHARTTYPE, CT_DAY);
+    EXPECT_EQ(day.CHARTTYPE, ChartType::Day);
     for (const tPrevisionRec& r : w.PREV)
         EXPECT_DOUBLE_EQ(r.SUM, r.POS + r.NEG);
     activate(w);
@@ -531,7 +531,7 @@ TEST(PrevisionsWindow, GoldenTableAndALinkOpensThatMomentsDayComparison)
         EXPECT_EQ(day.CHART2->ADJUST, -1.0);
         EXPECT_EQ(day.CHART2->LT, 48.51);
         EXPECT_EQ(day.CHART2->INDEX, -1);
-        EXPECT_EQ(day.CHART2->CHARTTYPE, CT_DAY);
+        EXPECT_EQ(day.CHART2->CHARTTYPE, ChartType::Day);
         if (row.moment.YEAR == 2026) {
             // The same sky as the table's row: the sums agree.
             double pos = 0, neg = 0;

@@ -74,7 +74,7 @@ TTwoChartWindow* openSunReturn(WindowEnv& env, TwoCharts& charts)
 // The comparison of a solar return: its second chart is the return chart.
 TTwoChartWindow* openSolarCompare(WindowEnv& env, TwoCharts& charts)
 {
-    charts.second.CHARTTYPE = CT_SOLARRETURN;
+    charts.second.CHARTTYPE = ChartType::SolarReturn;
     return makeWindow<TRevCompareWindow>(&env.owner, TChartParm{&charts.first, &charts.second});
 }
 
@@ -119,7 +119,7 @@ TEST(TwoChartWindows, CompareToDayPreparesTheDayChartAndOpensTheComparison)
         EXPECT_EQ(caption, QStringLiteral("*251"));
         ASSERT_NE(w->CHART2, nullptr);
         EXPECT_EQ(w->CP.CHART2, w->CHART2);
-        EXPECT_EQ(w->CHART2->CHARTTYPE, CT_DAY);
+        EXPECT_EQ(w->CHART2->CHARTTYPE, ChartType::Day);
         EXPECT_EQ(w->CHART2->INDEX, -1);  // never the person's row
         EXPECT_EQ(w->CHART2->NAME, QStringLiteral("Doe"));
         EXPECT_EQ(env.owner.ownedWindows().size(), 1);
@@ -305,7 +305,7 @@ TEST(TwoChartWindows, Chart3CommandsOpenWindowsOnThePair)
         EXPECT_NE(opened->CHART, w->CHART);
         if (qobject_cast<TMidpointsWindow*>(opened)) {
             EXPECT_EQ(opened->CHART->NAME, charts.second.NAME);  // the composite is named after the second chart
-            EXPECT_EQ(opened->CHART->CHARTTYPE, CT_COMPOSITE);
+            EXPECT_EQ(opened->CHART->CHARTTYPE, ChartType::Composite);
             continue;
         }
         EXPECT_EQ(opened->CHART->NAME, QStringLiteral("Doe"));
@@ -313,7 +313,7 @@ TEST(TwoChartWindows, Chart3CommandsOpenWindowsOnThePair)
             EXPECT_EQ(synastry->CHART2->DT, charts.second.DT);
             EXPECT_EQ(synastry->windowTitle(), QStringLiteral("*78: Doe Roe"));
         } else {
-            EXPECT_EQ(opened->CHART->CHARTTYPE, CT_NATAL);
+            EXPECT_EQ(opened->CHART->CHARTTYPE, ChartType::Natal);
             EXPECT_TRUE(opened->close());  // not changed: nothing to ask
             EXPECT_TRUE(env.messages.shown.isEmpty());
         }
