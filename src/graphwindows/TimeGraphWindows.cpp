@@ -11,7 +11,7 @@
 #include "platform/MessageService.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
-#include "windows/NatalWindow.h"
+#include "windows/WindowKind.h"
 #include "windows/WindowServices.h"
 
 #include <QAction>
@@ -156,7 +156,7 @@ void TClockWindow::Reverse()
 
 void TClockWindow::ShowChartItemClick()
 {
-    makeWindow<TNatalWindow>(Owner(), CP)->show();
+    OpenWindowKind(WindowKind::Natal, {.owner = Owner(), .pair = CP}).show();
 }
 
 TLineGraphWindow::TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP,

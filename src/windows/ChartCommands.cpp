@@ -13,18 +13,8 @@
 #include "platform/DialogService.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
-#include "windows/AnalysisWindow.h"
-#include "windows/AspWindow.h"
 #include "windows/CommandSupport.h"
-#include "windows/Compare2Window.h"
-#include "windows/CompareDayWindow.h"
-#include "windows/ListWindow.h"
-#include "windows/MoonReturnWindow.h"
-#include "windows/NatalWindow.h"
-#include "windows/PrevisionsWindow.h"
-#include "windows/ProgressionWindow.h"
-#include "windows/SunReturnWindow.h"
-#include "windows/TransitsWindow.h"
+#include "windows/WindowKind.h"
 
 #include <QDialog>
 
@@ -40,22 +30,22 @@ void TBaseForm::SetupDisplay(int32_t displayType)
 
 void TBaseForm::NewChart()
 {
-    makeWindow<TNatalWindow>(owner_, CP);
+    OpenWindowKind(WindowKind::Natal, {.owner = owner_, .pair = CP});
 }
 
 void TBaseForm::NewList()
 {
-    makeWindow<TListWindow>(owner_, CP);
+    OpenWindowKind(WindowKind::List, {.owner = owner_, .pair = CP});
 }
 
 void TBaseForm::NewAspects()
 {
-    makeWindow<TAspectsWindow>(owner_, CP);
+    OpenWindowKind(WindowKind::Aspects, {.owner = owner_, .pair = CP});
 }
 
 void TBaseForm::NewAnalysis()
 {
-    makeWindow<TAnalysisWindow>(owner_, CP);
+    OpenWindowKind(WindowKind::Analysis, {.owner = owner_, .pair = CP});
 }
 
 void TBaseForm::CompareDayItemClick()
@@ -67,7 +57,7 @@ void TBaseForm::CompareDayItemClick()
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
         return;
     day.AssignParms(parms);
-    makeWindow<TCompareDayWindow>(this, CP);
+    OpenWindowKind(WindowKind::CompareDay, {.owner = this, .pair = CP});
 }
 
 void TBaseForm::MoonreturnItemClick()
@@ -79,7 +69,7 @@ void TBaseForm::MoonreturnItemClick()
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
         return;
     start.AssignParms(parms);
-    makeWindow<TMoonReturnWindow>(this, CP);
+    OpenWindowKind(WindowKind::MoonReturn, {.owner = this, .pair = CP});
 }
 
 void TBaseForm::SunreturnItemClick()
@@ -92,7 +82,7 @@ void TBaseForm::SunreturnItemClick()
     if (execAndFree(new TSunReturnDlg(this, parms)) != QDialog::Accepted)
         return;
     target.AssignParms(parms);
-    makeWindow<TSunReturnWindow>(this, CP, parms.PERIOD);
+    OpenWindowKind(WindowKind::SunReturn, {.owner = this, .pair = CP, .age = parms.PERIOD});
 }
 
 void TBaseForm::ProgressionItemClick()
@@ -105,7 +95,7 @@ void TBaseForm::ProgressionItemClick()
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
         return;
     target.AssignParms(parms);
-    makeWindow<TProgressionWindow>(this, CP);
+    OpenWindowKind(WindowKind::Progression, {.owner = this, .pair = CP});
 }
 
 void TBaseForm::TransitsItemClick()
@@ -113,7 +103,7 @@ void TBaseForm::TransitsItemClick()
     tTransitParms parms;
     CHART->AssignToParms(parms);
     if (execAndFree(new TTransitsDlg(this, parms)) == QDialog::Accepted)
-        makeWindow<TTransitsWindow>(this, CP, parms);
+        OpenWindowKind(WindowKind::Transits, {.owner = this, .pair = CP, .transits = &parms});
 }
 
 void TBaseForm::PrevisionsItemClick()
@@ -124,7 +114,7 @@ void TBaseForm::PrevisionsItemClick()
     parms.STEP = 7;
     parms.NUM = 12;
     if (execAndFree(new TPrevisionsDlg(this, parms)) == QDialog::Accepted)
-        makeWindow<TPrevisionsWindow>(this, CP, parms);
+        OpenWindowKind(WindowKind::Previsions, {.owner = this, .pair = CP, .start = &parms});
 }
 
 void TBaseForm::Compare2()
@@ -135,7 +125,7 @@ void TBaseForm::Compare2()
         return;
     Data->ChartTrans.commit();
     Compute.Calc_Chart(second);
-    makeWindow<TCompare2Window>(this, CP);
+    OpenWindowKind(WindowKind::Compare2, {.owner = this, .pair = CP});
 }
 
 }  // namespace selvanta

@@ -7,7 +7,6 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 #include "model/TextIds.h"
-#include "windows/PeriodAnalysisWindow.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
@@ -86,7 +85,8 @@ void TDerivedChartWindow::DisplayAnalysis()
 
 void TDerivedChartWindow::NewAnalysis()
 {
-    makeWindow<TPeriodAnalysisWindow>(this, TChartParm{CHART, CHART2}, [this] { return Reading(); });
+    OpenWindowKind(WindowKind::PeriodAnalysis,
+                   {.owner = this, .pair = TChartParm{CHART, CHART2}, .reading = [this] { return Reading(); }});
 }
 
 QString TDerivedChartWindow::PeriodReading(AnalysisModule module, const QString& period)

@@ -2,8 +2,8 @@
 
 #include "interpretation/Analysis.h"
 #include "model/TextIds.h"
-#include "windows/RevCompareWindow.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -26,7 +26,7 @@ void TMoonReturnWindow::build()
 
 void TMoonReturnWindow::Compare2()
 {
-    makeWindow<TRevCompareWindow>(this, CP);
+    OpenWindowKind(WindowKind::ReturnCompared, {.owner = this, .pair = CP});
 }
 
 void TMoonReturnWindow::UpdateMenuItems()

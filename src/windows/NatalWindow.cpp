@@ -4,6 +4,7 @@
 #include "model/Chart.h"
 #include "windows/AnalysisWindow.h"
 #include "windows/AspWindow.h"
+#include "windows/WindowKind.h"
 #include "windows/WindowServices.h"
 
 #include <memory>
@@ -79,7 +80,7 @@ void TNatalWindow::PrintAll()
 
 TNatalWindow* CreateNatalWindow(WindowOwner& owner, const TChartParm& ChartParm, bool modified)
 {
-    TNatalWindow* w = makeWindow<TNatalWindow>(&owner, ChartParm);
+    auto* w = static_cast<TNatalWindow*>(&OpenWindowKind(WindowKind::Natal, {.owner = &owner, .pair = ChartParm}));
     w->setMODIFIED(modified);
     return w;
 }

@@ -7,8 +7,8 @@
 #include "model/NumberText.h"
 #include "model/Parms.h"
 #include "model/TextIds.h"
-#include "windows/CompareDayWindow.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -133,7 +133,7 @@ void TPrevisionsWindow::DisplayTableAspects()
 void TPrevisionsWindow::HotClick(const QUrl& link)
 {
     DayChart(ReadLinkKey(link.toString()));
-    makeWindow<TCompareDayWindow>(Owner(), CP);
+    OpenWindowKind(WindowKind::CompareDay, {.owner = Owner(), .pair = CP});
 }
 
 void TPrevisionsWindow::PrevGraph()

@@ -5,8 +5,8 @@
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
 #include "model/TextIds.h"
-#include "windows/ProgCompareWindow.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -33,7 +33,7 @@ void TProgressionWindow::build()
 
 void TProgressionWindow::Compare2()
 {
-    makeWindow<TProgCompareWindow>(this, CP);
+    OpenWindowKind(WindowKind::ProgressionCompared, {.owner = this, .pair = CP});
 }
 
 void TProgressionWindow::UpdateMenuItems()

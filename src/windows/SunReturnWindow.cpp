@@ -2,8 +2,8 @@
 
 #include "interpretation/Analysis.h"
 #include "model/TextIds.h"
-#include "windows/RevCompareWindow.h"
 #include "windows/SectionMarkup.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -25,7 +25,7 @@ void TSunReturnWindow::build()
 
 void TSunReturnWindow::Compare2()
 {
-    makeWindow<TRevCompareWindow>(this, CP);
+    OpenWindowKind(WindowKind::ReturnCompared, {.owner = this, .pair = CP});
 }
 
 void TSunReturnWindow::UpdateMenuItems()

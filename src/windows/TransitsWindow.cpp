@@ -15,10 +15,7 @@
 #include "platform/DialogService.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
-#include "windows/CompareDayWindow.h"
-#include "windows/NatalWindow.h"
 #include "windows/SectionMarkup.h"
-#include "windows/TransAnalysisWindow.h"
 #include "windows/WindowKind.h"
 
 #include <algorithm>
@@ -167,7 +164,7 @@ void TTransitsWindow::DisplayAnalysis()
 
 void TTransitsWindow::NewAnalysis()
 {
-    makeWindow<TTransAnalysisWindow>(this, CP, TRANS);
+    OpenWindowKind(WindowKind::TransitsAnalysis, {.owner = this, .pair = CP, .found = &TRANS});
 }
 
 void TTransitsWindow::TransitsGraph()
@@ -242,15 +239,16 @@ bool TTransitsWindow::ChooseMoment(bool transitType)
 void TTransitsWindow::Compare2()
 {
     if (ChooseMoment(false))
-        makeWindow<TCompareDayWindow>(this, CP);
+        OpenWindowKind(WindowKind::CompareDay, {.owner = this, .pair = CP});
 }
 
 void TTransitsWindow::SecondChart()
 {
     if (!ChooseMoment(true))
         return;
-    auto* natal = makeWindow<TNatalWindow>(this, TChartParm{CHART2, CHART2});
-    natal->setMODIFIED(false);
+    auto& natal = static_cast<TAstroBaseWindow&>(
+        OpenWindowKind(WindowKind::Natal, {.owner = this, .pair = TChartParm{CHART2, CHART2}}));
+    natal.setMODIFIED(false);
 }
 
 }  // namespace selvanta

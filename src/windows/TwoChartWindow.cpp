@@ -5,9 +5,6 @@
 #include "interpretation/HtmlText.h"
 #include "model/DateFunctions.h"
 #include "model/TextIds.h"
-#include "windows/Compare2Window.h"
-#include "windows/MidpointsWindow.h"
-#include "windows/NatalWindow.h"
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
@@ -35,18 +32,18 @@ void TTwoChartWindow::SaveChart()
 
 void TTwoChartWindow::Compare2()
 {
-    makeWindow<TCompare2Window>(this, CP);
+    OpenWindowKind(WindowKind::Compare2, {.owner = this, .pair = CP});
 }
 
 void TTwoChartWindow::Midpoints()
 {
-    makeWindow<TMidpointsWindow>(this, CP);
+    OpenWindowKind(WindowKind::Midpoints, {.owner = this, .pair = CP});
 }
 
 void TTwoChartWindow::SecondChart()
 {
-    auto* natal = makeWindow<TNatalWindow>(this, CP);
-    natal->setMODIFIED(false);
+    auto& natal = static_cast<TAstroBaseWindow&>(OpenWindowKind(WindowKind::Natal, {.owner = this, .pair = CP}));
+    natal.setMODIFIED(false);
 }
 
 void TTwoChartWindow::SideBySide()

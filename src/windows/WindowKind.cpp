@@ -36,10 +36,17 @@ void InstallWindowKinds(std::span<const WindowKindRow> rows)
 
 const WindowKindRow& InstalledWindowKind(WindowKind kind)
 {
-    const WindowKindRow* row = FindWindowKind(installedRows(), kind);
+    const WindowKindRow* row = FindWindowKind(TextWindowKinds(), kind);
+    if (!row)
+        row = FindWindowKind(installedRows(), kind);
     if (!row)
         throw NotAvailableError();
     return *row;
+}
+
+TBaseForm& OpenWindowKind(WindowKind kind, const WindowRequest& request)
+{
+    return *InstalledWindowKind(kind).open(request);
 }
 
 TBaseForm& ShowWindowKind(const WindowKindRow& row, const WindowRequest& request)

@@ -2,7 +2,10 @@
 
 #include "model/ChartParm.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -11,12 +14,15 @@ namespace selvanta {
 class TBaseForm;
 class WindowOwner;
 class tParms;
+class tTransitParms;
+class tTransitsCollection;
 struct tPrevisionRec;
 struct tValueRec;
 
-// The graphic window kinds a command opens. The single wheels and the
-// two-chart graphics keep the codes the options store as the default
-// graphic (1..4, 11..14, 21..24) and the frame's items name (31, 32).
+// The window kinds a command opens. The single wheels and the two-chart
+// graphics keep the codes the options store as the default graphic
+// (1..4, 11..14, 21..24) and the frame's items name (31, 32); the text
+// windows' codes (from 101) are stored nowhere.
 enum class WindowKind : int32_t {
     Wheel01 = 1,
     Wheel02 = 2,
@@ -48,6 +54,22 @@ enum class WindowKind : int32_t {
     Clock = 71,
     LineGraph = 72,
     TransitLineGraph = 73,
+    Natal = 101,
+    List = 102,
+    Aspects = 103,
+    Analysis = 104,
+    CompareDay = 111,
+    Compare2 = 112,
+    Midpoints = 113,
+    MoonReturn = 114,
+    SunReturn = 115,
+    Progression = 116,
+    ProgressionCompared = 117,
+    ReturnCompared = 118,
+    Transits = 119,
+    TransitsAnalysis = 120,
+    PeriodAnalysis = 121,
+    Previsions = 122,
 };
 
 // The code of a kind, as the options store it.
@@ -68,13 +90,17 @@ struct WindowRequest {
     const tValueRec* minus = nullptr;
     const std::vector<tPrevisionRec>* series = nullptr;  // previsions curve
     int32_t step = 0;                                    // time graphs, in hours
-    const tParms* start = nullptr;                       // clock and line graph
+    const tParms* start = nullptr;                       // clock, line graph and previsions
     int32_t point = 0;                                   // transit line graph; 0 follows every point
+    int32_t age = 0;                                     // sun return
+    const tTransitParms* transits = nullptr;             // transits window
+    const tTransitsCollection* found = nullptr;          // transits' analysis
+    std::function<QString()> reading{};                  // period analysis
 };
 
 // A row of the window-kind table: the kind, the language text its caption
-// starts with, and how it opens (built and given to the request's owner,
-// not shown).
+// starts with (0: a caption of its own), and how it opens (built and given
+// to the request's owner; a graphic kind is not shown yet).
 struct WindowKindRow {
     WindowKind kind;
     int32_t titleText;
@@ -88,8 +114,12 @@ const WindowKindRow* FindWindowKind(std::span<const WindowKindRow> rows, WindowK
 // table once at start-up (an empty table uninstalls it). Until then every
 // kind is not available.
 void InstallWindowKinds(std::span<const WindowKindRow> rows);
-// The installed row of a kind; NotAvailableError without one.
+// The text kinds: every window of this library, always there.
+std::span<const WindowKindRow> TextWindowKinds();
+// The row of a text kind or an installed one; NotAvailableError without one.
 const WindowKindRow& InstalledWindowKind(WindowKind kind);
+// Opens a kind for the request, as its row does.
+TBaseForm& OpenWindowKind(WindowKind kind, const WindowRequest& request);
 // Opens the row's window for the request and shows it.
 TBaseForm& ShowWindowKind(const WindowKindRow& row, const WindowRequest& request);
 // A two-chart graphic or a wheel on a pair, owned by owner and shown.
