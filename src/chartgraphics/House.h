@@ -45,6 +45,8 @@ public:
     // along its own line.
     double LabelRadius() const;
     void MoveLabel(double r);
+    // The middle of the label's box: CENTER for a centred label.
+    virtual IntPoint LabelMiddle() const { return CENTER; }
 
 protected:
     tCuspElement(tChartElement* AOwner, tPlanet* AHouse, double AR1, double AR2, double AASPD);
@@ -87,6 +89,8 @@ class tUSTwoHouse : public tUSHouse {
 public:
     tUSTwoHouse(tUSTwoWheel* AOwner, tPlanet* AHouse, double AASPD);
     void PutHouseCusp(tRecordElement& Rec, double TH) override;
+    // The label stands on the end of its line.
+    IntPoint LabelMiddle() const override { return {CENTER.x, CENTER.y - LabelBox().y / 2}; }
     void PutHouseOrb(tRecordElement& Rec, double TH) override;
 };
 

@@ -60,6 +60,7 @@ void tUSWheel::Setup()
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
         ring.add(CHART->GetItems(i));
+    wheel::KeepLabelsOffSigns(*this, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
     ring.spread(RADIUS1 * kUSInnerRing, RADIUS1);
 }
 
@@ -115,6 +116,7 @@ void tUSTwoWheel::Setup()
         if (outsideRulers(item))
             outer.add(item);
     }
+    wheel::KeepLabelsOffSigns(*this, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
     outer.spread(RADIUS1 * kUSOuterRing);
 }
 

@@ -58,6 +58,55 @@ void PutBase(tRecordElement& Rec, int32_t r1, int32_t r2, double aspd, int32_t s
     }
 }
 
+void KeepLabelsOffSigns(tElement& wheel, int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
+                        TextLayout layout)
+{
+    // The sign glyphs' boxes (middle, size), estimated as the glyphs' are.
+    struct Box {
+        IntPoint at;
+        IntPoint size;
+    };
+    std::vector<Box> signs;
+    for (int32_t I = 0; I <= 11; ++I) {
+        tOptionItem& item = MainOptions->GetSign(I + 1);
+        const bool symbol = MainOptions->SHOWSYMBOL;
+        const double em = 0.3 * ScaledFontSize(symbol ? item.FONTSIZE : MainOptions->TextItem().FONTSIZE, step);
+        const IntPoint size{roundEven(symbol ? em : 0.64 * em * LText->GetString(61 + I).size()), roundEven(1.2 * em)};
+        IntPoint at = WheelPoint((r1 + r2) / 2.0, I * std::numbers::pi / 6 - aspd + std::numbers::pi / 12);
+        at.y += symbol ? glyphDrop : step;
+        if (layout == TextLayout::Bottom)
+            at.y -= size.y / 2;
+        signs.push_back({at, size});
+    }
+    auto clear = [&signs](const tCuspElement& cusp) {
+        const IntPoint at = cusp.LabelMiddle();
+        const IntPoint size = cusp.LabelBox();
+        return std::none_of(signs.begin(), signs.end(), [&](const Box& s) {
+            return std::abs(at.x - s.at.x) < 0.55 * (size.x + s.size.x)
+                   && std::abs(at.y - s.at.y) < 0.55 * (size.y + s.size.y);
+        });
+    };
+    const double middle = (r1 + r2) / 2.0;
+    for (const auto& child : wheel.ELEMENTS) {
+        auto* cusp = dynamic_cast<tCuspElement*>(child.get());
+        if (!cusp || !cusp->VISIBLE || clear(*cusp))
+            continue;
+        const double from = cusp->LabelRadius();
+        const double way = from < middle ? -0.01 * r2 : 0.01 * r2;
+        const IntPoint box = cusp->LabelBox();
+        bool moved = false;
+        for (int k = 1; k <= 20 && !moved; ++k) {
+            const double to = from + k * way;
+            if (way < 0 && to - 0.5 * std::max(box.x, box.y) < r1)
+                break;
+            cusp->MoveLabel(to);
+            moved = clear(*cusp);
+        }
+        if (!moved)
+            cusp->MoveLabel(from);
+    }
+}
+
 void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const tChart& chart1,
                  const tChart& chart2, double r, double aspd)
 {
@@ -126,7 +175,10 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
         const IntPoint box = cusp.LabelBox();
         if (std::abs(at.x) + box.x / 2.0 > room || std::abs(at.y) + box.y / 2.0 > room)
             return false;
-        cusp.MoveLabel(to);
+        // `to` is where the label's box has its middle, which need not be
+        // the label's point.
+        const IntPoint off = PointMinus(cusp.LabelMiddle(), cusp.CENTER);
+        cusp.MoveLabel(to + off.x * std::cos(cusp.Angle()) - off.y * std::sin(cusp.Angle()));
         return true;
     };
     // A label among the pointers over a glyph's true degree, which that

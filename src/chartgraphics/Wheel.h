@@ -55,6 +55,12 @@ void Rings(tRecordElement& Rec, std::initializer_list<int32_t> radii);
 // the given vertical layout.
 void PutBase(tRecordElement& Rec, int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
              TextLayout layout);
+// Steps each visible cusp label of wheel that lies on a sign glyph drawn by
+// PutBase (same radii and drop) along its own line, away from the band's
+// middle, to the nearest place clear of the signs; a label that finds none
+// within a fifth of r2 (or, inward, before r1) stays where it is.
+void KeepLabelsOffSigns(tElement& wheel, int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
+                        TextLayout layout);
 // Each aspect's colour and pen, its line between two points of radius r
 // (T1 from chart1, T2 from chart2), then a solid pen of width 1.
 void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const tChart& chart1,

@@ -441,12 +441,9 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
                  besideAngles(*second);
          }},
     };
-    // In the second-style bi-wheel and side-by-side wheels angle labels
-    // still touch sign glyphs, and in the bi-wheel an outer glyph's pointer
-    // still crosses an inner chart's label: left out until mended.
+    // In the bi-wheel an outer glyph's pointer still crosses an inner
+    // chart's label: left out until mended.
     const std::set<std::string> pending = {
-        "bi-wheel 2 / stellium", "side by side 2 / stellium",
-        "bi-wheel 2 / beside angles", "side by side 2 / beside angles",
         "bi-wheel / stellium",
     };
     for (const Arrangement& arrangement : arrangements)
