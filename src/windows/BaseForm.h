@@ -24,6 +24,8 @@ class tChart;
 class tParms;
 class tHtmlPanel;
 struct tPrevisionRec;
+enum class ChartType : int32_t;
+enum class WindowKind : int32_t;
 
 // The common top-level window: menus, tool bar, side menu and help panel,
 // its own computed copies of the chart pair, and the table of virtual
@@ -221,6 +223,8 @@ private:
     void setDesignState();
     void tickDaisywheel(int32_t code);
     void openChartEditor();
+    // The second chart as CHART dated in the date dialog, opened as KIND.
+    void openDatedSecondChart(ChartType type, WindowKind kind);
 
     WindowOwner* owner_;
     TChartParm given_;  // the caller's pair, read once by build()

@@ -48,28 +48,27 @@ void TBaseForm::NewAnalysis()
     OpenWindowKind(WindowKind::Analysis, {.owner = owner_, .pair = CP});
 }
 
-void TBaseForm::CompareDayItemClick()
+void TBaseForm::openDatedSecondChart(ChartType type, WindowKind kind)
 {
-    tChart& day = CopyChartToChart2();
-    day.CHARTTYPE = ChartType::Day;
+    // CopyChartToChart2 keeps a second chart of its own, never CHART itself.
+    tChart& second = CopyChartToChart2();
+    second.CHARTTYPE = type;
     tParms parms;
     CHART->AssignToParms(parms);
     if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
         return;
-    day.AssignParms(parms);
-    OpenWindowKind(WindowKind::CompareDay, {.owner = this, .pair = CP});
+    second.AssignParms(parms);
+    OpenWindowKind(kind, {.owner = this, .pair = CP});
+}
+
+void TBaseForm::CompareDayItemClick()
+{
+    openDatedSecondChart(ChartType::Day, WindowKind::CompareDay);
 }
 
 void TBaseForm::MoonreturnItemClick()
 {
-    tChart& start = CopyChartToChart2();
-    start.CHARTTYPE = ChartType::LunarReturn;
-    tParms parms;
-    CHART->AssignToParms(parms);
-    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
-        return;
-    start.AssignParms(parms);
-    OpenWindowKind(WindowKind::MoonReturn, {.owner = this, .pair = CP});
+    openDatedSecondChart(ChartType::LunarReturn, WindowKind::MoonReturn);
 }
 
 void TBaseForm::SunreturnItemClick()
@@ -87,15 +86,7 @@ void TBaseForm::SunreturnItemClick()
 
 void TBaseForm::ProgressionItemClick()
 {
-    // CopyChartToChart2 keeps a second chart of its own, never CHART itself.
-    tChart& target = CopyChartToChart2();
-    target.CHARTTYPE = ChartType::Progression;
-    tParms parms;
-    CHART->AssignToParms(parms);
-    if (execAndFree(new TDateTimeDlg(this, parms)) != QDialog::Accepted)
-        return;
-    target.AssignParms(parms);
-    OpenWindowKind(WindowKind::Progression, {.owner = this, .pair = CP});
+    openDatedSecondChart(ChartType::Progression, WindowKind::Progression);
 }
 
 void TBaseForm::TransitsItemClick()
