@@ -15,9 +15,6 @@
 namespace selvanta::test {
 namespace {
 
-// Every row of the graphic kinds' table opens a window of its own whose
-// caption starts with the row's text, each code stands once, and the
-// installed table is the one the commands reach.
 // What every graphic kind is opened with: two charts, the life-area values,
 // a previsions series and a start for the time graphs.
 class WindowKindTable : public ::testing::Test {
@@ -49,6 +46,9 @@ protected:
     tParms start;
 };
 
+// Every row of the graphic kinds' table opens a window of its own kind
+// whose caption starts with the row's text, each code stands once, and the
+// installed table is the one the commands reach.
 TEST_F(WindowKindTable, EveryRowOpensAWindowCaptionedByItsText)
 {
     std::set<int32_t> codes;
@@ -60,6 +60,7 @@ TEST_F(WindowKindTable, EveryRowOpensAWindowCaptionedByItsText)
         TBaseForm* w = open(row);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(env.owner.ownedWindows().contains(w));
+        EXPECT_EQ(w->Kind(), row.kind);
         // The text alone, or the text and the chart's name.
         const QString text = WindowTexts::current().GetString(row.titleText);
         ASSERT_FALSE(text.isEmpty());

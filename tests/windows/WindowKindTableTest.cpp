@@ -15,9 +15,6 @@
 namespace selvanta::test {
 namespace {
 
-// Every row of the text kinds' table opens a window of the request's owner,
-// captioned by the row's text and the chart's name, and each code stands
-// once and is not one of the stored graphic codes.
 // What every text kind is opened with: two computed charts, and the transits,
 // their found list, the previsions' start and a reading for the kinds that need them.
 class TextWindowKindTable : public ::testing::Test {
@@ -56,6 +53,9 @@ protected:
     const tTransitsCollection found;
 };
 
+// Every row of the text kinds' table opens a window of its kind and of the
+// request's owner, captioned by the row's text and the chart's name, and
+// each code stands once and is not one of the stored graphic codes.
 TEST_F(TextWindowKindTable, EveryRowOpensAWindowCaptionedByItsText)
 {
     std::set<int32_t> codes;
@@ -68,6 +68,7 @@ TEST_F(TextWindowKindTable, EveryRowOpensAWindowCaptionedByItsText)
         TBaseForm* w = open(row);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(env.owner.ownedWindows().contains(w));
+        EXPECT_EQ(w->Kind(), row.kind);
         if (row.titleText != 0) {
             const QString text = WindowTexts::current().GetString(row.titleText);
             EXPECT_TRUE(w->windowTitle().startsWith(text + QStringLiteral(": "))) << w->windowTitle().toStdString();
