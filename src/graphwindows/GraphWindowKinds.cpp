@@ -6,6 +6,7 @@
 #include "graphwindows/WheelWindows.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
+#include "windows/KindMenus.h"
 #include "windows/NatalWindow.h"
 #include "windows/WindowKind.h"
 
@@ -46,38 +47,69 @@ TBaseForm* transitLineGraph(const WindowRequest& r)
 
 using K = WindowKind;
 
-// Every graphic kind: its code, the text its caption starts with, how it opens.
+// Every graphic window: the Edit, Display, graphic bar and zoom items and
+// the Chart menus; not the copy, side menu or display configuration items,
+// nor Save.
+constexpr KindMenus kGraphicMenus{
+    .hidden = {"Copy1", "SideMenu1", "Configuredisplay1", "FontItem", "N5"},
+    .shown = {"Edit1", "Display1", "Graphicbar1", "ZoomInItem", "ZoomOutItem", "Chart1", "Chart21", "Graphics1"},
+    .disabledButtons = {"SaveBtn"}};
+
+// The graphics that show no chart commands: no Chart, Chart 2 or Graphics
+// menu, nor the list, aspects, analysis, graphic and line-graph buttons.
+constexpr KindMenus kNoChartMenus{.base = &kGraphicMenus,
+                                  .hidden = {"Chart1", "Chart21", "Graphics1", "ListBtn", "AspectsBtn",
+                                             "AnalysisBtn", "GraphicBtn", "LinegraphBtn"}};
+
+constexpr KindMenus kTwoChartMenus{.base = &kNoChartMenus, .hidden = {"SideMenu"}};
+
+// The result graphs have no graphic bar.
+constexpr KindMenus kResultMenus{.base = &kNoChartMenus, .hidden = {"Graphicbar1"}};
+
+constexpr KindMenus kPrevisionsCurveMenus{.base = &kResultMenus, .hidden = {"SideMenu"}};
+
+// The aspect grid's side panel has no aspect, Ascendant-pair or houses buttons.
+constexpr KindMenus kAspectTableMenus{
+    .base = &kNoChartMenus, .hidden = {"APlusSB", "AMinusSB", "SpeedButton11", "SpeedButton12", "HousesSB"}};
+
+// The line graphs' side panel keeps only the point buttons and the zoom.
+constexpr KindMenus kLineGraphMenus{.base = &kNoChartMenus,
+                                    .hidden = {"Graphicbar1", "AAPlusSB", "AAMinusSB", "APlusSB", "AMinusSB", "OrbSE",
+                                               "AscSB", "MidHSB", "HousesSB", "Label2"}};
+
+// Every graphic kind: its code, the text its caption starts with, how it
+// opens, which menu items it shows.
 constexpr std::array kGraphWindowKinds = {
-    WindowKindRow{K::Wheel01, 175, onPair<TDaisyGraph01Window>},
-    WindowKindRow{K::Wheel02, 175, onPair<TDaisyGraph02Window>},
-    WindowKindRow{K::Wheel03, 175, onPair<TDaisyGraph03Window>},
-    WindowKindRow{K::Wheel04, 175, onPair<TDaisyGraph04Window>},
-    WindowKindRow{K::Wheel11, 175, onPair<TDaisyGraph11Window>},
-    WindowKindRow{K::Wheel12, 175, onPair<TDaisyGraph12Window>},
-    WindowKindRow{K::Wheel13, 175, onPair<TDaisyGraph13Window>},
-    WindowKindRow{K::Wheel14, 175, onPair<TDaisyGraph14Window>},
-    WindowKindRow{K::Wheel21, 175, onPair<TDaisyGraph21Window>},
-    WindowKindRow{K::Wheel22, 175, onPair<TDaisyGraph22Window>},
-    WindowKindRow{K::Wheel23, 175, onPair<TDaisyGraph23Window>},
-    WindowKindRow{K::Wheel24, 175, onPair<TDaisyGraph24Window>},
-    WindowKindRow{K::MidpointWheel, 175, onPair<TMidGraphWindow>},
-    WindowKindRow{K::MidpointUsWheel, 175, onPair<TUSMidGraphWindow>},
-    WindowKindRow{K::TransitsBiWheel, 75, onPair<tTransitsGWindow>},
-    WindowKindRow{K::TransitsUsBiWheel, 75, onPair<tTransitsGUSWindow>},
-    WindowKindRow{K::CompareDayBiWheel, 76, onPair<tCompareDayGWindow>},
-    WindowKindRow{K::CompareDayUsBiWheel, 76, onPair<tCompareDayGUSWindow>},
-    WindowKindRow{K::Compare2BiWheel, 78, onPair<tCompare2GWindow>},
-    WindowKindRow{K::Compare2UsBiWheel, 78, onPair<tCompare2GUSWindow>},
-    WindowKindRow{K::SideBySide, 102, onPair<TSideBySideWindow>},
-    WindowKindRow{K::UsSideBySide, 102, onPair<TUSSideBySideWindow>},
-    WindowKindRow{K::ValuePie, 90, onValues<TValuePieWindow>},
-    WindowKindRow{K::ValueBars, 90, onValues<TValueBarWindow>},
-    WindowKindRow{K::PrevisionsCurve, 77, previsionsCurve},
-    WindowKindRow{K::MoonPhases, 100, onPair<TMoonGraphWindow>},
-    WindowKindRow{K::AspectTable, 74, onPair<TAspectTableWindow>},
-    WindowKindRow{K::Clock, 98, fromStart<TClockWindow>},
-    WindowKindRow{K::LineGraph, 99, fromStart<TLineGraphWindow>},
-    WindowKindRow{K::TransitLineGraph, 101, transitLineGraph},
+    WindowKindRow{K::Wheel01, 175, onPair<TDaisyGraph01Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel02, 175, onPair<TDaisyGraph02Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel03, 175, onPair<TDaisyGraph03Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel04, 175, onPair<TDaisyGraph04Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel11, 175, onPair<TDaisyGraph11Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel12, 175, onPair<TDaisyGraph12Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel13, 175, onPair<TDaisyGraph13Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel14, 175, onPair<TDaisyGraph14Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel21, 175, onPair<TDaisyGraph21Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel22, 175, onPair<TDaisyGraph22Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel23, 175, onPair<TDaisyGraph23Window>, &kGraphicMenus},
+    WindowKindRow{K::Wheel24, 175, onPair<TDaisyGraph24Window>, &kGraphicMenus},
+    WindowKindRow{K::MidpointWheel, 175, onPair<TMidGraphWindow>, &kGraphicMenus},
+    WindowKindRow{K::MidpointUsWheel, 175, onPair<TUSMidGraphWindow>, &kGraphicMenus},
+    WindowKindRow{K::TransitsBiWheel, 75, onPair<tTransitsGWindow>, &kTwoChartMenus},
+    WindowKindRow{K::TransitsUsBiWheel, 75, onPair<tTransitsGUSWindow>, &kTwoChartMenus},
+    WindowKindRow{K::CompareDayBiWheel, 76, onPair<tCompareDayGWindow>, &kTwoChartMenus},
+    WindowKindRow{K::CompareDayUsBiWheel, 76, onPair<tCompareDayGUSWindow>, &kTwoChartMenus},
+    WindowKindRow{K::Compare2BiWheel, 78, onPair<tCompare2GWindow>, &kTwoChartMenus},
+    WindowKindRow{K::Compare2UsBiWheel, 78, onPair<tCompare2GUSWindow>, &kTwoChartMenus},
+    WindowKindRow{K::SideBySide, 102, onPair<TSideBySideWindow>, &kTwoChartMenus},
+    WindowKindRow{K::UsSideBySide, 102, onPair<TUSSideBySideWindow>, &kTwoChartMenus},
+    WindowKindRow{K::ValuePie, 90, onValues<TValuePieWindow>, &kResultMenus},
+    WindowKindRow{K::ValueBars, 90, onValues<TValueBarWindow>, &kResultMenus},
+    WindowKindRow{K::PrevisionsCurve, 77, previsionsCurve, &kPrevisionsCurveMenus},
+    WindowKindRow{K::MoonPhases, 100, onPair<TMoonGraphWindow>, &kResultMenus},
+    WindowKindRow{K::AspectTable, 74, onPair<TAspectTableWindow>, &kAspectTableMenus},
+    WindowKindRow{K::Clock, 98, fromStart<TClockWindow>, &kNoChartMenus},
+    WindowKindRow{K::LineGraph, 99, fromStart<TLineGraphWindow>, &kLineGraphMenus},
+    WindowKindRow{K::TransitLineGraph, 101, transitLineGraph, &kLineGraphMenus},
 };
 
 // The wheels and the two-chart graphics: the kinds a code opens on a pair alone.

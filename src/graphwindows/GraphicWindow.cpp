@@ -11,6 +11,7 @@
 #include "graphics/QtCanvas.h"
 #include "graphics/ReplayImage.h"
 #include "graphwindows/GraphSurface.h"
+#include "graphwindows/GraphWindowKinds.h"
 #include "graphwindows/WheelAsp.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
@@ -109,6 +110,11 @@ void TGraphicWindow::setBackground(const QColor& color)
     Repaint();
 }
 
+std::span<const WindowKindRow> TGraphicWindow::KindTable() const
+{
+    return GraphWindowKinds();
+}
+
 void TGraphicWindow::SetLanguage()
 {
     TBaseForm::SetLanguage();
@@ -121,18 +127,6 @@ void TGraphicWindow::SetLanguage()
         else if (a->objectName() == QLatin1String("Preferences"))
             a->setText(texts.GetString(TEXT_OPTIONS));
     }
-}
-
-void TGraphicWindow::UpdateMenuItems()
-{
-    TBaseForm::UpdateMenuItems();
-    for (const char* name : {"Edit1", "Display1", "Graphicbar1", "ZoomInItem", "ZoomOutItem", "Chart1", "Chart21",
-                             "Graphics1"})
-        setItemShown(name, true);
-    for (const char* name : {"Copy1", "SideMenu1", "Configuredisplay1", "FontItem", "N5"})
-        setItemShown(name, false);
-    if (auto* save = findChild<QToolButton*>(QStringLiteral("SaveBtn")))
-        save->setEnabled(false);
 }
 
 Viewport TGraphicWindow::ScreenView() const

@@ -59,7 +59,6 @@ public:
     void CopyAll() override;
     void ZoomIn() override;
     void ZoomOut() override;
-    void UpdateMenuItems() override;
     void SetLanguage() override;
     void afterBuild() override { Setup(); }
 
@@ -89,6 +88,8 @@ public:
 
 protected:
     void setBackground(const QColor& color);
+    // The graphic kinds' table, installed or not.
+    std::span<const WindowKindRow> KindTable() const override;
 
 private:
     // Shows the bars while the page is zoomed in and sets their ranges to

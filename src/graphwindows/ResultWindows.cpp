@@ -1,7 +1,6 @@
 #include "graphwindows/ResultWindows.h"
 
 #include "calc/Calc2.h"
-#include "graphwindows/MenuTrimming.h"
 #include "model/Chart.h"
 #include "model/TextIds.h"
 #include "storage/Data.h"
@@ -55,12 +54,6 @@ void TResultGraphWindow::SetResultPage(std::shared_ptr<tDrawing> page, const QSt
     GRAPHPROC->RecordGraph();
 }
 
-void TResultGraphWindow::UpdateMenuItems()
-{
-    TGraphicWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this, {"Graphicbar1"});
-}
-
 TValuesWindow::TValuesWindow(WindowOwner* owner, const TChartParm& ChartParm, double zoomFactor,
                              const tValueRec& Plus, const tValueRec& Minus)
     : TResultGraphWindow(owner, ChartParm, zoomFactor), plus_(Plus), minus_(Minus)
@@ -81,12 +74,6 @@ void TPrevGraphWindow::build()
 {
     TResultGraphWindow::build();
     SetResultPage(std::make_shared<tPrevGraph>(CP, prev_), T(TEXT_PREVISIONS) + QStringLiteral(": ") + CHART->NAME, 303);
-}
-
-void TPrevGraphWindow::UpdateMenuItems()
-{
-    TResultGraphWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this, {"SideMenu"});
 }
 
 TMoonGraphWindow::TMoonGraphWindow(WindowOwner* owner, const TChartParm& ChartParm)
@@ -116,12 +103,6 @@ void TAspectTableWindow::build()
     GRAPHPROC = std::make_shared<tAspectsGraph>(CP);
     GRAPHPROC->Setup();
     GRAPHPROC->RecordGraph();
-}
-
-void TAspectTableWindow::UpdateMenuItems()
-{
-    TAstroGraphicWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this, {"APlusSB", "AMinusSB", "SpeedButton11", "SpeedButton12", "HousesSB"});
 }
 
 }  // namespace selvanta

@@ -8,6 +8,7 @@
 #include "interpretation/ValueRec.h"
 #endif
 #include "graphwindows/AstroGraphicWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -21,7 +22,6 @@ public:
     TResultGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, double zoomFactor);
 
     void build() override;
-    void UpdateMenuItems() override;
 
 protected:
     // Records the page and sets the caption (when not empty) and the help.
@@ -46,9 +46,11 @@ protected:
     tValueRec minus_;
 };
 
-template <class Page, int ZoomPercent>
+template <WindowKind K, class Page, int ZoomPercent>
 class TValuesWindowOf : public TValuesWindow {
 public:
+    static constexpr WindowKind Kind = K;
+
     TValuesWindowOf(WindowOwner* owner, const TChartParm& ChartParm, const tValueRec& Plus, const tValueRec& Minus)
         : TValuesWindow(owner, ChartParm, ZoomPercent / 100.0, Plus, Minus)
     {
@@ -63,9 +65,10 @@ public:
 class TPrevGraphWindow : public TResultGraphWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::PrevisionsCurve;
+
     TPrevGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, const tPrevCollection& APrev);
     void build() override;
-    void UpdateMenuItems() override;
 
     const tPrevCollection& Series() const { return prev_; }
 
@@ -78,6 +81,8 @@ private:
 class TMoonGraphWindow : public TResultGraphWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::MoonPhases;
+
     TMoonGraphWindow(WindowOwner* owner, const TChartParm& ChartParm);
     void build() override;
 
@@ -86,15 +91,16 @@ public:
 
 // The aspect grid of the chart, with the side panel's point, aspect-class,
 // orb and zoom controls; the page is rebuilt after each change.
-using TValuePieWindow = TValuesWindowOf<tValuePie, 80>;
-using TValueBarWindow = TValuesWindowOf<tValueBar, 75>;
+using TValuePieWindow = TValuesWindowOf<WindowKind::ValuePie, tValuePie, 80>;
+using TValueBarWindow = TValuesWindowOf<WindowKind::ValueBars, tValueBar, 75>;
 
 class TAspectTableWindow : public TAstroGraphicWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::AspectTable;
+
     using TAstroGraphicWindow::TAstroGraphicWindow;
     void build() override;
-    void UpdateMenuItems() override;
 };
 
 }  // namespace selvanta

@@ -2,7 +2,6 @@
 
 #include "calc/Calc2.h"
 #include "chartgraphics/TimePages.h"
-#include "graphwindows/MenuTrimming.h"
 #include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
@@ -28,10 +27,6 @@ QString T(int32_t n)
 {
     return WindowTexts::current().GetString(n);
 }
-
-// The side panel keeps only the point buttons and the zoom.
-constexpr std::initializer_list<const char*> kLineGraphHidden = {
-    "Graphicbar1", "AAPlusSB", "AAMinusSB", "APlusSB", "AMinusSB", "OrbSE", "AscSB", "MidHSB", "HousesSB", "Label2"};
 
 // Takes the window's own chart to the dialog's moment and place and
 // computes it there. A chart taken away from its person's moment or place
@@ -92,12 +87,6 @@ void TClockWindow::build()
     bind("FasterItem", &TClockWindow::Faster);
     bind("ReverseItem", &TClockWindow::Reverse);
     bind("ShowchartItem", &TClockWindow::ShowChartItemClick);
-}
-
-void TClockWindow::UpdateMenuItems()
-{
-    TAstroGraphicWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this);
 }
 
 void TClockWindow::setPaused(bool paused)
@@ -179,12 +168,6 @@ void TLineGraphWindow::build()
     GRAPHPROC->RecordGraph();
 }
 
-void TLineGraphWindow::UpdateMenuItems()
-{
-    TAstroGraphicWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this, kLineGraphHidden);
-}
-
 TTransLineGraphWindow::TTransLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP,
                                              int32_t PL)
     : TAstroGraphicWindow(owner, ChartParm), step_(STEP), pl_(PL)
@@ -207,12 +190,6 @@ void TTransLineGraphWindow::build()
     setHelpContext(3081);
     GRAPHPROC->Setup();
     GRAPHPROC->RecordGraph();
-}
-
-void TTransLineGraphWindow::UpdateMenuItems()
-{
-    TAstroGraphicWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this, kLineGraphHidden);
 }
 
 }  // namespace selvanta

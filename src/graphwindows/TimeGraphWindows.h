@@ -2,6 +2,7 @@
 
 #include "graphwindows/AstroGraphicWindow.h"
 #include "model/Parms.h"
+#include "windows/WindowKind.h"
 
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace selvanta {
 class TClockWindow : public TAstroGraphicWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Clock;
+
     // ACLSTEP: the step in hours; start: the first moment and place (none:
     // the chart's own).
     TClockWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t ACLSTEP, const tParms* start = nullptr);
@@ -29,7 +32,6 @@ public:
     QTimer* TIMER = nullptr;
 
     void build() override;
-    void UpdateMenuItems() override;
     virtual void ShowChartItemClick();
 
     void OnTimer();
@@ -49,11 +51,12 @@ private:
 class TLineGraphWindow : public TAstroGraphicWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::LineGraph;
+
     // start: the first column's moment and place (none: the chart's own).
     TLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP, const tParms* start = nullptr);
 
     void build() override;
-    void UpdateMenuItems() override;
 
 private:
     int32_t step_;
@@ -67,10 +70,11 @@ private:
 class TTransLineGraphWindow : public TAstroGraphicWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::TransitLineGraph;
+
     TTransLineGraphWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t STEP, int32_t PL);
 
     void build() override;
-    void UpdateMenuItems() override;
 
 private:
     int32_t step_;

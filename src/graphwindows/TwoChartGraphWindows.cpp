@@ -1,6 +1,5 @@
 #include "graphwindows/TwoChartGraphWindows.h"
 
-#include "graphwindows/MenuTrimming.h"
 #include "model/Chart.h"
 #include "model/Error.h"
 #include "model/Planet.h"
@@ -13,12 +12,6 @@ void TTwoChartGraphicWindow::build()
     TAstroGraphicWindow::build();
     if (!CHART2)
         throw SelvantaError("This graphic needs a second chart.");
-}
-
-void TTwoChartGraphicWindow::UpdateMenuItems()
-{
-    TAstroGraphicWindow::UpdateMenuItems();
-    TrimGraphicMenus(*this, {"SideMenu"});
 }
 
 void TTwoChartGraphicWindow::SetCaption(int32_t text)

@@ -2,6 +2,7 @@
 
 #include "chartgraphics/TwoChartPages.h"
 #include "graphwindows/AstroGraphicWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -14,8 +15,6 @@ public:
     using TAstroGraphicWindow::TAstroGraphicWindow;
 
     void build() override;
-    // The graphic kinds' trimming; the frame's side menu hidden too.
-    void UpdateMenuItems() override;
 
 protected:
     // The caption: language text, ": " and the first chart's name.
@@ -55,27 +54,31 @@ public:
     }
 };
 
-template <class Kind, TBiWheelWindow::Style S>
-class TBiWheelStyle : public Kind {
+template <WindowKind K, class Base, TBiWheelWindow::Style S>
+class TBiWheelStyle : public Base {
 public:
-    TBiWheelStyle(WindowOwner* owner, const TChartParm& ChartParm) : Kind(owner, ChartParm, S) {}
+    static constexpr WindowKind Kind = K;
+
+    TBiWheelStyle(WindowOwner* owner, const TChartParm& ChartParm) : Base(owner, ChartParm, S) {}
 };
 
 using TTransitsBiWheel = TBiWheelKind<75, 308>;
 using TCompareDayBiWheel = TBiWheelKind<76, 0>;
 using TCompare2BiWheel = TBiWheelKind<78, 0>;
-using tTransitsGWindow = TBiWheelStyle<TTransitsBiWheel, TBiWheelWindow::Style::First>;
-using tTransitsGUSWindow = TBiWheelStyle<TTransitsBiWheel, TBiWheelWindow::Style::Second>;
-using tCompareDayGWindow = TBiWheelStyle<TCompareDayBiWheel, TBiWheelWindow::Style::First>;
-using tCompareDayGUSWindow = TBiWheelStyle<TCompareDayBiWheel, TBiWheelWindow::Style::Second>;
-using tCompare2GWindow = TBiWheelStyle<TCompare2BiWheel, TBiWheelWindow::Style::First>;
-using tCompare2GUSWindow = TBiWheelStyle<TCompare2BiWheel, TBiWheelWindow::Style::Second>;
+using tTransitsGWindow = TBiWheelStyle<WindowKind::TransitsBiWheel, TTransitsBiWheel, TBiWheelWindow::Style::First>;
+using tTransitsGUSWindow = TBiWheelStyle<WindowKind::TransitsUsBiWheel, TTransitsBiWheel, TBiWheelWindow::Style::Second>;
+using tCompareDayGWindow = TBiWheelStyle<WindowKind::CompareDayBiWheel, TCompareDayBiWheel, TBiWheelWindow::Style::First>;
+using tCompareDayGUSWindow = TBiWheelStyle<WindowKind::CompareDayUsBiWheel, TCompareDayBiWheel, TBiWheelWindow::Style::Second>;
+using tCompare2GWindow = TBiWheelStyle<WindowKind::Compare2BiWheel, TCompare2BiWheel, TBiWheelWindow::Style::First>;
+using tCompare2GUSWindow = TBiWheelStyle<WindowKind::Compare2UsBiWheel, TCompare2BiWheel, TBiWheelWindow::Style::Second>;
 
 // Two wheels side by side, the first chart on the left; printed, copied
 // and exported as a square page.
-template <class Page>
+template <WindowKind K, class Page>
 class TSideBySideKind : public TTwoChartGraphicWindow {
 public:
+    static constexpr WindowKind Kind = K;
+
     using TTwoChartGraphicWindow::TTwoChartGraphicWindow;
 
     void build() override
@@ -86,7 +89,7 @@ public:
     }
 };
 
-using TSideBySideWindow = TSideBySideKind<tSideBySideGraph>;
-using TUSSideBySideWindow = TSideBySideKind<tUSSideBySideGraph>;
+using TSideBySideWindow = TSideBySideKind<WindowKind::SideBySide, tSideBySideGraph>;
+using TUSSideBySideWindow = TSideBySideKind<WindowKind::UsSideBySide, tUSSideBySideGraph>;
 
 }  // namespace selvanta

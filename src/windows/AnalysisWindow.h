@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/NatalWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -8,6 +9,8 @@ namespace selvanta {
 class TAnalysisWindow : public TNatalWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Analysis;
+
     using TNatalWindow::TNatalWindow;
 
     void build() override;

@@ -108,13 +108,6 @@ void TAstroBaseWindow::SetHtml()
     htmlPanel_->SetHtmlFromStr(CONTENT.TEXT, QDir(root).filePath(QStringLiteral("style.css")), font.name, font.size);
 }
 
-void TAstroBaseWindow::UpdateMenuItems()
-{
-    TBaseForm::UpdateMenuItems();
-    for (const char* name : {"Edit1", "Chart1", "Chart21"})
-        setItemShown(name, true);
-}
-
 void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
 {
     CanClose = QuerySaveChart();

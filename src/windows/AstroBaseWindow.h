@@ -77,7 +77,6 @@ public:
     void SelectAll() override;
     void ZoomIn() override;
     void ZoomOut() override;
-    void UpdateMenuItems() override;
     void InfoWindow(int32_t X, int32_t Y) override;
     void afterBuild() override;
 

@@ -8,6 +8,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 #include "windows/FrameTexts.h"
+#include "windows/KindMenus.h"
 #include "windows/WindowKind.h"
 #include "windows/WindowServices.h"
 
@@ -277,6 +278,21 @@ void TBaseForm::FormActivate()
     if (WindowOptions::current().GetBirthPlace().isEmpty() && FirstRunFlow())
         FirstRunFlow()(*this);
     UpdateMenuItems();
+    applyKindMenus();
+}
+
+std::span<const WindowKindRow> TBaseForm::KindTable() const
+{
+    return TextWindowKinds();
+}
+
+void TBaseForm::applyKindMenus()
+{
+    if (!kind_)
+        return;
+    const WindowKindRow* row = FindWindowKind(KindTable(), *kind_);
+    if (row && row->menus)
+        ApplyKindMenus(*this, *row->menus);
 }
 
 bool TBaseForm::event(QEvent* e)

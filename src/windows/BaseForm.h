@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,7 @@ class tHtmlPanel;
 struct tPrevisionRec;
 enum class ChartType : int32_t;
 enum class WindowKind : int32_t;
+struct WindowKindRow;
 
 // The common top-level window: menus, tool bar, side menu and help panel,
 // its own computed copies of the chart pair, and the table of virtual
@@ -93,6 +96,8 @@ public:
     virtual void LineGraph();
     virtual void PrevGraph();
     virtual void MoonGraph();
+    // What the kind does to its menus beyond its row's show and hide (a
+    // caption, the graphic panel); activation then applies the row.
     virtual void UpdateMenuItems();
     virtual void SetLanguage();
     // Opens the information box with its top-left corner at the screen point.
@@ -196,6 +201,11 @@ public:
     QAction* item(const char* name) const;
     void setItemShown(const char* name, bool shown);
 
+    // The window's kind, from its class's Kind (set by makeWindow); a frame
+    // of no kind shows the frame's menus alone.
+    std::optional<WindowKind> Kind() const { return kind_; }
+    void setKind(WindowKind kind) { kind_ = kind; }
+
 protected:
     std::unique_ptr<Ui::BaseWindow> ui;
     QWidget* ClientArea() const;
@@ -214,6 +224,9 @@ protected:
     // The preferences dialog, owned by this window; its result.
     int ShowPreferences();
 
+    // The table the window's kind has its row in.
+    virtual std::span<const WindowKindRow> KindTable() const;
+
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -222,11 +235,14 @@ private:
     void bindCommands();
     void setDesignState();
     void tickDaisywheel(int32_t code);
+    // The menu items the kind's row shows and hides.
+    void applyKindMenus();
     void openChartEditor();
     // The second chart as CHART dated in the date dialog, opened as KIND.
     void openDatedSecondChart(ChartType type, WindowKind kind);
 
     WindowOwner* owner_;
+    std::optional<WindowKind> kind_;
     TChartParm given_;  // the caller's pair, read once by build()
     std::unique_ptr<tChart> chart_;
     std::unique_ptr<tChart> chart2_;
@@ -240,6 +256,8 @@ template <class W, class... Args>
 W* makeWindow(WindowOwner* owner, Args&&... args)
 {
     W* w = new W(owner, std::forward<Args>(args)...);
+    if constexpr (requires { W::Kind; })
+        w->setKind(W::Kind);
     try {
         w->build();
         w->afterBuild();

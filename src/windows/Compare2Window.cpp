@@ -27,16 +27,10 @@ void TCompare2Window::build()
     show();
 }
 
-const TwoChartMenus& TCompare2Window::Menus()
-{
-    static const TwoChartMenus menus{true, 428, {"Compare2charts"}, {}, sixButtons()};
-    return menus;
-}
-
 void TCompare2Window::UpdateMenuItems()
 {
     TTwoChartWindow::UpdateMenuItems();
-    ApplyMenus(Menus());
+    item("Chart31")->setText(T(428));
 }
 
 void TCompare2Window::DisplayName()

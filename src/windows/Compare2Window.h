@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/TwoChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -10,16 +11,17 @@ namespace selvanta {
 class TCompare2Window : public TTwoChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Compare2;
+
     using TTwoChartWindow::TTwoChartWindow;
 
     void build() override;
+    // The Chart 3 menu captioned with the synastry text.
     void UpdateMenuItems() override;
     void DisplayName() override;
     void DisplayAnalysis() override;
     void DisplayGraph31() override;
     void DisplayGraph32() override;
-
-    static const TwoChartMenus& Menus();
 };
 
 }  // namespace selvanta

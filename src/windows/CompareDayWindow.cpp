@@ -29,16 +29,10 @@ void TCompareDayWindow::build()
     show();
 }
 
-const TwoChartMenus& TCompareDayWindow::Menus()
-{
-    static const TwoChartMenus menus{true, 76, {"Compare2charts"}, {}, {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn"}};
-    return menus;
-}
-
 void TCompareDayWindow::UpdateMenuItems()
 {
     TTwoChartWindow::UpdateMenuItems();
-    ApplyMenus(Menus());
+    item("Chart31")->setText(T(76));
 }
 
 void TCompareDayWindow::DisplayName()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/TwoChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -10,17 +11,18 @@ namespace selvanta {
 class TCompareDayWindow : public TTwoChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::CompareDay;
+
     using TTwoChartWindow::TTwoChartWindow;
 
     void build() override;
+    // The Chart 3 menu captioned with the day comparison text.
     void UpdateMenuItems() override;
     void DisplayName() override;
     void DisplayTableAspects() override;
     void DisplayAnalysis() override;
     void DisplayGraph31() override;
     void DisplayGraph32() override;
-
-    static const TwoChartMenus& Menus();
 };
 
 }  // namespace selvanta

@@ -23,9 +23,10 @@ void TDerivedChartWindow::ExchangeCharts()
     CHART->INDEX = -1;
 }
 
-void TDerivedChartWindow::ApplyDerivedMenus()
+void TDerivedChartWindow::UpdateMenuItems()
 {
-    ApplyMenus(TwoChartMenus{true, KindText(), {"SecondChart3"}, {}, sixButtons()});
+    TTwoChartWindow::UpdateMenuItems();
+    item("Chart31")->setText(T(KindText()));
 }
 
 void TDerivedChartWindow::DisplayHeader()

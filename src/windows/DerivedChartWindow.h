@@ -22,6 +22,8 @@ public:
     // The period reading, on the page and in a window of its own.
     void DisplayAnalysis() override;
     void NewAnalysis() override;
+    // The Chart 3 menu captioned with the kind's text.
+    void UpdateMenuItems() override;
 
 protected:
     // The reading of the derived chart as a period, with the line that names it.
@@ -36,8 +38,6 @@ protected:
     // CHART becomes the frame's copy of the second chart, CHART2 that of
     // the first; CP stays. The derived chart never carries a stored row.
     void ExchangeCharts();
-    // The kind's menus: Chart 3 captioned with the kind's text, no second chart.
-    void ApplyDerivedMenus();
 };
 
 }  // namespace selvanta

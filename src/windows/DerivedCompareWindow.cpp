@@ -38,12 +38,6 @@ void TDerivedCompareWindow::ShowPage()
     show();
 }
 
-void TDerivedCompareWindow::UpdateMenuItems()
-{
-    TTwoChartWindow::UpdateMenuItems();
-    ApplyMenus(TwoChartMenus{true, 0, {}, {}, sixButtons()});
-}
-
 void TDerivedCompareWindow::DisplayGraph31()
 {
     OpenPairWheel(this, CP, WindowKind::CompareDayBiWheel);

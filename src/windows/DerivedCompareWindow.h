@@ -14,7 +14,6 @@ public:
     using TTwoChartWindow::TTwoChartWindow;
 
     void build() override;
-    void UpdateMenuItems() override;
     void DisplayGraph31() override;
     void DisplayGraph32() override;
 

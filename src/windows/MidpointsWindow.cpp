@@ -29,13 +29,6 @@ void TMidpointsWindow::build()
     show();
 }
 
-void TMidpointsWindow::UpdateMenuItems()
-{
-    TTwoChartWindow::UpdateMenuItems();
-    ApplyMenus(TwoChartMenus{true, 0, {"Compare2charts", "SidebysideItem", "Sidebyside2Item"},
-                             {"DaisyWheel31", "DaisyWheel32"}, sixButtons()});
-}
-
 void TMidpointsWindow::DisplayName()
 {
     DisplayBothNames();

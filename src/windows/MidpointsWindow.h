@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/TwoChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -11,10 +12,11 @@ namespace selvanta {
 class TMidpointsWindow : public TTwoChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Midpoints;
+
     using TTwoChartWindow::TTwoChartWindow;
 
     void build() override;
-    void UpdateMenuItems() override;
     void DisplayName() override;
     // Both charts by name, each with its moment and place; the composite
     // has no birth data of its own. The pair of a progression or a return

@@ -29,12 +29,6 @@ void TMoonReturnWindow::Compare2()
     OpenWindowKind(WindowKind::ReturnCompared, {.owner = this, .pair = CP});
 }
 
-void TMoonReturnWindow::UpdateMenuItems()
-{
-    TTwoChartWindow::UpdateMenuItems();
-    ApplyDerivedMenus();
-}
-
 QString TMoonReturnWindow::Reading()
 {
     return PeriodReading(AM_LUNARRETURN, T(TEXT_LUNAR_RETURN_NOTE).arg(LongDate(CHART->DT)));

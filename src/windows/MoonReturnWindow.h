@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/DerivedChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -10,13 +11,14 @@ namespace selvanta {
 class TMoonReturnWindow : public TDerivedChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::MoonReturn;
+
     using TDerivedChartWindow::TDerivedChartWindow;
 
     int32_t AGE = 0;  // year of the chosen date minus the birth year
 
     void build() override;
     void Compare2() override;
-    void UpdateMenuItems() override;
 
 protected:
     QString Reading() override;

@@ -24,14 +24,6 @@ void TNatalWindow::build()
         show();
 }
 
-void TNatalWindow::UpdateMenuItems()
-{
-    TAstroWindow::UpdateMenuItems();
-    for (const char* name : {"FileModifyItem", "FileSaveItem", "N2", "PrintChartAspects", "PrintAnalysisItem",
-                             "PrintGraphic", "PrintAllItem", "Display1", "Graphics1"})
-        setItemShown(name, true);
-}
-
 std::function<void(const TChartParm&)>& TNatalWindow::GraphPrinter()
 {
     static std::function<void(const TChartParm&)> printer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/AstroWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -8,10 +9,11 @@ namespace selvanta {
 class TNatalWindow : public TAstroWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Natal;
+
     using TAstroWindow::TAstroWindow;
 
     void build() override;
-    void UpdateMenuItems() override;
     void PrintChart() override;
     void PrintGraph() override;
     void PrintAnalysis() override;

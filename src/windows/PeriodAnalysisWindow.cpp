@@ -4,10 +4,6 @@
 #include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
-#include "ui_BaseWindow.h"
-
-#include <QToolButton>
-
 #include <utility>
 
 namespace selvanta {
@@ -30,16 +26,6 @@ void TPeriodAnalysisWindow::build()
     Display();
     SetHtml();
     show();
-}
-
-void TPeriodAnalysisWindow::UpdateMenuItems()
-{
-    TAstroWindow::UpdateMenuItems();
-    for (const char* name : {"Chart1", "Chart21", "Chart31", "Linegraph1", "List3", "Database1"})
-        setItemShown(name, false);
-    for (const char* name : {"ListBtn", "SaveBtn", "AspectsBtn", "AnalysisBtn", "GraphicBtn", "LinegraphBtn"})
-        findChild<QToolButton*>(QLatin1String(name))->setEnabled(false);
-    ui->SideMenu->hide();
 }
 
 void TPeriodAnalysisWindow::Display()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/AstroWindow.h"
+#include "windows/WindowKind.h"
 
 #include <functional>
 
@@ -11,10 +12,11 @@ namespace selvanta {
 class TPeriodAnalysisWindow : public TAstroWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::PeriodAnalysis;
+
     TPeriodAnalysisWindow(WindowOwner* owner, const TChartParm& ChartParm, std::function<QString()> reading);
 
     void build() override;
-    void UpdateMenuItems() override;
     void Display() override;
 
 private:

@@ -76,15 +76,6 @@ void TPrevisionsWindow::build()
     SetHtml();
 }
 
-void TPrevisionsWindow::UpdateMenuItems()
-{
-    TTwoChartWindow::UpdateMenuItems();
-    static const TwoChartMenus menus{
-        true, 0, {"Compare2charts", "DaisyWheel31", "DaisyWheel32", "SidebysideItem", "Sidebyside2Item"},
-        {"PrevisionsGraphItem"}, sixButtons()};
-    ApplyMenus(menus);
-}
-
 void TPrevisionsWindow::Display()
 {
     DisplayTableAspects();

@@ -6,6 +6,7 @@
 #include "model/TDT.h"
 #endif
 #include "windows/TwoChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -18,6 +19,8 @@ class tParms;
 class TPrevisionsWindow : public TTwoChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Previsions;
+
     // AParms: the start (DT), the step in hours (STEP) and the number of
     // moments (NUM); read here, not kept.
     TPrevisionsWindow(WindowOwner* owner, const TChartParm& ChartParm, const tParms& AParms);
@@ -25,7 +28,6 @@ public:
     tPrevCollection PREV;
 
     void build() override;
-    void UpdateMenuItems() override;
     void Display() override;
     void DisplayTableAspects() override;
     void HotClick(const QUrl& link) override;

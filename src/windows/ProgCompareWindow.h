@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/DerivedCompareWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -8,6 +9,8 @@ namespace selvanta {
 class TProgCompareWindow : public TDerivedCompareWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::ProgressionCompared;
+
     using TDerivedCompareWindow::TDerivedCompareWindow;
 
     void build() override;

@@ -36,12 +36,6 @@ void TProgressionWindow::Compare2()
     OpenWindowKind(WindowKind::ProgressionCompared, {.owner = this, .pair = CP});
 }
 
-void TProgressionWindow::UpdateMenuItems()
-{
-    TTwoChartWindow::UpdateMenuItems();
-    ApplyDerivedMenus();
-}
-
 QString TProgressionWindow::Reading()
 {
     // The reading names the date the user chose, not only the progressed moment.

@@ -4,6 +4,7 @@
 #include "model/TDT.h"
 #endif
 #include "windows/DerivedChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -14,13 +15,14 @@ namespace selvanta {
 class TProgressionWindow : public TDerivedChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Progression;
+
     using TDerivedChartWindow::TDerivedChartWindow;
 
     TDT DT;  // the chosen moment
 
     void build() override;
     void Compare2() override;
-    void UpdateMenuItems() override;
 
 protected:
     int32_t KindText() const override { return 80; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/DerivedCompareWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -9,6 +10,8 @@ namespace selvanta {
 class TRevCompareWindow : public TDerivedCompareWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::ReturnCompared;
+
     using TDerivedCompareWindow::TDerivedCompareWindow;
 
     void build() override;

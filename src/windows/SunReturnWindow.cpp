@@ -28,12 +28,6 @@ void TSunReturnWindow::Compare2()
     OpenWindowKind(WindowKind::ReturnCompared, {.owner = this, .pair = CP});
 }
 
-void TSunReturnWindow::UpdateMenuItems()
-{
-    TTwoChartWindow::UpdateMenuItems();
-    ApplyDerivedMenus();
-}
-
 QString TSunReturnWindow::Reading()
 {
     return PeriodReading(AM_SOLARRETURN, T(TEXT_SOLAR_RETURN_NOTE).arg(LongDate(CHART->DT)));

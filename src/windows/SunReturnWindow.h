@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/DerivedChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -10,6 +11,8 @@ namespace selvanta {
 class TSunReturnWindow : public TDerivedChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::SunReturn;
+
     TSunReturnWindow(WindowOwner* owner, const TChartParm& ChartParm, int32_t AnAge)
         : TDerivedChartWindow(owner, ChartParm), AGE(AnAge)
     {
@@ -19,7 +22,6 @@ public:
 
     void build() override;
     void Compare2() override;
-    void UpdateMenuItems() override;
 
 protected:
     QString Reading() override;

@@ -4,10 +4,6 @@
 #include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
 
-#include "ui_BaseWindow.h"
-
-#include <QToolButton>
-
 namespace selvanta {
 
 using namespace sections;
@@ -30,15 +26,7 @@ void TTransAnalysisWindow::build()
 void TTransAnalysisWindow::UpdateMenuItems()
 {
     TAstroWindow::UpdateMenuItems();
-    for (const char* name : {"Chart1", "Chart21", "Linegraph1"})
-        setItemShown(name, false);
-    setItemShown("Transitslinegraph", true);
     item("Chart31")->setText(T(TEXT_TRANSITS));
-    setItemShown("List3", false);
-    for (const char* name : {"ListBtn", "SaveBtn", "AspectsBtn", "AnalysisBtn", "GraphicBtn", "LinegraphBtn"})
-        findChild<QToolButton*>(QLatin1String(name))->setEnabled(false);
-    setItemShown("Database1", false);
-    ui->SideMenu->hide();
 }
 
 void TTransAnalysisWindow::Display()

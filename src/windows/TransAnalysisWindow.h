@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/AstroWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -11,11 +12,14 @@ class tTransitsCollection;
 class TTransAnalysisWindow : public TAstroWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::TransitsAnalysis;
+
     TTransAnalysisWindow(WindowOwner* owner, const TChartParm& ChartParm, const tTransitsCollection& ATrans);
 
     const tTransitsCollection& TRANS;
 
     void build() override;
+    // The Chart 3 menu captioned with the transits text.
     void UpdateMenuItems() override;
     void Display() override;
 };

@@ -72,12 +72,7 @@ void TTransitsWindow::build()
 void TTransitsWindow::UpdateMenuItems()
 {
     TTwoChartWindow::UpdateMenuItems();
-    static const TwoChartMenus menus{false,
-                                     75,
-                                     {"PrevisionsItem", "PrevisionsGraphItem", "MidPointsItem", "Linegraph1", "List3"},
-                                     {"Transitslinegraph"},
-                                     {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn"}};
-    ApplyMenus(menus);
+    item("Chart31")->setText(T(75));
 }
 
 void TTransitsWindow::Display()

@@ -6,6 +6,7 @@
 #include "model/Parms.h"
 #endif
 #include "windows/TwoChartWindow.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
@@ -16,6 +17,8 @@ namespace selvanta {
 class TTransitsWindow : public TTwoChartWindow {
     Q_OBJECT
 public:
+    static constexpr WindowKind Kind = WindowKind::Transits;
+
     TTransitsWindow(WindowOwner* owner, const TChartParm& ChartParm, const tTransitParms& AParms);
     ~TTransitsWindow() override;
 
@@ -23,6 +26,7 @@ public:
     tTransitsCollection TRANS;
 
     void build() override;
+    // The Chart 3 menu captioned with the transits text.
     void UpdateMenuItems() override;
     void Display() override;
     void DisplayTableAspects() override;

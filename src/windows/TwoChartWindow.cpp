@@ -8,10 +8,6 @@
 #include "windows/SectionMarkup.h"
 #include "windows/WindowKind.h"
 
-#include "ui_BaseWindow.h"
-
-#include <QToolButton>
-
 namespace selvanta {
 
 using namespace sections;
@@ -63,48 +59,10 @@ tChart& TTwoChartWindow::Chart2() const
     return *CHART2;
 }
 
-const std::vector<const char*>& TTwoChartWindow::sixButtons()
-{
-    static const std::vector<const char*> buttons = {"SaveBtn",    "ListBtn",    "AnalysisBtn",
-                                                     "AspectsBtn", "GraphicBtn", "LinegraphBtn"};
-    return buttons;
-}
-
 void TTwoChartWindow::UpdateMenuItems()
 {
     TAstroWindow::UpdateMenuItems();
-    setItemShown("Chart1", false);
     item("Chart31")->setText(T(TEXT_CHART_2));
-    setItemShown("Chart21", false);
-    setItemShown("Chart31", true);
-    setItemShown("Graphics1", true);
-    for (const char* name : {"DaisywheelM0", "DaisywheelM1", "DaisywheelM2"})
-        setItemShown(name, false);
-    for (const char* name : {"DaisyWheel31", "DaisyWheel32", "SidebysideItem", "Sidebyside2Item"})
-        setItemShown(name, true);
-    for (const char* name : {"Aspectgrid1", "PrevisionsItem", "PrevisionsGraphItem", "Linegraph1", "Valuespie",
-                             "Valuesbars", "Clock1", "Mooncycle1", "Database1"})
-        setItemShown(name, false);
-    ui->SideMenu->hide();
-}
-
-void TTwoChartWindow::ApplyMenus(const TwoChartMenus& menus)
-{
-    if (menus.commonSet) {
-        for (const char* name : {"PrevisionsItem", "PrevisionsGraphItem", "Analysis3", "List3", "Linegraph1"})
-            setItemShown(name, false);
-        setItemShown("MidPointsItem", true);
-    }
-    if (menus.chart3Text)
-        item("Chart31")->setText(T(menus.chart3Text));
-    else
-        setItemShown("Chart31", false);
-    for (const char* name : menus.hidden)
-        setItemShown(name, false);
-    for (const char* name : menus.shown)
-        setItemShown(name, true);
-    for (const char* name : menus.disabledButtons)
-        findChild<QToolButton*>(QLatin1String(name))->setEnabled(false);
 }
 
 void TTwoChartWindow::DisplayBothNames()

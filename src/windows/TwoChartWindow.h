@@ -5,22 +5,10 @@
 
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace selvanta {
 
 class tAnalysis;
-
-// How a two-chart kind adjusts the frame's menus after the two-chart base:
-// the common set or not, the caption of the Chart 3 menu (0 hides it),
-// further items hidden and shown, and the tool buttons it disables.
-struct TwoChartMenus {
-    bool commonSet = true;
-    int32_t chart3Text = 0;
-    std::vector<const char*> hidden;
-    std::vector<const char*> shown;
-    std::vector<const char*> disabledButtons;
-};
 
 // The base of the text windows that relate two charts: the Chart 3 menu,
 // further windows on the same pair, a save that always appends, a close
@@ -37,17 +25,13 @@ public:
     void SecondChart() override;
     void SideBySide() override;
     void SideBySideUS() override;
+    // The Chart 3 menu's caption: "Chart 2" unless the kind names it.
     void UpdateMenuItems() override;
     void DisplayTableAspects() override;
-
-    // The six tool buttons most kinds disable.
-    static const std::vector<const char*>& sixButtons();
 
 protected:
     // The window's second chart; a two-chart window without one cannot be built.
     tChart& Chart2() const;
-    // The base's menus, then the kind's.
-    void ApplyMenus(const TwoChartMenus& menus);
     // The interpretation of the kind: entry on a builder for CHART and the
     // options' section of module, appended unchanged.
     // "first <-> second": each chart's name and first name, its moment

@@ -12,6 +12,7 @@
 namespace selvanta {
 
 class TBaseForm;
+struct KindMenus;
 class WindowOwner;
 class tParms;
 class tTransitParms;
@@ -99,12 +100,14 @@ struct WindowRequest {
 };
 
 // A row of the window-kind table: the kind, the language text its caption
-// starts with (0: a caption of its own), and how it opens (built and given
-// to the request's owner; a graphic kind is not shown yet).
+// starts with (0: a caption of its own), how it opens (built and given to
+// the request's owner; a graphic kind is not shown yet), and the menu items
+// it shows (applied at each activation; null: the frame's alone).
 struct WindowKindRow {
     WindowKind kind;
     int32_t titleText;
     TBaseForm* (*open)(const WindowRequest& request);
+    const KindMenus* menus;
 };
 
 // The rows of a table by kind; nullptr for a kind it has no row for.

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "windows/BaseForm.h"
+#include "windows/WindowKind.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+#include <vector>
+
+namespace selvanta::test {
+
+// Every named item of a window: menu items by their action (shown, enabled,
+// ticked, caption), widgets by whether they are hidden or disabled.
+inline std::map<QString, QString> NamedItemStates(const TBaseForm& w)
+{
+    std::map<QString, QString> states;
+    for (QObject* o : w.findChildren<QObject*>()) {
+        QString name = o->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QString state;
+        QAction* a = qobject_cast<QAction*>(o);
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            a = menu->menuAction();
+        if (a) {
+            state = QLatin1String(a->isVisible() ? "shown" : "hidden") + QLatin1String(a->isEnabled() ? "" : " disabled")
+                    + QLatin1String(a->isChecked() ? " ticked" : "") + QLatin1String(" \"") + a->text() + QLatin1Char('"');
+        } else if (auto* widget = qobject_cast<QWidget*>(o)) {
+            state = QLatin1String(widget->isHidden() ? "hidden" : "shown")
+                    + QLatin1String(widget->isEnabled() ? "" : " disabled");
+        } else {
+            continue;
+        }
+        while (states.contains(name))
+            name += QLatin1Char('#');
+        states[name] = state;
+    }
+    return states;
+}
+
+// What the window's activation changes in its items, one "name: state" per
+// changed item, in name order and joined by "; ".
+inline QString ActivationChanges(TBaseForm& w)
+{
+    const std::map<QString, QString> before = NamedItemStates(w);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activation);
+    QStringList changes;
+    for (const auto& [name, state] : NamedItemStates(w)) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != state)
+            changes << name + QStringLiteral(": ") + state;
+    }
+    return changes.join(QStringLiteral("; "));
+}
+
+// Kinds whose activation changes the same items, and those changes.
+struct KindMenus {
+    std::vector<WindowKind> kinds;
+    const char* changes;
+};
+
+// Each listed kind has its row in table, and its window, opened by open,
+// changes exactly the expected items when activated.
+template <class Open>
+void ExpectKindMenus(std::span<const WindowKindRow> table, std::span<const KindMenus> expected, Open open)
+{
+    for (const KindMenus& menus : expected) {
+        for (const WindowKind kind : menus.kinds) {
+            SCOPED_TRACE(graphicCode(kind));
+            const WindowKindRow* row = FindWindowKind(table, kind);
+            ASSERT_NE(row, nullptr);
+            TBaseForm* w = open(*row);
+            EXPECT_EQ(ActivationChanges(*w).toStdString(), menus.changes);
+            delete w;
+        }
+    }
+}
+
+}  // namespace selvanta::test
