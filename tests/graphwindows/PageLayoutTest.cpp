@@ -32,7 +32,6 @@
 #include <numbers>
 #include <string>
 #include <map>
-#include <set>
 
 namespace selvanta::test {
 
@@ -441,15 +440,8 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
                  besideAngles(*second);
          }},
     };
-    // In the bi-wheel an outer glyph's pointer still crosses an inner
-    // chart's label: left out until mended.
-    const std::set<std::string> pending = {
-        "bi-wheel / stellium",
-    };
     for (const Arrangement& arrangement : arrangements)
     for (const Kind& kind : everyPageKind()) {
-        if (pending.count(kind.name + " / " + arrangement.name))
-            continue;
         SCOPED_TRACE(kind.name + " / " + arrangement.name);
         GraphWindowEnv env;
         Charts charts(env);
