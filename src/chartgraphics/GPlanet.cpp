@@ -150,8 +150,9 @@ IntPoint tGPlanet::GlyphBox() const
 {
     // One recorded font-size unit is about 0.26 logical units on a page
     // fitted to the default window (the text follows the window, the page
-    // its shorter side); 0.3 leaves room for wider windows. DejaVu Sans
-    // digits are 0.64 em wide, a line 1.17 em high.
+    // its shorter side; wider windows keep that proportion on screen); 0.3
+    // leaves a little to spare. DejaVu Sans digits are 0.64 em wide, a line
+    // 1.17 em high.
     constexpr double kEm = 0.3;
     const double glyph = kEm * ScaledFontSize(PLANET->FONTSIZE, STEP);
     if (!MainOptions->SHOWSYMBOL || PLANET->FONTCHAR.isEmpty()) {
