@@ -1,6 +1,7 @@
 #include "chartgraphics/GPlanet.h"
 
 #include "chartgraphics/ChartTexts.h"
+#include "chartgraphics/House.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
 #include "graphics/RecordElement.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace selvanta {
 
@@ -58,17 +61,63 @@ void tGPlanet::RecordGraph()
 
 void tGPlanet::DrawPlanet(tRecordElement& Rec)
 {
-    const IntPoint A = PointMinus(STARTPOINT, CENTER);
-    const IntPoint B = PointMinus(STARTPOINT2, CENTER);
-    if (B != A) {
-        const bool lines = PLANET->GetLineWidth() > 0;
-        if (lines)
-            Rec.Line(A.x, A.y, B.x, B.y);
-        const IntPoint C = ScaledPoint(0.27, B);
-        if (lines)
-            Rec.Line(B.x, B.y, C.x, C.y);
+    if (STARTPOINT2 != STARTPOINT && PLANET->GetLineWidth() > 0) {
+        PointerLine(Rec, STARTPOINT, STARTPOINT2);
+        PointerLine(Rec, STARTPOINT2, PointerTip(STARTPOINT2, 0.27));
     }
     DrawGlyphOrName(Rec);
+}
+
+IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
+{
+    return PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
+}
+
+void tGPlanet::PointerLine(tRecordElement& Rec, IntPoint from, IntPoint to)
+{
+    // The stretches of the line (0 at from, 1 at to) inside a label's box,
+    // with a tenth to spare as the spreading keeps; clipped to the box's
+    // slabs (Liang and Barsky).
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    std::vector<std::pair<double, double>> cuts;
+    if (PARENT)
+        for (const auto& child : PARENT->ELEMENTS) {
+            const auto* cusp = dynamic_cast<const tCuspElement*>(child.get());
+            if (!cusp || !cusp->VISIBLE)
+                continue;
+            const IntPoint middle = cusp->LabelMiddle();
+            const IntPoint box = ScaledPoint(1.1, cusp->LabelBox());
+            double t0 = 0, t1 = 1;
+            auto clip = [&](double p, double q) {
+                if (p == 0)
+                    return q >= 0;
+                if (p < 0)
+                    t0 = std::max(t0, q / p);
+                else
+                    t1 = std::min(t1, q / p);
+                return t0 < t1;
+            };
+            if (clip(-dx, from.x - (middle.x - box.x / 2.0)) && clip(dx, middle.x + box.x / 2.0 - from.x)
+                && clip(-dy, from.y - (middle.y - box.y / 2.0)) && clip(dy, middle.y + box.y / 2.0 - from.y))
+                cuts.push_back({t0, t1});
+        }
+    std::sort(cuts.begin(), cuts.end());
+    auto at = [&](double t) {
+        return PointMinus(IntPoint{roundEven(from.x + t * dx), roundEven(from.y + t * dy)}, CENTER);
+    };
+    double done = 0;
+    for (const auto& [t0, t1] : cuts) {
+        if (t0 > done) {
+            const IntPoint a = at(done), b = at(t0);
+            Rec.Line(a.x, a.y, b.x, b.y);
+        }
+        done = std::max(done, t1);
+    }
+    if (done < 1) {
+        const IntPoint a = done == 0 ? PointMinus(from, CENTER) : at(done);
+        const IntPoint b = PointMinus(to, CENTER);
+        Rec.Line(a.x, a.y, b.x, b.y);
+    }
 }
 
 void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)
@@ -101,8 +150,9 @@ IntPoint tGPlanet::GlyphBox() const
 {
     // One recorded font-size unit is about 0.26 logical units on a page
     // fitted to the default window (the text follows the window, the page
-    // its shorter side); 0.3 leaves room for wider windows. DejaVu Sans
-    // digits are 0.64 em wide, a line 1.17 em high.
+    // its shorter side; wider windows keep that proportion on screen); 0.3
+    // leaves a little to spare. DejaVu Sans digits are 0.64 em wide, a line
+    // 1.17 em high.
     constexpr double kEm = 0.3;
     const double glyph = kEm * ScaledFontSize(PLANET->FONTSIZE, STEP);
     if (!MainOptions->SHOWSYMBOL || PLANET->FONTCHAR.isEmpty()) {

@@ -55,6 +55,12 @@ protected:
     void ApplyLineOffset();
     // The short name STEP units below the origin, or DesignPlanet.
     void DrawGlyphOrName(tRecordElement& Rec);
+    // A connector line between two points relative to the owner's origin,
+    // broken where it would run across one of the owner's cusp labels.
+    void PointerLine(tRecordElement& Rec, IntPoint from, IntPoint to);
+    // The point k of the way from the glyph back to joint, relative to the
+    // owner's origin: where the connector from joint toward the glyph ends.
+    IntPoint PointerTip(IntPoint joint, double k) const;
 };
 
 }  // namespace selvanta

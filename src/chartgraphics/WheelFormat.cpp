@@ -98,6 +98,11 @@ IntPoint PointMinus(IntPoint p, IntPoint q)
     return {checkedInt32(int64_t(p.x) - q.x), checkedInt32(int64_t(p.y) - q.y)};
 }
 
+IntPoint PointPlus(IntPoint p, IntPoint q)
+{
+    return {checkedInt32(int64_t(p.x) + q.x), checkedInt32(int64_t(p.y) + q.y)};
+}
+
 int32_t ScaledFontSize(int32_t fontSize, int32_t step)
 {
     return checkedInt32(int64_t(fontSize) * step);

@@ -40,8 +40,9 @@ QString DegMinText(double x);
 
 // k * p, each coordinate rounded from the rounded point.
 IntPoint ScaledPoint(double k, IntPoint p);
-// p - q in 32 bits (RangeError otherwise).
+// p - q and p + q in 32 bits (RangeError otherwise).
 IntPoint PointMinus(IntPoint p, IntPoint q);
+IntPoint PointPlus(IntPoint p, IntPoint q);
 
 // An option item's font size times an element's factor, checked to 32 bits.
 int32_t ScaledFontSize(int32_t fontSize, int32_t step);

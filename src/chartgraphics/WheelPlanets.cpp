@@ -46,11 +46,8 @@ tUSWheelPlanet::tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD)
 
 void tUSWheelPlanet::DrawPlanet(tRecordElement& Rec)
 {
-    const IntPoint A = PointMinus(STARTPOINT2, CENTER);
-    const IntPoint B = PointMinus(STARTPOINT, CENTER);
-    Rec.Line(A.x, A.y, B.x, B.y);
-    const IntPoint C = ScaledPoint(0.2, B);
-    Rec.Line(B.x, B.y, C.x, C.y);
+    PointerLine(Rec, STARTPOINT2, STARTPOINT);
+    PointerLine(Rec, STARTPOINT, PointerTip(STARTPOINT, 0.2));
     DrawGlyphOrName(Rec);
 }
 
@@ -76,11 +73,8 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 
 void tWheel3Planet::DrawPlanet(tRecordElement& Rec)
 {
-    const IntPoint S1 = PointMinus(STARTPOINT, CENTER);
-    const IntPoint S2 = PointMinus(STARTPOINT2, CENTER);
-    Rec.Line(S2.x, S2.y, S1.x, S1.y);
-    const IntPoint C = ScaledPoint(0.2, S1);
-    Rec.Line(S1.x, S1.y, C.x, C.y);
+    PointerLine(Rec, STARTPOINT2, STARTPOINT);
+    PointerLine(Rec, STARTPOINT, PointerTip(STARTPOINT, 0.2));
     DrawGlyphOrName(Rec);
 }
 

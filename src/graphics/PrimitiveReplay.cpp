@@ -4,9 +4,14 @@
 #include "graphics/Element.h"
 #include "model/Numeric.h"
 
+#include <algorithm>
+
 namespace selvanta {
 
 namespace {
+
+// The designed window's ratios, 95 plus 72, against its shorter one.
+constexpr double kDesignedTextPerSide = (95.0 + 72.0) / 72.0;
 
 int32_t sum(int32_t a, int32_t b)
 {
@@ -126,7 +131,14 @@ struct Replayer {
         ReplayState& st = canvas.state();
         st.brush.style = BrushStyle::Clear;
         // The size follows the device (the ratios), not the zoom (the aspects).
-        int32_t s = roundEven(p.CHARSIZE * ((double(args.vp.XRatio) + args.vp.YRatio) * 0.8) / 10000);
+        // It grows with the width plus the height, a page with the shorter
+        // side: on a screen wider (or taller) than the graphic window as
+        // designed, 956 by 720, it grows with the shorter side as there, or
+        // the texts would outgrow the room the pages lay out for them.
+        double ratios = double(args.vp.XRatio) + args.vp.YRatio;
+        if (!args.printer)
+            ratios = std::min(ratios, kDesignedTextPerSide * std::min(args.vp.XRatio, args.vp.YRatio));
+        int32_t s = roundEven(p.CHARSIZE * (ratios * 0.8) / 10000);
         checkedU8(p.CHARSET);
         st.font.name = p.FONTNAME;
         if (args.PrintWidth != -1)

@@ -96,6 +96,12 @@ TEST(PrimitiveReplay, FontSizeFollowsTheDeviceNotTheZoom)
         // round(960 * (60 + 60) * 0.8 / 10000) = round(9.216)
         {"window 600 by 600", {0, 0, 60, 60, 100, 100}, Target::Screen, 0, 9},
         {"zoomed window", {0, 0, 60, 60, 40, 40}, Target::Screen, 0, 9},
+        // round(960 * (95 + 72) * 0.8 / 10000) = round(12.8256)
+        {"window 956 by 720", {0, 0, 95, 72, 100, 100}, Target::Screen, 0, 13},
+        // Wider than that, the text grows with the shorter side as there:
+        // round(960 * (105 * 167 / 72) * 0.8 / 10000) = round(18.70), not 23.
+        {"window 1920 by 1050", {0, 0, 192, 105, 100, 100}, Target::Screen, 0, 19},
+        {"window 600 by 1200", {0, 0, 60, 120, 100, 100}, Target::Screen, 0, 11},
         // round(960 * 957.6 / 10000) = 92, div 4 = 23, plus the print increment
         {"printed page", {0, 0, 496, 701, 100, 100}, Target::Print, 2, 25},
         {"printed page, negative increment", {0, 0, 496, 701, 100, 100}, Target::Print, -30, -7},
