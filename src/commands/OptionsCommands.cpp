@@ -1,9 +1,8 @@
 // The Utilities menu's commands: preferences, chart set-up, language, reset.
-#include "windows/BaseForm.h"
+#include "commands/MenuCommands.h"
 
 #include "dialogs/ChartSetup.h"
 #include "dialogs/LanguageDlg.h"
-#include "dialogs/OptionsDlg.h"
 #include "model/Formats.h"
 #include "platform/DialogService.h"
 #include "storage/Data.h"
@@ -13,28 +12,21 @@
 
 #include <QDialog>
 
-namespace selvanta {
+namespace selvanta::commands {
 
-void TBaseForm::SetPreferences()
+void SetPreferences(TBaseForm& f)
 {
-    ShowPreferences();
+    f.ShowPreferences();
 }
 
-int TBaseForm::ShowPreferences()
+void ChartSetupItemClick(TBaseForm& f)
 {
-    // Hidden on close and kept with the window, as the chart-object settings it opens.
-    auto* dialog = new TOptionsDlg(this);
-    return DialogService::current().exec(*dialog);
+    execAndFree(new TChartSetup(&f, nullptr));
 }
 
-void TBaseForm::ChartSetupItemClick()
+void Language1Click(TBaseForm& f)
 {
-    execAndFree(new TChartSetup(this, nullptr));
-}
-
-void TBaseForm::Language1Click()
-{
-    auto* dialog = new TLanguageDlg(this);
+    auto* dialog = new TLanguageDlg(&f);
     DialogService::current().exec(*dialog);
     if (!LText || !Data)
         return;  // the program ended while the dialog was open
@@ -42,9 +34,9 @@ void TBaseForm::Language1Click()
     Data->SetLanguage(*LText);
 }
 
-void TBaseForm::ResetOptionsClick()
+void ResetOptionsClick(TBaseForm&)
 {
     WindowOptions::current().ResetOptions();
 }
 
-}  // namespace selvanta
+}  // namespace selvanta::commands
