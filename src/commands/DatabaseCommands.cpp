@@ -19,21 +19,15 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace selvanta::commands {
+
+namespace {
 
 void DBEditchartfileClick(TBaseForm& f)
 {
     openChartEditor(f);
-}
-
-void openChartEditor(TBaseForm& f)
-{
-    TIBTable2& t = Data->ChartTable;
-    if (!t.active())
-        t.open();
-    auto* editor = new TChartDBDlg(&f, EditorUse::DatabaseMenu);
-    editor->OpenChart = [](tChart& chart) { CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false); };
-    ShowModeless(editor);
 }
 
 void DBCityClick(TBaseForm& f)
@@ -71,6 +65,33 @@ void HelpItemClick(TBaseForm& f)
 {
     // Owned by this window's owner; the main form is no widget, so then it has none.
     THelpEdit::ShowModal(dynamic_cast<QWidget*>(f.Owner()));
+}
+
+}  // namespace
+
+void openChartEditor(TBaseForm& f)
+{
+    TIBTable2& t = Data->ChartTable;
+    if (!t.active())
+        t.open();
+    auto* editor = new TChartDBDlg(&f, EditorUse::DatabaseMenu);
+    editor->OpenChart = [](tChart& chart) { CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false); };
+    ShowModeless(editor);
+}
+
+std::span<const FrameCommand> DatabaseMenu()
+{
+    static const std::array rows = {
+        FrameCommand{{"DBEditchartfile"}, DBEditchartfileClick},
+        FrameCommand{{"DBCity"}, DBCityClick},
+        FrameCommand{{"DBCountries"}, DBCountryClick},
+        FrameCommand{{"DBStates"}, DBStatesClick},
+        FrameCommand{{"DBTimefiles"}, DBTimeFilesClick},
+        FrameCommand{{"DBPlanets"}, DBStarFileClick},
+        FrameCommand{{"Analysisfiles1"}, Analysisfiles1Click},
+        FrameCommand{{"HelpItem"}, HelpItemClick},
+    };
+    return rows;
 }
 
 }  // namespace selvanta::commands

@@ -24,8 +24,15 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace selvanta::commands {
 
+namespace {
+
+// File New: the chart entry dialog on a chart of now at the default place; on
+// OK the options' zodiac and house system (unless no houses), computed, in a
+// modified natal window of the main form.
 void FileNewItemClick(TBaseForm& f)
 {
     tChart chart;
@@ -45,6 +52,9 @@ void FileNewItemClick(TBaseForm& f)
     CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, true);
 }
 
+// File Open: the open chart dialog on the chart table by name, without a
+// filter; on OK the chosen row in a natal window of the main form. The table
+// is left without a filter whatever happens.
 void FileOpenItemClick(TBaseForm& f)
 {
     tChart chart;
@@ -52,6 +62,8 @@ void FileOpenItemClick(TBaseForm& f)
         CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
 }
 
+// The chart tables dialog; switches the program to the chosen table,
+// creating it first when the user agrees.
 void DBSelectchartfileClick(TBaseForm& f)
 {
     tCTParms parms;
@@ -99,15 +111,21 @@ void DBSelectchartfileClick(TBaseForm& f)
     f.setWindowTitle(TBaseForm::FrameCaption(name));
 }
 
+// File, Page setup: the page setup dialog, modal, owned by the window; it
+// stores its values itself.
 void PagesetupClick(TBaseForm& f)
 {
     execAndFree(new TPageSetupDlg(&f));
 }
 
+// File, Printer setup: the printer set-up on the printer the text windows
+// print on, so a file chosen there takes the next print.
 void PrintersetupClick(TBaseForm& f)
 {
     DialogService::current().printerSetup(&f, tHtmlPanel::currentPrinter());
 }
+
+}  // namespace
 
 void Button1Click(TBaseForm&)
 {
@@ -127,6 +145,18 @@ void FilterChartFileClick(TBaseForm& f)
 {
     execAndFree(new TFilterFieldDlg(dynamic_cast<QWidget*>(f.Owner())));
     openChartEditor(f);
+}
+
+std::span<const FrameCommand> FileMenu()
+{
+    static const std::array rows = {
+        FrameCommand{{"FileNewItem", "NewBtn", "SMNewChart"}, FileNewItemClick},
+        FrameCommand{{"FileOpenItem", "OpenBtn", "SMOpen"}, FileOpenItemClick},
+        FrameCommand{{"FileSelectChartfile", "DBSelectchartfile"}, DBSelectchartfileClick},
+        FrameCommand{{"Pagesetup"}, PagesetupClick},
+        FrameCommand{{"Printersetup1"}, PrintersetupClick},
+    };
+    return rows;
 }
 
 }  // namespace selvanta::commands

@@ -6,7 +6,11 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace selvanta::commands {
+
+namespace {
 
 void SelvantaWindowsClick(TBaseForm& f)
 {
@@ -16,6 +20,17 @@ void SelvantaWindowsClick(TBaseForm& f)
 void Help1Click(TBaseForm& f)
 {
     Thelpdlg::ShowModal(&f, 0);
+}
+
+}  // namespace
+
+std::span<const FrameCommand> HelpMenu()
+{
+    static const std::array rows = {
+        FrameCommand{{"SelvantaWindows"}, SelvantaWindowsClick},
+        FrameCommand{{"Help1"}, Help1Click},
+    };
+    return rows;
 }
 
 }  // namespace selvanta::commands

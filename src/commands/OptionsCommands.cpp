@@ -12,16 +12,27 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace selvanta::commands {
 
-void SetPreferences(TBaseForm& f)
-{
-    f.ShowPreferences();
-}
+namespace {
 
 void ChartSetupItemClick(TBaseForm& f)
 {
     execAndFree(new TChartSetup(&f, nullptr));
+}
+
+void ResetOptionsClick(TBaseForm&)
+{
+    WindowOptions::current().ResetOptions();
+}
+
+}  // namespace
+
+void SetPreferences(TBaseForm& f)
+{
+    f.ShowPreferences();
 }
 
 void Language1Click(TBaseForm& f)
@@ -34,9 +45,14 @@ void Language1Click(TBaseForm& f)
     Data->SetLanguage(*LText);
 }
 
-void ResetOptionsClick(TBaseForm&)
+std::span<const FrameCommand> UtilitiesMenu()
 {
-    WindowOptions::current().ResetOptions();
+    static const std::array rows = {
+        FrameCommand{{"ChartSetupItem"}, ChartSetupItemClick},
+        FrameCommand{{"Language1"}, Language1Click},
+        FrameCommand{{"ResetOptions"}, ResetOptionsClick},
+    };
+    return rows;
 }
 
 }  // namespace selvanta::commands

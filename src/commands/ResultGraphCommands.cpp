@@ -17,7 +17,19 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace selvanta::commands {
+
+namespace {
+
+// Graphics, Aspect grid: the chart's aspect table, owned by the window.
+void Aspectgrid1Click(TBaseForm& f)
+{
+    ShowWindowKind(InstalledWindowKind(WindowKind::AspectTable), WindowRequest{.owner = &f, .pair = f.CP});
+}
+
+}  // namespace
 
 void ValuePieGraph(TBaseForm& f)
 {
@@ -62,9 +74,12 @@ void MoonGraph(TBaseForm& f)
     ShowWindowKind(open, WindowRequest{.owner = &f, .pair = f.CP});
 }
 
-void Aspectgrid1Click(TBaseForm& f)
+std::span<const FrameCommand> GraphicsMenu()
 {
-    ShowWindowKind(InstalledWindowKind(WindowKind::AspectTable), WindowRequest{.owner = &f, .pair = f.CP});
+    static const std::array rows = {
+        FrameCommand{{"Aspectgrid1"}, Aspectgrid1Click},
+    };
+    return rows;
 }
 
 }  // namespace selvanta::commands
