@@ -53,7 +53,9 @@ public:
     void setHelpContext(int context) { helpContext_ = context; }
     tHtmlPanel* HelpHtml() const;
 
-    // Operation table.
+    // Operation table. The operations that open a dialog or a window (New
+    // list, Compare2, Clock, ...) do by default what the installed command
+    // table gives them.
     virtual void DoFormCloseQuery(bool& CanClose);
     virtual void SetPreferences();
     virtual void SaveChart() {}
@@ -142,6 +144,7 @@ protected:
     void OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series);
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
+
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
