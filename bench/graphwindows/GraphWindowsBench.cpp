@@ -3,6 +3,7 @@
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "chartgraphics/PageViewport.h"
+#include "commands/MenuCommands.h"
 #include "chartgraphics/TimePages.h"
 #include "chartgraphics/WheelFormat.h"
 #include "chartgraphics/WheelPages.h"
@@ -40,7 +41,8 @@ using namespace selvanta;
 
 namespace {
 
-// The program's globals and the windows' services over them.
+// The program's globals, the windows' services over them and the menu
+// commands the frame binds, as the program has them.
 struct Program : bench::BenchProgram {
     WindowOptionsOf<TPCOptions> windowOptions{*options};
     WindowTextsOf<tLanguage> windowTexts{*texts};
@@ -49,10 +51,12 @@ struct Program : bench::BenchProgram {
     {
         WindowOptions::install(&windowOptions);
         WindowTexts::install(&windowTexts);
+        InstallMenuCommands();
         MainOptions->GRAPHICBAR = true;
     }
     ~Program()
     {
+        InstallCommandTable(nullptr);
         WindowOptions::install(nullptr);
         WindowTexts::install(nullptr);
     }

@@ -1,6 +1,7 @@
 #include "app/FirstRun.h"
 
 #include "calc/Calc2.h"
+#include "commands/MenuCommands.h"
 #include "dialogs/CityFileDlg.h"
 #include "model/Chart.h"
 #include "platform/MessageService.h"
@@ -94,7 +95,7 @@ void FirstRunFlow(TBaseForm& window)
 bool ChooseHomePlace(TBaseForm& window)
 {
     showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please check your local information"));
-    window.Language1Click();
+    commands::Language1Click(window);
     if (!MainOptions)
         return false;  // the program ended during the language step
     showMessage(nullptr, QStringLiteral("Information"), QStringLiteral("Please select a default birthplace"));

@@ -6,6 +6,7 @@
 #include "app/StartUp.h"
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
+#include "commands/MenuCommands.h"
 #include "graphwindows/GraphWindowKinds.h"
 #include "interpretation/ProgramAnalysis.h"
 #include "model/Chart.h"
@@ -113,6 +114,7 @@ bool TMainForm::Start()
     ChartStore::install(m_chartStore.get());
     InstallFirstRunFlow();
     InstallGraphWindows();
+    InstallMenuCommands();
 
     if (MainOptions->LASTCHART != 0)
         LastChart();

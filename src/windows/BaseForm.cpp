@@ -4,9 +4,12 @@
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
+#include "dialogs/OptionsDlg.h"
 #include "model/Chart.h"
 #include "platform/CommandGuard.h"
+#include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "windows/CommandTable.h"
 #include "windows/FrameTexts.h"
 #include "windows/KindMenus.h"
 #include "windows/WindowKind.h"
@@ -209,7 +212,7 @@ bool isAutoCheck(const QString& name)
 
 void TBaseForm::bindCommands()
 {
-    for (const FrameCommand& c : frameCommands()) {
+    auto bind = [this](const FrameCommand& c) {
         auto run = [this, handler = c.handler] { runGuarded(this, [this, handler] { handler(*this); }); };
         for (const char* name : c.items) {
             if (!name)
@@ -227,6 +230,12 @@ void TBaseForm::bindCommands()
                     run();
                 });
         }
+    };
+    for (const FrameCommand& c : frameCommands())
+        bind(c);
+    if (const CommandTable* installed = InstalledCommandTable()) {
+        for (const FrameCommand& c : installed->items)
+            bind(c);
     }
 }
 
@@ -425,11 +434,101 @@ void TBaseForm::GraphicBtnClick()
     DaisywheelClick(known ? code : 11);
 }
 
-
 void TBaseForm::DisplayGraph(int32_t code)
 {
     const WindowKindRow& wheel = InstalledWindowKind(static_cast<WindowKind>(code));
     ShowWindowKind(wheel, WindowRequest{.owner = owner_, .pair = CP});
+}
+
+void TBaseForm::OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series)
+{
+    ShowWindowKind(InstalledWindowKind(WindowKind::PrevisionsCurve),
+                   WindowRequest{.owner = this, .pair = CP, .series = &series});
+}
+
+int TBaseForm::ShowPreferences()
+{
+    // Hidden on close and kept with the window, as the chart-object settings it opens.
+    auto* dialog = new TOptionsDlg(this);
+    return DialogService::current().exec(*dialog);
+}
+
+void TBaseForm::HelpHtmlHotClick(const QUrl& link)
+{
+    Thelpdlg::ShowModal(this, HelpLinkContext(link));
+}
+
+namespace {
+
+// An operation's installed default; not available without one.
+void runInstalled(TBaseForm& window, FrameHandler CommandTable::*operation)
+{
+    const CommandTable* table = InstalledCommandTable();
+    if (!table || !(table->*operation))
+        throw NotAvailableError();
+    (table->*operation)(window);
+}
+
+}  // namespace
+
+void TBaseForm::NewChart()
+{
+    runInstalled(*this, &CommandTable::newChart);
+}
+
+void TBaseForm::NewList()
+{
+    runInstalled(*this, &CommandTable::newList);
+}
+
+void TBaseForm::NewAspects()
+{
+    runInstalled(*this, &CommandTable::newAspects);
+}
+
+void TBaseForm::NewAnalysis()
+{
+    runInstalled(*this, &CommandTable::newAnalysis);
+}
+
+void TBaseForm::Compare2()
+{
+    runInstalled(*this, &CommandTable::compare2);
+}
+
+void TBaseForm::SetPreferences()
+{
+    runInstalled(*this, &CommandTable::setPreferences);
+}
+
+void TBaseForm::ValuePieGraph()
+{
+    runInstalled(*this, &CommandTable::valuePieGraph);
+}
+
+void TBaseForm::ValueBarGraph()
+{
+    runInstalled(*this, &CommandTable::valueBarGraph);
+}
+
+void TBaseForm::Clock()
+{
+    runInstalled(*this, &CommandTable::clock);
+}
+
+void TBaseForm::LineGraph()
+{
+    runInstalled(*this, &CommandTable::lineGraph);
+}
+
+void TBaseForm::PrevGraph()
+{
+    runInstalled(*this, &CommandTable::prevGraph);
+}
+
+void TBaseForm::MoonGraph()
+{
+    runInstalled(*this, &CommandTable::moonGraph);
 }
 
 }  // namespace selvanta

@@ -26,7 +26,6 @@ class tChart;
 class tParms;
 class tHtmlPanel;
 struct tPrevisionRec;
-enum class ChartType : int32_t;
 enum class WindowKind : int32_t;
 struct WindowKindRow;
 
@@ -58,7 +57,9 @@ public:
     void setHelpContext(int context) { helpContext_ = context; }
     tHtmlPanel* HelpHtml() const;
 
-    // Operation table.
+    // Operation table. The operations that open a dialog or a window (New
+    // list, Compare2, Clock, ...) do by default what the installed command
+    // table gives them.
     virtual void DoFormCloseQuery(bool& CanClose);
     virtual void SetPreferences();
     virtual void SaveChart() {}
@@ -107,91 +108,29 @@ public:
     virtual QString Header();
     virtual QString Footer();
 
-    // The menu commands. The frame's own (save, close, quit, tool bar, side
-    // menu, help panel, the wheel items' ticks) are in BaseForm.cpp; those
-    // that open dialogs and windows are in a file per menu: FileCommands,
-    // ChartCommands (Chart, Chart 2, Chart 3), ResultGraphCommands and
-    // TimeGraphCommands (Graphics), DatabaseCommands, OptionsCommands
-    // (Utilities), HelpCommands.
-    // File New: the chart entry dialog on a chart of now at the default
-    // place; on OK the options' zodiac and house system (unless no houses),
-    // computed, in a modified natal window of the main form.
-    void FileNewItemClick();
-    // File Open: the open chart dialog on the chart table by name, without a
-    // filter; on OK the chosen row in a natal window of the main form. The
-    // table is left without a filter whatever happens.
-    void FileOpenItemClick();
-    // The chart tables dialog; switches the program to the chosen table,
-    // creating it first when the user agrees.
-    void DBSelectchartfileClick();
+    // The frame's own commands: save, close, quit, tool bar, side menu, the
+    // help panel and the wheel items' ticks. Those that open dialogs and
+    // windows are in the installed command table (windows/CommandTable.h).
     // A window's caption for the chart table it works on.
     static QString FrameCaption(const QString& chartTable);
     void FileSaveItemClick();
-    // Chart 2, Compare to day: the second chart becomes a day chart (a copy
-    // of the chart with chart type 6, no stored row); the date and time
-    // dialog dates it; on OK a day comparison owned by this window.
-    void CompareDayItemClick();
-    // Chart 2, Moon return: as Compare to day with a lunar-return chart.
-    void MoonreturnItemClick();
-    // Chart 2, Sun return: the age reached in the present year, the place
-    // and age dialog, on OK a solar return owned by this window.
-    void SunreturnItemClick();
-    // Chart 2, Progression: a progression chart (never CHART itself) dated
-    // by the date and time dialog, on OK a progression owned by this window.
-    void ProgressionItemClick();
-    // Chart 2, Transits: the transits dialog on the chart's date, time and
-    // place; on OK a transits window owned by this window.
-    void TransitsItemClick();
-    // Chart 2, Previsions: the previsions dialog (start, step, steps); on OK
-    // a previsions window owned by this window.
-    void PrevisionsItemClick();
     void FileCloseItemClick();
-    // File, Page setup: the page setup dialog, modal, owned by this window;
-    // it stores its values itself.
-    void PagesetupClick();
-    // File, Printer setup: the printer set-up on the printer the text
-    // windows print on, so a file chosen there takes the next print.
-    void PrintersetupClick();
-    // Bound to nothing: recomputes every chart of the chart table.
-    void Button1Click();
-    // Bound to nothing: does nothing.
-    void SaveasClick() {}
-    // Bound to nothing: asks for an existing chart file ("*.db", "*.4*"),
-    // whose name is not used, and then opens the chart file editor as the
-    // Database menu does, on the current chart table.
-    void DBOpenchartfileClick();
-    // Bound to nothing: the field filter, modal, owned by this window's
-    // owner; then the chart file editor as the Database menu opens it.
-    void FilterChartFileClick();
     void ExitBtnClick();
     void Toolbar1Click();
     void SideMenu1Click();
-    void ResetOptionsClick();
     void HelpBtnClick();
     void HelpHtmlHotClick(const QUrl& link);
-    void HelpItemClick();
-    void Analysisfiles1Click();
-    void SelvantaWindowsClick();
-    void Help1Click();
-    // The Chart menu's display configuration: the sections dialog of a
-    // display type, owned by this window's owner.
-    void SetupDisplay(int32_t displayType);
     void DaisywheelClick(int32_t code);
     void GraphicBtnClick();
-    // Graphics, Aspect grid: the chart's aspect table, owned by this window.
-    void Aspectgrid1Click();
     void FormActivate();
-    // Database menu: the atlas editors, modeless, owned by this window.
-    void DBEditchartfileClick();
-    void DBCityClick();
-    void DBCountryClick();
-    void DBStatesClick();
-    void DBTimeFilesClick();
-    void DBStarFileClick();
-    void ChartSetupItemClick();
-    // The language and formats dialog, then the data module's date format
-    // and field labels in the language chosen.
-    void Language1Click();
+
+    // Makes CHART2 a copy of CHART, creating it when there is none or when
+    // it would be CHART itself, and CP the pair (CHART, CHART2). The copy
+    // never carries the stored row number: saving it cannot overwrite the
+    // person's row.
+    tChart& CopyChartToChart2();
+    // The preferences dialog, owned by this window; its result.
+    int ShowPreferences();
 
     // Runs while the options have no default birthplace, at every
     // activation; installed by the start-up once its dialogs exist.
@@ -212,17 +151,10 @@ protected:
     // Shows chart itself as CHART (and CP.CHART): not a copy, not owned, not
     // computed again. The window's own first copy is freed.
     void ShareFirstChart(tChart* chart);
-    // Makes CHART2 a copy of CHART, creating it when there is none or when
-    // it would be CHART itself, and CP the pair (CHART, CHART2). The copy
-    // never carries the stored row number: saving it cannot overwrite the
-    // person's row.
-    tChart& CopyChartToChart2();
     // The previsions curve of a series, owned by this window.
     void OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series);
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
-    // The preferences dialog, owned by this window; its result.
-    int ShowPreferences();
 
     // The table the window's kind has its row in.
     virtual std::span<const WindowKindRow> KindTable() const;
@@ -237,9 +169,6 @@ private:
     void tickDaisywheel(int32_t code);
     // The menu items the kind's row shows and hides.
     void applyKindMenus();
-    void openChartEditor();
-    // The second chart as CHART dated in the date dialog, opened as KIND.
-    void openDatedSecondChart(ChartType type, WindowKind kind);
 
     WindowOwner* owner_;
     std::optional<WindowKind> kind_;

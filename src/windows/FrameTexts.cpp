@@ -55,20 +55,15 @@ const std::vector<FrameCommand>& frameCommands()
     using F = TBaseForm;
     static const std::vector<FrameCommand> commands = {
         // File.
-        {{"FileNewItem", "NewBtn", "SMNewChart"}, [](F& f) { f.FileNewItemClick(); }},
-        {{"FileOpenItem", "OpenBtn", "SMOpen"}, [](F& f) { f.FileOpenItemClick(); }},
         {{"FileSaveItem", "SaveBtn"}, [](F& f) { f.FileSaveItemClick(); }},
         {{"FileModifyItem"}, [](F& f) { f.ModifyChart(); }},
         {{"FileClose"}, [](F& f) { f.FileCloseItemClick(); }},
-        {{"FileSelectChartfile", "DBSelectchartfile"}, [](F& f) { f.DBSelectchartfileClick(); }},
         {{"FileExportFile"}, [](F& f) { f.ExportFile(); }},
-        {{"Pagesetup"}, [](F& f) { f.PagesetupClick(); }},
         {{"PrintWindowItem", "PrintBtn"}, [](F& f) { f.PrintWindow(); }},
         {{"PrintChartAspects"}, [](F& f) { f.PrintChart(); }},
         {{"PrintAnalysisItem"}, [](F& f) { f.PrintAnalysis(); }},
         {{"PrintGraphic"}, [](F& f) { f.PrintGraph(); }},
         {{"PrintAllItem"}, [](F& f) { f.PrintAll(); }},
-        {{"Printersetup1"}, [](F& f) { f.PrintersetupClick(); }},
         {{"Quit1"}, [](F& f) { f.ExitBtnClick(); }},
         // Edit and Display.
         {{"Copy1"}, [](F& f) { f.CopyToCB(); }},
@@ -79,28 +74,15 @@ const std::vector<FrameCommand>& frameCommands()
         {{"Graphicbar1"}, [](F& f) { f.SetGraphicBar(); }},
         {{"ZoomInItem"}, [](F& f) { f.ZoomIn(); }},
         {{"ZoomOutItem"}, [](F& f) { f.ZoomOut(); }},
-        // Chart: the section-list dialogs, then windows on the same pair.
-        {{"Natal1"}, [](F& f) { f.SetupDisplay(0); }},
-        {{"Comparetoday1"}, [](F& f) { f.SetupDisplay(1); }},
-        {{"Synastry1"}, [](F& f) { f.SetupDisplay(2); }},
-        {{"TransitsSetup"}, [](F& f) { f.SetupDisplay(3); }},
-        {{"Return1"}, [](F& f) { f.SetupDisplay(4); }},
-        {{"Progression1"}, [](F& f) { f.SetupDisplay(5); }},
-        {{"Midpoints1"}, [](F& f) { f.SetupDisplay(6); }},
+        // Chart: windows on the same pair.
         {{"NewAspectsItem", "AspectsBtn", "SMAspects"}, [](F& f) { f.NewAspects(); }},
         {{"NewListItem", "List3", "ListBtn"}, [](F& f) { f.NewList(); }},
         {{"NewAnalysisItem", "Analysis3", "SMAnalysis"}, [](F& f) { f.NewAnalysis(); }},
         {{"AnalysisBtn"}, [](F& f) { f.NewAnalysis(); }},
         {{"NewChartItem"}, [](F& f) { f.NewChart(); }},
-        // Chart 2 and Chart 3: the parameter dialogs and the two-chart windows.
-        {{"TransitsItem", "SMTransits"}, [](F& f) { f.TransitsItemClick(); }},
-        {{"CompareDayItem", "SMCompday"}, [](F& f) { f.CompareDayItemClick(); }},
-        {{"PrevisionsItem", "SMPrevisions"}, [](F& f) { f.PrevisionsItemClick(); }},
+        // Chart 2 and Chart 3: the two-chart windows.
         {{"Compare2Item", "SMCompare2", "Compare2charts"}, [](F& f) { f.Compare2(); }},
         {{"CompareFileItem"}, [](F&) {}},
-        {{"MoonreturnItem", "SMMoonReturn"}, [](F& f) { f.MoonreturnItemClick(); }},
-        {{"SunreturnItem", "SMSunReturn"}, [](F& f) { f.SunreturnItemClick(); }},
-        {{"ProgressionItem", "SMProgression"}, [](F& f) { f.ProgressionItemClick(); }},
         {{"SecondChart3"}, [](F& f) { f.SecondChart(); }},
         {{"MidPointsItem"}, [](F& f) { f.Midpoints(); }},
         // Graphics.
@@ -119,7 +101,6 @@ const std::vector<FrameCommand>& frameCommands()
         {{"GraphicBtn"}, [](F& f) { f.GraphicBtnClick(); }},
         {{"DaisyWheel31"}, [](F& f) { f.DisplayGraph31(); }},
         {{"DaisyWheel32"}, [](F& f) { f.DisplayGraph32(); }},
-        {{"Aspectgrid1"}, [](F& f) { f.Aspectgrid1Click(); }},
         {{"Valuespie"}, [](F& f) { f.ValuePieGraph(); }},
         {{"Valuesbars"}, [](F& f) { f.ValueBarGraph(); }},
         {{"PrevisionsGraphItem"}, [](F& f) { f.PrevGraph(); }},
@@ -129,24 +110,10 @@ const std::vector<FrameCommand>& frameCommands()
         {{"Linegraph1", "LinegraphBtn"}, [](F& f) { f.LineGraph(); }},
         {{"Transitslinegraph"}, [](F& f) { f.TransitsGraph(); }},
         {{"Mooncycle1"}, [](F& f) { f.MoonGraph(); }},
-        // Database editors and the interpretation and help editors.
-        {{"DBEditchartfile"}, [](F& f) { f.DBEditchartfileClick(); }},
-        {{"DBCity"}, [](F& f) { f.DBCityClick(); }},
-        {{"DBCountries"}, [](F& f) { f.DBCountryClick(); }},
-        {{"DBStates"}, [](F& f) { f.DBStatesClick(); }},
-        {{"DBTimefiles"}, [](F& f) { f.DBTimeFilesClick(); }},
-        {{"DBPlanets"}, [](F& f) { f.DBStarFileClick(); }},
-        {{"Analysisfiles1"}, [](F& f) { f.Analysisfiles1Click(); }},
-        {{"HelpItem"}, [](F& f) { f.HelpItemClick(); }},
         // Utilities.
         {{"Options2"}, [](F& f) { f.SetPreferences(); }},
-        {{"ChartSetupItem"}, [](F& f) { f.ChartSetupItemClick(); }},
-        {{"Language1"}, [](F& f) { f.Language1Click(); }},
         {{"FontItem"}, [](F& f) { f.FontChange(); }},
-        {{"ResetOptions"}, [](F& f) { f.ResetOptionsClick(); }},
         // Help.
-        {{"SelvantaWindows"}, [](F& f) { f.SelvantaWindowsClick(); }},
-        {{"Help1"}, [](F& f) { f.Help1Click(); }},
         {{"HelpWinItem", "HelpBtn"}, [](F& f) { f.HelpBtnClick(); }},
     };
     return commands;

@@ -22,6 +22,8 @@ struct FrameCommand {
     std::array<const char*, 3> items;
     void (*handler)(TBaseForm&);
 };
+// The frame's own commands and its operations; those that open dialogs and
+// windows come from the installed command table (windows/CommandTable.h).
 const std::vector<FrameCommand>& frameCommands();
 
 }  // namespace selvanta

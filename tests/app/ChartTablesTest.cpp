@@ -3,6 +3,7 @@
 #include "RunningProgram.h"
 
 #include "calc/Calc2.h"
+#include "commands/MenuCommands.h"
 #include "dialogs/ChartDBDlg.h"
 #include "dialogs/ChartTableDlg.h"
 #include "dialogs/CityFileDlg.h"
@@ -421,17 +422,17 @@ TEST_F(ChartTables, UnboundHandlersOpenTheChartFileEditorAndRecomputeEveryRow)
 {
     struct Row {
         const char* name;
-        void (TBaseForm::*handler)();
+        void (*handler)(TBaseForm&);
         std::optional<QString> file;  // the answer of the file chooser
         int choosers;
         int filters;  // field filters shown
         bool editor;
     };
     const Row rows[] = {
-        {"open chart file chosen", &TBaseForm::DBOpenchartfileClick, QStringLiteral("/elsewhere/old.db"), 1, 0, true},
-        {"open chart file cancelled", &TBaseForm::DBOpenchartfileClick, std::nullopt, 1, 0, false},
-        {"filter chart file", &TBaseForm::FilterChartFileClick, std::nullopt, 0, 1, true},
-        {"save as", &TBaseForm::SaveasClick, std::nullopt, 0, 0, false},
+        {"open chart file chosen", &commands::DBOpenchartfileClick, QStringLiteral("/elsewhere/old.db"), 1, 0, true},
+        {"open chart file cancelled", &commands::DBOpenchartfileClick, std::nullopt, 1, 0, false},
+        {"filter chart file", &commands::FilterChartFileClick, std::nullopt, 0, 1, true},
+        {"save as", &commands::SaveasClick, std::nullopt, 0, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -442,7 +443,7 @@ TEST_F(ChartTables, UnboundHandlersOpenTheChartFileEditorAndRecomputeEveryRow)
             filters += qobject_cast<TFilterFieldDlg*>(&d) != nullptr;
             return 0;
         };
-        (window->*row.handler)();
+        row.handler(*window);
         dialogs.onExec = nullptr;
         EXPECT_EQ(dialogs.choosers, row.choosers);
         EXPECT_EQ(filters, row.filters);
@@ -463,7 +464,7 @@ TEST_F(ChartTables, UnboundHandlersOpenTheChartFileEditorAndRecomputeEveryRow)
          QStringLiteral("insert into CHARTS (NAME, DT, TM, ADJUST, LONGITUDE, LATITUDE, ZODIAC, HOUSETYPE) "
                         "values ('Ada', '1815-12-10', '12:00', 0, 0.07, 51.3, 0, 0)"));
     Data->ChartTrans.commitRetaining();
-    window->Button1Click();
+    commands::Button1Click(*window);
     Data->ChartTrans.commitRetaining();
     EXPECT_GT(committed(root, QStringLiteral("select P1 from CHARTS where NAME = 'Ada'")).toDouble(), 250.0);
 }

@@ -4,6 +4,7 @@
 
 #include "calc/AspectOptions.h"
 #include "chartgraphics/WheelFormat.h"
+#include "commands/MenuCommands.h"
 #include "graphwindows/GraphWindowKinds.h"
 #include "graphwindows/WheelWindows.h"
 #include "dialogs/HtmlPanel.h"
@@ -51,12 +52,14 @@ public:
         previousPpi_ = PinScreenPixelsPerInch(96);
         prev_ = {WindowOptions::install(&options_), WindowTexts::install(&texts_), ChartStore::install(&store)};
         InstallGraphWindows();
+        prevCommands_ = InstallMenuCommands();
         MainOptions->ZOOM = 1.0;
         MainOptions->GRAPHICBAR = true;
     }
     ~GraphWindowEnv()
     {
         owner.destroyOwnedWindows();
+        InstallCommandTable(prevCommands_);
         UninstallGraphWindows();
         WindowOptions::install(prev_.options);
         WindowTexts::install(prev_.texts);
@@ -83,6 +86,7 @@ private:
     ScopedClock clock_;
     std::unique_ptr<TProgramAnalysis> interpretation_;
     int32_t previousPpi_ = 0;
+    const CommandTable* prevCommands_ = nullptr;
     struct Prev {
         WindowOptions* options;
         WindowTexts* texts;

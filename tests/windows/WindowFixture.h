@@ -2,6 +2,7 @@
 
 #include "../model/ChartFixture.h"
 
+#include "commands/MenuCommands.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
 #include "model/Clock.h"
@@ -196,10 +197,12 @@ public:
         prev_ = {WindowOptions::install(&options), WindowTexts::install(&texts), ChartStore::install(&store)};
         prevNames_ = PlanetNames::install(&texts);
         prevSource_ = PlanetSource::install(&fixturePlanets());
+        prevCommands_ = InstallMenuCommands();
     }
     ~WindowEnv()
     {
         owner.destroyOwnedWindows();
+        InstallCommandTable(prevCommands_);
         WindowOptions::install(prev_.options);
         WindowTexts::install(prev_.texts);
         ChartStore::install(prev_.store);
@@ -237,6 +240,7 @@ private:
     } prev_{};
     PlanetNames* prevNames_ = nullptr;
     PlanetSource* prevSource_ = nullptr;
+    const CommandTable* prevCommands_ = nullptr;
     ScopedFormats formats_;
     ScopedClock clock_;
     ScopedMessages messages_;

@@ -1,4 +1,4 @@
-#include "windows/CommandSupport.h"
+#include "commands/CommandSupport.h"
 
 #include "dialogs/OpenChartDlg.h"
 #include "model/Chart.h"

@@ -1,8 +1,9 @@
 // The File menu's commands that open dialogs and windows: new, open, the chart
 // table, page and printer set-up, and the chart-file commands bound to no item.
-#include "windows/BaseForm.h"
+#include "commands/MenuCommands.h"
 
 #include "calc/Calc2.h"
+#include "commands/CommandSupport.h"
 #include "dialogs/ChartDBDlg.h"
 #include "dialogs/ChartTableDlg.h"
 #include "dialogs/FilterFieldDlg.h"
@@ -18,18 +19,21 @@
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
-#include "windows/CommandSupport.h"
 #include "windows/NatalWindow.h"
 #include "windows/WindowServices.h"
 
 #include <QDialog>
 
-namespace selvanta {
+#include <array>
 
-using commands::mainForm;
-using commands::chooseStoredChart;
+namespace selvanta::commands {
 
-void TBaseForm::FileNewItemClick()
+namespace {
+
+// File New: the chart entry dialog on a chart of now at the default place; on
+// OK the options' zodiac and house system (unless no houses), computed, in a
+// modified natal window of the main form.
+void FileNewItemClick(TBaseForm& f)
 {
     tChart chart;
     chart.DT = NowTDT();
@@ -39,7 +43,7 @@ void TBaseForm::FileNewItemClick()
     chart.BIRTHPLACE = MainOptions->GetBirthPlace();
     chart.COUNTRY = MainOptions->COUNTRY;
     chart.STATE = MainOptions->STATE;
-    if (execAndFree(new TNewChartDlg(this, chart)) != QDialog::Accepted)
+    if (execAndFree(new TNewChartDlg(&f, chart)) != QDialog::Accepted)
         return;
     chart.ZODIAC = MainOptions->ZODIAC;
     if (chart.HOUSETYPE != NO_HOUSES)
@@ -48,21 +52,26 @@ void TBaseForm::FileNewItemClick()
     CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, true);
 }
 
-void TBaseForm::FileOpenItemClick()
+// File Open: the open chart dialog on the chart table by name, without a
+// filter; on OK the chosen row in a natal window of the main form. The table
+// is left without a filter whatever happens.
+void FileOpenItemClick(TBaseForm& f)
 {
     tChart chart;
-    if (chooseStoredChart(this, chart))
+    if (chooseStoredChart(&f, chart))
         CreateNatalWindow(mainForm(), TChartParm{&chart, nullptr}, false);
 }
 
-void TBaseForm::DBSelectchartfileClick()
+// The chart tables dialog; switches the program to the chosen table,
+// creating it first when the user agrees.
+void DBSelectchartfileClick(TBaseForm& f)
 {
     tCTParms parms;
     TIBTable2& t = Data->ChartTable;
     Data->PostChartEdit();
     if (!t.active())
         t.open();
-    auto* dialog = new TChartTableDlg(this, parms);
+    auto* dialog = new TChartTableDlg(&f, parms);
     dialog->SetTableNames(Data->ChartTableNames());
     const bool ok = execAndFree(dialog) == QDialog::Accepted;
     struct Commit {
@@ -77,7 +86,7 @@ void TBaseForm::DBSelectchartfileClick()
     // Only the checked form of the name ever reaches a statement.
     const QString name = normalizedChartTableName(parms.S);
     if (name.isEmpty()) {
-        showMessage(this, QStringLiteral("Chart table"),
+        showMessage(&f, QStringLiteral("Chart table"),
                     QStringLiteral("\"%1\" is not a chart table name: use a letter followed by at most 26 "
                                    "letters, digits or underscores.")
                         .arg(parms.S.trimmed()),
@@ -86,48 +95,68 @@ void TBaseForm::DBSelectchartfileClick()
     }
     bool exists = Data->ChartTableNames().contains(name);
     if (!exists
-        && MessageService::current().ask(this, QStringLiteral("Create table"), QStringLiteral("Create ?"),
+        && MessageService::current().ask(&f, QStringLiteral("Create table"), QStringLiteral("Create ?"),
                                          MsgIcon::Question, mbYes | mbNo)
                == mbYes) {
         QString why;
         exists = Data->CreateChartTable(name, &why);
         if (!exists)
-            showMessage(this, QStringLiteral("Create table"), why, MsgIcon::Warning);
+            showMessage(&f, QStringLiteral("Create table"), why, MsgIcon::Warning);
     }
     if (!exists)
         return;
     MainOptions->SetDBCharts(name);
     t.close();
     t.SetTableName(name);
-    setWindowTitle(FrameCaption(name));
+    f.setWindowTitle(TBaseForm::FrameCaption(name));
 }
 
-void TBaseForm::PagesetupClick()
+// File, Page setup: the page setup dialog, modal, owned by the window; it
+// stores its values itself.
+void PagesetupClick(TBaseForm& f)
 {
-    execAndFree(new TPageSetupDlg(this));
+    execAndFree(new TPageSetupDlg(&f));
 }
 
-void TBaseForm::PrintersetupClick()
+// File, Printer setup: the printer set-up on the printer the text windows
+// print on, so a file chosen there takes the next print.
+void PrintersetupClick(TBaseForm& f)
 {
-    DialogService::current().printerSetup(this, tHtmlPanel::currentPrinter());
+    DialogService::current().printerSetup(&f, tHtmlPanel::currentPrinter());
 }
 
-void TBaseForm::Button1Click()
+}  // namespace
+
+void Button1Click(TBaseForm&)
 {
     Data->RecalcAll();
 }
 
-void TBaseForm::DBOpenchartfileClick()
+void SaveasClick(TBaseForm&) {}
+
+void DBOpenchartfileClick(TBaseForm& f)
 {
     const QString filter = QStringLiteral("Chart files (*.db);;Chart files (*.4*)");
-    if (DialogService::current().openFileName(this, QString(), filter))
-        openChartEditor();
+    if (DialogService::current().openFileName(&f, QString(), filter))
+        openChartEditor(f);
 }
 
-void TBaseForm::FilterChartFileClick()
+void FilterChartFileClick(TBaseForm& f)
 {
-    execAndFree(new TFilterFieldDlg(dynamic_cast<QWidget*>(owner_)));
-    openChartEditor();
+    execAndFree(new TFilterFieldDlg(dynamic_cast<QWidget*>(f.Owner())));
+    openChartEditor(f);
 }
 
-}  // namespace selvanta
+std::span<const FrameCommand> FileMenu()
+{
+    static const std::array rows = {
+        FrameCommand{{"FileNewItem", "NewBtn", "SMNewChart"}, FileNewItemClick},
+        FrameCommand{{"FileOpenItem", "OpenBtn", "SMOpen"}, FileOpenItemClick},
+        FrameCommand{{"FileSelectChartfile", "DBSelectchartfile"}, DBSelectchartfileClick},
+        FrameCommand{{"Pagesetup"}, PagesetupClick},
+        FrameCommand{{"Printersetup1"}, PrintersetupClick},
+    };
+    return rows;
+}
+
+}  // namespace selvanta::commands

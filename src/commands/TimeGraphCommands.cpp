@@ -1,5 +1,5 @@
 // The commands that open the clock and the line graph of a window's chart.
-#include "windows/BaseForm.h"
+#include "commands/MenuCommands.h"
 
 #include "dialogs/ClockDlg.h"
 #include "model/Chart.h"
@@ -14,7 +14,7 @@
 
 #include <QDialog>
 
-namespace selvanta {
+namespace selvanta::commands {
 
 namespace {
 
@@ -35,20 +35,20 @@ bool askStep(TBaseForm& window, tParms& parms, int32_t step, TClockDlg::StepKind
 
 }  // namespace
 
-void TBaseForm::Clock()
+void Clock(TBaseForm& f)
 {
     const WindowKindRow& open = InstalledWindowKind(WindowKind::Clock);
     tParms parms;
-    if (askStep(*this, parms, 1, TClockDlg::StepKind::ClockHours))
-        ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .step = parms.STEP, .start = &parms});
+    if (askStep(f, parms, 1, TClockDlg::StepKind::ClockHours))
+        ShowWindowKind(open, WindowRequest{.owner = &f, .pair = f.CP, .step = parms.STEP, .start = &parms});
 }
 
-void TBaseForm::LineGraph()
+void LineGraph(TBaseForm& f)
 {
     const WindowKindRow& open = InstalledWindowKind(WindowKind::LineGraph);
     tParms parms;
-    if (askStep(*this, parms, 7, TClockDlg::StepKind::LineGraphDays))
-        ShowWindowKind(open, WindowRequest{.owner = this, .pair = CP, .step = parms.STEP * 24, .start = &parms});
+    if (askStep(f, parms, 7, TClockDlg::StepKind::LineGraphDays))
+        ShowWindowKind(open, WindowRequest{.owner = &f, .pair = f.CP, .step = parms.STEP * 24, .start = &parms});
 }
 
-}  // namespace selvanta
+}  // namespace selvanta::commands
