@@ -10,8 +10,9 @@ namespace selvanta {
 
 namespace {
 
-// The designed window's ratios, 95 plus 72, against its shorter one.
-constexpr double kDesignedTextPerSide = (95.0 + 72.0) / 72.0;
+// The ratios of the graphic window as it opens.
+constexpr int32_t kOpenedXRatio = 95;
+constexpr int32_t kOpenedYRatio = 72;
 
 int32_t sum(int32_t a, int32_t b)
 {
@@ -132,12 +133,16 @@ struct Replayer {
         st.brush.style = BrushStyle::Clear;
         // The size follows the device (the ratios), not the zoom (the aspects).
         // It grows with the width plus the height, a page with the shorter
-        // side: on a screen wider (or taller) than the graphic window as
-        // designed, 956 by 720, it grows with the shorter side as there, or
-        // the texts would outgrow the room the pages lay out for them.
+        // side: on a screen wider (or taller) than the drawing area as
+        // opened, it grows with the shorter side as there, or the texts
+        // would outgrow the room the pages lay out for them.
         double ratios = double(args.vp.XRatio) + args.vp.YRatio;
-        if (!args.printer)
-            ratios = std::min(ratios, kDesignedTextPerSide * std::min(args.vp.XRatio, args.vp.YRatio));
+        if (!args.printer) {
+            const bool opened = args.vp.OpenedXRatio > 0 && args.vp.OpenedYRatio > 0;
+            const double x = opened ? args.vp.OpenedXRatio : kOpenedXRatio;
+            const double y = opened ? args.vp.OpenedYRatio : kOpenedYRatio;
+            ratios = std::min(ratios, (x + y) * std::min(args.vp.XRatio, args.vp.YRatio) / std::min(x, y));
+        }
         int32_t s = roundEven(p.CHARSIZE * (ratios * 0.8) / 10000);
         checkedU8(p.CHARSET);
         st.font.name = p.FONTNAME;

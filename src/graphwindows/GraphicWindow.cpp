@@ -40,6 +40,13 @@
 
 namespace selvanta {
 
+namespace {
+
+// The size a graphic window opens at.
+const QSize kOpenedSize(956, 720);
+
+}  // namespace
+
 TGraphicWindow::TGraphicWindow(WindowOwner* owner, const TChartParm& ChartParm)
     : TBaseForm(owner, ChartParm),
       surface_(new GraphSurface(*this, ClientArea())),
@@ -63,7 +70,7 @@ TGraphicWindow::TGraphicWindow(WindowOwner* owner, const TChartParm& ChartParm)
     vbar_->hide();
     for (QScrollBar* bar : {hbar_, vbar_})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Repaint(); });
-    resize(956, 720);
+    resize(kOpenedSize);
     contextMenu_->setObjectName(QStringLiteral("ContextMenu"));
     auto add = [this](const char* name, const QString& caption, void (TGraphicWindow::*handler)()) {
         QAction* a = contextMenu_->addAction(caption);
@@ -133,6 +140,12 @@ Viewport TGraphicWindow::ScreenView() const
 {
     const QSize area = surface_->size();
     Viewport v = ScreenViewport(FORMAT, area.width(), area.height(), ISO, ZOOM);
+    // The texts keep to the page the proportion they have in the drawing
+    // area as opened: the frame around that area (tool bar, side menu,
+    // panel) keeps its size when the window grows.
+    const QSize opened = kOpenedSize - (size() - area);
+    v.OpenedXRatio = std::max(opened.width() / 10, 0);
+    v.OpenedYRatio = std::max(opened.height() / 10, 0);
     if (ZOOM <= 1)
         return v;
     // Zoomed in, the page fitted to the area grows from the area's corner

@@ -102,6 +102,9 @@ TEST(PrimitiveReplay, FontSizeFollowsTheDeviceNotTheZoom)
         // round(960 * (105 * 167 / 72) * 0.8 / 10000) = round(18.70), not 23.
         {"window 1920 by 1050", {0, 0, 192, 105, 100, 100}, Target::Screen, 0, 19},
         {"window 600 by 1200", {0, 0, 60, 120, 100, 100}, Target::Screen, 0, 11},
+        // A window whose drawing area opened at 802 by 673, maximised to
+        // 1766 by 1003: round(960 * (100 * 147 / 67) * 0.8 / 10000) = round(16.85).
+        {"drawing area 802 by 673 maximised", {0, 0, 176, 100, 100, 100, 80, 67}, Target::Screen, 0, 17},
         // round(960 * 957.6 / 10000) = 92, div 4 = 23, plus the print increment
         {"printed page", {0, 0, 496, 701, 100, 100}, Target::Print, 2, 25},
         {"printed page, negative increment", {0, 0, 496, 701, 100, 100}, Target::Print, -30, -7},

@@ -32,7 +32,6 @@
 #include <numbers>
 #include <string>
 #include <map>
-#include <set>
 
 namespace selvanta::test {
 
@@ -448,22 +447,10 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
         QSize size;
     };
     const Size sizes[] = {{"default", QSize()}, {"maximised", QSize(1920, 1050)}};
-    // Maximised, these text boxes still meet by a pixel more than the
-    // edge the rule lets pass (the ink stands apart): the planet list's
-    // rows (wheels 21-24), a glyph beside a cusp label, the previsions
-    // curve's dates on the frame's bottom line. Left out until mended.
-    const std::set<std::string> pendingMaximised = {
-        "wheel 21 / stellium", "wheel 21 / beside angles", "wheel 22 / stellium", "wheel 22 / beside angles",
-        "wheel 23 / stellium", "wheel 23 / beside angles", "wheel 24 / stellium", "wheel 24 / beside angles",
-        "wheel 11 / stellium", "bi-wheel / stellium", "bi-wheel 2 / stellium", "bi-wheel 2 / beside angles",
-        "previsions curve / stellium", "previsions curve / beside angles",
-    };
     for (const Size& size : sizes)
     for (const Arrangement& arrangement : arrangements)
     for (const Kind& kind : everyPageKind()) {
         const std::string name = kind.name + " / " + arrangement.name;
-        if (size.size.isValid() && pendingMaximised.count(name))
-            continue;
         SCOPED_TRACE(name + " / " + size.name);
         GraphWindowEnv env;
         Charts charts(env);
@@ -483,9 +470,16 @@ TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
         w->SetPaint();
         QImage image = makeReplayImage(w->Surface()->size());
         TextBoxes canvas(image);
-        w->GRAPHPROC->Play(canvas, w->ScreenView(), -1);
-        // Boxes that only touch along an edge do not overlap.
-        auto inner = [](const QRect& r) { return r.adjusted(1, 1, -1, -1); };
+        const Viewport vp = w->ScreenView();
+        w->GRAPHPROC->Play(canvas, vp, -1);
+        // Boxes that only touch along an edge do not overlap: a pixel of each
+        // text line's leading may meet another at the size the window opens
+        // at. The leading grows with the text, and the text with the drawing
+        // area's shorter side (in whole points): so many pixels, rounded up.
+        const int32_t opened = std::min(vp.OpenedXRatio, vp.OpenedYRatio);
+        ASSERT_GT(opened, 0);
+        const int edge = int(std::ceil(double(std::min(vp.XRatio, vp.YRatio)) / opened));
+        auto inner = [edge](const QRect& r) { return r.adjusted(edge, edge, -edge, -edge); };
         std::vector<TextBoxes::Text> texts;
         for (const TextBoxes::Text& t : canvas.texts)
             if (!t.text.trimmed().isEmpty())
