@@ -28,12 +28,6 @@ bool isSpace(QChar c)
 // numeric white space, or a name beyond the few the pages use).
 std::optional<QString> entity(QStringView name)
 {
-    static const QHash<QString, QString> named{{QStringLiteral("nbsp"), QString(QChar(0xa0))},
-                                               {QStringLiteral("amp"), QStringLiteral("&")},
-                                               {QStringLiteral("lt"), QStringLiteral("<")},
-                                               {QStringLiteral("gt"), QStringLiteral(">")},
-                                               {QStringLiteral("quot"), QStringLiteral("\"")},
-                                               {QStringLiteral("apos"), QStringLiteral("'")}};
     if (name.startsWith(u'#')) {
         bool ok = false;
         const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
@@ -44,10 +38,13 @@ std::optional<QString> entity(QStringView name)
         const char32_t c = code;
         return QString::fromUcs4(&c, 1);
     }
-    const auto it = named.constFind(name.toString());
-    if (it == named.constEnd())
-        return std::nullopt;
-    return *it;
+    static const std::pair<QStringView, QChar> named[] = {{u"nbsp", QChar(0xa0)}, {u"amp", u'&'},  {u"lt", u'<'},
+                                                          {u"gt", u'>'},           {u"quot", u'"'}, {u"apos", u'\''}};
+    for (const auto& [n, c] : named) {
+        if (name == n)
+            return QString(c);
+    }
+    return std::nullopt;
 }
 
 // Text as Qt's import stores it: white space runs collapsed into one blank,
@@ -112,7 +109,8 @@ private:
 };
 
 struct Tag {
-    QString name;  // lower case, with "/" first in an end tag
+    QStringView name;  // with "/" first in an end tag
+    bool is(QStringView lowerName) const { return name.compare(lowerName, Qt::CaseInsensitive) == 0; }
     QStringView attributes;
     qsizetype end = -1;  // after the ">"; -1 when the tag never ends
 };
@@ -125,7 +123,7 @@ Tag readTag(const QString& s, qsizetype lt)
         ++i;
     while (i < s.size() && s[i].isLetterOrNumber())
         ++i;
-    tag.name = s.mid(lt + 1, i - lt - 1).toLower();
+    tag.name = QStringView(s).mid(lt + 1, i - lt - 1);
     QChar quote;
     for (qsizetype j = i; j < s.size(); ++j) {
         const QChar c = s[j];
@@ -235,28 +233,33 @@ qsizetype scanTable(const QString& s, qsizetype lt, QList<Table>& tables)
         if (tag.end < 0)
             break;
         i = tag.end;
-        if (tag.name == u"table") {
+        if (tag.is(u"table")) {
             plain = false;
             const qsizetype nested = tables.size();
             i = scanTable(s, next, tables);
             tables[nested].plain = false;
             continue;
         }
-        if (tag.name == u"/table") {
+        if (tag.is(u"/table")) {
             tables[index].end = i;
             break;
         }
-        if (tag.name == u"tr") {
-            rows.append(Row{next, QStringLiteral("tr") + tag.attributes.toString(), {}});
+        if (tag.is(u"tr")) {
+            rows.append(Row{next, QStringLiteral("<tr") + tag.attributes.toString() + QLatin1Char('>'), {}});
             cell = nullptr;
-        } else if (tag.name == u"/tr") {
+        } else if (tag.is(u"/tr")) {
             cell = nullptr;
-        } else if ((tag.name == u"td" || tag.name == u"th") && !rows.isEmpty()) {
-            const auto attributes = attributesOf(tag.attributes);
+        } else if ((tag.is(u"td") || tag.is(u"th")) && !rows.isEmpty()) {
+            // Only the spans matter to the grid; the rest is the kind's.
+            const bool spans = tag.attributes.contains(u"span", Qt::CaseInsensitive);
+            const auto attributes = spans ? attributesOf(tag.attributes) : QList<std::pair<QString, QString>>();
             Row& row = rows.last();
             row.cells.append(Cell{});
             cell = &row.cells.last();
-            row.kind += QLatin1Char('<') + tag.name + tag.attributes.toString() + QLatin1Char('>');
+            row.kind += QLatin1Char('<');
+            row.kind += tag.name.toString().toLower();
+            row.kind += tag.attributes;
+            row.kind += QLatin1Char('>');
             text.startCell();
             link = false;
             if (!attributes) {
@@ -270,10 +273,10 @@ qsizetype scanTable(const QString& s, qsizetype lt, QList<Table>& tables)
                 if ((name == u"colspan" && (!ok || cell->colSpan < 1)) || (name == u"rowspan" && value.trimmed() != u"1"))
                     plain = false;
             }
-        } else if (tag.name == u"/td" || tag.name == u"/th") {
+        } else if (tag.is(u"/td") || tag.is(u"/th")) {
             cell = nullptr;
             link = false;
-        } else if (tag.name == u"a" && cell && !link) {
+        } else if (tag.is(u"a") && cell && !link) {
             const auto attributes = attributesOf(tag.attributes);
             if (!attributes || attributes->size() != 1 || attributes->first().first != u"href") {
                 plain = false;
@@ -281,10 +284,10 @@ qsizetype scanTable(const QString& s, qsizetype lt, QList<Table>& tables)
             }
             link = true;
             href = attributes->first().second;
-        } else if (tag.name == u"/a" && cell) {
+        } else if (tag.is(u"/a") && cell) {
             link = false;
             href.clear();
-        } else if (tag.name == u"br" && cell) {
+        } else if (tag.is(u"br") && cell) {
             text.lineBreak(*cell, link, href);
         } else {
             plain = false;
@@ -399,7 +402,7 @@ tLongTables::tLongTables(const QString& html)
         const Tag tag = readTag(html, lt);
         if (tag.end < 0)
             break;
-        i = tag.name == u"table" ? scanTable(html, lt, tables_) : tag.end;
+        i = tag.is(u"table") ? scanTable(html, lt, tables_) : tag.end;
     }
     // Qt makes no table of one without cells.
     tables_.removeIf([](const Table& t) { return t.columns == 0; });

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QTest>
@@ -333,6 +335,19 @@ QStringList runsOf(const QTextDocument& doc)
         return s;
     };
     QStringList runs;
+    // The tables' grids and column widths (their borders the panel may set apart).
+    const std::function<void(QTextFrame&)> tables = [&](QTextFrame& frame) {
+        for (QTextFrame* child : frame.childFrames()) {
+            if (const auto* table = qobject_cast<QTextTable*>(child)) {
+                QString widths;
+                for (const QTextLength& w : table->format().columnWidthConstraints())
+                    widths += QStringLiteral(" %1:%2").arg(w.type()).arg(w.rawValue());
+                runs << QStringLiteral("table %1x%2%3").arg(table->rows()).arg(table->columns()).arg(widths);
+            }
+            tables(*child);
+        }
+    };
+    tables(*doc.rootFrame());
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         runs << QStringLiteral("block ") + text(b.blockFormat()) + text(b.charFormat());
         for (auto it = b.begin(); !it.atEnd(); ++it)
