@@ -489,14 +489,18 @@ bool tLongTables::addRows(QTextDocument& doc) const
             column = 0;
             for (qsizetype k = 0; k < row.cells.size(); ++k) {
                 const Cell& c = row.cells[k];
-                QTextTableCell cell = q.cellAt(r, column);
-                cell.setFormat(look[k].cell);
-                edit = cell.firstCursorPosition();
+                edit = q.cellAt(r, column).firstCursorPosition();
+                // The cell's format is its first block's char format; the
+                // spans are those of the merge above.
+                edit.setBlockCharFormat(look[k].cell);
                 edit.setBlockFormat(look[k].block);
                 for (qsizetype p = 0; p < c.pieces.size(); ++p) {
+                    if (!c.pieces[p].link) {
+                        edit.insertText(c.pieces[p].text, look[k].pieces[p]);
+                        continue;
+                    }
                     QTextCharFormat format = look[k].pieces[p];
-                    if (c.pieces[p].link)
-                        format.setAnchorHref(c.pieces[p].href);
+                    format.setAnchorHref(c.pieces[p].href);
                     edit.insertText(c.pieces[p].text, format);
                 }
                 column += c.colSpan;
