@@ -262,6 +262,7 @@ qsizetype scanTable(const QString& s, qsizetype lt, QList<Table>& tables)
             row.kind += QLatin1Char('>');
             text.startCell();
             link = false;
+            href.clear();
             if (!attributes) {
                 plain = false;
                 continue;
@@ -276,6 +277,7 @@ qsizetype scanTable(const QString& s, qsizetype lt, QList<Table>& tables)
         } else if (tag.is(u"/td") || tag.is(u"/th")) {
             cell = nullptr;
             link = false;
+            href.clear();
         } else if (tag.is(u"a") && cell && !link) {
             const auto attributes = attributesOf(tag.attributes);
             if (!attributes || attributes->size() != 1 || attributes->first().first != u"href") {
