@@ -1,5 +1,7 @@
 #include "dialogs/HtmlPanel.h"
 
+#include "dialogs/LongTables.h"
+
 #include "model/Error.h"
 #include "platform/PrinterUse.h"
 
@@ -146,16 +148,24 @@ void tHtmlPanel::showDocument(const QString& html)
     QTextDocument& doc = *document();
     const QSizeF page = doc.pageSize();
     doc.setPageSize(QSizeF(0, 0));
-    setHtml(html);
-    if (!hasCellBorders(doc)) {
-        // A change of look only, not of the text: no undo step, no signals.
+    // Changes of Qt's own making, not the reader's: no undo step, no signals.
+    const auto quietly = [&doc](const auto& change) {
         const QSignalBlocker quiet(&doc);
         const bool undo = doc.isUndoRedoEnabled();
         doc.setUndoRedoEnabled(false);
-        separateBorderlessTables(*doc.rootFrame());
+        change();
         doc.setUndoRedoEnabled(undo);
         doc.setModified(false);
-    }
+    };
+    const tLongTables tables(html);
+    setHtml(tables.parsedPart());
+    bool whole = true;
+    if (tables.cutsAny())
+        quietly([&] { whole = tables.addRows(doc); });
+    if (!whole)
+        setHtml(html);
+    if (!hasCellBorders(doc))
+        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
     doc.setPageSize(page);
     setVerticalScrollBarPolicy(policy);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/Content.h"
 #include "dialogs/HtmlPanel.h"
+#include "dialogs/LongTables.h"
 #include "model/Error.h"
 #include "support/PdfText.h"
 
@@ -12,7 +13,10 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QTest>
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace selvanta {
 namespace {
@@ -259,6 +264,26 @@ QImage drawn(QTextDocument& doc)
     return image;
 }
 
+// The panel's page as Qt parses it alone, at the panel's width and in its font.
+std::unique_ptr<QTextDocument> parsedAlone(tHtmlPanel& panel)
+{
+    auto plain = std::make_unique<QTextDocument>();
+    plain->setDefaultFont(panel.document()->defaultFont());
+    plain->setDefaultTextOption(panel.document()->defaultTextOption());
+    plain->setHtml(panel.Document());
+    plain->setPageSize(panel.document()->pageSize());
+    return plain;
+}
+
+// The panel shown with a page in a style sheet.
+void showWithSheet(tHtmlPanel& panel, const QString& body, const QString& css, QSize size)
+{
+    panel.resize(size);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.SetHtmlFromStr(body, css, QStringLiteral("Serif"), 12);
+}
+
 // The panel may prepare a page's tables for a cheaper layout, never so that a
 // reader sees a difference: it draws as Qt draws the same document on its
 // own, at the same width and in the same font.
@@ -290,19 +315,163 @@ TEST(HtmlPanel, TablesLookAsQtDrawsThePage)
         SCOPED_TRACE(row.name);
         writeFile(css, row.css);
         tHtmlPanel panel;
-        panel.resize(400, 300);
-        panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-        panel.SetHtmlFromStr(QStringLiteral("<p>before</p>") + row.table + QStringLiteral("<p>after</p>"), css,
-                             QStringLiteral("Serif"), 12);
-        QTextDocument plain;
-        plain.setDefaultFont(panel.document()->defaultFont());
-        plain.setDefaultTextOption(panel.document()->defaultTextOption());
-        plain.setHtml(panel.Document());
-        plain.setPageSize(panel.document()->pageSize());
+        showWithSheet(panel, QStringLiteral("<p>before</p>") + row.table + QStringLiteral("<p>after</p>"), css,
+                      QSize(400, 300));
         const QImage shown = drawn(*panel.document());
         EXPECT_FALSE(shown.isNull());
-        EXPECT_TRUE(shown == drawn(plain));
+        EXPECT_TRUE(shown == drawn(*parsedAlone(panel)));
+    }
+}
+
+// The document's blocks and runs of text with their formats, one line each.
+QStringList runsOf(const QTextDocument& doc)
+{
+    const auto text = [](const QTextFormat& f) {
+        QString s;
+        QDebug out(&s);
+        const QMap<int, QVariant> properties = f.properties();
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            out << it.key() << it.value();
+        return s;
+    };
+    QStringList runs;
+    // The tables' grids and column widths (their borders the panel may set apart).
+    const std::function<void(QTextFrame&)> tables = [&](QTextFrame& frame) {
+        for (QTextFrame* child : frame.childFrames()) {
+            if (const auto* table = qobject_cast<QTextTable*>(child)) {
+                QString widths;
+                for (const QTextLength& w : table->format().columnWidthConstraints())
+                    widths += QStringLiteral(" %1:%2").arg(w.type()).arg(w.rawValue());
+                runs << QStringLiteral("table %1x%2%3").arg(table->rows()).arg(table->columns()).arg(widths);
+            }
+            tables(*child);
+        }
+    };
+    tables(*doc.rootFrame());
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        runs << QStringLiteral("block ") + text(b.blockFormat()) + text(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            runs << it.fragment().text() + text(it.fragment().charFormat());
+    }
+    return runs;
+}
+
+// Rows of a long table, i from 0 to n-1, in tables of 20 as the windows write them.
+QString longTable(const QString& head, int n, const std::function<QString(int)>& row)
+{
+    QString s = QStringLiteral("<table>") + head;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && i % 20 == 0)
+            s += QStringLiteral("</table>\n<table>") + head;
+        s += row(i) + QLatin1Char('\n');
+    }
+    return s + QStringLiteral("</table><br><br>\n");
+}
+
+// Long tables are built from the formats Qt gives their first rows; the
+// document must be the one Qt makes of the whole page, run for run.
+TEST(HtmlPanel, LongTablesReadAsQtParsesThem)
+{
+    QTemporaryDir dir;
+    const QString css = dir.filePath(QStringLiteral("style.css"));
+    const QByteArray sheet = "table { border-collapse: collapse; }\nth { text-align: left; padding-right: 8px; }\n"
+                             "td { padding-right: 6px; }\ntd.glyph { font-size: 18px; text-align: center; color: #203080; }\n"
+                             "td.float { text-align: right; }\ntd.retro { color: #a00000; font-weight: bold; }\n";
+    const QString n = QStringLiteral("%1");
+    struct Row {
+        const char* name;
+        QByteArray css;
+        QString body;
+        bool cut;
+    };
+    const Row rows[] = {
+        {"two kinds of rows, spans and line breaks", sheet,
+         QStringLiteral("Doe Jane<br><br>\n")
+             + longTable(QStringLiteral("<tr><th colspan=2>Transit</th><th>Orb</th><th>&nbsp;</th></tr>"), 45,
+                         [&](int i) {
+                             return n.arg(QStringLiteral("<tr><td class=\"glyph\">g%1</td><td class=\"planetname\" "
+                                                         "width=100>P%1</td><td class=\"float\" width=60>  %1</td>"
+                                                         "<td class=\"retro\" width=15>%2</td></tr>\n<tr><td>&nbsp;"
+                                                         "</td><td class=\"transitdata\" colspan=3>03/%1/2026<br>18:2%1 "
+                                                         "GMT<br>00:14 GMT = 0</td></tr>"))
+                                 .arg(i)
+                                 .arg(i % 3 ? QStringLiteral("&nbsp;") : QStringLiteral("R"));
+                         })
+             + QStringLiteral("<p>An interpretation.</p>"),
+         true},
+        {"links and upper-case tags", sheet,
+         longTable(QStringLiteral("<TR><TH>Date</th><th>Sum</TH></TR>"), 50,
+                   [&](int i) {
+                       return n.arg(QStringLiteral("<TR><TD class=\"date\" width=100><a href=\"2026-3-%1-10-0\">03/%1/2026"
+                                                   "</a></td><td class=\"integer\" width=60>  -%1</TD></TR>"))
+                           .arg(i);
+                   }),
+         true},
+        {"blanks, entities and links amid text", sheet,
+         longTable(QString(), 30,
+                   [&](int i) {
+                       return n.arg(QStringLiteral("<tr><td> lead %1</td><td>trail%1 </td><td>a  \n b%1</td><td>x &nbsp;y"
+                                                   "</td><td>&amp;&lt;&gt;&quot;&#65;&#x42;%1</td><td><a href=\"h&amp;%1\"> "
+                                                   "y </a> z</td><td>a <br> b</td><td><br></td><td></td></tr>"))
+                           .arg(i % 2 ? QStringLiteral("") : QStringLiteral(" %1 ").arg(i));
+                   }),
+         true},
+        {"a kind first seen late sets the widths", sheet,
+         longTable(QString(), 40,
+                   [&](int i) {
+                       return i < 25 ? n.arg(QStringLiteral("<tr><td>%1</td><td>x</td></tr>")).arg(i)
+                                     : n.arg(QStringLiteral("<tr><td width=200>%1</td><td class=\"float\" width=50>"
+                                                            "yyyyyyyyyyyy</td></tr>"))
+                                           .arg(i);
+                   }),
+         true},
+        {"rows left to Qt beside rows cut", sheet,
+         longTable(QString(), 30, [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><td>a</td></tr>")).arg(i); })
+             + longTable(QString(), 30,
+                         [&](int i) {
+                             return i % 2 ? n.arg(QStringLiteral("<tr><td>%1</td></tr>")).arg(i)
+                                          : n.arg(QStringLiteral("<tr><td rowspan=2>%1</td><td>b</td></tr>")).arg(i);
+                         })
+             + longTable(QString(), 30,
+                         [&](int i) { return n.arg(QStringLiteral("<tr><td><b>%1</b></td><td>&copy;</td></tr>")).arg(i); })
+             + longTable(QString(), 30,
+                         [&](int i) {
+                             return n.arg(QStringLiteral("<tr><td>%1</td><td><table><tr><td>in</td></tr></table></td></tr>"))
+                                 .arg(i);
+                         })
+             + longTable(QString(), 30,
+                         [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><!-- c --><td>c</td></tr>")).arg(i); })
+             + longTable(QString(), 30,
+                         [&](int i) {
+                             return i % 2 ? n.arg(QStringLiteral("<tr><td>%1</td></tr>")).arg(i)
+                                          : n.arg(QStringLiteral("<tr><td>%1</td><td>d</td></tr>")).arg(i);
+                         })
+             + longTable(QString(), 30, [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><td>e</td></tr>")).arg(i); }),
+         true},
+        {"a style sheet that tells rows by their neighbours", sheet + "tr + tr td { color: red; }\n",
+         longTable(QString(), 30, [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><td>a</td></tr>")).arg(i); }),
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile(css, row.css);
+        tHtmlPanel panel;
+        showWithSheet(panel, row.body, css, QSize(600, 400));
+        EXPECT_EQ(tLongTables(panel.Document()).cutsAny(), row.cut);
+        const std::unique_ptr<QTextDocument> plain = parsedAlone(panel);
+        const QStringList shown = runsOf(*panel.document());
+        const QStringList parsed = runsOf(*plain);
+        EXPECT_EQ(shown.size(), parsed.size());
+        for (qsizetype i = 0; i < std::min(shown.size(), parsed.size()); ++i) {
+            if (shown[i] != parsed[i]) {
+                ADD_FAILURE() << "run " << i << "\nshown:  " << shown[i].toStdString()
+                              << "\nparsed: " << parsed[i].toStdString();
+                break;
+            }
+        }
+        const QImage shownImage = drawn(*panel.document());
+        EXPECT_FALSE(shownImage.isNull());
+        EXPECT_TRUE(shownImage == drawn(*plain));
     }
 }
 
