@@ -14,6 +14,7 @@
 
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace selvanta::test {
@@ -66,7 +67,7 @@ inline QString ActivationChanges(TBaseForm& w)
 // Kinds whose activation changes the same items, and those changes.
 struct KindMenus {
     std::vector<WindowKind> kinds;
-    const char* changes;
+    std::string changes;
 };
 
 // Each listed kind has its row in table, and its window, opened by open,
