@@ -1,5 +1,7 @@
 #include "dialogs/LongTables.h"
 
+#include "dialogs/RowLines.h"
+
 #include <QHash>
 #include <QSet>
 #include <QTextCursor>
@@ -348,12 +350,9 @@ QString textOf(const QTextTableCell& cell)
     return c.selectedText();
 }
 
+using CellLook = tLongTables::CellLook;
+
 // The formats of a cell of a row Qt parsed, to give a cell of the same kind.
-struct CellLook {
-    QTextCharFormat cell;
-    QTextBlockFormat block;
-    QList<QTextCharFormat> pieces;
-};
 
 QList<CellLook> looksOf(const QTextTable& table, int row, const Row& parsed)
 {
@@ -478,8 +477,16 @@ bool tLongTables::addRows(QTextDocument& doc) const
             if (!looks.contains(t.rows[r].kind))
                 looks.insert(t.rows[r].kind, looksOf(q, r, t.rows[r]));
         }
+        const tRowLines lines(doc, q, t, looks);
+        lines.fixColumns(q);
+        if (lines.asBlocks()) {
+            lines.addBlocks(doc, q);
+            continue;
+        }
         q.appendRows(int(t.rows.size()) - t.keptRows);
         for (int r = t.keptRows; r < t.rows.size(); ++r) {
+            if (lines.fill(q, r))
+                continue;
             const Row& row = t.rows[r];
             int column = 0;
             for (const Cell& c : row.cells) {

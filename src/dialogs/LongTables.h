@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 
@@ -41,6 +42,12 @@ public:
         qsizetype start = 0;  // of its "<tr" in the page
         QString kind;         // tags, attributes and run kinds, text left out
         QList<Cell> cells;
+    };
+    // The formats Qt gave a cell of the first row of a kind.
+    struct CellLook {
+        QTextCharFormat cell;  // the cell's, which is its first block's char format
+        QTextBlockFormat block;
+        QList<QTextCharFormat> pieces;
     };
     struct Table {
         qsizetype start = 0;  // of "<table"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSet>
@@ -323,37 +324,25 @@ TEST(HtmlPanel, TablesLookAsQtDrawsThePage)
     }
 }
 
-// The document's blocks and runs of text with their formats, one line each.
-QStringList runsOf(const QTextDocument& doc)
+// The words of a document, each with all its format's properties, sorted:
+// what a reader finds on the page, wherever a row's cells stand in it.
+QStringList wordsOf(const QTextDocument& doc)
 {
-    const auto text = [](const QTextFormat& f) {
-        QString s;
-        QDebug out(&s);
-        const QMap<int, QVariant> properties = f.properties();
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            out << it.key() << it.value();
-        return s;
-    };
-    QStringList runs;
-    // The tables' grids and column widths (their borders the panel may set apart).
-    const std::function<void(QTextFrame&)> tables = [&](QTextFrame& frame) {
-        for (QTextFrame* child : frame.childFrames()) {
-            if (const auto* table = qobject_cast<QTextTable*>(child)) {
-                QString widths;
-                for (const QTextLength& w : table->format().columnWidthConstraints())
-                    widths += QStringLiteral(" %1:%2").arg(w.type()).arg(w.rawValue());
-                runs << QStringLiteral("table %1x%2%3").arg(table->rows()).arg(table->columns()).arg(widths);
-            }
-            tables(*child);
-        }
-    };
-    tables(*doc.rootFrame());
+    QStringList words;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        runs << QStringLiteral("block ") + text(b.blockFormat()) + text(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            runs << it.fragment().text() + text(it.fragment().charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QString format;
+            QDebug out(&format);
+            const QMap<int, QVariant> properties = it.fragment().charFormat().properties();
+            for (auto p = properties.begin(); p != properties.end(); ++p)
+                out << p.key() << p.value();
+            static const QRegularExpression apart(QStringLiteral("[\\s\\x{2028}]+"));
+            for (const QString& word : it.fragment().text().split(apart, Qt::SkipEmptyParts))
+                words << word + QLatin1Char(' ') + format;
+        }
     }
-    return runs;
+    words.sort();
+    return words;
 }
 
 // Rows of a long table, i from 0 to n-1, in tables of 20 as the windows write them.
@@ -368,9 +357,10 @@ QString longTable(const QString& head, int n, const std::function<QString(int)>&
     return s + QStringLiteral("</table><br><br>\n");
 }
 
-// Long tables are built from the formats Qt gives their first rows; the
-// document must be the one Qt makes of the whole page, run for run.
-TEST(HtmlPanel, LongTablesReadAsQtParsesThem)
+// Long tables are built from the formats Qt gives their first rows, many of
+// their cells set on lines of one cell; the page must draw exactly as Qt
+// draws the whole page, and hold the same words in the same formats.
+TEST(HtmlPanel, LongTablesDrawAsQtDrawsThem)
 {
     QTemporaryDir dir;
     const QString css = dir.filePath(QStringLiteral("style.css"));
@@ -448,6 +438,25 @@ TEST(HtmlPanel, LongTablesReadAsQtParsesThem)
                          })
              + longTable(QString(), 30, [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><td>e</td></tr>")).arg(i); }),
          true},
+        {"text that wraps in its cell, cells set lower, a centred one",
+         sheet + "td.c { text-align: center; }\n",
+         longTable(QStringLiteral("<tr><th>Name</th><th>Note</th><th>Mid</th></tr>"), 45,
+                   [&](int i) {
+                       return i % 5 == 3 ? n.arg(QStringLiteral("<tr><td width=40>a b c d e f %1</td><td>x</td>"
+                                                                "<td class=\"c\">m</td></tr>"))
+                                               .arg(i)
+                                         : i % 5 == 4 ? n.arg(QStringLiteral("<tr><td>%1<br>two<br>three</td>"
+                                                                             "<td valign=bottom>low</td><td class=\"c\" "
+                                                                             "valign=middle>%1</td></tr>"))
+                                                            .arg(i)
+                                         : i % 5 == 2 ? n.arg(QStringLiteral("<tr><td valign=middle>%1<br>two</td>"
+                                                                             "<td valign=middle>half</td><td>x</td></tr>"))
+                                                            .arg(i)
+                                                      : n.arg(QStringLiteral("<tr><td>%1</td><td>note %1</td>"
+                                                                             "<td class=\"c\">%1</td></tr>"))
+                                                            .arg(i);
+                   }),
+         true},
         {"a style sheet that tells rows by their neighbours", sheet + "tr + tr td { color: red; }\n",
          longTable(QString(), 30, [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><td>a</td></tr>")).arg(i); }),
          false},
@@ -459,16 +468,7 @@ TEST(HtmlPanel, LongTablesReadAsQtParsesThem)
         showWithSheet(panel, row.body, css, QSize(600, 400));
         EXPECT_EQ(tLongTables(panel.Document()).cutsAny(), row.cut);
         const std::unique_ptr<QTextDocument> plain = parsedAlone(panel);
-        const QStringList shown = runsOf(*panel.document());
-        const QStringList parsed = runsOf(*plain);
-        EXPECT_EQ(shown.size(), parsed.size());
-        for (qsizetype i = 0; i < std::min(shown.size(), parsed.size()); ++i) {
-            if (shown[i] != parsed[i]) {
-                ADD_FAILURE() << "run " << i << "\nshown:  " << shown[i].toStdString()
-                              << "\nparsed: " << parsed[i].toStdString();
-                break;
-            }
-        }
+        EXPECT_EQ(wordsOf(*panel.document()), wordsOf(*plain));
         const QImage shownImage = drawn(*panel.document());
         EXPECT_FALSE(shownImage.isNull());
         EXPECT_TRUE(shownImage == drawn(*plain));

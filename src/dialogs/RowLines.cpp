@@ -1,0 +1,705 @@
+#include "dialogs/RowLines.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <unordered_map>
+#include <optional>
+
+namespace selvanta {
+
+namespace {
+
+using Table = tLongTables::Table;
+using Row = tLongTables::Row;
+using Cell = tLongTables::Cell;
+using CellLook = tLongTables::CellLook;
+
+// Qt's layout counts in 1/64 px and truncates as it goes; the widths are
+// worked out the same way, to come out as Qt's to the last unit.
+constexpr int kUnbounded = (INT_MAX / 256) * 64;
+int units(qreal r)
+{
+    return int(r * 64);
+}
+qreal pixels(int u)
+{
+    return u / 64.0;
+}
+int ceiling(int u)
+{
+    return (u + 63) & -64;
+}
+int rounded(int u)
+{
+    return (u + 32) & -64;
+}
+
+// What Qt measures of a cell's text laid out on an unbounded line.
+struct Measure {
+    int min = 0;
+    int max = kUnbounded;    // unbounded: no text
+    QList<int> lineWidths;  // one per line break, plus one
+};
+
+// A line of a cell: runs of text with the index of their piece.
+using Runs = QList<std::pair<QString, qsizetype>>;
+
+QList<Runs> linesOf(const Cell& cell)
+{
+    QList<Runs> lines(1);
+    for (qsizetype p = 0; p < cell.pieces.size(); ++p) {
+        const QStringList parts = cell.pieces[p].text.split(QChar::LineSeparator);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                lines.append(Runs());
+            if (!parts[i].isEmpty())
+                lines.last().append({parts[i], p});
+        }
+    }
+    return lines;
+}
+
+bool blank(const Cell& cell)
+{
+    for (const tLongTables::Piece& p : cell.pieces) {
+        for (QChar c : p.text) {
+            if (!c.isSpace())
+                return false;
+        }
+    }
+    return true;
+}
+
+Qt::Alignment horizontal(const QTextBlockFormat& block, const QTextOption& option)
+{
+    const Qt::Alignment a =
+        (block.hasProperty(QTextFormat::BlockAlignment) ? block.alignment() : option.alignment()) & Qt::AlignHorizontal_Mask;
+    return a & ~Qt::AlignAbsolute;
+}
+
+class Builder {
+public:
+    Builder(const QTextDocument& doc, const QTextTable& table, const Table& rows,
+            const QHash<QString, QList<CellLook>>& looks)
+        : doc_(doc), table_(table), rows_(rows), looks_(looks)
+    {
+    }
+
+    // A line of a row: its tab stops and runs of text.
+    struct Line {
+        QList<QTextOption::Tab> tabs;
+        QList<std::pair<QString, QTextCharFormat>> runs;
+        QList<bool> tabbed;  // whether a tab goes before the run
+    };
+    // A cell of a row as added: one the page gave, or one that spans several
+    // of them and holds their texts as lines.
+    struct Segment {
+        int column = 0;
+        int span = 1;
+        qsizetype cell = -1;  // the page's cell, when it is one
+        QTextTableCellFormat format;
+        QTextBlockFormat block;
+        QTextCharFormat lineChar;  // of the lines after the first
+        QList<Line> lines;
+    };
+    using RowPlan = QList<Segment>;
+
+    // Plans the rows cut off; false when the columns' widths are beyond
+    // what can be worked out here (and the caller adds the rows as before).
+    bool plan()
+    {
+        format_ = table_.format();
+        if (format_.borderCollapse() || format_.width().type() != QTextLength::VariableLength
+            || format_.background().style() != Qt::NoBrush || table_.columns() != rows_.columns)
+            return false;
+        // Laid out at the screen's resolution, as the panel does, also when printing.
+        if (const QPaintDevice* device = doc_.documentLayout()->paintDevice(); device && device->logicalDpiY() != 96)
+            return false;
+        if (doc_.defaultTextOption().textDirection() == Qt::RightToLeft)
+            return false;
+        cellPadding_ = units(format_.cellPadding());
+        spacing_ = units(format_.cellSpacing());
+        border_ = units(format_.border());
+        QList<QList<Box>> rows;
+        for (const Row& row : rows_.rows) {
+            std::optional<QList<Box>> boxes = boxesOf(row);
+            if (!boxes)
+                return false;
+            rows.append(*boxes);
+        }
+        if (!sizeColumns(rows))
+            return false;
+        for (int r = rows_.keptRows; r < rows_.rows.size(); ++r)
+            plans_.insert(r, planRow(rows_.rows[r], rows[r]));
+        blocks_ = planBlocks();
+        return true;
+    }
+
+    QList<int> widths_;
+    QHash<int, RowPlan> plans_;
+    // Whether the rows go after the table as blocks of their own, and the
+    // left margin of their lines there.
+    bool blocks_ = false;
+    int blockLeft_ = 0;
+
+private:
+    struct Box {
+        int column = 0;
+        int span = 1;
+        int left = 0, right = 0, top = 0, bottom = 0;  // paddings
+        Qt::Alignment align;
+        QTextCharFormat::VerticalAlignment valign = QTextCharFormat::AlignTop;
+        const Measure* measure = nullptr;
+        // What cells on one line must share; unset: the cell stays a cell.
+        std::optional<std::tuple<qreal, qreal, qreal>> metrics;
+        QTextBlockFormat block;  // without its alignment
+    };
+
+    int padding(const QTextCharFormat& cell, QTextFormat::Property p) const
+    {
+        const QVariant v = cell.property(p);
+        return v.isNull() ? cellPadding_ : units(v.toReal());
+    }
+
+    // A text laid out as Qt lays a cell's block out to size its column: on
+    // an unbounded line, in the document's font, options and device (whose
+    // fonts may have other advances: hinted to whole pixels on a screen).
+    Measure layOut(const QString& text, const QList<QTextLayout::FormatRange>& ranges, const QTextBlockFormat& block)
+    {
+        // One layout for all: a layout each costs about as much again.
+        if (!probe_) {
+            probe_.emplace(QString(), doc_.defaultFont(), doc_.documentLayout()->paintDevice());
+            QTextOption option = doc_.defaultTextOption();
+            option.setTextDirection(Qt::LeftToRight);
+            probe_->setTextOption(option);
+        }
+        QTextLayout& layout = *probe_;
+        QTextOption option = layout.textOption();
+        const QTextOption::WrapMode wrap =
+            block.nonBreakableLines() ? QTextOption::ManualWrap : doc_.defaultTextOption().wrapMode();
+        if (option.wrapMode() != wrap) {
+            option.setWrapMode(wrap);
+            layout.setTextOption(option);
+        }
+        layout.setText(text);
+        layout.setFormats(ranges);
+        Measure m;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(pixels(kUnbounded));
+            m.lineWidths.append(units(line.naturalTextWidth()));
+        }
+        layout.endLayout();
+        m.min = units(layout.minimumWidth());
+        m.max = units(layout.maximumWidth());
+        return m;
+    }
+
+    // What Qt measures of a cell. Its width is the sum of its lines' (Qt adds
+    // them up), so a cell of one run is measured line by line: lines recur
+    // (dates, times, names) far more often than whole cells.
+    const Measure& measure(const Cell& cell, const CellLook& look)
+    {
+        QString key;
+        for (const tLongTables::Piece& p : cell.pieces)
+            key += p.text + QChar(0);
+        key += QString::number(qintptr(&look));
+        if (const auto it = measureIndex_.constFind(key); it != measureIndex_.constEnd())
+            return measures_[*it];
+        Measure m;
+        if (cell.pieces.size() == 1 && !manualWrap(look.block)) {
+            m.max = 0;
+            for (const QString& text : cell.pieces.first().text.split(QChar::LineSeparator)) {
+                const QString lineKey = text + QChar(0) + QString::number(qintptr(&look));
+                auto line = lines_.constFind(lineKey);
+                if (line == lines_.constEnd())
+                    line = lines_.insert(lineKey, layOut(text, {{0, int(text.size()), look.pieces.first()}}, look.block));
+                m.min = std::max(m.min, line->min);
+                m.max += line->max;
+                m.lineWidths.append(line->lineWidths.value(0));
+            }
+        } else {
+            QString text;
+            QList<QTextLayout::FormatRange> ranges;
+            for (qsizetype p = 0; p < cell.pieces.size(); ++p) {
+                ranges.append({int(text.size()), int(cell.pieces[p].text.size()), look.pieces[p]});
+                text += cell.pieces[p].text;
+            }
+            m = layOut(text, ranges, look.block);
+        }
+        if (m.max <= 0)
+            m.max = kUnbounded;
+        measureIndex_.insert(key, measures_.size());
+        measures_.push_back(m);
+        return measures_.back();
+    }
+
+    bool manualWrap(const QTextBlockFormat& block) const
+    {
+        return block.nonBreakableLines() || doc_.defaultTextOption().wrapMode() == QTextOption::ManualWrap
+               || doc_.defaultTextOption().wrapMode() == QTextOption::NoWrap;
+    }
+
+    // The cells of a row of a kind as Qt lays them out, without their text.
+    QList<Box> kindOf(const QList<CellLook>& look) const
+    {
+        QList<Box> boxes;
+        for (const CellLook& l : look) {
+            Box b;
+            b.left = padding(l.cell, QTextFormat::TableCellLeftPadding);
+            b.right = padding(l.cell, QTextFormat::TableCellRightPadding);
+            b.top = padding(l.cell, QTextFormat::TableCellTopPadding);
+            b.bottom = padding(l.cell, QTextFormat::TableCellBottomPadding);
+            b.align = horizontal(l.block, doc_.defaultTextOption());
+            b.valign = l.cell.verticalAlignment();
+            b.block = l.block;
+            b.block.clearProperty(QTextFormat::BlockAlignment);
+            boxes.append(b);
+            // A cell on a line of its neighbours' must have no margins and no
+            // background, and the fonts of its text one ascent, descent and
+            // leading: each of its lines then stands where a line of theirs does.
+            const QTextBlockFormat& block = b.block;
+            if (block.topMargin() != 0 || block.bottomMargin() != 0 || block.leftMargin() != 0 || block.rightMargin() != 0
+                || block.indent() != 0 || block.textIndent() != 0 || block.layoutDirection() == Qt::RightToLeft
+                || block.background().style() != Qt::NoBrush || l.cell.toTableCellFormat().background().style() != Qt::NoBrush
+                || (b.align != Qt::AlignLeft && b.align != Qt::AlignRight && b.align != Qt::AlignHCenter)
+                || (b.valign != QTextCharFormat::AlignNormal && b.valign != QTextCharFormat::AlignTop
+                    && b.valign != QTextCharFormat::AlignMiddle && b.valign != QTextCharFormat::AlignBottom))
+                continue;
+            const auto metricsOf = [](const QTextCharFormat& f) {
+                const QFontMetricsF m(f.font());
+                return std::make_tuple(m.ascent(), m.descent(), m.leading());
+            };
+            const auto metrics = metricsOf(l.cell);
+            const bool one = std::all_of(l.pieces.begin(), l.pieces.end(), [&](const QTextCharFormat& piece) {
+                return piece.background().style() == Qt::NoBrush && metricsOf(piece) == metrics;
+            });
+            if (one)
+                boxes.last().metrics = metrics;
+        }
+        return boxes;
+    }
+
+    // The cells of a row with their measures; nothing when the row does not
+    // hold what its kind's first row held.
+    std::optional<QList<Box>> boxesOf(const Row& row)
+    {
+        const auto look = looks_.constFind(row.kind);
+        if (look == looks_.constEnd() || look->size() != row.cells.size())
+            return std::nullopt;
+        auto kind = kinds_.constFind(row.kind);
+        if (kind == kinds_.constEnd())
+            kind = kinds_.insert(row.kind, kindOf(*look));
+        QList<Box> boxes = *kind;
+        int column = 0;
+        for (qsizetype k = 0; k < row.cells.size(); ++k) {
+            const Cell& cell = row.cells[k];
+            if ((*look)[k].pieces.size() != cell.pieces.size())
+                return std::nullopt;
+            boxes[k].column = column;
+            boxes[k].span = cell.colSpan;
+            boxes[k].measure = &measure(cell, (*look)[k]);
+            column += cell.colSpan;
+        }
+        return boxes;
+    }
+
+    // Qt's column widths for the whole table, on a page wide enough for it.
+    bool sizeColumns(const QList<QList<Box>>& rows)
+    {
+        const int columns = rows_.columns;
+        QList<int> minWidths(columns, 64), maxWidths(columns, kUnbounded);
+        for (int i = 0; i < columns; ++i) {
+            for (const QList<Box>& row : rows) {
+                for (const Box& b : row) {
+                    if (b.column != i)
+                        continue;
+                    const int padding = b.left + b.right;
+                    int give = b.measure->min + padding;
+                    for (int n = 0; n < b.span; ++n) {
+                        const int col = i + n;
+                        minWidths[col] = ceiling(std::max(minWidths[col], give / (b.span - n)));
+                        give -= minWidths[col];
+                        if (give <= 0)
+                            break;
+                    }
+                    int max = maxWidths[i];
+                    if (b.measure->max != kUnbounded)
+                        max = max == kUnbounded ? b.measure->max + padding : std::max(max, b.measure->max + padding);
+                    if (max == kUnbounded)
+                        continue;
+                    give = ceiling(max);
+                    for (int n = 0; n < b.span; ++n) {
+                        const int col = i + n;
+                        maxWidths[col] = std::max(minWidths[col], give / (b.span - n));
+                        give -= maxWidths[col];
+                        if (give <= 0)
+                            break;
+                    }
+                }
+            }
+        }
+        QList<QTextLength> constraints = format_.columnWidthConstraints();
+        constraints.resize(columns);
+        widths_.fill(0, columns);
+        for (int i = 0; i < columns; ++i) {
+            switch (constraints[i].type()) {
+            case QTextLength::FixedLength:
+                widths_[i] = std::max(units(constraints[i].rawValue()), minWidths[i]);
+                break;
+            case QTextLength::VariableLength:
+                widths_[i] = maxWidths[i] != kUnbounded ? maxWidths[i] : minWidths[i];
+                break;
+            default:
+                return false;
+            }
+        }
+        // Whole pixels, each column's rounding carried over to the next.
+        int error = 0;
+        for (int i = 0; i < columns; ++i) {
+            const int exact = widths_[i];
+            widths_[i] = rounded(widths_[i] - error);
+            error = widths_[i] - exact;
+            // Fixed at this width, the column must not grow on its own.
+            if (widths_[i] < minWidths[i])
+                return false;
+        }
+        positions_.fill(0, columns);
+        for (int i = 1; i < columns; ++i)
+            positions_[i] = positions_[i - 1] + widths_[i - 1] + 2 * border_ + spacing_;
+        return true;
+    }
+
+    int cellWidth(int column, int span) const
+    {
+        const int last = column + span - 1;
+        return positions_[last] + widths_[last] - positions_[column];
+    }
+
+    // How far the last glyph of a line reaches past its advance.
+    int overhang(const QTextCharFormat& format, QChar last)
+    {
+        auto it = metrics_.find(&format);
+        if (it == metrics_.end())
+            it = metrics_.emplace(&format, QFontMetricsF(format.font())).first;
+        return units(std::max<qreal>(0, -it->second.rightBearing(last)));
+    }
+
+    static Segment original(const QList<Box>& boxes, qsizetype k)
+    {
+        Segment s;
+        s.column = boxes[k].column;
+        s.span = boxes[k].span;
+        s.cell = k;
+        return s;
+    }
+
+    // The cells first to last of a row as one cell of lines; nothing when
+    // the lines would not stand where the cells' texts do.
+    std::optional<Segment> linesOfCells(const Row& row, const QList<Box>& boxes, qsizetype first, qsizetype last)
+    {
+        const QList<CellLook>& look = *looks_.constFind(row.kind);
+        int lineCount = 1;
+        QList<QList<Runs>> cellLines;
+        for (qsizetype k = first; k <= last; ++k) {
+            for (const tLongTables::Piece& p : row.cells[k].pieces) {
+                if (p.text.isRightToLeft())
+                    return std::nullopt;
+            }
+            cellLines.append(linesOf(row.cells[k]));
+            lineCount = std::max(lineCount, int(cellLines.last().size()));
+        }
+        const Box& head = boxes[first];
+        const int span = boxes[last].column + boxes[last].span - head.column;
+        const int lineLeft = positions_[head.column] + head.left;
+        // The cell has no right padding: Qt breaks a line whose last glyph
+        // reaches past its width, which a cell's own padding leaves room for.
+        const int lineWidth = cellWidth(head.column, span) - head.left;
+        QList<int> offsets;
+        for (qsizetype k = first; k <= last; ++k) {
+            const int spare = lineCount - int(cellLines[k - first].size());
+            const bool top =
+                boxes[k].valign != QTextCharFormat::AlignMiddle && boxes[k].valign != QTextCharFormat::AlignBottom;
+            // Qt sets a shorter cell lower by the row's height, rounded, less
+            // its own: whole lines (Qt's line heights are whole pixels) when
+            // the paddings are whole too, and all of it or an even half.
+            // Elsewhere only a cell that shows nothing can go.
+            const bool whole = (boxes[k].top + boxes[k].bottom) % 64 == 0
+                               && (boxes[k].valign == QTextCharFormat::AlignBottom || spare % 2 == 0);
+            if (spare > 0 && !top && !whole && !blank(row.cells[k]))
+                return std::nullopt;
+            offsets.append(top ? 0 : boxes[k].valign == QTextCharFormat::AlignBottom ? spare : spare / 2);
+        }
+        Segment s;
+        s.column = head.column;
+        s.span = span;
+        for (int n = 0; n < lineCount; ++n) {
+            Line line;
+            int x = 0;
+            int previousRight = -1;
+            for (qsizetype k = first; k <= last; ++k) {
+                const QList<Runs>& lines = cellLines[k - first];
+                const int at = n - offsets[k - first];
+                if (at < 0 || at >= lines.size() || lines[at].isEmpty())
+                    continue;
+                const Box& b = boxes[k];
+                const Runs& runs = lines[at];
+                const QString& lastText = runs.last().first;
+                if (lastText.endsWith(u' ') || runs.first().first.startsWith(u' '))
+                    return std::nullopt;
+                const int width = b.measure->lineWidths.value(at, -1);
+                const int left = positions_[b.column] + b.left - lineLeft;
+                const int room = cellWidth(b.column, b.span) - b.left - b.right;
+                const int reach = overhang(look[k].pieces[runs.last().second], lastText.back());
+                // A line Qt would break in its cell keeps the cells apart.
+                if (width < 0 || width + reach > room)
+                    return std::nullopt;
+                int stop = left;
+                QTextOption::TabType type = QTextOption::LeftTab;
+                if (b.align == Qt::AlignRight) {
+                    stop = left + room;
+                    type = QTextOption::RightTab;
+                } else if (b.align == Qt::AlignHCenter) {
+                    stop = left + (room - width) / 2 + width / 2;
+                    type = QTextOption::CenterTab;
+                }
+                // Each tab must reach its own stop: the first one past the
+                // text before it.
+                if (previousRight >= 0 && left <= previousRight)
+                    return std::nullopt;
+                const bool tabbed = !(line.runs.isEmpty() && type == QTextOption::LeftTab && stop == 0);
+                if (tabbed) {
+                    if (stop <= x)
+                        return std::nullopt;
+                    line.tabs.append(QTextOption::Tab(pixels(stop), type));
+                }
+                for (qsizetype r = 0; r < runs.size(); ++r) {
+                    QTextCharFormat format = look[k].pieces[runs[r].second];
+                    const tLongTables::Piece& piece = row.cells[k].pieces[runs[r].second];
+                    if (piece.link)
+                        format.setAnchorHref(piece.href);
+                    line.runs.append({runs[r].first, format});
+                    line.tabbed.append(tabbed && r == 0);
+                }
+                int end = stop + width;
+                if (type == QTextOption::RightTab)
+                    end = stop;
+                else if (type == QTextOption::CenterTab)
+                    end = stop - width / 2 + width;
+                if (end + reach > lineWidth)
+                    return std::nullopt;
+                x = left + room;
+                previousRight = left + room;
+            }
+            s.lines.append(line);
+        }
+        // Qt shares the cell's least width out over its columns, which must
+        // not widen any. Its words are no wider than the widest of its cells'.
+        int least = 0;
+        for (qsizetype k = first; k <= last; ++k)
+            least = std::max(least, boxes[k].measure->min);
+        int give = least + head.left;
+        for (int n = 0; n < span && give > 0; ++n) {
+            const int share = ceiling(std::max(64, give / (span - n)));
+            if (share > widths_[head.column + n])
+                return std::nullopt;
+            give -= share;
+        }
+        s.format = look[first].cell.toTableCellFormat();
+        s.format.setLeftPadding(pixels(head.left));
+        s.format.setRightPadding(0);
+        s.format.setTopPadding(pixels(head.top));
+        s.format.setBottomPadding(pixels(head.bottom));
+        // The cell's format holds its spans too: those of the merge.
+        s.format.setTableCellColumnSpan(span);
+        s.format.setTableCellRowSpan(1);
+        s.block = look[first].block;
+        s.block.setAlignment(Qt::AlignLeft);
+        s.lineChar = look[first].pieces.isEmpty() ? QTextCharFormat(s.format) : look[first].pieces.first();
+        return s;
+    }
+
+    // Rows of one line segment each, across the table, with no padding above
+    // or below, stand as blocks right under the table where they would in
+    // it: a block costs Qt one layout, a cell two and its table's upkeep.
+    // The table must end at its last row, the empty block Qt hides after it
+    // (which the rows then follow) must have no margin, and the table must
+    // stand at the left.
+    bool planBlocks()
+    {
+        const QTextBlock after = doc_.findBlock(table_.lastPosition() + 1);
+        const int h = int(format_.alignment() & Qt::AlignHorizontal_Mask);
+        if (!after.isValid() || after.length() != 1 || after.blockFormat().bottomMargin() != 0
+            || (h & (Qt::AlignRight | Qt::AlignHCenter)) || units(format_.bottomMargin()) != 0
+            || units(format_.padding()) != 0 || border_ != 0 || spacing_ != 0)
+            return false;
+        for (const RowPlan& plan : plans_) {
+            if (plan.size() != 1 || plan.first().cell >= 0 || plan.first().span != rows_.columns
+                || plan.first().format.topPadding() != 0 || plan.first().format.bottomPadding() != 0)
+                return false;
+        }
+        blockLeft_ = units(format_.leftMargin());
+        return true;
+    }
+
+    // A row's neighbouring cells of one block format, font height, padding
+    // and vertical alignment go on lines of one cell; the others stay cells.
+    RowPlan planRow(const Row& row, const QList<Box>& boxes)
+    {
+        RowPlan plan;
+        const auto together = [&](const Box& a, const Box& b) {
+            return a.metrics && b.metrics && *a.metrics == *b.metrics && a.block == b.block && a.top == b.top
+                   && a.bottom == b.bottom && a.valign == b.valign;
+        };
+        for (qsizetype first = 0; first < boxes.size();) {
+            qsizetype last = first;
+            while (last + 1 < boxes.size() && together(boxes[first], boxes[last + 1]))
+                ++last;
+            std::optional<Segment> lines = last > first ? linesOfCells(row, boxes, first, last) : std::nullopt;
+            if (lines) {
+                plan.append(*lines);
+            } else {
+                for (qsizetype k = first; k <= last; ++k)
+                    plan.append(original(boxes, k));
+            }
+            first = last + 1;
+        }
+        return plan;
+    }
+
+    const QTextDocument& doc_;
+    const QTextTable& table_;
+    const Table& rows_;
+    const QHash<QString, QList<CellLook>>& looks_;
+    QTextTableFormat format_;
+    int cellPadding_ = 0, spacing_ = 0, border_ = 0;
+    QHash<QString, QList<Box>> kinds_;
+    // Boxes point at their measures: a deque keeps them in place.
+    std::deque<Measure> measures_;
+    QHash<QString, std::size_t> measureIndex_;
+    QHash<QString, Measure> lines_;
+    std::optional<QTextLayout> probe_;
+    std::unordered_map<const QTextCharFormat*, QFontMetricsF> metrics_;  // by the looks' formats
+    QList<int> positions_;
+};
+
+}  // namespace
+
+struct tRowLines::Data {
+    QList<int> widths;
+    QHash<int, Builder::RowPlan> rows;
+    const Table* page = nullptr;
+    const QHash<QString, QList<CellLook>>* looks = nullptr;
+    bool blocks = false;
+    int blockLeft = 0;
+};
+
+tRowLines::tRowLines(const QTextDocument& doc, const QTextTable& table, const Table& rows, const Looks& looks)
+{
+    Builder builder(doc, table, rows, looks);
+    if (builder.plan())
+        data_ = std::make_shared<const Data>(
+            Data{builder.widths_, builder.plans_, &rows, &looks, builder.blocks_, builder.blockLeft_});
+}
+
+bool tRowLines::any() const
+{
+    return data_ != nullptr;
+}
+
+void tRowLines::fixColumns(QTextTable& table) const
+{
+    if (!data_)
+        return;
+    QList<QTextLength> constraints;
+    for (int w : data_->widths)
+        constraints.append(QTextLength(QTextLength::FixedLength, pixels(w)));
+    QTextTableFormat format = table.format();
+    format.setColumnWidthConstraints(constraints);
+    table.setFormat(format);
+}
+
+bool tRowLines::asBlocks() const
+{
+    return data_ && data_->blocks;
+}
+
+void tRowLines::addBlocks(QTextDocument& doc, const QTextTable& table) const
+{
+    // After the empty block that follows the table: Qt hides that block
+    // only right after a table.
+    QTextCursor edit(&doc);
+    edit.setPosition(table.lastPosition() + 1);
+    for (int r = data_->page->keptRows; r < data_->page->rows.size(); ++r) {
+        const Builder::Segment& s = data_->rows.constFind(r)->first();
+        for (const Builder::Line& line : s.lines) {
+            QTextBlockFormat block = s.block;
+            block.setTabPositions(line.tabs);
+            block.setLeftMargin(pixels(data_->blockLeft) + s.format.leftPadding());
+            // Laid out at its width like the cell: never broken where the
+            // page is narrower than the table.
+            block.setNonBreakableLines(true);
+            edit.insertBlock(block, s.lineChar);
+            for (qsizetype k = 0; k < line.runs.size(); ++k) {
+                if (line.tabbed[k])
+                    edit.insertText(QStringLiteral("\t"), line.runs[k].second);
+                edit.insertText(line.runs[k].first, line.runs[k].second);
+            }
+        }
+    }
+}
+
+bool tRowLines::fill(QTextTable& table, int row) const
+{
+    if (!data_ || !data_->rows.contains(row))
+        return false;
+    const Row& page = data_->page->rows[row];
+    const QList<CellLook>& look = *data_->looks->constFind(page.kind);
+    for (const Builder::Segment& s : *data_->rows.constFind(row)) {
+        if (s.span > 1)
+            table.mergeCells(row, s.column, 1, s.span);
+        QTextCursor edit = table.cellAt(row, s.column).firstCursorPosition();
+        if (s.cell >= 0) {
+            // As Qt's import made the cell: its format is its first block's
+            // char format; the spans are those of the merge above.
+            const CellLook& l = look[s.cell];
+            edit.setBlockCharFormat(l.cell);
+            edit.setBlockFormat(l.block);
+            const Cell& cell = page.cells[s.cell];
+            for (qsizetype p = 0; p < cell.pieces.size(); ++p) {
+                QTextCharFormat format = l.pieces[p];
+                if (cell.pieces[p].link)
+                    format.setAnchorHref(cell.pieces[p].href);
+                edit.insertText(cell.pieces[p].text, format);
+            }
+            continue;
+        }
+        edit.setBlockCharFormat(s.format);
+        for (qsizetype n = 0; n < s.lines.size(); ++n) {
+            const Builder::Line& line = s.lines[n];
+            QTextBlockFormat block = s.block;
+            block.setTabPositions(line.tabs);
+            if (n == 0)
+                edit.setBlockFormat(block);
+            else
+                edit.insertBlock(block, s.lineChar);
+            for (qsizetype k = 0; k < line.runs.size(); ++k) {
+                if (line.tabbed[k])
+                    edit.insertText(QStringLiteral("\t"), line.runs[k].second);
+                edit.insertText(line.runs[k].first, line.runs[k].second);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace selvanta

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogs/LongTables.h"
+
+#include <QHash>
+
+#include <memory>
+
+class QTextDocument;
+class QTextTable;
+
+namespace selvanta {
+
+// The rows cut off a long table, added as lines: each row one cell across the
+// table, the texts of its cells set at tab stops where Qt would have put them.
+// Qt lays a table cell out twice (once to size the columns), at a cost well
+// above that of its text; a row as one line costs a fraction of its cells.
+//
+// The columns are fixed at the widths Qt gives the whole table on a page wide
+// enough for it, so the rows Qt parsed stay where they were. Only a table the
+// lines draw exactly as its cells is changed: separate borders, one fixed
+// line height, cells without background and no text that would wrap or runs
+// right to left. Any other table is left as it is (false), for the caller to
+// add its rows cell by cell.
+class tRowLines {
+public:
+    using Looks = QHash<QString, QList<tLongTables::CellLook>>;
+    // Plans the rows of table cut off from rows (the page's table as the
+    // scan read it, and which must outlive this). table holds the rows kept.
+    tRowLines(const QTextDocument& doc, const QTextTable& table, const tLongTables::Table& rows, const Looks& looks);
+
+    // Whether the rows are planned: the columns' widths could be worked out.
+    bool any() const;
+    // Fixes the columns at the widths of the whole table: before a row is added.
+    void fixColumns(QTextTable& table) const;
+    // Fills the row of that number, appended to the table; false when it
+    // is not planned.
+    bool fill(QTextTable& table, int row) const;
+    // Whether the rows are to be blocks right under the table, each line of
+    // a row one, instead of rows of it; then they are added so.
+    bool asBlocks() const;
+    void addBlocks(QTextDocument& doc, const QTextTable& table) const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace selvanta
