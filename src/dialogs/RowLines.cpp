@@ -45,9 +45,10 @@ int rounded(int u)
 
 // What Qt measures of a cell's text laid out on an unbounded line.
 struct Measure {
-    int min = 0;
+    int min = 0;             // -1: not measured, at most the widest line
     int max = kUnbounded;    // unbounded: no text
     QList<int> lineWidths;  // one per line break, plus one
+    int widestLine() const { return lineWidths.isEmpty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end()); }
 };
 
 // A line of a cell: runs of text with the index of their piece.
@@ -205,9 +206,11 @@ private:
     }
 
     // What Qt measures of a cell. Its width is the sum of its lines' (Qt adds
-    // them up), so a cell of one run is measured line by line: lines recur
-    // (dates, times, names) far more often than whole cells.
-    const Measure& measure(const Cell& cell, const CellLook& look)
+    // them up), so a cell of one run is measured line by line, by the advance
+    // of its text: lines recur (dates, times, names) far more often than
+    // whole cells, and an advance costs less than a layout. Its least width is
+    // left unmeasured until the columns' widths depend on it.
+    Measure& measure(const Cell& cell, const CellLook& look)
     {
         QString key;
         for (const tLongTables::Piece& p : cell.pieces)
@@ -216,31 +219,79 @@ private:
         if (const auto it = measureIndex_.constFind(key); it != measureIndex_.constEnd())
             return measures_[*it];
         Measure m;
-        if (cell.pieces.size() == 1 && !manualWrap(look.block)) {
+        // Qt leaves a line's trailing blanks out of its width, an advance not.
+        const QStringList lines = cell.pieces.size() == 1 ? cell.pieces.first().text.split(QChar::LineSeparator) : QStringList();
+        const bool byLine = !lines.isEmpty() && !manualWrap(look.block)
+                            && std::none_of(lines.begin(), lines.end(), [](const QString& l) { return l.endsWith(u' '); });
+        if (byLine) {
+            m.min = -1;
             m.max = 0;
-            for (const QString& text : cell.pieces.first().text.split(QChar::LineSeparator)) {
-                const QString lineKey = text + QChar(0) + QString::number(qintptr(&look));
-                auto line = lines_.constFind(lineKey);
-                if (line == lines_.constEnd())
-                    line = lines_.insert(lineKey, layOut(text, {{0, int(text.size()), look.pieces.first()}}, look.block));
-                m.min = std::max(m.min, line->min);
-                m.max += line->max;
-                m.lineWidths.append(line->lineWidths.value(0));
+            for (const QString& text : lines) {
+                const int width = advance(look.pieces.first(), text);
+                m.max += width;
+                m.lineWidths.append(width);
             }
         } else {
-            QString text;
-            QList<QTextLayout::FormatRange> ranges;
-            for (qsizetype p = 0; p < cell.pieces.size(); ++p) {
-                ranges.append({int(text.size()), int(cell.pieces[p].text.size()), look.pieces[p]});
-                text += cell.pieces[p].text;
-            }
-            m = layOut(text, ranges, look.block);
+            m = exactly(cell, look);
         }
         if (m.max <= 0)
             m.max = kUnbounded;
         measureIndex_.insert(key, measures_.size());
         measures_.push_back(m);
         return measures_.back();
+    }
+
+    Measure exactly(const Cell& cell, const CellLook& look)
+    {
+        QString text;
+        QList<QTextLayout::FormatRange> ranges;
+        for (qsizetype p = 0; p < cell.pieces.size(); ++p) {
+            ranges.append({int(text.size()), int(cell.pieces[p].text.size()), look.pieces[p]});
+            text += cell.pieces[p].text;
+        }
+        Measure m = layOut(text, ranges, look.block);
+        return m;
+    }
+
+    // Measures the least widths left unmeasured, of the cells across
+    // columns only or of all; a cell's is its widest line's.
+    void measureLeast(const QList<QList<Box>>& rows, bool spansOnly)
+    {
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            for (qsizetype k = 0; k < rows[r].size(); ++k) {
+                const Box& b = rows[r][k];
+                if (b.measure->min >= 0 || (spansOnly && b.span == 1))
+                    continue;
+                const Cell& cell = rows_.rows[r].cells[k];
+                const CellLook& look = (*looks_.constFind(rows_.rows[r].kind))[k];
+                int least = 0;
+                for (const QString& text : cell.pieces.first().text.split(QChar::LineSeparator)) {
+                    const QString key = text + QChar(0) + QString::number(qintptr(&look));
+                    auto line = leastOfLine_.constFind(key);
+                    if (line == leastOfLine_.constEnd())
+                        line = leastOfLine_.insert(key, layOut(text, {{0, int(text.size()), look.pieces.first()}}, look.block).min);
+                    least = std::max(least, *line);
+                }
+                const_cast<Measure*>(b.measure)->min = least;
+            }
+        }
+    }
+
+    // A line's width as Qt's layout has it: the advance of its text and what
+    // its last glyph reaches past that.
+    int advance(const QTextCharFormat& format, const QString& text)
+    {
+        if (text.isEmpty())
+            return 0;
+        return units(metricsOf(format).horizontalAdvance(text)) + overhang(format, text.back());
+    }
+
+    const QFontMetricsF& metricsOf(const QTextCharFormat& format)
+    {
+        auto it = metrics_.find(&format);
+        if (it == metrics_.end())
+            it = metrics_.emplace(&format, QFontMetricsF(format.font(), doc_.documentLayout()->paintDevice())).first;
+        return it->second;
     }
 
     bool manualWrap(const QTextBlockFormat& block) const
@@ -314,7 +365,24 @@ private:
     }
 
     // Qt's column widths for the whole table, on a page wide enough for it.
+    // Least widths not measured are taken at none and at the widest line;
+    // where the widths differ, those of the cells across columns (which share
+    // theirs out) are measured, and then all.
     bool sizeColumns(const QList<QList<Box>>& rows)
+    {
+        for (int pass = 0;; ++pass) {
+            if (!sizeColumns(rows, false))
+                return false;
+            if (pass == 2)
+                return true;
+            const QList<int> atLeast = widths_;
+            if (sizeColumns(rows, true) && widths_ == atLeast)
+                return true;
+            measureLeast(rows, pass == 0);
+        }
+    }
+
+    bool sizeColumns(const QList<QList<Box>>& rows, bool most)
     {
         const int columns = rows_.columns;
         QList<int> minWidths(columns, 64), maxWidths(columns, kUnbounded);
@@ -324,7 +392,8 @@ private:
                     if (b.column != i)
                         continue;
                     const int padding = b.left + b.right;
-                    int give = b.measure->min + padding;
+                    const int least = b.measure->min >= 0 ? b.measure->min : most ? b.measure->widestLine() : 0;
+                    int give = least + padding;
                     for (int n = 0; n < b.span; ++n) {
                         const int col = i + n;
                         minWidths[col] = ceiling(std::max(minWidths[col], give / (b.span - n)));
@@ -388,10 +457,7 @@ private:
     // How far the last glyph of a line reaches past its advance.
     int overhang(const QTextCharFormat& format, QChar last)
     {
-        auto it = metrics_.find(&format);
-        if (it == metrics_.end())
-            it = metrics_.emplace(&format, QFontMetricsF(format.font())).first;
-        return units(std::max<qreal>(0, -it->second.rightBearing(last)));
+        return units(std::max<qreal>(0, -metricsOf(format).rightBearing(last)));
     }
 
     static Segment original(const QList<Box>& boxes, qsizetype k)
@@ -460,8 +526,10 @@ private:
                 const int left = positions_[b.column] + b.left - lineLeft;
                 const int room = cellWidth(b.column, b.span) - b.left - b.right;
                 const int reach = overhang(look[k].pieces[runs.last().second], lastText.back());
-                // A line Qt would break in its cell keeps the cells apart.
-                if (width < 0 || width + reach > room)
+                // A line Qt would break in its cell keeps the cells apart, and
+                // so does one within a pixel of that: its measure came from
+                // the advances, not from Qt's own layout of it.
+                if (width < 0 || width + reach + 64 > room)
                     return std::nullopt;
                 int stop = left;
                 QTextOption::TabType type = QTextOption::LeftTab;
@@ -495,7 +563,7 @@ private:
                     end = stop;
                 else if (type == QTextOption::CenterTab)
                     end = stop - width / 2 + width;
-                if (end + reach > lineWidth)
+                if (end + reach + 64 > lineWidth)
                     return std::nullopt;
                 x = left + room;
                 previousRight = left + room;
@@ -506,7 +574,7 @@ private:
         // not widen any. Its words are no wider than the widest of its cells'.
         int least = 0;
         for (qsizetype k = first; k <= last; ++k)
-            least = std::max(least, boxes[k].measure->min);
+            least = std::max(least, boxes[k].measure->min >= 0 ? boxes[k].measure->min : boxes[k].measure->widestLine());
         int give = least + head.left;
         for (int n = 0; n < span && give > 0; ++n) {
             const int share = ceiling(std::max(64, give / (span - n)));
@@ -586,7 +654,7 @@ private:
     // Boxes point at their measures: a deque keeps them in place.
     std::deque<Measure> measures_;
     QHash<QString, std::size_t> measureIndex_;
-    QHash<QString, Measure> lines_;
+    QHash<QString, int> leastOfLine_;
     std::optional<QTextLayout> probe_;
     std::unordered_map<const QTextCharFormat*, QFontMetricsF> metrics_;  // by the looks' formats
     QList<int> positions_;
