@@ -353,7 +353,6 @@ QString textOf(const QTextTableCell& cell)
 using CellLook = tLongTables::CellLook;
 
 // The formats of a cell of a row Qt parsed, to give a cell of the same kind.
-
 QList<CellLook> looksOf(const QTextTable& table, int row, const Row& parsed)
 {
     QList<CellLook> looks;

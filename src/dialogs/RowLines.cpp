@@ -159,7 +159,7 @@ private:
         int left = 0, right = 0, top = 0, bottom = 0;  // paddings
         Qt::Alignment align;
         QTextCharFormat::VerticalAlignment valign = QTextCharFormat::AlignTop;
-        const Measure* measure = nullptr;
+        Measure* measure = nullptr;
         // What cells on one line must share; unset: the cell stays a cell.
         std::optional<std::tuple<qreal, qreal, qreal>> metrics;
         QTextBlockFormat block;  // without its alignment
@@ -249,8 +249,7 @@ private:
             ranges.append({int(text.size()), int(cell.pieces[p].text.size()), look.pieces[p]});
             text += cell.pieces[p].text;
         }
-        Measure m = layOut(text, ranges, look.block);
-        return m;
+        return layOut(text, ranges, look.block);
     }
 
     // Measures the least widths left unmeasured, of the cells across
@@ -272,7 +271,7 @@ private:
                         line = leastOfLine_.insert(key, layOut(text, {{0, int(text.size()), look.pieces.first()}}, look.block).min);
                     least = std::max(least, *line);
                 }
-                const_cast<Measure*>(b.measure)->min = least;
+                b.measure->min = least;
             }
         }
     }

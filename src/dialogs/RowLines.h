@@ -11,17 +11,20 @@ class QTextTable;
 
 namespace selvanta {
 
-// The rows cut off a long table, added as lines: each row one cell across the
-// table, the texts of its cells set at tab stops where Qt would have put them.
-// Qt lays a table cell out twice (once to size the columns), at a cost well
-// above that of its text; a row as one line costs a fraction of its cells.
+// The rows cut off a long table, with neighbouring cells set as one cell of
+// lines: their texts at tab stops where Qt would have put each cell's. Qt lays
+// a table cell out twice (once to size the columns), at a cost well above
+// that of its text; a row of a few such cells costs a fraction of its many,
+// and a row that is one line across the table goes right under the table as
+// a block of its own, at less again.
 //
 // The columns are fixed at the widths Qt gives the whole table on a page wide
-// enough for it, so the rows Qt parsed stay where they were. Only a table the
-// lines draw exactly as its cells is changed: separate borders, one fixed
-// line height, cells without background and no text that would wrap or runs
-// right to left. Any other table is left as it is (false), for the caller to
-// add its rows cell by cell.
+// enough for it, so the rows Qt parsed stay where they were. Only cells the
+// lines draw exactly as Qt draws them share a line: one block format without
+// margins, fonts of one height, the same paddings and vertical alignment, no
+// background, no text that would wrap or runs right to left. The other cells
+// are added as Qt's import made them; a table whose widths cannot be worked
+// out here is left to the caller.
 class tRowLines {
 public:
     using Looks = QHash<QString, QList<tLongTables::CellLook>>;
