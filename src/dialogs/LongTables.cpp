@@ -436,6 +436,24 @@ tLongTables::tLongTables(const QString& html)
     cutsAny_ = true;
 }
 
+QTextCharFormat tLongTables::runFormat(const Piece& piece, const QTextCharFormat& look)
+{
+    if (!piece.link)
+        return look;
+    QTextCharFormat format = look;
+    format.setAnchorHref(piece.href);
+    return format;
+}
+
+void tLongTables::fillCell(QTextCursor at, const Cell& cell, const CellLook& look)
+{
+    // The spans are those of the merge before: they are in the cell's format.
+    at.setBlockCharFormat(look.cell);
+    at.setBlockFormat(look.block);
+    for (qsizetype p = 0; p < cell.pieces.size(); ++p)
+        at.insertText(cell.pieces[p].text, runFormat(cell.pieces[p], look.pieces[p]));
+}
+
 bool tLongTables::addRows(QTextDocument& doc) const
 {
     if (!cutsAny_)
@@ -465,7 +483,6 @@ bool tLongTables::addRows(QTextDocument& doc) const
     // One edit: each one of its own would compact the whole text again.
     QTextCursor whole(&doc);
     whole.beginEditBlock();
-    QTextCursor edit;
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         const Table& t = tables_[i];
         QTextTable& q = *found[i];
@@ -496,22 +513,8 @@ bool tLongTables::addRows(QTextDocument& doc) const
             const QList<CellLook>& look = looks[row.kind];
             column = 0;
             for (qsizetype k = 0; k < row.cells.size(); ++k) {
-                const Cell& c = row.cells[k];
-                edit = q.cellAt(r, column).firstCursorPosition();
-                // The cell's format is its first block's char format; the
-                // spans are those of the merge above.
-                edit.setBlockCharFormat(look[k].cell);
-                edit.setBlockFormat(look[k].block);
-                for (qsizetype p = 0; p < c.pieces.size(); ++p) {
-                    if (!c.pieces[p].link) {
-                        edit.insertText(c.pieces[p].text, look[k].pieces[p]);
-                        continue;
-                    }
-                    QTextCharFormat format = look[k].pieces[p];
-                    format.setAnchorHref(c.pieces[p].href);
-                    edit.insertText(c.pieces[p].text, format);
-                }
-                column += c.colSpan;
+                fillCell(q.cellAt(r, column).firstCursorPosition(), row.cells[k], look[k]);
+                column += row.cells[k].colSpan;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextCursor;
 class QTextDocument;
 
 namespace selvanta {
@@ -49,6 +50,12 @@ public:
         QTextBlockFormat block;
         QList<QTextCharFormat> pieces;
     };
+    // A run's format: that of its kind's run, with its own link target.
+    static QTextCharFormat runFormat(const Piece& piece, const QTextCharFormat& look);
+    // Fills the cell at `at` as Qt's import made the first of its kind: the
+    // cell's format (its first block's char format), block format and runs.
+    static void fillCell(QTextCursor at, const Cell& cell, const CellLook& look);
+
     struct Table {
         qsizetype start = 0;  // of "<table"
         qsizetype end = 0;    // after "</table>"

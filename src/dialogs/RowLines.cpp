@@ -550,11 +550,8 @@ private:
                     line.tabs.append(QTextOption::Tab(pixels(stop), type));
                 }
                 for (qsizetype r = 0; r < runs.size(); ++r) {
-                    QTextCharFormat format = look[k].pieces[runs[r].second];
-                    const tLongTables::Piece& piece = row.cells[k].pieces[runs[r].second];
-                    if (piece.link)
-                        format.setAnchorHref(piece.href);
-                    line.runs.append({runs[r].first, format});
+                    const qsizetype p = runs[r].second;
+                    line.runs.append({runs[r].first, tLongTables::runFormat(row.cells[k].pieces[p], look[k].pieces[p])});
                     line.tabbed.append(tabbed && r == 0);
                 }
                 int end = stop + width;
@@ -736,18 +733,7 @@ bool tRowLines::fill(QTextTable& table, int row) const
             table.mergeCells(row, s.column, 1, s.span);
         QTextCursor edit = table.cellAt(row, s.column).firstCursorPosition();
         if (s.cell >= 0) {
-            // As Qt's import made the cell: its format is its first block's
-            // char format; the spans are those of the merge above.
-            const CellLook& l = look[s.cell];
-            edit.setBlockCharFormat(l.cell);
-            edit.setBlockFormat(l.block);
-            const Cell& cell = page.cells[s.cell];
-            for (qsizetype p = 0; p < cell.pieces.size(); ++p) {
-                QTextCharFormat format = l.pieces[p];
-                if (cell.pieces[p].link)
-                    format.setAnchorHref(cell.pieces[p].href);
-                edit.insertText(cell.pieces[p].text, format);
-            }
+            tLongTables::fillCell(edit, page.cells[s.cell], look[s.cell]);
             continue;
         }
         edit.setBlockCharFormat(s.format);
