@@ -1,6 +1,7 @@
 #include "dialogs/HtmlPanel.h"
 
 #include "dialogs/LongTables.h"
+#include "dialogs/RowLines.h"
 
 #include "model/Error.h"
 #include "platform/PrinterUse.h"
@@ -300,6 +301,7 @@ PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMa
         layout.scale = body.width() / needed;
         layout.doc->setPageSize(body / layout.scale);
     }
+    tRowLines::keepRowsOnPages(*layout.doc);
     return layout;
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 #include <optional>
@@ -22,6 +24,9 @@ using Table = tLongTables::Table;
 using Row = tLongTables::Row;
 using Cell = tLongTables::Cell;
 using CellLook = tLongTables::CellLook;
+
+// The first block of a row of several lines set as blocks holds their number.
+constexpr int kRowLines = QTextFormat::UserProperty + 1;
 
 // Qt's layout counts in 1/64 px and truncates as it goes; the widths are
 // worked out the same way, to come out as Qt's to the last unit.
@@ -67,6 +72,16 @@ QList<Runs> linesOf(const Cell& cell)
         }
     }
     return lines;
+}
+
+bool breakable(const Runs& runs)
+{
+    QString text;
+    for (const auto& run : runs)
+        text += run.first;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    const qsizetype at = finder.toNextBoundary();
+    return at > 0 && at < text.size();
 }
 
 bool blank(const Cell& cell)
@@ -162,6 +177,7 @@ private:
         Measure* measure = nullptr;
         // What cells on one line must share; unset: the cell stays a cell.
         std::optional<std::tuple<qreal, qreal, qreal>> metrics;
+        bool raisable = false;  // its text set on its baseline, not above or below it
         QTextBlockFormat block;  // without its alignment
     };
 
@@ -335,6 +351,10 @@ private:
             });
             if (one)
                 boxes.last().metrics = metrics;
+            boxes.last().raisable = std::all_of(l.pieces.begin(), l.pieces.end(), [](const QTextCharFormat& piece) {
+                return piece.baselineOffset() == 0 && piece.verticalAlignment() != QTextCharFormat::AlignSuperScript
+                       && piece.verticalAlignment() != QTextCharFormat::AlignSubScript;
+            });
         }
         return boxes;
     }
@@ -483,6 +503,9 @@ private:
             cellLines.append(linesOf(row.cells[k]));
             lineCount = std::max(lineCount, int(cellLines.last().size()));
         }
+        const std::optional<QList<qreal>> raise = raises(boxes, first, last, lineCount);
+        if (!raise)
+            return std::nullopt;
         const Box& head = boxes[first];
         const int span = boxes[last].column + boxes[last].span - head.column;
         const int lineLeft = positions_[head.column] + head.left;
@@ -527,8 +550,9 @@ private:
                 const int reach = overhang(look[k].pieces[runs.last().second], lastText.back());
                 // A line Qt would break in its cell keeps the cells apart, and
                 // so does one within a pixel of that: its measure came from
-                // the advances, not from Qt's own layout of it.
-                if (width < 0 || width + reach + 64 > room)
+                // the advances, not from Qt's own layout of it. A line that
+                // cannot break (a glyph, a number) only has to fit.
+                if (width < 0 || width + reach + (breakable(runs) ? 64 : 0) > room)
                     return std::nullopt;
                 int stop = left;
                 QTextOption::TabType type = QTextOption::LeftTab;
@@ -551,7 +575,10 @@ private:
                 }
                 for (qsizetype r = 0; r < runs.size(); ++r) {
                     const qsizetype p = runs[r].second;
-                    line.runs.append({runs[r].first, tLongTables::runFormat(row.cells[k].pieces[p], look[k].pieces[p])});
+                    QTextCharFormat format = tLongTables::runFormat(row.cells[k].pieces[p], look[k].pieces[p]);
+                    if ((*raise)[k - first] != 0)
+                        format.setBaselineOffset((*raise)[k - first]);
+                    line.runs.append({runs[r].first, format});
                     line.tabbed.append(tabbed && r == 0);
                 }
                 int end = stop + width;
@@ -592,6 +619,57 @@ private:
         return s;
     }
 
+    // Cells whose fonts differ in height share a line on the baseline of the
+    // tallest font, which must reach lowest too; the others' texts are raised
+    // to where their cells set them, each by a share of its font's height in
+    // percent. Qt raises by whole 64ths of that height and draws a glyph at
+    // the pixel nearest its baseline, so a raise must land on the pixel the
+    // cell's own baseline is on (its row at a whole pixel). Nothing when the
+    // cells cannot share a line so; else the raise of each, 0 for none.
+    static std::optional<QList<qreal>> raises(const QList<Box>& boxes, qsizetype first, qsizetype last, int lineCount)
+    {
+        QList<qreal> result(last - first + 1, 0);
+        qsizetype tallest = first;
+        for (qsizetype k = first; k <= last; ++k) {
+            if (std::get<0>(*boxes[k].metrics) > std::get<0>(*boxes[tallest].metrics))
+                tallest = k;
+        }
+        const auto [topAscent, topDescent, topLeading] = *boxes[tallest].metrics;
+        bool mixed = false;
+        for (qsizetype k = first; k <= last; ++k)
+            mixed = mixed || *boxes[k].metrics != *boxes[tallest].metrics;
+        if (!mixed)
+            return result;
+        // Set lower in its row, a shorter cell would stand by the height of
+        // the row, which the lines do not know yet.
+        if (lineCount != 1
+            || (boxes[first].valign != QTextCharFormat::AlignNormal && boxes[first].valign != QTextCharFormat::AlignTop))
+            return std::nullopt;
+        for (qsizetype k = first; k <= last; ++k) {
+            const auto [ascent, descent, leading] = *boxes[k].metrics;
+            if (descent > topDescent || leading > topLeading || !boxes[k].raisable)
+                return std::nullopt;
+            if (ascent == topAscent)
+                continue;
+            const int wanted = boxes[k].top + units(ascent);
+            const int height = units(ascent) + units(descent);
+            // Qt's product of 64ths, rounded to the nearest.
+            const auto at = [&](int n) { return boxes[k].top + units(topAscent) - int((qint64(height) * n + 32) >> 6); };
+            const int near = ((units(topAscent) - units(ascent)) * 64 + height / 2) / height;
+            int best = -1;
+            for (int n = std::max(1, near - 1); n <= near + 1; ++n) {
+                if (((at(n) + 32) >> 6) == ((wanted + 32) >> 6)
+                    && (best < 0 || std::abs(at(n) - wanted) < std::abs(at(best) - wanted)))
+                    best = n;
+            }
+            if (best < 0)
+                return std::nullopt;
+            // A quarter more, so that Qt's truncation to 64ths gives best.
+            result[k - first] = (best + 0.25) * 100 / 64;
+        }
+        return result;
+    }
+
     // Rows of one line segment each, across the table, with no padding above
     // or below, stand as blocks right under the table where they would in
     // it: a block costs Qt one layout, a cell two and its table's upkeep.
@@ -621,7 +699,7 @@ private:
     {
         RowPlan plan;
         const auto together = [&](const Box& a, const Box& b) {
-            return a.metrics && b.metrics && *a.metrics == *b.metrics && a.block == b.block && a.top == b.top
+            return a.metrics && b.metrics && a.block == b.block && a.top == b.top
                    && a.bottom == b.bottom && a.valign == b.valign;
         };
         for (qsizetype first = 0; first < boxes.size();) {
@@ -631,9 +709,24 @@ private:
             std::optional<Segment> lines = last > first ? linesOfCells(row, boxes, first, last) : std::nullopt;
             if (lines) {
                 plan.append(*lines);
-            } else {
-                for (qsizetype k = first; k <= last; ++k)
-                    plan.append(original(boxes, k));
+                first = last + 1;
+                continue;
+            }
+            // Cells of other heights that cannot share a line: those of one height still can.
+            for (qsizetype from = first; from <= last;) {
+                qsizetype to = from;
+                while (to < last && *boxes[to + 1].metrics == *boxes[from].metrics)
+                    ++to;
+                std::optional<Segment> same = to > from && (from > first || to < last)
+                                                  ? linesOfCells(row, boxes, from, to)
+                                                  : std::nullopt;
+                if (same) {
+                    plan.append(*same);
+                } else {
+                    for (qsizetype k = from; k <= to; ++k)
+                        plan.append(original(boxes, k));
+                }
+                from = to + 1;
             }
             first = last + 1;
         }
@@ -707,6 +800,8 @@ void tRowLines::addBlocks(QTextDocument& doc, const QTextTable& table) const
         const Builder::Segment& s = data_->rows.constFind(r)->first();
         for (const Builder::Line& line : s.lines) {
             QTextBlockFormat block = s.block;
+            if (&line == &s.lines.first() && s.lines.size() > 1)
+                block.setProperty(kRowLines, int(s.lines.size()));
             block.setTabPositions(line.tabs);
             block.setLeftMargin(pixels(data_->blockLeft) + s.format.leftPadding());
             // Laid out at its width like the cell: never broken where the
@@ -753,6 +848,34 @@ bool tRowLines::fill(QTextTable& table, int row) const
         }
     }
     return true;
+}
+
+void tRowLines::keepRowsOnPages(QTextDocument& doc)
+{
+    const qreal page = doc.pageSize().height();
+    if (page <= 0)
+        return;
+    // Laid out whole first: Qt's layout of a change in a page laid out in
+    // part loses the pages after it.
+    QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    layout.documentSize();
+    const auto pageOf = [&](const QTextBlock& b) {
+        const QTextLayout& lines = *b.layout();
+        return lines.lineCount() == 0 ? -1 : int((lines.position().y() + lines.lineAt(0).y()) / page);
+    };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int count = b.blockFormat().intProperty(kRowLines);
+        if (count < 2)
+            continue;
+        QTextBlock last = b;
+        for (int n = 1; n < count && last.next().isValid(); ++n)
+            last = last.next();
+        if (pageOf(b) == pageOf(last))
+            continue;
+        QTextBlockFormat format = b.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(format);
+    }
 }
 
 }  // namespace selvanta

@@ -21,10 +21,11 @@ namespace selvanta {
 // The columns are fixed at the widths Qt gives the whole table on a page wide
 // enough for it, so the rows Qt parsed stay where they were. Only cells the
 // lines draw exactly as Qt draws them share a line: one block format without
-// margins, fonts of one height, the same paddings and vertical alignment, no
-// background, no text that would wrap or runs right to left. The other cells
-// are added as Qt's import made them; a table whose widths cannot be worked
-// out here is left to the caller.
+// margins, the same paddings and vertical alignment, no background, no text
+// that would wrap or runs right to left; fonts of one height, or top-aligned
+// cells of one line each whose shorter fonts are raised to their own
+// baselines. The other cells are added as Qt's import made them; a table
+// whose widths cannot be worked out here is left to the caller.
 class tRowLines {
 public:
     using Looks = QHash<QString, QList<tLongTables::CellLook>>;
@@ -43,6 +44,9 @@ public:
     // a row one, instead of rows of it; then they are added so.
     bool asBlocks() const;
     void addBlocks(QTextDocument& doc, const QTextTable& table) const;
+    // Moves each row added as blocks that a page of doc would cut to the
+    // next page, as Qt moves a table's rows: doc is laid out on pages.
+    static void keepRowsOnPages(QTextDocument& doc);
 
 private:
     struct Data;

@@ -325,7 +325,9 @@ TEST(HtmlPanel, TablesLookAsQtDrawsThePage)
 }
 
 // The words of a document, each with all its format's properties, sorted:
-// what a reader finds on the page, wherever a row's cells stand in it.
+// what a reader finds on the page, wherever a row's cells stand in it. A
+// word raised to its own baseline on a line of taller ones stands where the
+// drawing shows: its raise is left out here.
 QStringList wordsOf(const QTextDocument& doc)
 {
     QStringList words;
@@ -334,8 +336,10 @@ QStringList wordsOf(const QTextDocument& doc)
             QString format;
             QDebug out(&format);
             const QMap<int, QVariant> properties = it.fragment().charFormat().properties();
-            for (auto p = properties.begin(); p != properties.end(); ++p)
-                out << p.key() << p.value();
+            for (auto p = properties.begin(); p != properties.end(); ++p) {
+                if (p.key() != QTextFormat::TextBaselineOffset)
+                    out << p.key() << p.value();
+            }
             static const QRegularExpression apart(QStringLiteral("[\\s\\x{2028}]+"));
             for (const QString& word : it.fragment().text().split(apart, Qt::SkipEmptyParts))
                 words << word + QLatin1Char(' ') + format;
@@ -472,6 +476,52 @@ TEST(HtmlPanel, LongTablesDrawAsQtDrawsThem)
         const QImage shownImage = drawn(*panel.document());
         EXPECT_FALSE(shownImage.isNull());
         EXPECT_TRUE(shownImage == drawn(*plain));
+    }
+}
+
+// A long table's rows set as lines under it are kept whole on a printed page,
+// as Qt keeps a table's rows: an entry's lines never start on one page and
+// end on the next.
+TEST(HtmlPanel, RowsSetAsLinesStayWholeOnPrintedPages)
+{
+    using namespace selvanta::test;
+    QTemporaryDir dir;
+    const QString css = dir.filePath(QStringLiteral("style.css"));
+    writeFile(css, "table { border-collapse: collapse; }\ntd { padding-right: 6px; }\n");
+    tHtmlPanel panel;
+    showWithSheet(panel,
+                  QStringLiteral("Doe Jane<br>\n")
+                      + longTable(QString(), 200,
+                            [](int i) {
+                                return QStringLiteral("<tr><td>a%1</td><td>b%1<br>c%1<br>d%1</td></tr>").arg(i);
+                            }),
+                  css, QSize(600, 400));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("d199")); }, 5000));
+    int tableRows = 0;
+    for (QTextFrame* frame : panel.document()->rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            tableRows += table->rows();
+    }
+    ASSERT_LT(tableRows, 200);  // the rows are lines, not a table's rows
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("rows.pdf")));
+    const int pages = panel.GetPrintPageCount(printer);
+    ASSERT_GE(pages, 3);
+    panel.PrintPages(printer, QString(), QString(), 1, pages);
+    // A word's page: the first it is read on (a line cut at a page's end
+    // would also be read, clipped, at the next page's top).
+    QHash<QString, int> pageOf;
+    for (const PdfWord& w : pdfWords(printer.outputFileName())) {
+        if (!pageOf.contains(w.text))
+            pageOf.insert(w.text, w.page);
+    }
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const int page = pageOf.value(QStringLiteral("a%1").arg(i), -1);
+        ASSERT_GE(page, 0);
+        for (const char* line : {"b", "c", "d"})
+            EXPECT_EQ(pageOf.value(QStringLiteral("%1%2").arg(QLatin1String(line)).arg(i), -1), page);
     }
 }
 
