@@ -1,7 +1,6 @@
 #include "dialogs/HtmlPanel.h"
 
 #include "dialogs/LongTables.h"
-#include "dialogs/RowLines.h"
 
 #include "model/Error.h"
 #include "platform/PrinterUse.h"
@@ -301,7 +300,6 @@ PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMa
         layout.scale = body.width() / needed;
         layout.doc->setPageSize(body / layout.scale);
     }
-    tRowLines::keepRowsOnPages(*layout.doc);
     return layout;
 }
 

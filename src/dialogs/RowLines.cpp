@@ -25,9 +25,6 @@ using Row = tLongTables::Row;
 using Cell = tLongTables::Cell;
 using CellLook = tLongTables::CellLook;
 
-// The first block of a row of several lines set as blocks holds their number.
-constexpr int kRowLines = QTextFormat::UserProperty + 1;
-
 // Qt's layout counts in 1/64 px and truncates as it goes; the widths are
 // worked out the same way, to come out as Qt's to the last unit.
 constexpr int kUnbounded = (INT_MAX / 256) * 64;
@@ -428,7 +425,11 @@ private:
                     give = ceiling(max);
                     for (int n = 0; n < b.span; ++n) {
                         const int col = i + n;
-                        maxWidths[col] = std::max(minWidths[col], give / (b.span - n));
+                        // A column keeps the widest share it was given.
+                        int share = give / (b.span - n);
+                        if (maxWidths[col] != kUnbounded)
+                            share = std::max(maxWidths[col], share);
+                        maxWidths[col] = std::max(minWidths[col], share);
                         give -= maxWidths[col];
                         if (give <= 0)
                             break;
@@ -551,8 +552,14 @@ private:
                 // A line Qt would break in its cell keeps the cells apart, and
                 // so does one within a pixel of that: its measure came from
                 // the advances, not from Qt's own layout of it. A line that
-                // cannot break (a glyph, a number) only has to fit.
-                if (width < 0 || width + reach + (breakable(runs) ? 64 : 0) > room)
+                // cannot break (a glyph, a number) only has to fit, or at the
+                // left may reach on into its padding as in its cell, ending
+                // (by a pixel) before the next cell's text begins.
+                if (width < 0)
+                    return std::nullopt;
+                const bool breaks = breakable(runs);
+                const bool past = width + reach + (breaks ? 64 : 0) > room;
+                if (past && (breaks || b.align != Qt::AlignLeft))
                     return std::nullopt;
                 int stop = left;
                 QTextOption::TabType type = QTextOption::LeftTab;
@@ -588,8 +595,8 @@ private:
                     end = stop - width / 2 + width;
                 if (end + reach + 64 > lineWidth)
                     return std::nullopt;
-                x = left + room;
-                previousRight = left + room;
+                x = past ? end + reach + 64 : left + room;
+                previousRight = x;
             }
             s.lines.append(line);
         }
@@ -800,8 +807,6 @@ void tRowLines::addBlocks(QTextDocument& doc, const QTextTable& table) const
         const Builder::Segment& s = data_->rows.constFind(r)->first();
         for (const Builder::Line& line : s.lines) {
             QTextBlockFormat block = s.block;
-            if (&line == &s.lines.first() && s.lines.size() > 1)
-                block.setProperty(kRowLines, int(s.lines.size()));
             block.setTabPositions(line.tabs);
             block.setLeftMargin(pixels(data_->blockLeft) + s.format.leftPadding());
             // Laid out at its width like the cell: never broken where the
@@ -848,34 +853,6 @@ bool tRowLines::fill(QTextTable& table, int row) const
         }
     }
     return true;
-}
-
-void tRowLines::keepRowsOnPages(QTextDocument& doc)
-{
-    const qreal page = doc.pageSize().height();
-    if (page <= 0)
-        return;
-    // Laid out whole first: Qt's layout of a change in a page laid out in
-    // part loses the pages after it.
-    QAbstractTextDocumentLayout& layout = *doc.documentLayout();
-    layout.documentSize();
-    const auto pageOf = [&](const QTextBlock& b) {
-        const QTextLayout& lines = *b.layout();
-        return lines.lineCount() == 0 ? -1 : int((lines.position().y() + lines.lineAt(0).y()) / page);
-    };
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const int count = b.blockFormat().intProperty(kRowLines);
-        if (count < 2)
-            continue;
-        QTextBlock last = b;
-        for (int n = 1; n < count && last.next().isValid(); ++n)
-            last = last.next();
-        if (pageOf(b) == pageOf(last))
-            continue;
-        QTextBlockFormat format = b.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(b).setBlockFormat(format);
-    }
 }
 
 }  // namespace selvanta

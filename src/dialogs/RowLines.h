@@ -44,9 +44,6 @@ public:
     // a row one, instead of rows of it; then they are added so.
     bool asBlocks() const;
     void addBlocks(QTextDocument& doc, const QTextTable& table) const;
-    // Moves each row added as blocks that a page of doc would cut to the
-    // next page, as Qt moves a table's rows: doc is laid out on pages.
-    static void keepRowsOnPages(QTextDocument& doc);
 
 private:
     struct Data;

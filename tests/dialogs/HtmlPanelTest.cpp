@@ -461,6 +461,21 @@ TEST(HtmlPanel, LongTablesDrawAsQtDrawsThem)
                                                             .arg(i);
                    }),
          true},
+        {"a cell across columns narrower than one before it", sheet,
+         longTable(QString(), 40,
+                   [&](int i) {
+                       return i % 2 ? n.arg(QStringLiteral("<tr><td>%1</td><td>b</td></tr>")).arg(i)
+                                    : n.arg(QStringLiteral("<tr><td colspan=2>%1</td></tr>")).arg(QString(40 - i, u'w'));
+                   }),
+         true},
+        {"a letter past its cell's room", sheet,
+         longTable(QString(), 30,
+                   [&](int i) {
+                       return n.arg(QStringLiteral("<tr><td>%1</td><td class=\"retro\" width=15>R</td>"
+                                                   "<td class=\"float\" width=60>%1</td></tr>"))
+                           .arg(i);
+                   }),
+         true},
         {"a style sheet that tells rows by their neighbours", sheet + "tr + tr td { color: red; }\n",
          longTable(QString(), 30, [&](int i) { return n.arg(QStringLiteral("<tr><td>%1</td><td>a</td></tr>")).arg(i); }),
          false},
@@ -476,52 +491,6 @@ TEST(HtmlPanel, LongTablesDrawAsQtDrawsThem)
         const QImage shownImage = drawn(*panel.document());
         EXPECT_FALSE(shownImage.isNull());
         EXPECT_TRUE(shownImage == drawn(*plain));
-    }
-}
-
-// A long table's rows set as lines under it are kept whole on a printed page,
-// as Qt keeps a table's rows: an entry's lines never start on one page and
-// end on the next.
-TEST(HtmlPanel, RowsSetAsLinesStayWholeOnPrintedPages)
-{
-    using namespace selvanta::test;
-    QTemporaryDir dir;
-    const QString css = dir.filePath(QStringLiteral("style.css"));
-    writeFile(css, "table { border-collapse: collapse; }\ntd { padding-right: 6px; }\n");
-    tHtmlPanel panel;
-    showWithSheet(panel,
-                  QStringLiteral("Doe Jane<br>\n")
-                      + longTable(QString(), 200,
-                            [](int i) {
-                                return QStringLiteral("<tr><td>a%1</td><td>b%1<br>c%1<br>d%1</td></tr>").arg(i);
-                            }),
-                  css, QSize(600, 400));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("d199")); }, 5000));
-    int tableRows = 0;
-    for (QTextFrame* frame : panel.document()->rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            tableRows += table->rows();
-    }
-    ASSERT_LT(tableRows, 200);  // the rows are lines, not a table's rows
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("rows.pdf")));
-    const int pages = panel.GetPrintPageCount(printer);
-    ASSERT_GE(pages, 3);
-    panel.PrintPages(printer, QString(), QString(), 1, pages);
-    // A word's page: the first it is read on (a line cut at a page's end
-    // would also be read, clipped, at the next page's top).
-    QHash<QString, int> pageOf;
-    for (const PdfWord& w : pdfWords(printer.outputFileName())) {
-        if (!pageOf.contains(w.text))
-            pageOf.insert(w.text, w.page);
-    }
-    for (int i = 0; i < 200; ++i) {
-        SCOPED_TRACE(i);
-        const int page = pageOf.value(QStringLiteral("a%1").arg(i), -1);
-        ASSERT_GE(page, 0);
-        for (const char* line : {"b", "c", "d"})
-            EXPECT_EQ(pageOf.value(QStringLiteral("%1%2").arg(QLatin1String(line)).arg(i), -1), page);
     }
 }
 
