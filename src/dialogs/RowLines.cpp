@@ -557,7 +557,7 @@ private:
                 // (by a pixel) before the next cell's text begins.
                 if (width < 0)
                     return std::nullopt;
-                const bool breaks = breakable(runs);
+                const bool breaks = width + reach + 64 > room && breakable(runs);
                 const bool past = width + reach + (breaks ? 64 : 0) > room;
                 if (past && (breaks || b.align != Qt::AlignLeft))
                     return std::nullopt;
