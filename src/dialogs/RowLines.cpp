@@ -709,31 +709,29 @@ private:
             return a.metrics && b.metrics && a.block == b.block && a.top == b.top
                    && a.bottom == b.bottom && a.valign == b.valign;
         };
+        // Cells from..to as one cell of lines, when they can be.
+        const auto asLines = [&](qsizetype from, qsizetype to) {
+            std::optional<Segment> lines = to > from ? linesOfCells(row, boxes, from, to) : std::nullopt;
+            if (lines)
+                plan.append(*lines);
+            return lines.has_value();
+        };
         for (qsizetype first = 0; first < boxes.size();) {
             qsizetype last = first;
             while (last + 1 < boxes.size() && together(boxes[first], boxes[last + 1]))
                 ++last;
-            std::optional<Segment> lines = last > first ? linesOfCells(row, boxes, first, last) : std::nullopt;
-            if (lines) {
-                plan.append(*lines);
-                first = last + 1;
-                continue;
-            }
-            // Cells of other heights that cannot share a line: those of one height still can.
-            for (qsizetype from = first; from <= last;) {
-                qsizetype to = from;
-                while (to < last && *boxes[to + 1].metrics == *boxes[from].metrics)
-                    ++to;
-                std::optional<Segment> same = to > from && (from > first || to < last)
-                                                  ? linesOfCells(row, boxes, from, to)
-                                                  : std::nullopt;
-                if (same) {
-                    plan.append(*same);
-                } else {
-                    for (qsizetype k = from; k <= to; ++k)
-                        plan.append(original(boxes, k));
+            if (!asLines(first, last)) {
+                // Cells of other heights that cannot share a line: those of one height still can.
+                for (qsizetype from = first; from <= last;) {
+                    qsizetype to = from;
+                    while (to < last && *boxes[to + 1].metrics == *boxes[from].metrics)
+                        ++to;
+                    if ((from == first && to == last) || !asLines(from, to)) {
+                        for (qsizetype k = from; k <= to; ++k)
+                            plan.append(original(boxes, k));
+                    }
+                    from = to + 1;
                 }
-                from = to + 1;
             }
             first = last + 1;
         }
