@@ -159,18 +159,13 @@ void tHtmlPanel::showDocument(const QString& html)
     };
     const tLongTables tables(html);
     setHtml(tables.parsedPart());
-    // Before the rows are added: rows added as lines need the final borders.
-    const bool borderless = !hasCellBorders(doc);
-    if (borderless)
-        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
     bool whole = true;
     if (tables.cutsAny())
         quietly([&] { whole = tables.addRows(doc); });
-    if (!whole) {
+    if (!whole)
         setHtml(html);
-        if (borderless)
-            quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
-    }
+    if (!hasCellBorders(doc))
+        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
     doc.setPageSize(page);
     setVerticalScrollBarPolicy(policy);
 }
