@@ -252,5 +252,20 @@ TEST(LongPages, TheTransitsAndPrevisionsPagesReadAsQtsOwnAtEveryWidth)
     }
 }
 
+// Keys go to the page from the moment its window opens: End shows the end
+// of the whole page, without a click into it first.
+TEST(LongPages, EndShowsTheEndAsSoonAsTheWindowOpens)
+{
+    RealPages pages;
+    TAstroBaseWindow* w = pages.open("TransitsItem", yearOfTransits);
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_End);
+    const QScrollBar& bar = *w->HtmlPanel()->verticalScrollBar();
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_EQ(bar.value(), bar.maximum());
+}
+
 }  // namespace
 }  // namespace selvanta::test
