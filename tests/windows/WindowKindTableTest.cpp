@@ -368,6 +368,12 @@ const KindMenus kTextKindMenus[] = {
      "Valuespie: hidden disabled \"*347\""},
 };
 
+// A misspelt name in a kind's menus would be passed over without a word.
+TEST_F(TextWindowKindTable, EveryKindsMenusNameItemsOfItsWindow)
+{
+    ExpectKnownMenuNames(TextWindowKinds(), [this](const WindowKindRow& row) { return open(row); });
+}
+
 TEST_F(TextWindowKindTable, EveryKindActivatesWithItsMenus)
 {
     ExpectKindMenus(TextWindowKinds(), kTextKindMenus, [this](const WindowKindRow& row) { return open(row); });
