@@ -28,8 +28,8 @@
 namespace selvanta::test {
 namespace {
 
-// The program's own options, English texts and style sheet instead of the
-// fixture's stand-ins: the pages as a user gets them.
+// The program's own options, English texts, readings and style sheet
+// instead of the fixture's stand-ins: the pages as a user gets them.
 class RealPages {
 public:
     RealPages()
@@ -37,6 +37,9 @@ public:
         WindowEnv::fillChart(chart);
         WindowOptions::install(&options_);
         WindowTexts::install(&texts_);
+        LText = &english_;
+        PlanetNames::install(&english_);
+        Interpretation = &analysis_;
         const QString sheet = QDir(options_.GetDocumentRoot()).filePath(QStringLiteral("style.css"));
         QFile::remove(sheet);
         EXPECT_TRUE(QFile::copy(QStringLiteral(SELVANTA_DATA_DIR "/style.css"), sheet));
@@ -47,6 +50,7 @@ public:
         env.owner.destroyOwnedWindows();
         WindowOptions::install(&env.options);
         WindowTexts::install(&env.texts);
+        PlanetNames::install(&env.texts);
     }
     RealPages(const RealPages&) = delete;
     RealPages& operator=(const RealPages&) = delete;
@@ -74,8 +78,10 @@ public:
     TNatalWindow* natal = nullptr;
 
 private:
+    tLanguage& english_ = program.program.texts();
     WindowOptionsOf<TPCOptions> options_{program.program.options()};
-    WindowTextsOf<tLanguage> texts_{program.program.texts()};
+    WindowTextsOf<tLanguage> texts_{english_};
+    TProgramAnalysis analysis_{program.program.data(), program.program.options(), english_};
 };
 
 // A year of transits of every body, as the Chart 2 menu gives it.
@@ -118,12 +124,19 @@ QStringList linesOf(QTextDocument& doc)
     return lines;
 }
 
-// What a reader gets of a page in its view: the lines laid out, the text
-// Select all and Copy give, and what a drag across rows selects and shows.
+// What Select all and Copy put on the clipboard from a view.
+QString copiedWhole(QTextBrowser& view)
+{
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// What a reader gets of a page in its view: the lines laid out, and what a
+// drag across rows selects and shows.
 struct Reading {
     QString size;
     QStringList lines;
-    QString copied;
     QString dragged;
     QImage shown;
 };
@@ -138,14 +151,11 @@ Reading readingOf(QTextBrowser& view, int scrolledTo)
                  .arg(view.viewport()->width())
                  .arg(view.viewport()->height());
     r.lines = linesOf(*view.document());
-    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    r.copied = QGuiApplication::clipboard()->text();
     view.verticalScrollBar()->setValue(scrolledTo);
     QWidget& page = *view.viewport();
     // From the right, off any link (a press on a link does not select), down
-    // and across to the left; a click first ends the whole page's selection,
-    // from which a drag would carry the text away.
+    // and across to the left; a click first ends any selection, from which a
+    // drag would carry the text away.
     const QPoint from(page.width() - 30, 15), to(20, page.height() - 40);
     QTest::mouseClick(&page, Qt::LeftButton, {}, from);
     QTest::mousePress(&page, Qt::LeftButton, {}, from);
@@ -185,6 +195,15 @@ void layOutAtWidth(TAstroBaseWindow& w, int width)
     }
 }
 
+// With SELVANTA_SHOTS naming a folder, a picture of the window for a person
+// to look at (under a real X server).
+void shot(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (!dir.isEmpty())
+        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // Where two texts part, with a little of each from there.
 std::string whereTheyPart(const QString& a, const QString& b)
 {
@@ -199,34 +218,35 @@ std::string whereTheyPart(const QString& a, const QString& b)
 // The window's page, whole, against Qt's own parse of the same HTML in a
 // plain view of the same size and font: at a narrow and a wide window, both
 // lay out, copy and select alike.
-void expectQtsOwnReading(TAstroBaseWindow& w)
+void expectQtsOwnReading(TAstroBaseWindow& w, const QString& name)
 {
     tHtmlPanel& panel = *w.HtmlPanel();
-    QTextDocument whole;
-    whole.setHtml(panel.Document());
-    const QString end = whole.toPlainText().right(200);
+    QTextBrowser qt;
+    qt.setFont(panel.font());
+    qt.setWordWrapMode(panel.wordWrapMode());
+    qt.setOpenLinks(false);
+    qt.setHtml(panel.Document());
+    qt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt));
+    const QString end = qt.toPlainText().right(200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().endsWith(end); }));
+    // What is copied does not depend on the width.
+    EXPECT_EQ(whereTheyPart(copiedWhole(panel), copiedWhole(qt)), "");
     for (const int width : {640, 1600}) {
         SCOPED_TRACE(width);
         layOutAtWidth(w, width);
         ASSERT_EQ(panel.viewport()->width(), width);
-        QTextBrowser qt;
-        qt.setFont(panel.font());
-        qt.setWordWrapMode(panel.wordWrapMode());
-        qt.setOpenLinks(false);
-        qt.setHtml(panel.Document());
+        shot(w, QStringLiteral("%1-%2").arg(name).arg(width));
         qt.resize(panel.size());
-        qt.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt));
         qt.document()->documentLayout()->blockBoundingRect(qt.document()->lastBlock());
         QCoreApplication::processEvents();
         const int middle = qt.verticalScrollBar()->maximum() / 3;
         const Reading expected = readingOf(qt, middle);
         const Reading got = readingOf(panel, middle);
+        shot(w, QStringLiteral("%1-%2-dragged").arg(name).arg(width));
         // Scroll bars and all: a page too wide for its window scrolls sideways.
         EXPECT_EQ(got.size.toStdString(), expected.size.toStdString());
         EXPECT_EQ(firstDifference(got.lines, expected.lines), "");
-        EXPECT_EQ(whereTheyPart(got.copied, expected.copied), "");
         EXPECT_FALSE(expected.dragged.isEmpty());
         EXPECT_EQ(whereTheyPart(got.dragged, expected.dragged), "");
         EXPECT_TRUE(got.shown == expected.shown);
@@ -248,7 +268,7 @@ TEST(LongPages, TheTransitsAndPrevisionsPagesReadAsQtsOwnAtEveryWidth)
         TAstroBaseWindow* w = pages.open(row.item, row.fill);
         ASSERT_NE(w, nullptr);
         ASSERT_GT(w->CONTENT.TEXT.size(), 64 * 1024);  // long enough to come in parts
-        expectQtsOwnReading(*w);
+        expectQtsOwnReading(*w, QLatin1String(row.item));
     }
 }
 
