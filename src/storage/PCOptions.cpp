@@ -207,9 +207,14 @@ void TPCOptions::ReadIniFile(const QString&)
     } home[] = {{"Longitude", PlaceQuantity::Longitude, LONG}, {"Latitude", PlaceQuantity::Latitude, LAT}};
     for (const auto& c : home) {
         const QString key = QLatin1String(c.key);
-        c.value = ini.readReal(kParameters, key).value_or(0.0);
-        if (!m_refusedHome && !PlaceValueFits(c.quantity, c.value))
-            m_refusedHome = RefusedCoordinate{key, ini.readString(kParameters, key, QString()), c.quantity};
+        const std::optional<QString> text = ini.value(kParameters, key);
+        const std::optional<double> read = ini.readReal(kParameters, key);
+        c.value = read.value_or(0.0);
+        // A value that is there but reads as no number ("abc", "48,51", an
+        // empty one) is as impossible as 95 degrees: 0 would be the equator.
+        const bool unreadable = text && !read;
+        if (!m_refusedHome && (unreadable || !PlaceValueFits(c.quantity, c.value)))
+            m_refusedHome = RefusedCoordinate{key, text ? *text : QString(), c.quantity};
     }
     if (m_refusedHome) {
         BIRTHPLACE.clear();
