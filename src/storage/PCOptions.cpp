@@ -121,6 +121,7 @@ void TPCOptions::build()
     if (Data)
         Data->SetDatabaseFolder(DatabaseFolder());
     GetDefaults();
+    m_startLanguage = GetLanguage();
     // What shut-down would write if nothing changed: a file that merely lacks
     // keys, or spells a value differently, is then left alone.
     IniFile start = ini();
@@ -247,7 +248,8 @@ void TPCOptions::putParameters(IniFile& ini)
     auto boolean = [&ini](const char* key, bool v) {
         ini.writeBool(kParameters, QLatin1String(key), v);
     };
-    integer("Language", GetLanguage());
+    // As set: a reset's -1 lets the next start take the system's language.
+    integer("Language", FLANGUAGE);
     integer("MeasureUnit", FMEASUREUNIT);
     integer("TimeFormat", GetTimeFormat());
     integer("DateFormat", GetDateFormat());
@@ -449,7 +451,7 @@ int32_t TPCOptions::languageCode(QLocale::Language language)
 
 void TPCOptions::GetDefaults()
 {
-    if (GetLanguage() < 0)
+    if (!LanguageSet())
         SetLanguage(languageCode(m_systemLocale.language()));
     if (GetDateFormat() < 0) {
         const QString key =
