@@ -132,5 +132,28 @@ TEST_F(PreferencesMenu, ResetThenLanguageOkAtOnceKeepsTheReadings)
     EXPECT_TRUE(configuration().contains(QStringLiteral("Language=1\n"))) << configuration().toStdString();
 }
 
+// A language without interpretation texts of its own (German here) gives a
+// reading that says so, not a blank page.
+TEST_F(PreferencesMenu, ALanguageWithoutReadingsSaysSoInTheReading)
+{
+    dialogs.onExec = [](QDialog& d) {
+        d.show();
+        auto* list = d.findChild<QListWidget*>(QStringLiteral("LanguageNamesLB"));
+        QListWidgetItem* german = list->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly).value(0);
+        EXPECT_NE(german, nullptr);
+        if (german)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(german).center());
+        press(d, "OkBtn");
+        return d.result();
+    };
+    window->item("Language1")->trigger();
+    ASSERT_EQ(MainOptions->GetLanguage(), 49);
+    window->item("NewAnalysisItem")->trigger();
+    auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+    ASSERT_NE(w, window);
+    EXPECT_TRUE(w->CONTENT.TEXT.contains(QStringLiteral("<p>There is no interpretation text in this language.")))
+        << w->CONTENT.TEXT.toStdString();
+}
+
 }  // namespace
 }  // namespace selvanta
