@@ -95,7 +95,8 @@ bool TMainForm::Start()
         showMessage(nullptr, QStringLiteral("Error"),
                     PlaceRangeRefusal(refused->quantity,
                                       refused->key + QStringLiteral(" in ") + QFileInfo(MainOptions->INIFILENAME()).fileName(),
-                                      refused->value, Data->PlaceTexts())
+                                      refused->value.trimmed().isEmpty() ? QStringLiteral("empty") : refused->value,
+                                      Data->PlaceTexts())
                         + QStringLiteral(" The home place is asked for again."),
                     MsgIcon::Warning);
 

@@ -149,6 +149,7 @@ void TNewChartDlg::DontLookupCBChange()
 void TNewChartDlg::CityEdChange()
 {
     SearchCities(ui->CityEd->text());
+    ShowNoMatch(*ui->NoMatchLbl, ui->CityEd->text());
 }
 
 void TNewChartDlg::NSBtnClick()
@@ -225,8 +226,10 @@ bool TNewChartDlg::FormClose()
     std::optional<CityChoice> place;
     bool typedElsewhere = false;  // a place typed by hand other than the chart's
     if (ui->LookupCB->isChecked()) {
-        if (placePicked_)
-            place = CurrentCity();  // else, or without a match, the chart keeps its place
+        // Untouched, the chart keeps its place; a text typed that matches
+        // nothing is refused rather than taken as the place before it.
+        if (placePicked_ && !(place = CurrentCity()))
+            refuse(ui->CityEd, LanguageText(TEXT_NO_LOCALITY_FOR_PLACE).arg(ui->CityEd->text()));
     } else {
         const std::optional<double> lt = ReadPacked(ui->LatEd->text(), 90, false);
         if (!lt)

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -152,6 +153,52 @@ TEST_F(ChartCommands, FileNewCancelledOpensNothing)
     first->item("FileNewItem")->trigger();
     EXPECT_EQ(form->ownedWindows().size(), 1);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A place typed that matches no locality is refused by name, never taken as
+// the place before it (Paris here): the dialog stays, nothing is opened or
+// stored.
+TEST_F(ChartCommands, FileNewRefusesAPlaceThatMatchesNoLocality)
+{
+    struct Row {
+        const char* name;
+        QString typed;
+        QString named;  // what the field holds: it takes 30 characters
+    };
+    const QString thousand(1000, QLatin1Char('q'));
+    const Row rows[] = {
+        {"a misspelt name", QStringLiteral("Lyonn"), QStringLiteral("Lyonn")},
+        {"quotes and a comment", QStringLiteral("%%%%' or 1=1 --"), QStringLiteral("%%%%' or 1=1 --")},
+        {"a thousand characters", thousand, thousand.left(30)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool stayed = false;
+        QString note;
+        dialogs.onExec = [&](QDialog& d) {
+            if (!qobject_cast<TNewChartDlg*>(&d))
+                return 0;
+            showActive(d);
+            typeInto(d, "Name1", QStringLiteral("Nowhere"));
+            typeInto(d, "CityEd", row.typed);
+            auto* label = d.findChild<QLabel*>(QStringLiteral("NoMatchLbl"));
+            note = label && label->isVisible() ? label->text() : QString();
+            click(d, "OkBtn");
+            stayed = d.isVisible();
+            click(d, "CancelBtn");
+            return d.result();
+        };
+        first->item("FileNewItem")->trigger();
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(note, QStringLiteral("No locality starts with \"%1\".").arg(row.named));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.shown[0].text.startsWith(
+            QStringLiteral("No locality of the atlas starts with \"%1\". Choose a row").arg(row.named)))
+            << messages.shown[0].text.toStdString();
+        EXPECT_EQ(form->ownedWindows().size(), 1);
+        EXPECT_EQ(rowsNamed(QStringLiteral("Nowhere")), 0);
+        messages.shown.clear();
+    }
 }
 
 TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothing)
