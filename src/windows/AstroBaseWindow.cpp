@@ -123,7 +123,8 @@ bool TAstroBaseWindow::QuerySaveChart()
                                                            MsgIcon::Question, mbYes | mbNo | mbCancel);
     if (answer == mbYes)
         SaveChart();
-    return answer != mbCancel;
+    // A box closed unanswered, or a save that stored nothing, keeps the window.
+    return answer == mbNo || (answer == mbYes && !FMODIFIED);
 }
 
 void TAstroBaseWindow::afterBuild()
@@ -139,15 +140,19 @@ void TAstroBaseWindow::SaveChart()
     const QString table = store.ChartTableName();
     bool positioned = false;
     try {
-        if (table.compare(keyTable_, Qt::CaseInsensitive) == 0 && store.LocateChart(CHART->INDEX)
-            && MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
-                                             QStringLiteral("Overwrite saved chart?"), MsgIcon::Question,
-                                             mbYes | mbNo)
-                   == mbYes) {
-            store.EditCurrent();
-        } else {
-            store.Append();
+        MsgButton overwrite = mbNo;
+        if (table.compare(keyTable_, Qt::CaseInsensitive) == 0 && store.LocateChart(CHART->INDEX)) {
+            overwrite = MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
+                                                      QStringLiteral("Overwrite saved chart?"), MsgIcon::Question,
+                                                      mbYes | mbNo);
+            // Closed unanswered (the program is ending): No would store a new row.
+            if (overwrite == mbNone)
+                return;
         }
+        if (overwrite == mbYes)
+            store.EditCurrent();
+        else
+            store.Append();
         positioned = true;
     } catch (const std::exception&) {
         CHART->INDEX = -1;

@@ -65,7 +65,8 @@ public:
 
     void DoFormCloseQuery(bool& CanClose) override;
     // A changed chart: asks whether to save it, and saves it on Yes; false
-    // on Cancel.
+    // on Cancel, and when the box was closed unanswered or the save stored
+    // nothing.
     bool QuerySaveChart();
     void SaveChart() override;
     void ModifyChart() override;
