@@ -158,4 +158,7 @@ inline constexpr int32_t TEXT_LUNAR_RETURN_NOTE = 995;  // "This lunar return re
 inline constexpr int32_t TEXT_ANGLE = 996;  // "Angle"
 inline constexpr int32_t TEXT_PROGRESSED_TO = 997;  // "Progressed to %1"
 
+inline constexpr int32_t TEXT_SAVE_CHANGED_CHART_OF = 1140;  // "The chart of %1 has been changed. Save it?"
+inline constexpr int32_t TEXT_SAVE_CHANGED_UNNAMED_CHART = 1141;  // "The unnamed chart of %1 has been changed. Save it?"
+
 }  // namespace selvanta

@@ -115,11 +115,22 @@ void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
     WindowOptions::current().SetLastChart(CHART->INDEX);
 }
 
-bool TAstroBaseWindow::QuerySaveChart()
+QString TAstroBaseWindow::SaveQuestion(bool nameTheChart) const
+{
+    WindowTexts& texts = WindowTexts::current();
+    if (!nameTheChart)
+        return texts.GetString(TEXT_SAVE_CHANGED_CHART);
+    const QString name = (CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME).trimmed();
+    if (!name.isEmpty())
+        return texts.GetString(TEXT_SAVE_CHANGED_CHART_OF).arg(name);
+    return texts.GetString(TEXT_SAVE_CHANGED_UNNAMED_CHART).arg(DToC(CHART->DT) + QLatin1Char(' ') + TToC(CHART->DT));
+}
+
+bool TAstroBaseWindow::QuerySaveChart(bool nameTheChart)
 {
     if (!FMODIFIED)
         return true;
-    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(TEXT_SAVE_CHANGED_CHART),
+    const MsgButton answer = MessageService::current().ask(this, windowTitle(), SaveQuestion(nameTheChart),
                                                            MsgIcon::Question, mbYes | mbNo | mbCancel);
     if (answer == mbYes)
         SaveChart();

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "dialogs/NewChartDlg.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
 #include "windows/AstroBaseWindow.h"
 #include "windows/BaseForm.h"
 
@@ -251,6 +252,51 @@ private:
     ScriptedMessages& scripted_;
     QString question_;
 };
+
+// With several changed charts, Quit's question says which chart it asks
+// about: by its name, or by its moment when it has none. One changed chart
+// is asked about as the only one.
+TEST_F(ShutDown, QuitNamesTheChartItAsksAboutWhenSeveralChanged)
+{
+    struct Row {
+        const char* name;
+        std::vector<QString> newCharts;  // their names, each through File New
+        QStringList questions;           // "" stands for the unnamed chart's
+    };
+    const QString only = QStringLiteral("This chart has been changed. Save it?");
+    const Row rows[] = {
+        {"one changed chart", {"Anna"}, {only}},
+        {"two changed charts",
+         {"Anna", "Berta"},
+         {"The chart of Anna has been changed. Save it?", "The chart of Berta has been changed. Save it?"}},
+        {"one of them without a name", {"", "Berta"}, {"", "The chart of Berta has been changed. Save it?"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startWith(kPaths[0]);
+        QStringList expected;
+        for (const QString& name : row.newCharts) {
+            dialogs.onExec = [&name](QDialog& d) {
+                test::showActive(d);
+                test::typeInto(d, "Name1", name);
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+                return d.result();
+            };
+            window->findChild<QAction*>(QStringLiteral("FileNewItem"))->trigger();
+            const auto* opened = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+            ASSERT_TRUE(opened && opened->MODIFIED());
+            const QString question = row.questions.value(expected.size());
+            expected << (question.isEmpty() ? QStringLiteral("The unnamed chart of %1 %2 has been changed. Save it?")
+                                                  .arg(DToC(opened->CHART->DT), TToC(opened->CHART->DT))
+                                            : question);
+        }
+        messages.shown.clear();
+        messages.answers = QList<MsgButton>(expected.size(), mbNo);
+        EXPECT_TRUE(quit(5000));
+        EXPECT_EQ(boxes(), expected);
+        stop();
+    }
+}
 
 // The child side of ShutDownSignal.TerminationSignalWithWindowsOpen: the program on
 // the document root it is given, which opens the windows of the path named
