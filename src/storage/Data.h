@@ -185,6 +185,8 @@ private:
     // Gives the chart table about to open its name-order index when a file
     // made before the index lacks it; looked at once per table and file.
     void AddChartNameIndex();
+    // Frees the table numbers a killed creation left pages under (see .cpp).
+    void PassStaleTableNumbers();
     // The atlas state of the chart's place: a locality of that name in the
     // chart's country at about its coordinates; 0 when there is none.
     int32_t PlaceState(const tChart& Chart);

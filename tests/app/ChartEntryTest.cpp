@@ -147,6 +147,56 @@ TEST_F(ChartCommands, FileNewOpensTheEnteredChartModifiedAndSaveStoresIt)
     }
 }
 
+// The name holds 40 characters as the chart table counts them, an emoji
+// (two UTF-16 units) as one: 40 are stored whole, 41 refused at OK with the
+// field's message and the dialog stays open with them.
+TEST_F(ChartCommands, FileNewTakesFortyCharactersOfAnyKindAsName)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString forty = emoji.repeated(40);
+    struct Row {
+        const char* name;
+        QString typed;
+        bool refused;
+    };
+    const Row rows[] = {{"40 emoji", forty, false}, {"41 emoji", forty + emoji, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString kept;
+        bool stillOpen = false;
+        dialogs.onExec = [&](QDialog& d) {
+            showActive(d);
+            typeInto(d, "Name1", row.typed);
+            click(d, "OkBtn");
+            stillOpen = d.isVisible();
+            kept = field(d, "Name1")->text();
+            if (stillOpen)
+                click(d, "CancelBtn");
+            return d.result();
+        };
+        const int before = form->ownedWindows().size();
+        first->item("FileNewItem")->trigger();
+        EXPECT_EQ(kept, row.typed);
+        EXPECT_EQ(stillOpen, row.refused);
+        if (row.refused) {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0].text, QStringLiteral("\"%1…\" is too long for Name: it has 41 characters, the "
+                                                             "field holds at most 40 characters.")
+                                                  .arg(forty));
+            EXPECT_EQ(form->ownedWindows().size(), before);
+            messages.shown.clear();
+            continue;
+        }
+        ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        ASSERT_EQ(form->ownedWindows().size(), before + 1);
+        auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+        ASSERT_NE(w, nullptr);
+        w->item("FileSaveItem")->trigger();
+        EXPECT_EQ(rowsNamed(forty), 1);
+        messages.shown.clear();
+    }
+}
+
 TEST_F(ChartCommands, FileNewCancelledOpensNothing)
 {
     answerEntry([](QDialog& d) { typeInto(d, "Name1", QStringLiteral("Never")); }, false);
