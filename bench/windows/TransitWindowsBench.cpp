@@ -12,8 +12,11 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -23,8 +26,9 @@ namespace selvanta::test {
 namespace {
 
 // What is timed: to the first screens of the page painted, or on to the
-// whole page in the view, laid out and painted.
-enum class Until { FirstPaint, WholePage };
+// whole page in the view, laid out and painted; or, while the rest of the
+// page comes, how long a key waits for its answer.
+enum class Until { FirstPaint, WholePage, KeyAnswered };
 
 // Marks the time of every step of the document's layout: Qt lays a long
 // document out in slices from a timer of its own, and a slice need not
@@ -84,6 +88,36 @@ std::optional<qint64> waitForWholePage(bench::PaintWatch& watch, QTextEdit& page
     return end;
 }
 
+// A person presses Page Down on the window afterNs from now, as the first
+// screens are painted and the rest of the page comes: how long from the
+// press until the page has scrolled, on the watch's clock; nothing when it
+// never does within five seconds. The key goes to the window as the window
+// system's does, to whatever has the focus there.
+std::optional<qint64> keyWait(bench::PaintWatch& watch, QWidget& window, const QScrollBar& bar, qint64 afterNs)
+{
+    const qint64 pressNs = watch.nowNs() + afterNs;
+    bool pressed = false;
+    std::optional<qint64> scrolledNs;
+    const QMetaObject::Connection scrolled = QObject::connect(&bar, &QScrollBar::valueChanged, [&] {
+        if (pressed && !scrolledNs)
+            scrolledNs = watch.nowNs();
+    });
+    QTimer press;
+    press.setSingleShot(true);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        pressed = true;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, Qt::Key_PageDown, Qt::NoModifier));
+    });
+    press.start(int(afterNs / 1'000'000));
+    while (!scrolledNs && watch.nowNs() < pressNs + 5'000'000'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(scrolled);
+    if (!scrolledNs)
+        return std::nullopt;
+    return *scrolledNs - pressNs;
+}
+
 // Chart 2 > Transits (or Previsions) of a natal window with the dialog
 // answered by fill, to the new window shown, exposed and its page painted;
 // the window's own figure as a counter.
@@ -107,6 +141,8 @@ void openFromCommand(benchmark::State& state, Until until, const char* command,
     };
     QAction* item = natal->item(command);
     double figure = 0;
+    qint64 longestWaitNs = 0;
+    int keys = 0;
     bench::PaintWatch watch;
     for (auto _ : state) {
         watch.reset();
@@ -122,6 +158,22 @@ void openFromCommand(benchmark::State& state, Until until, const char* command,
             break;
         }
         qint64 endNs = watch.nowNs();
+        if (until == Until::KeyAnswered) {
+            // From the first paint to well past the whole page, a press every 25 ms.
+            const std::optional<qint64> wait =
+                keyWait(watch, *w, *w->HtmlPanel()->verticalScrollBar(), (keys++ % 16) * 25'000'000);
+            if (!wait) {
+                state.SkipWithError("the page never answered the key");
+                break;
+            }
+            longestWaitNs = std::max(longestWaitNs, *wait);
+            state.SetIterationTime(double(*wait) / 1e9);
+            state.PauseTiming();
+            waitForWholePage(watch, *w->HtmlPanel());
+            natal->destroyOwnedWindows();
+            state.ResumeTiming();
+            continue;
+        }
         if (until == Until::WholePage) {
             const std::optional<qint64> whole = waitForWholePage(watch, *w->HtmlPanel());
             if (!whole) {
@@ -138,6 +190,8 @@ void openFromCommand(benchmark::State& state, Until until, const char* command,
         state.ResumeTiming();
     }
     state.counters[counter] = figure;
+    if (until == Until::KeyAnswered)
+        state.counters["longest_wait_ms"] = double(longestWaitNs) / 1e6;
 }
 
 // Twelve months of all ten bodies: the search, the weights, the tables and
@@ -163,6 +217,15 @@ void BM_OpenTransitsWindowWholePage(benchmark::State& state)
     openTransitsWindow(state, Until::WholePage);
 }
 BENCHMARK(BM_OpenTransitsWindowWholePage)->Unit(benchmark::kMillisecond)->UseManualTime()->MeasureProcessCPUTime();
+
+// How long Page Down waits for its answer, pressed from the first paint of
+// the year of transits on until the whole page is laid out: the time is the
+// mean wait, longest_wait_ms the longest.
+void BM_TransitsWindowAnswersKeys(benchmark::State& state)
+{
+    openTransitsWindow(state, Until::KeyAnswered);
+}
+BENCHMARK(BM_TransitsWindowAnswersKeys)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(32);
 
 // A thousand daily moments: a chart and a day comparison each, the table.
 void openPrevisionsWindow(benchmark::State& state, Until until)

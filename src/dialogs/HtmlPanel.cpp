@@ -139,10 +139,12 @@ void tHtmlPanel::showDocument(const QString& html)
 {
     // With the scroll bar there from the start a long page is laid out once;
     // appearing afterwards, it would narrow the page and lay it all out again.
-    // A short page loses the bar again (laid out again, cheaply).
-    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
-    if (policy == Qt::ScrollBarAsNeeded)
+    // A short page loses the bar again (laid out again, cheaply); the first
+    // screens of a long page keep it for the whole page that follows them.
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        barPinned_ = true;
+    }
     // The page is laid out once its tables are final: a null page size holds
     // Qt's layout off, and setting the size back starts it on the whole page.
     QTextDocument& doc = *document();
@@ -159,20 +161,18 @@ void tHtmlPanel::showDocument(const QString& html)
     };
     const tLongTables tables(html);
     setHtml(tables.parsedPart());
-    // Before the rows are added: rows added as lines need the final borders.
-    const bool borderless = !hasCellBorders(doc);
-    if (borderless)
-        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
     bool whole = true;
     if (tables.cutsAny())
         quietly([&] { whole = tables.addRows(doc); });
-    if (!whole) {
+    if (!whole)
         setHtml(html);
-        if (borderless)
-            quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
-    }
+    if (!hasCellBorders(doc))
+        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
     doc.setPageSize(page);
-    setVerticalScrollBarPolicy(policy);
+    if (barPinned_ && !partShown_) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        barPinned_ = false;
+    }
 }
 
 qsizetype tHtmlPanel::FirstScreensEnd(const QString& document)

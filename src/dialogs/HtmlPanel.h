@@ -91,6 +91,7 @@ private:
     void showDocument(const QString& html);
     bool hasDocument_ = false;
     bool partShown_ = false;  // only the first screens are in the view
+    bool barPinned_ = false;  // the scroll bar shown while a page is laid out
     QString document_;
     QString resourceRoot_;
     QMarginsF printMargins_{12.7, 12.7, 12.7, 12.7};

@@ -1,7 +1,5 @@
 #include "dialogs/LongTables.h"
 
-#include "dialogs/RowLines.h"
-
 #include <QHash>
 #include <QSet>
 #include <QTextCursor>
@@ -350,9 +348,13 @@ QString textOf(const QTextTableCell& cell)
     return c.selectedText();
 }
 
-using CellLook = tLongTables::CellLook;
-
 // The formats of a cell of a row Qt parsed, to give a cell of the same kind.
+struct CellLook {
+    QTextCharFormat cell;
+    QTextBlockFormat block;
+    QList<QTextCharFormat> pieces;
+};
+
 QList<CellLook> looksOf(const QTextTable& table, int row, const Row& parsed)
 {
     QList<CellLook> looks;
@@ -436,24 +438,6 @@ tLongTables::tLongTables(const QString& html)
     cutsAny_ = true;
 }
 
-QTextCharFormat tLongTables::runFormat(const Piece& piece, const QTextCharFormat& look)
-{
-    if (!piece.link)
-        return look;
-    QTextCharFormat format = look;
-    format.setAnchorHref(piece.href);
-    return format;
-}
-
-void tLongTables::fillCell(QTextCursor at, const Cell& cell, const CellLook& look)
-{
-    // The spans are those of the merge before: they are in the cell's format.
-    at.setBlockCharFormat(look.cell);
-    at.setBlockFormat(look.block);
-    for (qsizetype p = 0; p < cell.pieces.size(); ++p)
-        at.insertText(cell.pieces[p].text, runFormat(cell.pieces[p], look.pieces[p]));
-}
-
 bool tLongTables::addRows(QTextDocument& doc) const
 {
     if (!cutsAny_)
@@ -483,6 +467,7 @@ bool tLongTables::addRows(QTextDocument& doc) const
     // One edit: each one of its own would compact the whole text again.
     QTextCursor whole(&doc);
     whole.beginEditBlock();
+    QTextCursor edit;
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         const Table& t = tables_[i];
         QTextTable& q = *found[i];
@@ -493,16 +478,8 @@ bool tLongTables::addRows(QTextDocument& doc) const
             if (!looks.contains(t.rows[r].kind))
                 looks.insert(t.rows[r].kind, looksOf(q, r, t.rows[r]));
         }
-        const tRowLines lines(doc, q, t, looks);
-        lines.fixColumns(q);
-        if (lines.asBlocks()) {
-            lines.addBlocks(doc, q);
-            continue;
-        }
         q.appendRows(int(t.rows.size()) - t.keptRows);
         for (int r = t.keptRows; r < t.rows.size(); ++r) {
-            if (lines.fill(q, r))
-                continue;
             const Row& row = t.rows[r];
             int column = 0;
             for (const Cell& c : row.cells) {
@@ -513,8 +490,22 @@ bool tLongTables::addRows(QTextDocument& doc) const
             const QList<CellLook>& look = looks[row.kind];
             column = 0;
             for (qsizetype k = 0; k < row.cells.size(); ++k) {
-                fillCell(q.cellAt(r, column).firstCursorPosition(), row.cells[k], look[k]);
-                column += row.cells[k].colSpan;
+                const Cell& c = row.cells[k];
+                edit = q.cellAt(r, column).firstCursorPosition();
+                // The cell's format is its first block's char format; the
+                // spans are those of the merge above.
+                edit.setBlockCharFormat(look[k].cell);
+                edit.setBlockFormat(look[k].block);
+                for (qsizetype p = 0; p < c.pieces.size(); ++p) {
+                    if (!c.pieces[p].link) {
+                        edit.insertText(c.pieces[p].text, look[k].pieces[p]);
+                        continue;
+                    }
+                    QTextCharFormat format = look[k].pieces[p];
+                    format.setAnchorHref(c.pieces[p].href);
+                    edit.insertText(c.pieces[p].text, format);
+                }
+                column += c.colSpan;
             }
         }
     }

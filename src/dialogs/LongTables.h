@@ -2,9 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QTextFormat>
 
-class QTextCursor;
 class QTextDocument;
 
 namespace selvanta {
@@ -44,18 +42,6 @@ public:
         QString kind;         // tags, attributes and run kinds, text left out
         QList<Cell> cells;
     };
-    // The formats Qt gave a cell of the first row of a kind.
-    struct CellLook {
-        QTextCharFormat cell;  // the cell's, which is its first block's char format
-        QTextBlockFormat block;
-        QList<QTextCharFormat> pieces;
-    };
-    // A run's format: that of its kind's run, with its own link target.
-    static QTextCharFormat runFormat(const Piece& piece, const QTextCharFormat& look);
-    // Fills the cell at `at` as Qt's import made the first of its kind: the
-    // cell's format (its first block's char format), block format and runs.
-    static void fillCell(QTextCursor at, const Cell& cell, const CellLook& look);
-
     struct Table {
         qsizetype start = 0;  // of "<table"
         qsizetype end = 0;    // after "</table>"

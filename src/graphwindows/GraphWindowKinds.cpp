@@ -10,6 +10,7 @@
 #include "windows/NatalWindow.h"
 #include "windows/WindowKind.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -78,8 +79,9 @@ constexpr KindMenus kLineGraphMenus{.base = &kNoChartMenus,
                                                "AscSB", "MidHSB", "HousesSB", "Label2"}};
 
 // Every graphic kind: its code, the text its caption starts with, how it
-// opens, which menu items it shows.
-constexpr std::array kGraphWindowKinds = {
+// opens, which menu items it shows. First the wheels and the two-chart
+// graphics, the kinds a code opens on a pair alone.
+constexpr std::array kPairKinds = {
     WindowKindRow{K::Wheel01, 175, onPair<TDaisyGraph01Window>, &kGraphicMenus},
     WindowKindRow{K::Wheel02, 175, onPair<TDaisyGraph02Window>, &kGraphicMenus},
     WindowKindRow{K::Wheel03, 175, onPair<TDaisyGraph03Window>, &kGraphicMenus},
@@ -102,6 +104,8 @@ constexpr std::array kGraphWindowKinds = {
     WindowKindRow{K::Compare2UsBiWheel, 78, onPair<tCompare2GUSWindow>, &kTwoChartMenus},
     WindowKindRow{K::SideBySide, 102, onPair<TSideBySideWindow>, &kTwoChartMenus},
     WindowKindRow{K::UsSideBySide, 102, onPair<TUSSideBySideWindow>, &kTwoChartMenus},
+};
+constexpr std::array kOtherKinds = {
     WindowKindRow{K::ValuePie, 90, onValues<TValuePieWindow>, &kResultMenus},
     WindowKindRow{K::ValueBars, 90, onValues<TValueBarWindow>, &kResultMenus},
     WindowKindRow{K::PrevisionsCurve, 77, previsionsCurve, &kPrevisionsCurveMenus},
@@ -111,12 +115,11 @@ constexpr std::array kGraphWindowKinds = {
     WindowKindRow{K::LineGraph, 99, fromStart<TLineGraphWindow>, &kLineGraphMenus},
     WindowKindRow{K::TransitLineGraph, 101, transitLineGraph, &kLineGraphMenus},
 };
-
-// The wheels and the two-chart graphics: the kinds a code opens on a pair alone.
-bool opensOnPair(WindowKind kind)
-{
-    return graphicCode(kind) < graphicCode(K::ValuePie);
-}
+constexpr auto kGraphWindowKinds = [] {
+    std::array<WindowKindRow, kPairKinds.size() + kOtherKinds.size()> all{};
+    std::copy(kOtherKinds.begin(), kOtherKinds.end(), std::copy(kPairKinds.begin(), kPairKinds.end(), all.begin()));
+    return all;
+}();
 
 }  // namespace
 
@@ -127,26 +130,23 @@ std::span<const WindowKindRow> GraphWindowKinds()
 
 TAstroGraphicWindow* CreateWheelWindow(WindowOwner* owner, const TChartParm& CP, int32_t code)
 {
-    if (!IsWheelCode(code))
+    if (!FindWheel(code))
         return nullptr;
     return CreatePairWindow(owner, CP, code);
 }
 
 TAstroGraphicWindow* CreatePairWindow(WindowOwner* owner, const TChartParm& pair, int32_t code)
 {
-    const WindowKindRow* row = FindWindowKind(kGraphWindowKinds, static_cast<WindowKind>(code));
-    if (!row || !opensOnPair(row->kind))
+    const WindowKindRow* row = FindWindowKind(kPairKinds, static_cast<WindowKind>(code));
+    if (!row)
         return nullptr;
     return static_cast<TAstroGraphicWindow*>(row->open(WindowRequest{.owner = owner, .pair = pair}));
 }
 
 void PrintWheel(const TChartParm& CP, int32_t code)
 {
-    int32_t printed = 21;
-    if (code >= 1 && code <= 4)
-        printed = code;
-    else if ((code >= 11 && code <= 14) || (code >= 21 && code <= 24))
-        printed = 20 + code % 10;
+    const WheelRow* wheel = FindWheel(code);
+    const int32_t printed = graphicCode(wheel ? wheel->printed : K::Wheel21);
     const std::unique_ptr<TAstroGraphicWindow> w(CreateWheelWindow(nullptr, CP, printed));
     w->Print(MainOptions->BW);
 }

@@ -32,6 +32,8 @@ TAstroBaseWindow::TAstroBaseWindow(WindowOwner* owner, const TChartParm& ChartPa
 {
     htmlPanel_->setObjectName(QStringLiteral("HtmlPanel"));
     ClientArea()->layout()->addWidget(htmlPanel_);
+    // Keys go to the page from the first: End and Page Down need no click.
+    htmlPanel_->setFocus();
     connect(htmlPanel_, &tHtmlPanel::hotClick, this,
             [this](const QUrl& link) { runGuarded(this, [this, link] { HotClick(link); }); });
 

@@ -264,9 +264,7 @@ void TBaseForm::SetLanguage()
 void TBaseForm::UpdateMenuItems()
 {
     WindowOptions& options = WindowOptions::current();
-    const int32_t code = options.DefaultGraphic();
-    const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
-    tickDaisywheel(known ? code : 11);
+    tickDaisywheel(graphicCode(DefaultWheel(options.DefaultGraphic()).kind));
 
     const int32_t language = options.GetLanguage();
     if (language != FLANGUAGE) {
@@ -421,17 +419,13 @@ void TBaseForm::DaisywheelClick(int32_t code)
 void TBaseForm::tickDaisywheel(int32_t code)
 {
     // The twelve single-wheel items are radio items: one tick at a time.
-    for (const int32_t c : {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24}) {
-        const QByteArray name = "Daisywheel" + QByteArray::number(c).rightJustified(2, '0');
-        item(name.constData())->setChecked(c == code);
-    }
+    for (const WheelRow& wheel : kWheels)
+        item(wheel.item)->setChecked(graphicCode(wheel.kind) == code);
 }
 
 void TBaseForm::GraphicBtnClick()
 {
-    const int32_t code = WindowOptions::current().DefaultGraphic();
-    const bool known = (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
-    DaisywheelClick(known ? code : 11);
+    DaisywheelClick(graphicCode(DefaultWheel(WindowOptions::current().DefaultGraphic()).kind));
 }
 
 void TBaseForm::DisplayGraph(int32_t code)

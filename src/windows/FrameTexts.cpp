@@ -2,12 +2,37 @@
 
 #include "platform/CommandGuard.h"
 #include "windows/BaseForm.h"
+#include "windows/WindowKind.h"
 
 namespace selvanta {
 
+namespace {
+
+// The single wheels' Graphics items and side-menu buttons, from their table.
+std::vector<FrameText> withWheels(std::vector<FrameText> texts)
+{
+    for (const WheelRow& wheel : kWheels) {
+        texts.push_back({wheel.item, wheel.text});
+        if (wheel.sideButton)
+            texts.push_back({wheel.sideButton, wheel.text});
+    }
+    return texts;
+}
+
+std::vector<FrameCommand> withWheels(std::vector<FrameCommand> commands)
+{
+    for (const WheelRow& wheel : kWheels) {
+        const int32_t code = graphicCode(wheel.kind);
+        commands.push_back({{wheel.item, wheel.sideButton}, [code](TBaseForm& f) { f.DaisywheelClick(code); }});
+    }
+    return commands;
+}
+
+}  // namespace
+
 const std::vector<FrameText>& frameTexts()
 {
-    static const std::vector<FrameText> texts = {
+    static const std::vector<FrameText> texts = withWheels({
         // Tool bar hints.
         {"OpenBtn", 163}, {"SaveBtn", 164}, {"NewBtn", 162, 260}, {"PrintBtn", 171}, {"CopyBtn", 47, 50},
         {"ListBtn", 219}, {"AspectsBtn", 74}, {"AnalysisBtn", 73}, {"GraphicBtn", 178}, {"LinegraphBtn", 99},
@@ -18,7 +43,6 @@ const std::vector<FrameText>& frameTexts()
         {"SMLabel1", 469}, {"SMNewChart", 162}, {"SMOpen", 163}, {"SMLabel2", 90}, {"SMAspects", 74},
         {"SMAnalysis", 73}, {"SMCompday", 76}, {"SMCompare2", 78}, {"SMTransits", 75}, {"SMPrevisions", 77},
         {"SMSunReturn", 83}, {"SMMoonReturn", 82}, {"SMProgression", 80}, {"SMLabel3", 122},
-        {"SMGraphic11", 178}, {"SMGraphic12", 179}, {"SMGraphic13", 394}, {"SMGraphic14", 395},
         // Menus.
         {"File1", 120}, {"Edit1", 133}, {"Display1", 121}, {"Chart1", 216}, {"Chart21", 217}, {"Graphics1", 122},
         {"Database1", 123}, {"Options1", 124},
@@ -35,10 +59,7 @@ const std::vector<FrameText>& frameTexts()
         {"TransitsItem", 75}, {"CompareDayItem", 76}, {"PrevisionsItem", 77}, {"Compare2Item", 78},
         {"CompareFileItem", 79}, {"MoonreturnItem", 82}, {"SunreturnItem", 83}, {"ProgressionItem", 80},
         {"SecondChart3", 94}, {"Compare2charts", 428},
-        {"DaisywheelM0", 391}, {"Daisywheel01", 178}, {"Daisywheel02", 179}, {"Daisywheel03", 394},
-        {"Daisywheel04", 395}, {"DaisywheelM1", 392}, {"Daisywheel11", 178}, {"Daisywheel12", 179},
-        {"Daisywheel13", 394}, {"Daisywheel14", 395}, {"DaisywheelM2", 393}, {"Daisywheel21", 178},
-        {"Daisywheel22", 179}, {"Daisywheel23", 394}, {"Daisywheel24", 395}, {"DaisyWheel31", 178},
+        {"DaisywheelM0", 391}, {"DaisywheelM1", 392}, {"DaisywheelM2", 393}, {"DaisyWheel31", 178},
         {"DaisyWheel32", 179}, {"Aspectgrid1", 358}, {"Valuespie", 347}, {"Valuesbars", 348},
         {"SidebysideItem", 180}, {"Sidebyside2Item", 181}, {"Clock1", 98}, {"Linegraph1", 99},
         {"Transitslinegraph", 101}, {"Mooncycle1", 100},
@@ -46,14 +67,14 @@ const std::vector<FrameText>& frameTexts()
         {"DBStates", 186}, {"DBTimefiles", 187}, {"DBPlanets", 188}, {"Analysisfiles1", 168},
         {"Options2", 189}, {"ChartSetupItem", 190}, {"Language1", 191}, {"FontItem", 192}, {"ResetOptions", 198},
         {"Help1", 45},
-    };
+    });
     return texts;
 }
 
 const std::vector<FrameCommand>& frameCommands()
 {
     using F = TBaseForm;
-    static const std::vector<FrameCommand> commands = {
+    static const std::vector<FrameCommand> commands = withWheels({
         // File.
         {{"FileSaveItem", "SaveBtn"}, [](F& f) { f.FileSaveItemClick(); }},
         {{"FileModifyItem"}, [](F& f) { f.ModifyChart(); }},
@@ -86,18 +107,6 @@ const std::vector<FrameCommand>& frameCommands()
         {{"SecondChart3"}, [](F& f) { f.SecondChart(); }},
         {{"MidPointsItem"}, [](F& f) { f.Midpoints(); }},
         // Graphics.
-        {{"Daisywheel01"}, [](F& f) { f.DaisywheelClick(1); }},
-        {{"Daisywheel02"}, [](F& f) { f.DaisywheelClick(2); }},
-        {{"Daisywheel03"}, [](F& f) { f.DaisywheelClick(3); }},
-        {{"Daisywheel04"}, [](F& f) { f.DaisywheelClick(4); }},
-        {{"Daisywheel11", "SMGraphic11"}, [](F& f) { f.DaisywheelClick(11); }},
-        {{"Daisywheel12", "SMGraphic12"}, [](F& f) { f.DaisywheelClick(12); }},
-        {{"Daisywheel13", "SMGraphic13"}, [](F& f) { f.DaisywheelClick(13); }},
-        {{"Daisywheel14", "SMGraphic14"}, [](F& f) { f.DaisywheelClick(14); }},
-        {{"Daisywheel21"}, [](F& f) { f.DaisywheelClick(21); }},
-        {{"Daisywheel22"}, [](F& f) { f.DaisywheelClick(22); }},
-        {{"Daisywheel23"}, [](F& f) { f.DaisywheelClick(23); }},
-        {{"Daisywheel24"}, [](F& f) { f.DaisywheelClick(24); }},
         {{"GraphicBtn"}, [](F& f) { f.GraphicBtnClick(); }},
         {{"DaisyWheel31"}, [](F& f) { f.DisplayGraph31(); }},
         {{"DaisyWheel32"}, [](F& f) { f.DisplayGraph32(); }},
@@ -115,7 +124,7 @@ const std::vector<FrameCommand>& frameCommands()
         {{"FontItem"}, [](F& f) { f.FontChange(); }},
         // Help.
         {{"HelpWinItem", "HelpBtn"}, [](F& f) { f.HelpBtnClick(); }},
-    };
+    });
     return commands;
 }
 

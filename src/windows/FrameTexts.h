@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace selvanta {
@@ -20,7 +21,7 @@ const std::vector<FrameText>& frameTexts();
 // A command of the frame: the items and buttons bound to it and its handler.
 struct FrameCommand {
     std::array<const char*, 3> items;
-    void (*handler)(TBaseForm&);
+    std::function<void(TBaseForm&)> handler;
 };
 // The frame's own commands and its operations; those that open dialogs and
 // windows come from the installed command table (windows/CommandTable.h).

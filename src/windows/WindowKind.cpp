@@ -15,9 +15,36 @@ std::span<const WindowKindRow>& installedRows()
 
 }  // namespace
 
-bool IsWheelCode(int32_t code)
+using K = WindowKind;
+
+const std::array<WheelRow, 12> kWheels{{
+    {K::Wheel01, "Daisywheel01", nullptr, 178, K::Wheel01},
+    {K::Wheel02, "Daisywheel02", nullptr, 179, K::Wheel02},
+    {K::Wheel03, "Daisywheel03", nullptr, 394, K::Wheel03},
+    {K::Wheel04, "Daisywheel04", nullptr, 395, K::Wheel04},
+    {K::Wheel11, "Daisywheel11", "SMGraphic11", 178, K::Wheel21},
+    {K::Wheel12, "Daisywheel12", "SMGraphic12", 179, K::Wheel22},
+    {K::Wheel13, "Daisywheel13", "SMGraphic13", 394, K::Wheel23},
+    {K::Wheel14, "Daisywheel14", "SMGraphic14", 395, K::Wheel24},
+    {K::Wheel21, "Daisywheel21", nullptr, 178, K::Wheel21},
+    {K::Wheel22, "Daisywheel22", nullptr, 179, K::Wheel22},
+    {K::Wheel23, "Daisywheel23", nullptr, 394, K::Wheel23},
+    {K::Wheel24, "Daisywheel24", nullptr, 395, K::Wheel24},
+}};
+
+const WheelRow* FindWheel(int32_t code)
 {
-    return (code >= 1 && code <= 4) || (code >= 11 && code <= 14) || (code >= 21 && code <= 24);
+    for (const WheelRow& wheel : kWheels) {
+        if (graphicCode(wheel.kind) == code)
+            return &wheel;
+    }
+    return nullptr;
+}
+
+const WheelRow& DefaultWheel(int32_t code)
+{
+    const WheelRow* wheel = FindWheel(code);
+    return wheel ? *wheel : *FindWheel(graphicCode(K::Wheel11));
 }
 
 const WindowKindRow* FindWindowKind(std::span<const WindowKindRow> rows, WindowKind kind)

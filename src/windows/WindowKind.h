@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -79,8 +80,24 @@ constexpr int32_t graphicCode(WindowKind kind)
     return static_cast<int32_t>(kind);
 }
 
-// A single wheel's code (the Graphics menu's twelve radio items).
-bool IsWheelCode(int32_t code);
+// The twelve single wheels: the Graphics menu's radio item of each (and the
+// side menu's button of the landscape ones), the language text on both, and
+// the wheel the natal window prints when it is the default graphic: a
+// square wheel as it is, the others on a portrait page.
+struct WheelRow {
+    WindowKind kind;
+    const char* item;
+    const char* sideButton;  // nullptr: none
+    int32_t text;
+    WindowKind printed;
+};
+extern const std::array<WheelRow, 12> kWheels;
+
+// The row of a single wheel's code; nullptr for any other code.
+const WheelRow* FindWheel(int32_t code);
+// The wheel a stored default graphic opens: its own, or the landscape
+// wheel for a code that is no single wheel.
+const WheelRow& DefaultWheel(int32_t code);
 
 // What a kind is opened with: always its owner and chart pair, then what
 // the kind needs of the rest. Nothing is kept: the windows copy it.

@@ -324,29 +324,38 @@ TEST(HtmlPanel, TablesLookAsQtDrawsThePage)
     }
 }
 
-// The words of a document, each with all its format's properties, sorted:
-// what a reader finds on the page, wherever a row's cells stand in it. A
-// word raised to its own baseline on a line of taller ones stands where the
-// drawing shows: its raise is left out here.
-QStringList wordsOf(const QTextDocument& doc)
+// The document's tables (grid and column widths), blocks and runs of text,
+// each with all its format's properties, one line each.
+QStringList runsOf(const QTextDocument& doc)
 {
-    QStringList words;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            QString format;
-            QDebug out(&format);
-            const QMap<int, QVariant> properties = it.fragment().charFormat().properties();
-            for (auto p = properties.begin(); p != properties.end(); ++p) {
-                if (p.key() != QTextFormat::TextBaselineOffset)
-                    out << p.key() << p.value();
+    const auto text = [](const QTextFormat& f) {
+        QString s;
+        QDebug out(&s);
+        const QMap<int, QVariant> properties = f.properties();
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            out << it.key() << it.value();
+        return s;
+    };
+    QStringList runs;
+    // The panel may set a table's borders apart; its grid and widths are Qt's.
+    const std::function<void(QTextFrame&)> tables = [&](QTextFrame& frame) {
+        for (QTextFrame* child : frame.childFrames()) {
+            if (const auto* table = qobject_cast<QTextTable*>(child)) {
+                QString widths;
+                for (const QTextLength& w : table->format().columnWidthConstraints())
+                    widths += QStringLiteral(" %1:%2").arg(w.type()).arg(w.rawValue());
+                runs << QStringLiteral("table %1x%2%3").arg(table->rows()).arg(table->columns()).arg(widths);
             }
-            static const QRegularExpression apart(QStringLiteral("[\\s\\x{2028}]+"));
-            for (const QString& word : it.fragment().text().split(apart, Qt::SkipEmptyParts))
-                words << word + QLatin1Char(' ') + format;
+            tables(*child);
         }
+    };
+    tables(*doc.rootFrame());
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        runs << QStringLiteral("block ") + text(b.blockFormat()) + text(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            runs << it.fragment().text() + text(it.fragment().charFormat());
     }
-    words.sort();
-    return words;
+    return runs;
 }
 
 // Rows of a long table, i from 0 to n-1, in tables of 20 as the windows write them.
@@ -361,10 +370,10 @@ QString longTable(const QString& head, int n, const std::function<QString(int)>&
     return s + QStringLiteral("</table><br><br>\n");
 }
 
-// Long tables are built from the formats Qt gives their first rows, many of
-// their cells set on lines of one cell; the page must draw exactly as Qt
-// draws the whole page, and hold the same words in the same formats.
-TEST(HtmlPanel, LongTablesDrawAsQtDrawsThem)
+// Long tables are built from the formats Qt gives their first rows; the
+// document must be the one Qt makes of the whole page, run for run, and draw
+// as it does.
+TEST(HtmlPanel, LongTablesReadAsQtParsesThem)
 {
     QTemporaryDir dir;
     const QString css = dir.filePath(QStringLiteral("style.css"));
@@ -487,7 +496,7 @@ TEST(HtmlPanel, LongTablesDrawAsQtDrawsThem)
         showWithSheet(panel, row.body, css, QSize(600, 400));
         EXPECT_EQ(tLongTables(panel.Document()).cutsAny(), row.cut);
         const std::unique_ptr<QTextDocument> plain = parsedAlone(panel);
-        EXPECT_EQ(wordsOf(*panel.document()), wordsOf(*plain));
+        EXPECT_EQ(runsOf(*panel.document()), runsOf(*plain));
         const QImage shownImage = drawn(*panel.document());
         EXPECT_FALSE(shownImage.isNull());
         EXPECT_TRUE(shownImage == drawn(*plain));

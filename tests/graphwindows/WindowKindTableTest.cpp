@@ -211,6 +211,12 @@ const KindMenus kGraphKindMenus[] = {
      "Toolbar1: shown ticked \"Tool bar\""},
 };
 
+// A misspelt name in a kind's menus would be passed over without a word.
+TEST_F(WindowKindTable, EveryKindsMenusNameItemsOfItsWindow)
+{
+    ExpectKnownMenuNames(GraphWindowKinds(), [this](const WindowKindRow& row) { return open(row); });
+}
+
 TEST_F(WindowKindTable, EveryKindActivatesWithItsMenus)
 {
     ExpectKindMenus(GraphWindowKinds(), kGraphKindMenus, [this](const WindowKindRow& row) { return open(row); });

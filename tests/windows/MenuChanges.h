@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/BaseForm.h"
+#include "windows/KindMenus.h"
 #include "windows/WindowKind.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,40 @@ void ExpectKindMenus(std::span<const WindowKindRow> table, std::span<const KindM
             EXPECT_EQ(ActivationChanges(*w).toStdString(), menus.changes);
             delete w;
         }
+    }
+}
+
+// The names in a kind's menus (its base's too) that its window has no menu
+// item, widget or, for a button to disable, tool button of: applying the
+// menus would pass over them.
+inline QStringList UnknownMenuNames(TBaseForm& w, const ::selvanta::KindMenus& menus)
+{
+    QStringList unknown = menus.base ? UnknownMenuNames(w, *menus.base) : QStringList();
+    for (const auto& names : {menus.hidden, menus.shown}) {
+        for (const char* name : names) {
+            if (!w.item(name) && !w.findChild<QWidget*>(QLatin1String(name)))
+                unknown << QLatin1String(name);
+        }
+    }
+    for (const char* name : menus.disabledButtons) {
+        if (!w.findChild<QToolButton*>(QLatin1String(name)))
+            unknown << QLatin1String(name);
+    }
+    return unknown;
+}
+
+// Every row of table names only items its window, opened by open, has.
+template <class Open>
+void ExpectKnownMenuNames(std::span<const WindowKindRow> table, Open open)
+{
+    for (const WindowKindRow& row : table) {
+        SCOPED_TRACE(graphicCode(row.kind));
+        if (!row.menus)
+            continue;
+        TBaseForm* w = open(row);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(UnknownMenuNames(*w, *row.menus).join(QStringLiteral(", ")).toStdString(), "");
+        delete w;
     }
 }
 

@@ -4,8 +4,12 @@
 
 #include "calc/Calc2.h"
 #include "calc/TransitRec.h"
+#include "dialogs/HtmlPanel.h"
 #include "model/Parms.h"
 #include "windows/WindowKind.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,24 @@ TEST_F(TextWindowKindTable, EveryRowOpensAWindowCaptionedByItsText)
             const QString text = WindowTexts::current().GetString(row.titleText);
             EXPECT_TRUE(w->windowTitle().startsWith(text + QStringLiteral(": "))) << w->windowTitle().toStdString();
         }
+        delete w;
+    }
+}
+
+// Keys go to the page from the moment a text window opens: End and Page
+// Down need no click into it first.
+TEST_F(TextWindowKindTable, EveryKindOpensWithItsPageFocused)
+{
+    for (const WindowKindRow& row : TextWindowKinds()) {
+        SCOPED_TRACE(graphicCode(row.kind));
+        TBaseForm* w = open(row);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NE(w->findChild<tHtmlPanel*>(QStringLiteral("HtmlPanel")), nullptr);
+        const QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused ? focused->objectName().toStdString() : "nothing", "HtmlPanel");
         delete w;
     }
 }
@@ -345,6 +367,12 @@ const KindMenus kTextKindMenus[] = {
      "Valuesbars: hidden disabled \"*348\"; "
      "Valuespie: hidden disabled \"*347\""},
 };
+
+// A misspelt name in a kind's menus would be passed over without a word.
+TEST_F(TextWindowKindTable, EveryKindsMenusNameItemsOfItsWindow)
+{
+    ExpectKnownMenuNames(TextWindowKinds(), [this](const WindowKindRow& row) { return open(row); });
+}
 
 TEST_F(TextWindowKindTable, EveryKindActivatesWithItsMenus)
 {
