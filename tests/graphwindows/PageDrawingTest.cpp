@@ -6,6 +6,7 @@
 
 #include "chartgraphics/House.h"
 #include "chartgraphics/PageViewport.h"
+#include "chartgraphics/TextElement.h"
 #include "chartgraphics/USWheel.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,18 @@ public:
         }
     }
 
+    // The page's name and date lines of the exported picture keep the printed
+    // page's margin, a twentieth of each side (they stood 3 to 7 px from the
+    // edges).
+    void pageTextsWithinTheMargin(QSize size)
+    {
+        const QRect inside(size.width() / 20, size.height() / 20, size.width() - 2 * (size.width() / 20),
+                           size.height() - 2 * (size.height() / 20));
+        for (const TextBoxes::Text& t : texts_)
+            if (dynamic_cast<const tTextElement*>(t.owner) && !inside.contains(t.box))
+                report(t, QStringLiteral("the margin"), inside);
+    }
+
     int failures() const { return failures_; }
 
 private:
@@ -261,8 +274,9 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
         }
         {
             SCOPED_TRACE("exported");
-            const Viewport vp = ExportViewport(2000);
+            const Viewport vp = ExportViewport(w->FORMAT, 2000);
             PageCheck check(*w->GRAPHPROC, vp, ExportSize(w->FORMAT, 2000), graph, false);
+            check.pageTextsWithinTheMargin(ExportSize(w->FORMAT, 2000));
             checkAll(check, vp);
         }
     }

@@ -181,7 +181,7 @@ TEST(PageLayout, EveryLineOfAWheelPageLiesInItsCopy)
         const QSize size = CopySize(w->FORMAT);
         QImage image = makeReplayImage(size);
         LineEnds canvas(image);
-        w->GRAPHPROC->Play(canvas, CopyViewport(), -1);
+        w->GRAPHPROC->Play(canvas, CopyViewport(w->FORMAT), -1);
         ASSERT_FALSE(canvas.ends.empty());
         int outside = 0;
         for (const IntPoint& p : canvas.ends)
