@@ -98,7 +98,7 @@ QString tAnalysis::ChartAll(const QString& afterTitle)
     Header(TYP_ASPECT, 0);
     Analyse_Aspects();
     ASPECTS = nullptr;
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::AspectsOnly()
@@ -107,7 +107,7 @@ QString tAnalysis::AspectsOnly()
     ASPECTS = &list;
     Analyse_Aspects();
     ASPECTS = nullptr;
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::OnePlanet(int32_t APlanet)
@@ -147,7 +147,7 @@ QString tAnalysis::OnePlanet(int32_t APlanet)
             PrintOut();
         }
     }
-    return Replace(BUF);
+    return Reading();
 }
 
 }  // namespace selvanta

@@ -188,7 +188,7 @@ QString tAnalysis::Transits(const tTransitsCollection& ATrans)
     TRANS = &ATrans;
     Header(TYP_ASPECT, 0);
     Analyse_Transits();
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::CompareCharts(const tAspectsCollection& AnAspects, const tChart& AChart2, bool slowBodiesAtHome)
@@ -197,7 +197,7 @@ QString tAnalysis::CompareCharts(const tAspectsCollection& AnAspects, const tCha
     CHART2 = &AChart2;
     Header(TYP_ASPECT, 0);
     Analyse_Aspects(slowBodiesAtHome);
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::Compare2(const tAspectsCollection& AnAspects, const tChart& AChart2)
@@ -226,7 +226,7 @@ QString tAnalysis::CompareDay(const tAspectsCollection& AnAspects, const tChart&
     CHART2 = &AChart2;
     Header(TYP_ASPECT, 0);
     Analyse_CompareDay();
-    return Replace(BUF);
+    return Reading();
 }
 
 }  // namespace selvanta
