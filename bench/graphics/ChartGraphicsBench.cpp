@@ -112,7 +112,7 @@ void replayCopy(benchmark::State& state, PageFormat format)
     for (auto _ : state) {
         image.fill(Qt::white);
         QtCanvas canvas(image);
-        page.Play(canvas, CopyViewport(), -1);
+        page.Play(canvas, CopyViewport(format), -1);
     }
 }
 
@@ -143,7 +143,7 @@ void BM_ValuePieReplayOnImage2000(benchmark::State& state)
     for (auto _ : state) {
         image.fill(Qt::white);
         QtCanvas canvas(image);
-        page.Play(canvas, CopyViewport(), -1);
+        page.Play(canvas, CopyViewport(PageFormat::Square), -1);
     }
 }
 BENCHMARK(BM_ValuePieReplayOnImage2000)->Unit(benchmark::kMillisecond);
@@ -170,7 +170,7 @@ void BM_PrevisionsCurve1000SetupRecordReplay(benchmark::State& state)
         page.RecordGraph();
         image.fill(Qt::white);
         QtCanvas canvas(image);
-        page.Play(canvas, CopyViewport(), -1);
+        page.Play(canvas, CopyViewport(PageFormat::Square), -1);
     }
 }
 BENCHMARK(BM_PrevisionsCurve1000SetupRecordReplay)->Unit(benchmark::kMillisecond);
@@ -225,8 +225,8 @@ void pairReplay(benchmark::State& state, PairReplay kind)
     page.Setup();
     page.RecordGraph();
     const QSize size = kind == PairReplay::Screen ? QSize(1920, 1080) : QSize(2000, 2000);
-    const Viewport vp = kind == PairReplay::Copy   ? CopyViewport()
-                        : kind == PairReplay::Jpeg ? ExportViewport(2000)
+    const Viewport vp = kind == PairReplay::Copy   ? CopyViewport(PageFormat::Square)
+                        : kind == PairReplay::Jpeg ? ExportViewport(PageFormat::Square, 2000)
                                                    : ScreenViewport(PageFormat::Square, 1920, 1080, true, 1.0);
     QImage image = makeReplayImage(size);
     for (auto _ : state) {

@@ -107,7 +107,7 @@ void BM_SquareWheelPageRecordAndReplay2000(benchmark::State& state)
         page.RecordGraph();
         image.fill(Qt::white);
         QtCanvas canvas(image);
-        page.Play(canvas, CopyViewport(), -1);
+        page.Play(canvas, CopyViewport(PageFormat::Square), -1);
     }
 }
 BENCHMARK(BM_SquareWheelPageRecordAndReplay2000)->Unit(benchmark::kMillisecond);

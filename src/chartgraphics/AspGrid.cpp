@@ -47,9 +47,14 @@ void tAspectsGrid::Setup()
                         checkedInt32(top + int64_t(YSTEP / 2) + int64_t(row) * YSTEP)};
     };
     for (int32_t k = 0; k < 12; ++k) {
-        const IntPoint c = cell(k, k, 500);
+        IntPoint c = cell(k, k, 500);
         auto glyph = std::make_shared<tGPlanet>(this, &RequireObject(*CHART, kGridObjects[k]), c, c, c, 0.0);
         glyph->SHOWDEGREE = false;
+        // A glyph taller than its row stands on the row's line, not across
+        // it: the room above the staircase is free.
+        const int32_t rowEnd = checkedInt32(500 + int64_t(k + 1) * YSTEP);
+        c.y = std::min(c.y, rowEnd - roundEven(0.55 * glyph->GlyphBox().y));
+        glyph->CENTER = glyph->STARTPOINT = glyph->STARTPOINT2 = c;
         InsertElement(glyph);
     }
     // The search pairs each object with later ones: the first object's
@@ -60,6 +65,18 @@ void tAspectsGrid::Setup()
         if (column >= 0 && row >= 0)
             InsertElement(std::make_shared<tGAspect>(this, a, cell(column, row, 600), ASPSIZE));
     }
+}
+
+std::vector<TextRoom> tAspectsGrid::CellRooms() const
+{
+    std::vector<TextRoom> rooms;
+    for (int32_t column = 0; column + 1 < NUMSTARS; ++column)
+        for (int32_t row = column + 1; row < NUMSTARS; ++row)
+            rooms.push_back({{checkedInt32(500 + int64_t(XSTEP / 2) + int64_t(column) * XSTEP),
+                              checkedInt32(500 + int64_t(YSTEP / 2) + int64_t(row) * YSTEP)},
+                             {XSTEP, YSTEP},
+                             this});
+    return rooms;
 }
 
 void tAspectsGrid::RecordGraph()

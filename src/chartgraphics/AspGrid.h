@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartgraphics/ChartElement.h"
+#include "chartgraphics/WheelRoom.h"
 #include "model/AspectRec.h"
 #include "model/ChartParm.h"
 
@@ -34,6 +35,9 @@ public:
     QString InfoWindow(QString& Title) override;
     void Setup() override;
     void RecordGraph() override;
+    // The staircase's cells, in the grid's coordinates: what a wheel beside
+    // it keeps its glyphs and lines off.
+    std::vector<TextRoom> CellRooms() const;
 };
 
 }  // namespace selvanta

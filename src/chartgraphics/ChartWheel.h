@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartgraphics/ChartElement.h"
+#include "chartgraphics/WheelRoom.h"
 #include "model/AspectRec.h"
 #include "model/ChartParm.h"
 
@@ -23,6 +24,12 @@ public:
     // Empty, title unchanged.
     QString InfoWindow(QString& Title) override;
     QString ExInfoWindow(QString& Title) override;
+
+    // What the sign glyphs (or names) take.
+    virtual std::vector<TextRoom> SignRooms() const { return {}; }
+    // The wheel's own lines that cross where its glyphs stand (the house
+    // lines of the second style), which the glyphs keep off.
+    virtual std::vector<RoomLine> GlyphRingLines() const { return {}; }
 };
 
 }  // namespace selvanta

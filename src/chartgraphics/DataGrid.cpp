@@ -46,6 +46,13 @@ void tDataGrid::Setup()
     add(22, {x, checkedInt32(int64_t(y) + YSTEP - 8)}, 80);
 }
 
+TextRoom tDataGrid::FrameRoom() const
+{
+    const int32_t W = checkedInt32(13 * int64_t(XSTEP));
+    const int32_t H = checkedInt32(13 * int64_t(YSTEP));
+    return {{W / 2, H / 2}, {W, H}, this};
+}
+
 void tDataGrid::RecordGraph()
 {
     tElement::RecordGraph();

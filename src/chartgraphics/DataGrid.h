@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartgraphics/ChartElement.h"
+#include "chartgraphics/WheelRoom.h"
 #include "model/ChartParm.h"
 
 namespace selvanta {
@@ -22,6 +23,9 @@ public:
     QString InfoWindow(QString& Title) override;
     void Setup() override;
     void RecordGraph() override;
+    // Its frame with all in it, in its own coordinates: what a wheel beside
+    // it keeps its glyphs and lines off.
+    TextRoom FrameRoom() const;
 };
 
 }  // namespace selvanta

@@ -1,7 +1,6 @@
 #include "chartgraphics/GPlanet.h"
 
 #include "chartgraphics/ChartTexts.h"
-#include "chartgraphics/House.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
 #include "graphics/RecordElement.h"
@@ -61,11 +60,15 @@ void tGPlanet::RecordGraph()
 
 void tGPlanet::DrawPlanet(tRecordElement& Rec)
 {
-    if (STARTPOINT2 != STARTPOINT && PLANET->GetLineWidth() > 0) {
-        PointerLine(Rec, STARTPOINT, STARTPOINT2);
-        PointerLine(Rec, STARTPOINT2, PointerTip(STARTPOINT2, 0.27));
-    }
+    DrawPointer(Rec);
     DrawGlyphOrName(Rec);
+}
+
+std::vector<RoomLine> tGPlanet::PointerLines() const
+{
+    if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
+        return {};
+    return {{STARTPOINT, STARTPOINT2}, {STARTPOINT2, PointerTip(STARTPOINT2, 0.27)}};
 }
 
 IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
@@ -73,51 +76,14 @@ IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
     return PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
 }
 
-void tGPlanet::PointerLine(tRecordElement& Rec, IntPoint from, IntPoint to)
+void tGPlanet::DrawPointer(tRecordElement& Rec)
 {
-    // The stretches of the line (0 at from, 1 at to) inside a label's box,
-    // with a tenth to spare as the spreading keeps; clipped to the box's
-    // slabs (Liang and Barsky).
-    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
-    std::vector<std::pair<double, double>> cuts;
-    if (PARENT)
-        for (const auto& child : PARENT->ELEMENTS) {
-            const auto* cusp = dynamic_cast<const tCuspElement*>(child.get());
-            if (!cusp || !cusp->VISIBLE)
-                continue;
-            const IntPoint middle = cusp->LabelMiddle();
-            const IntPoint box = ScaledPoint(1.1, cusp->LabelBox());
-            double t0 = 0, t1 = 1;
-            auto clip = [&](double p, double q) {
-                if (p == 0)
-                    return q >= 0;
-                if (p < 0)
-                    t0 = std::max(t0, q / p);
-                else
-                    t1 = std::min(t1, q / p);
-                return t0 < t1;
-            };
-            if (clip(-dx, from.x - (middle.x - box.x / 2.0)) && clip(dx, middle.x + box.x / 2.0 - from.x)
-                && clip(-dy, from.y - (middle.y - box.y / 2.0)) && clip(dy, middle.y + box.y / 2.0 - from.y))
-                cuts.push_back({t0, t1});
-        }
-    std::sort(cuts.begin(), cuts.end());
-    auto at = [&](double t) {
-        return PointMinus(IntPoint{roundEven(from.x + t * dx), roundEven(from.y + t * dy)}, CENTER);
-    };
-    double done = 0;
-    for (const auto& [t0, t1] : cuts) {
-        if (t0 > done) {
-            const IntPoint a = at(done), b = at(t0);
-            Rec.Line(a.x, a.y, b.x, b.y);
-        }
-        done = std::max(done, t1);
-    }
-    if (done < 1) {
-        const IntPoint a = done == 0 ? PointMinus(from, CENTER) : at(done);
-        const IntPoint b = PointMinus(to, CENTER);
-        Rec.Line(a.x, a.y, b.x, b.y);
-    }
+    const std::vector<RoomLine> lines = PointerLines();
+    if (lines.empty())
+        return;
+    const std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
+    for (const RoomLine& l : lines)
+        ClearLine(Rec, l.from, l.to, CENTER, rooms);
 }
 
 void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)
@@ -144,6 +110,14 @@ void tGPlanet::DesignPlanet(tRecordElement& Rec)
     tOptionItem& degree = MainOptions->DegreeText();
     Rec.SetFontStyle(degree.FONTNAME, 1, 0, ScaledFontSize(degree.FONTSIZE, STEP));
     Rec.OutTextXY(OFFSET.x, OFFSET.y + STEP + Y, S);
+}
+
+IntPoint tGPlanet::GlyphMiddle() const
+{
+    if (!MainOptions->SHOWSYMBOL || PLANET->FONTCHAR.isEmpty())
+        return {CENTER.x, CENTER.y + STEP - GlyphBox().y / 2};
+    const IntPoint at = PointPlus(CENTER, OFFSET);
+    return SHOWDEGREE ? IntPoint{at.x, at.y + STEP} : at;
 }
 
 IntPoint tGPlanet::GlyphBox() const

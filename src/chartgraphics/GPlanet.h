@@ -1,6 +1,9 @@
 #pragma once
 
 #include "chartgraphics/ChartElement.h"
+#include "chartgraphics/WheelRoom.h"
+
+#include <vector>
 
 namespace selvanta {
 
@@ -39,6 +42,11 @@ public:
     // text (or the short name) takes on a page fitted to a window, with a
     // little to spare: what spreading keeps apart.
     IntPoint GlyphBox() const;
+    // The middle of that box, in the owner's coordinates.
+    IntPoint GlyphMiddle() const;
+    // The connector as drawn before anything is left out of it, in the
+    // owner's coordinates.
+    virtual std::vector<RoomLine> PointerLines() const;
 
     QString InfoWindow(QString& Title) override;
     QString ExInfoWindow(QString& Title) override;
@@ -55,9 +63,9 @@ protected:
     void ApplyLineOffset();
     // The short name STEP units below the origin, or DesignPlanet.
     void DrawGlyphOrName(tRecordElement& Rec);
-    // A connector line between two points relative to the owner's origin,
-    // broken where it would run across one of the owner's cusp labels.
-    void PointerLine(tRecordElement& Rec, IntPoint from, IntPoint to);
+    // The connector, without what runs through a text of the wheel (its own
+    // glyph's included: it ends at the glyph's box).
+    void DrawPointer(tRecordElement& Rec);
     // The point k of the way from the glyph back to joint, relative to the
     // owner's origin: where the connector from joint toward the glyph ends.
     IntPoint PointerTip(IntPoint joint, double k) const;

@@ -33,7 +33,25 @@ GlyphPlace gridGlyph(const tLineGrid& grid, const tPlanet& planet)
     return {{grid.XLGSTEP / 2, y}, start, start};
 }
 
+// The lines of a glyph left of a grid that was moved along the edge.
+std::vector<RoomLine> gridPointer(const tGPlanet& g)
+{
+    if (g.STARTPOINT2 == g.STARTPOINT || g.PLANET->GetLineWidth() <= 0)
+        return {};
+    return {{g.STARTPOINT, g.STARTPOINT2}};
+}
+
 }  // namespace
+
+std::vector<RoomLine> tGridPlanet::PointerLines() const
+{
+    return gridPointer(*this);
+}
+
+std::vector<RoomLine> tAspGridPlanet::PointerLines() const
+{
+    return gridPointer(*this);
+}
 
 tGridPlanet::tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet)
     : tGPlanet(AOwner, APlanet, gridGlyph(*AOwner, *APlanet), 0.0),

@@ -23,6 +23,9 @@ public:
     int32_t YLGSTEP;
 
     void RecordGraph() override;
+    // A glyph moved aside: one line from the grid's edge at its true value
+    // to the glyph's side (SpreadGlyphs of the grid).
+    std::vector<RoomLine> PointerLines() const override;
 };
 
 // One fixed point of a transit line grid with the lines at which a moving
@@ -36,6 +39,7 @@ public:
     int32_t YLGSTEP;
 
     void RecordGraph() override;
+    std::vector<RoomLine> PointerLines() const override;
 };
 
 }  // namespace selvanta

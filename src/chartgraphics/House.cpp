@@ -89,14 +89,90 @@ void tCuspElement::CuspPen(tRecordElement& Rec)
 
 void tCuspElement::PutHouseOrb(tRecordElement& Rec, double TH)
 {
-    Line(Rec, WheelPoint(0.95 * R2, TH), WheelPoint(1.05 * R2, TH));
+    Lines(Rec, OrbTick(TH));
 }
 
-void tCuspElement::Line(tRecordElement& Rec, IntPoint from, IntPoint to)
+std::vector<RoomLine> tCuspElement::OrbTick(double TH) const
 {
-    const IntPoint a = PointMinus(from, CENTER);
-    const IntPoint b = PointMinus(to, CENTER);
-    Rec.Line(a.x, a.y, b.x, b.y);
+    return {{WheelPoint(0.95 * R2, TH), WheelPoint(1.05 * R2, TH)}};
+}
+
+std::vector<RoomLine> tCuspElement::MarkLines() const
+{
+    std::vector<RoomLine> lines = Mark(Angle());
+    for (const RoomLine& l : OrbTick(OrbAngle()))
+        lines.push_back(l);
+    return lines;
+}
+
+void tCuspElement::Lines(tRecordElement& Rec, const std::vector<RoomLine>& lines)
+{
+    const std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
+    for (const RoomLine& l : lines)
+        ClearLine(Rec, l.from, l.to, CENTER, rooms, true);
+}
+
+namespace {
+
+// A little room between a line and a text beside it, logical units.
+constexpr double kBesideGap = 30;
+
+// The point at `along` on the radius at angle a, moved `across` beside it
+// (counter-clockwise when positive).
+IntPoint besideRadius(double along, double across, double a)
+{
+    return {roundEven(-along * std::cos(a) + across * std::sin(a)), roundEven(along * std::sin(a) + across * std::cos(a))};
+}
+
+}  // namespace
+
+double tCuspElement::BesideLine() const
+{
+    const IntPoint box = LabelBox();
+    const double a = Angle();
+    return 1.1 * (box.x / 2.0 * std::fabs(std::sin(a)) + box.y / 2.0 * std::fabs(std::cos(a))) + kBesideGap;
+}
+
+double tCuspElement::BeyondPoint() const
+{
+    const IntPoint box = LabelBox();
+    const double a = Angle();
+    return 1.1 * (box.x / 2.0 * std::fabs(std::cos(a)) + box.y / 2.0 * std::fabs(std::sin(a))) + kBesideGap;
+}
+
+std::vector<IntPoint> tCuspElement::PlacesAbout(double along, double across, double reach, bool bothSides) const
+{
+    const IntPoint box = LabelBox();
+    const double size = std::max(box.x, box.y);
+    const double step = size / 3;
+    const int most = int(reach * 3);
+    const IntPoint off = PointMinus(LabelMiddle(), CENTER);
+    struct Place {
+        double moved;
+        IntPoint at;
+    };
+    std::vector<Place> places;
+    const double a = Angle();
+    const int sides = bothSides ? 2 : 1;
+    for (int i = -most; i <= most; ++i)
+        for (int j = bothSides ? 0 : -most; j <= most; ++j)
+            for (int k = 0; k < sides; ++k) {
+                const double side = k == 0 ? 1 : -1;
+                const double moved = std::hypot(i * step, j * step) + k * 0.5;
+                const IntPoint middle = besideRadius(along + i * step, side * (across + j * step), a);
+                places.push_back({moved, PointMinus(middle, off)});
+            }
+    std::stable_sort(places.begin(), places.end(), [](const Place& p, const Place& q) { return p.moved < q.moved; });
+    std::vector<IntPoint> result;
+    for (const Place& p : places)
+        result.push_back(p.at);
+    return result;
+}
+
+std::vector<IntPoint> tCuspElement::LabelPlaces() const
+{
+    const IntPoint middle = LabelMiddle();
+    return PlacesAbout(std::hypot(double(middle.x), double(middle.y)), 0, 1, false);
 }
 
 void tCuspElement::Label(tRecordElement& Rec, bool textOnTop)
@@ -137,9 +213,39 @@ QString tCuspElement::ExInfoWindow(QString&)
 }
 
 tHouse::tHouse(tChartElement* AOwner, tPlanet* AHouse, double AR1, double AR2, double AASPD)
-    : tCuspElement(AOwner, AHouse, AR1, AR2, AASPD)
+    : tHouse(AOwner, AHouse, AR1, AR2, AASPD, {1.45, 1.3, 1.3, 1.45}, 1.1, 1.2)
 {
-    CENTER = WheelPoint((1.1 + 0.1 * Angular()) * R2, Angle());
+}
+
+tHouse::tHouse(tChartElement* AOwner, tPlanet* AHouse, double AR1, double AR2, double AASPD, Arrows arrows,
+               double labelRadius, double angleLabelRadius)
+    : tCuspElement(AOwner, AHouse, AR1, AR2, AASPD), ARROWS(arrows)
+{
+    if (!Angular()) {
+        // Beyond the tick's end, on a small wheel too.
+        HOMERADIUS = std::max(labelRadius * R2, 1.05 * R2 + BeyondPoint());
+        CENTER = WheelPoint(HOMERADIUS, Angle());
+        return;
+    }
+    // An angle's label on the side of its arrow where fewer of the chart's
+    // points stand within its width.
+    HOMERADIUS = angleLabelRadius * R2;
+    const double beside = BesideLine();
+    const double span = (beside + LabelBox().x) / HOMERADIUS * 180 / std::numbers::pi;
+    int ccw = 0, cw = 0;
+    const tChart& chart = *HOUSE->OWNER;
+    for (int32_t i = 1; i <= chart.GetCount(); ++i) {
+        const tPlanet& p = chart.GetItems(i);
+        if (!p.SHOWPLANET || (p.NUM >= 13 && p.NUM <= 24))
+            continue;
+        const double apart = std::remainder(p.GetLong() - HOUSE->GetLong(), 360.0);
+        if (apart >= 0 && apart < span)
+            ++ccw;
+        else if (apart < 0 && apart > -span)
+            ++cw;
+    }
+    CCW = ccw <= cw;
+    CENTER = besideRadius(HOMERADIUS, CCW ? beside : -beside, Angle());
 }
 
 void tHouse::DrawHouse(tRecordElement& Rec, double)
@@ -151,19 +257,28 @@ void tHouse::DrawHouse(tRecordElement& Rec, double)
     PutHouseOrb(Rec, OrbAngle());
 }
 
-void tHouse::Mark(tRecordElement& Rec, double TH, double outTip, double outBarb, double inTip, double inBarb)
+std::vector<RoomLine> tHouse::MarkShortened(double TH, double shorten) const
 {
     const int32_t h = HouseNumber();
-    if (h != 1 && h != 10 && h != 4 && h != 7) {
-        Line(Rec, WheelPoint(0.95 * R2, TH), WheelPoint(1.05 * R2, TH));
-        return;
-    }
+    if (h != 1 && h != 10 && h != 4 && h != 7)
+        return {{WheelPoint(0.95 * R2, TH), WheelPoint(1.05 * R2, TH)}};
     const bool outward = h == 1 || h == 10;
-    const IntPoint T = WheelPoint((outward ? outTip : inTip) * R2, TH);
-    const double barb = (outward ? outBarb : inBarb) * R2;
-    Line(Rec, WheelPoint(0.95 * R2, TH), T);
-    Line(Rec, WheelPoint(barb, TH + 0.04), T);
-    Line(Rec, WheelPoint(barb, TH - 0.04), T);
+    const IntPoint T = WheelPoint(((outward ? ARROWS.outTip : ARROWS.inTip) - shorten) * R2, TH);
+    const double barb = ((outward ? ARROWS.outBarb : ARROWS.inBarb) - shorten) * R2;
+    return {{WheelPoint(0.95 * R2, TH), T}, {WheelPoint(barb, TH + 0.04), T}, {WheelPoint(barb, TH - 0.04), T}};
+}
+
+std::vector<RoomLine> tHouse::Mark(double TH) const
+{
+    return MarkShortened(TH, 0);
+}
+
+std::vector<IntPoint> tHouse::LabelPlaces() const
+{
+    if (!Angular())
+        return tCuspElement::LabelPlaces();
+    std::vector<IntPoint> places = PlacesAbout(HOMERADIUS, CCW ? BesideLine() : -BesideLine(), 1, true);
+    return places;
 }
 
 void tHouse::CentredLabel(tRecordElement& Rec)
@@ -176,40 +291,79 @@ void tHouse::CentredLabel(tRecordElement& Rec)
 
 void tHouse::PutHouseCusp(tRecordElement& Rec, double TH)
 {
-    // The inward arrows of 4 and 7 span what the outward ones do: their
-    // barbs stay on the page.
-    Mark(Rec, TH, 1.45, 1.3, 1.3, 1.45);
+    // An arrow whose head would reach a text beside the wheel (a grid's
+    // glyph) is drawn in until it is clear; the inward arrows of 4 and 7
+    // span what the outward ones do, so their barbs stay on the page.
+    const std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
+    auto beside = [this](const TextRoom& t) { return t.owner && t.owner->PARENT != PARENT; };
+    double shorten = 0;
+    for (; shorten < 0.2; shorten += 0.01) {
+        const std::vector<RoomLine> lines = MarkShortened(TH, shorten);
+        if (std::none_of(rooms.begin(), rooms.end(), [&](const TextRoom& t) {
+                return beside(t) && std::any_of(lines.begin(), lines.end(), [&](const RoomLine& l) {
+                           return LineMeetsRoom(l.from, l.to, t);
+                       });
+            }))
+            break;
+    }
+    Lines(Rec, MarkShortened(TH, shorten));
     CentredLabel(Rec);
 }
 
 tUSHouse::tUSHouse(tUSWheel* AOwner, tPlanet* AHouse, double AASPD)
-    : tHouse(AOwner, AHouse, AOwner->RADIUS1, AOwner->RADIUS2, AASPD)
-{
-    CENTER = WheelPoint(1.05 * AOwner->RADIUS2, Angle());
-}
-
-void tUSHouse::PutHouseCusp(tRecordElement& Rec, double TH)
+    : tHouse(AOwner, AHouse, AOwner->RADIUS1, AOwner->RADIUS2, AASPD, {1.13, 1.09, 1.09, 1.13}, 1.05, 1.05)
 {
     // The outer circle lies near the page's edge: the arrow heads stay on
-    // the page, beyond the labels.
-    Mark(Rec, TH, 1.13, 1.09, 1.09, 1.13);
-    CentredLabel(Rec);
+    // the page, beyond the labels; a label beyond its tick's end.
+    if (!Angular()) {
+        HOMERADIUS = 1.05 * R2 + BeyondPoint();
+        CENTER = WheelPoint(HOMERADIUS, Angle());
+    }
 }
 
-tUSTwoHouse::tUSTwoHouse(tUSTwoWheel* AOwner, tPlanet* AHouse, double AASPD) : tUSHouse(AOwner, AHouse, AASPD)
+tUSTwoHouse::tUSTwoHouse(tUSTwoWheel* AOwner, tPlanet* AHouse, double AASPD)
+    : tUSHouse(AOwner, AHouse, AASPD), OUTER(AOwner->RADIUS2)
 {
-    CENTER = WheelPoint((1.05 + 0.2 * Angular()) * AOwner->RADIUS1, Angle());
+    // Its line ends at (1.05 + 0.2 ang) of the inner circle, the label just
+    // beyond (centred above the end, the label would lie on its own line in
+    // the lower half), inside the outer circle.
+    const IntPoint box = LabelBox();
+    const double inside = OUTER - 1.1 * std::hypot(box.x / 2.0, box.y / 2.0);
+    const IntPoint middle =
+        WheelPoint(std::min((1.05 + 0.2 * Angular()) * AOwner->RADIUS1 + BeyondPoint(), inside), Angle());
+    CENTER = {middle.x, middle.y + box.y / 2};
 }
 
 void tUSTwoHouse::PutHouseCusp(tRecordElement& Rec, double TH)
 {
-    Line(Rec, WheelPoint(R1, TH), CENTER);
+    Lines(Rec, Mark(TH));
     Label(Rec);
 }
 
-void tUSTwoHouse::PutHouseOrb(tRecordElement& Rec, double TH)
+std::vector<RoomLine> tUSTwoHouse::Mark(double TH) const
 {
-    Line(Rec, WheelPoint(0.95 * R1, TH), WheelPoint(1.05 * R1, TH));
+    // To the label's middle: the line leaves out what lies in the label.
+    return {{WheelPoint(R1, TH), LabelMiddle()}};
+}
+
+std::vector<RoomLine> tUSTwoHouse::OrbTick(double TH) const
+{
+    return {{WheelPoint(0.95 * R1, TH), WheelPoint(1.05 * R1, TH)}};
+}
+
+std::vector<IntPoint> tUSTwoHouse::LabelPlaces() const
+{
+    // About its line's end, inside the outer circle and outside the inner.
+    const IntPoint middle = LabelMiddle();
+    const IntPoint box = LabelBox();
+    std::vector<IntPoint> places;
+    for (const IntPoint& place : PlacesAbout(std::hypot(double(middle.x), double(middle.y)), 0, 1, false)) {
+        const double m = std::hypot(double(place.x), double(place.y - box.y / 2));
+        const double corner = std::hypot(box.x / 2.0, box.y / 2.0);
+        if (m - corner > R1 && m + corner < OUTER)
+            places.push_back(place);
+    }
+    return places;
 }
 
 tHouse3::tHouse3(tWheel3* AOwner, tPlanet* AHouse, double AR1, double AR2, double AR3, double AR4, double AASPD)
@@ -221,22 +375,37 @@ tHouse3::tHouse3(tWheel3* AOwner, tPlanet* AHouse, double AR1, double AR2, doubl
 void tHouse3::PutHouseCusp(tRecordElement& Rec, double TH)
 {
     Rec.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
-    const int32_t h = HouseNumber();
-    if (h == 1 || h == 10) {
-        Line(Rec, WheelPoint(R1, TH + std::numbers::pi), WheelPoint(R1, TH));
-        Line(Rec, WheelPoint(R2, TH), WheelPoint(R3, TH));
-        Line(Rec, WheelPoint(0.9 * R3, TH + 0.04), WheelPoint(R3, TH));
-        Line(Rec, WheelPoint(0.9 * R3, TH - 0.04), WheelPoint(R3, TH));
-    } else if (h == 4 || h == 7) {
-        Line(Rec, WheelPoint(R2, TH), WheelPoint(R3, TH));
-    }
+    Lines(Rec, Mark(TH));
     Label(Rec, true);
 }
 
-void tHouse3::PutHouseOrb(tRecordElement& Rec, double TH)
+std::vector<RoomLine> tHouse3::Mark(double TH) const
 {
-    Line(Rec, WheelPoint(0.95 * R2, TH), WheelPoint(1.05 * R2, TH));
-    Line(Rec, WheelPoint(0.95 * R3, TH), WheelPoint(1.02 * R3, TH));
+    const int32_t h = HouseNumber();
+    if (h == 1 || h == 10)
+        return {{WheelPoint(R1, TH + std::numbers::pi), WheelPoint(R1, TH)},
+                {WheelPoint(R2, TH), WheelPoint(R3, TH)},
+                {WheelPoint(0.9 * R3, TH + 0.04), WheelPoint(R3, TH)},
+                {WheelPoint(0.9 * R3, TH - 0.04), WheelPoint(R3, TH)}};
+    if (h == 4 || h == 7)
+        return {{WheelPoint(R2, TH), WheelPoint(R3, TH)}};
+    return {};
+}
+
+std::vector<RoomLine> tHouse3::OrbTick(double TH) const
+{
+    return {{WheelPoint(0.95 * R2, TH), WheelPoint(1.05 * R2, TH)}, {WheelPoint(0.95 * R3, TH), WheelPoint(1.02 * R3, TH)}};
+}
+
+std::vector<IntPoint> tHouse3::LabelPlaces() const
+{
+    return tCuspElement::LabelPlaces();
+}
+
+IntPoint tHouse3::LabelMiddle() const
+{
+    const int32_t half = LabelBox().y / 2;
+    return {CENTER.x, MainOptions->SHOWSYMBOL ? CENTER.y - half : CENTER.y + half};
 }
 
 }  // namespace selvanta

@@ -15,6 +15,11 @@ public:
 
     void PutHouseCusp(tRecordElement& Rec, double TH) override;
     void DrawHouse(tRecordElement& Rec, double TH) override;
+    std::vector<RoomLine> Mark(double TH) const override;
+    // Along its line, outside the inner chart's band.
+    std::vector<IntPoint> LabelPlaces() const override;
+    IntPoint LabelMiddle() const override { return {CENTER.x, CENTER.y - LabelBox().y / 2}; }
+    bool Leads() const override { return true; }
 
 protected:
     // wheelRadius2: the outer radius of the wheel that places the label.

@@ -108,10 +108,11 @@ void tLineGrid::SpreadGlyphs()
     for (size_t i = 0; i < glyphs.size(); ++i) {
         tGPlanet& g = *glyphs[i];
         g.CENTER.y = roundEven(placed[i]);
-        // A pointer from the edge at the true value toward the glyph.
+        // A pointer from the edge at the true value to the glyph's side: it
+        // runs between the glyphs and the grid, over no other glyph.
         g.STARTPOINT2 = g.STARTPOINT;
         if (g.CENTER.y != g.STARTPOINT.y)
-            g.STARTPOINT2.x = (g.STARTPOINT.x + g.CENTER.x) / 2;
+            g.STARTPOINT2 = {g.CENTER.x + g.GlyphBox().x / 2, g.CENTER.y};
     }
 }
 

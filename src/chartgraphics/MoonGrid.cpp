@@ -2,6 +2,7 @@
 
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/WheelFormat.h"
+#include "graphics/WheelGeometry.h"
 #include "graphics/RecordElement.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
@@ -9,6 +10,8 @@
 #include "model/Numeric.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
+
+#include <algorithm>
 
 namespace selvanta {
 
@@ -45,7 +48,15 @@ void tMoonGrid::RecordGraph()
         rec.Line(i * 1000 - 4000, 2000, i * 1000 - 4000, 4000);
     rec.SetLineStyle(PenStyle::Solid, 1);
     const int32_t X = MarkX();
-    rec.Line(X, -4000, X, 4000);
+    // The mark leaves out what runs through a moon or its date.
+    std::vector<TextRoom> rooms;
+    for (const auto& child : ELEMENTS)
+        if (const auto* moon = dynamic_cast<const tMoon*>(child.get())) {
+            TextRoom room = moon->Room();
+            room.middle = PointPlus(room.middle, moon->CENTER);
+            rooms.push_back(room);
+        }
+    ClearLine(rec, {X, -4000}, {X, 4000}, {}, rooms);
     rec.SetTextColor(RequireObject(*CHART, 1).GetColor());
     rec.SetFontStyle(text.FONTNAME, MainOptions->GetFont().charSet, 0, ScaledFontSize(text.FONTSIZE, STEP));
     rec.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
@@ -80,6 +91,17 @@ void tMoon::RecordGraph()
     rec.SetColor(MOON->GetColor());
     rec.OutTextXY(0, 500, DToC(MP.DT[size_t(PHASE)]));
     DrawMoon(rec);
+}
+
+TextRoom tMoon::Room() const
+{
+    // Estimated as the wheels' texts are (tGPlanet::GlyphBox): 0.3 logical
+    // units per font-size unit, digits 0.64 of that wide; the glyph three
+    // times as large, its bottom at the origin, the date's at 500 below.
+    const double em = 0.3 * ScaledFontSize(MainOptions->TextItem().FONTSIZE, STEP);
+    const double width = std::max(0.64 * em * DToC(MP.DT[size_t(PHASE)]).size(), 3 * em);
+    const double top = -3.6 * em;
+    return {{0, roundEven((top + 500) / 2)}, {roundEven(width), roundEven(500 - top)}, this};
 }
 
 void tMoon::DrawMoon(tRecordElement& REC)

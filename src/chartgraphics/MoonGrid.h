@@ -2,6 +2,7 @@
 
 #include "calc/MoonPhases.h"
 #include "chartgraphics/ChartElement.h"
+#include "chartgraphics/WheelRoom.h"
 #include "model/ChartParm.h"
 
 namespace selvanta {
@@ -39,6 +40,8 @@ public:
     int32_t PHASE;
 
     virtual void DrawMoon(tRecordElement& REC);
+    // What its glyph and its date below it take, relative to CENTER.
+    TextRoom Room() const;
     void RecordGraph() override;
     QString InfoWindow(QString& Title) override;
     QString ExInfoWindow(QString& Title) override;

@@ -113,9 +113,9 @@ QSize CopySize(PageFormat format)
     }
 }
 
-Viewport CopyViewport()
+Viewport CopyViewport(PageFormat format)
 {
-    return ExportViewport(2000);
+    return ExportViewport(format, 2000);
 }
 
 QSize ExportSize(PageFormat format, int32_t S)
@@ -128,9 +128,17 @@ QSize ExportSize(PageFormat format, int32_t S)
     }
 }
 
-Viewport ExportViewport(int32_t S)
+Viewport ExportViewport(PageFormat format, int32_t S)
 {
-    return {0, 0, S / 10, S / 10, 100, 100};
+    // Texts follow the ratios: the whole picture, texts too, at nine tenths.
+    const QSize size = ExportSize(format, S);
+    const int32_t ratio = checkedInt32(int64_t(S) * 9 / 100);
+    if (ratio <= 0)
+        return {0, 0, S / 10, S / 10, 100, 100};
+    auto margin = [&](int32_t pixels) {
+        return roundEven((pixels * 1000.0 / ratio - 10000.0 * pixels / S) / 2);
+    };
+    return {margin(size.width()), margin(size.height()), ratio, ratio, 100, 100};
 }
 
 }  // namespace selvanta

@@ -18,12 +18,15 @@ Viewport ScreenViewport(PageFormat format, int32_t W, int32_t H, bool iso, doubl
 Viewport SheetViewport(PageFormat format, int32_t PW, int32_t PH, bool iso, double zoom);
 
 // The copied picture: 2000 by 2000, 2000 by 1500 or 1500 by 2000 pixels,
-// the page unzoomed from the corner (CopyViewport).
+// the page as exported at 2000 (CopyViewport).
 QSize CopySize(PageFormat format);
-Viewport CopyViewport();
+Viewport CopyViewport(PageFormat format);
 // The exported picture for a size S: S by S, S by round(0.75 S) or
-// round(0.75 S) by S, the page unzoomed from the corner.
+// round(0.75 S) by S. The page unzoomed at nine tenths (its texts too),
+// centred with a twentieth of each side as its margin, as on the printed
+// sheet (not from the corner, where the name and the date would touch the
+// picture's edges).
 QSize ExportSize(PageFormat format, int32_t S);
-Viewport ExportViewport(int32_t S);
+Viewport ExportViewport(PageFormat format, int32_t S);
 
 }  // namespace selvanta

@@ -21,6 +21,21 @@ struct tSpreadRec {
     // move (apart, sharing the shortfall).
     IntPoint BOX{};
     tCuspElement* LABEL = nullptr;  // not owned
+    // The middle of a label's or text's box, wheel coordinates: glyphs keep
+    // clear of the box where it stands, at whatever radius.
+    IntPoint AT{};
+    // Without a glyph or a label: a line of the wheel across the ring along
+    // the radius at POS (a cusp's mark), reaching SPAN beside it there on
+    // the counter-clockwise side (towards higher POS) and SPANBACK on the
+    // other (its arrowhead's barbs, an angle's label beside it); it stays
+    // where it is. No line when SPAN is negative.
+    double SPAN = -1;
+    double SPANBACK = 0;
+    // Without a glyph: a text beside the wheel (a grid's glyph) that takes
+    // room the size of BOX about AT and stays where it is.
+    bool STAYS = false;
+
+    bool fixed() const { return LABEL || SPAN >= 0 || STAYS; }
 };
 
 // Positions u (ascending) moved as little as possible so that at least
@@ -55,6 +70,12 @@ public:
     // The spreading alone. Neighbours keep the room their glyph boxes need
     // on a ring of radius R; without glyphs or a radius, 3 degrees.
     bool SpreadPositions(double R = 0);
+
+private:
+    // The glyphs between the records that stay: each in the arc between
+    // two of them that holds its degree, or, where that arc is full, in the
+    // next one; false when all the arcs together cannot hold them.
+    bool SpreadBetweenFixed(double R);
 };
 
 }  // namespace selvanta

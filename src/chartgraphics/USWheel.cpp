@@ -4,6 +4,7 @@
 #include "chartgraphics/House2.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelLayout.h"
 #include "chartgraphics/WheelPlanets.h"
 #include "graphics/RecordElement.h"
 #include "graphics/WheelGeometry.h"
@@ -60,8 +61,34 @@ void tUSWheel::Setup()
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
         ring.add(CHART->GetItems(i));
-    wheel::KeepLabelsOffSigns(*this, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
     ring.spread(RADIUS1 * kUSInnerRing, RADIUS1);
+    wheel::PlaceLabels(*this);
+}
+
+std::vector<TextRoom> tUSWheel::SignRooms() const
+{
+    return wheel::SignRooms(RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
+}
+
+std::vector<RoomLine> tUSWheel::GlyphRingLines() const
+{
+    std::vector<RoomLine> lines = HouseLines();
+    for (size_t k = lines.size(); k-- > 0;)
+        if (k % 3 != 0)  // houses 1, 4, 7 and 10 stay
+            lines.erase(lines.begin() + std::ptrdiff_t(k));
+    return lines;
+}
+
+std::vector<RoomLine> tUSWheel::HouseLines() const
+{
+    std::vector<RoomLine> lines;
+    if (CHART->HOUSETYPE == NO_HOUSES)
+        return lines;
+    for (int32_t h = 1; h <= 12; ++h) {
+        const double a = WheelAngle(CHART->GetHouseLG(h), ASPD);
+        lines.push_back({WheelPoint(RADIUS1, a), WheelPoint(RADIUS3, a)});
+    }
+    return lines;
 }
 
 void tUSWheel::RecordGraph()
@@ -70,17 +97,15 @@ void tUSWheel::RecordGraph()
     tRecordElement rec(*this);
     wheel::Rings(rec, {RADIUS1, RADIUS2, RADIUS3});
     rec.SetColor(MainOptions->BaseItem().COLOR[1]);
-    wheel::PutBase(rec, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
-    if (CHART->HOUSETYPE == NO_HOUSES)
-        return;
+    const std::vector<TextRoom> rooms = WheelTexts(*this);
+    wheel::PutBase(rec, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom, rooms);
     // House lines in to the hub in the boundaries' colour: angular houses solid.
-    for (int32_t h = 1; h <= 12; ++h) {
+    const std::vector<RoomLine> lines = HouseLines();
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const int32_t h = int32_t(k) + 1;
         const bool angular = h == 1 || h == 4 || h == 7 || h == 10;
         rec.SetLineStyle(angular ? PenStyle::Solid : PenStyle::Dot, RequireCusp(*CHART, h).GetLineWidth());
-        const double a = WheelAngle(CHART->GetHouseLG(h), ASPD);
-        const IntPoint from = WheelPoint(RADIUS1, a);
-        const IntPoint to = WheelPoint(RADIUS3, a);
-        rec.Line(from.x, from.y, to.x, to.y);
+        ClearLine(rec, lines[k].from, lines[k].to, {}, rooms);
     }
 }
 
@@ -116,8 +141,8 @@ void tUSTwoWheel::Setup()
         if (outsideRulers(item))
             outer.add(item);
     }
-    wheel::KeepLabelsOffSigns(*this, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
     outer.spread(RADIUS1 * kUSOuterRing);
+    wheel::PlaceLabels(*this);
 }
 
 }  // namespace selvanta

@@ -19,6 +19,13 @@ public:
 
     void Setup() override;
     void RecordGraph() override;
+    std::vector<TextRoom> SignRooms() const override;
+    // The angular houses' lines: the glyphs keep off them; the dotted
+    // others leave the glyphs out.
+    std::vector<RoomLine> GlyphRingLines() const override;
+    // The house lines from the inner circle in to the hub, houses 1 to 12
+    // (none without houses).
+    std::vector<RoomLine> HouseLines() const;
 };
 
 // Its bi-wheel: CHART inside, CHART2 outside.

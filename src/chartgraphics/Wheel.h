@@ -2,6 +2,7 @@
 
 #include "chartgraphics/ChartWheel.h"
 #include "chartgraphics/SpreadList.h"
+#include "graphics/TextStyle.h"
 
 #include <initializer_list>
 #include <memory>
@@ -30,6 +31,11 @@ public:
 
     void Setup() override;
     void RecordGraph() override;
+    std::vector<TextRoom> SignRooms() const override;
+
+protected:
+    // The chart's glyphs and cusps, the glyphs spread.
+    void AddChart();
 };
 
 // The bi-wheel: CHART inside, CHART2 outside, only the aspects between them.
@@ -50,32 +56,21 @@ public:
 namespace wheel {
 // Circles of the given radii in the base item's first colour and width.
 void Rings(tRecordElement& Rec, std::initializer_list<int32_t> radii);
-// The sign boundaries from r1 to r2 and each sign's glyph (lowered by
-// glyphDrop) or short name (lowered by step) halfway across, mid-sign, in
-// the given vertical layout.
+// The sign boundaries from r1 to r2 (without what runs through a text of
+// the wheel: rooms) and each sign's glyph (lowered by glyphDrop) or short
+// name (lowered by step) halfway across, mid-sign, in the given vertical
+// layout.
 void PutBase(tRecordElement& Rec, int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
-             TextLayout layout);
-// Steps each visible cusp label of wheel that lies on a sign glyph drawn by
-// PutBase (same radii and drop) along its own line, away from the band's
-// middle, to the nearest place clear of the signs; a label that finds none
-// within a fifth of r2 (or, inward, before r1) stays where it is.
-void KeepLabelsOffSigns(tElement& wheel, int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
-                        TextLayout layout);
+             TextLayout layout, const std::vector<TextRoom>& rooms);
 // Each aspect's colour and pen, its line between two points of radius r
-// (T1 from chart1, T2 from chart2), then a solid pen of width 1.
+// (T1 from chart1, T2 from chart2) without what runs through a text of the
+// wheel, then a solid pen of width 1.
 void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const tChart& chart1,
-                 const tChart& chart2, double r, double aspd);
+                 const tChart& chart2, double r, double aspd, const std::vector<TextRoom>& rooms);
 // Degree ticks from points of radius r toward factor long (every fifth
 // degree) or short times r.
-void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor);
-// Spreads the shown ones of the glyphs on the ring of radius r (list holds
-// them afterwards); the hidden ones stay where they were made. They keep
-// clear of the wheel's cusp labels that reach into the ring, where the
-// ring has room for both. A wheel that
-// gives the room inside it (its inner circle `within`, nonzero) takes a
-// second ring there when one is too small for all: neighbours then
-// alternate between an outer and an inner ring just inside that circle.
-void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double r, double within = 0);
+void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor,
+           const std::vector<TextRoom>& rooms);
 // Makes the Glyph of object on wheel, inserts it there and keeps it among
 // the glyphs SpreadRing spreads once the ring is complete.
 template <class Glyph, class Wheel>

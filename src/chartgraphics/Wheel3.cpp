@@ -4,6 +4,7 @@
 #include "chartgraphics/House.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelLayout.h"
 #include "chartgraphics/WheelPlanets.h"
 #include "calc/Calc2.h"
 #include "graphics/RecordElement.h"
@@ -41,6 +42,12 @@ void tWheel3::Setup()
         wheel::AddGlyph<tWheel3Planet>(*this, CHART->GetItems(i), glyphs);
     tSpreadList list;
     wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
+    wheel::PlaceLabels(*this);
+}
+
+std::vector<TextRoom> tWheel3::SignRooms() const
+{
+    return wheel::SignRooms(RADIUS3, RADIUS4, ASPD, STEP, 2 * STEP, TextLayout::Bottom);
 }
 
 void tWheel3::RecordGraph()
@@ -48,12 +55,11 @@ void tWheel3::RecordGraph()
     tElement::RecordGraph();
     tRecordElement rec(*this);
     Draw_Circles(rec);
+    const std::vector<TextRoom> rooms = WheelTexts(*this);
     const float h = (RADIUS3 + RADIUS4) * 0.5f;
     for (int32_t I = 0; I <= 11; ++I) {
         const double a = I * std::numbers::pi / 6 - ASPD;
-        const IntPoint from = WheelPoint(RADIUS3, a);
-        const IntPoint to = WheelPoint(RADIUS4, a);
-        rec.Line(from.x, from.y, to.x, to.y);
+        ClearLine(rec, WheelPoint(RADIUS3, a), WheelPoint(RADIUS4, a), {}, rooms);
         // The label point in single precision.
         const float b = float(a + std::numbers::pi / 12);
         const IntPoint Q{-roundEven(double(h * std::cos(b))), roundEven(double(h * std::sin(b)))};
@@ -62,7 +68,7 @@ void tWheel3::RecordGraph()
     }
     DrawAspects(rec);
     rec.SetColor(MainOptions->BaseItem().COLOR[2]);
-    wheel::Ticks(rec, RADIUS3, ASPD, 0.96, 0.98);
+    wheel::Ticks(rec, RADIUS3, ASPD, 0.96, 0.98, rooms);
 }
 
 void tWheel3::Draw_Circles(tRecordElement& REC)
@@ -90,7 +96,7 @@ void tWheel3::Draw_Sign(tRecordElement& REC, int32_t I, IntPoint POINT)
 void tWheel3::DrawAspects(tRecordElement& REC)
 {
     Compute.Calc_Aspects(*CHART, ASPECTS, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
-    wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD);
+    wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD, WheelTexts(*this));
 }
 
 tWheel4::tWheel4(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3, int32_t AR4,
@@ -114,6 +120,7 @@ void tWheel4::Setup()
         wheel::AddGlyph<tWheel4Planet>(*this, CHART->GetItems(i), glyphs);
     tSpreadList list;
     wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
+    wheel::PlaceLabels(*this);
 }
 
 void tWheel4::Draw_Circles(tRecordElement& REC)

@@ -26,6 +26,7 @@ public:
 
     void Setup() override;
     void RecordGraph() override;
+    std::vector<TextRoom> SignRooms() const override;
 };
 
 // The five-ring wheel: filled coloured bands instead of plain circles, and

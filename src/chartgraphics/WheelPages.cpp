@@ -93,7 +93,12 @@ void tWheelPage::Setup()
         data->YSTEP = grids.data.ystep;
         InsertElement(data);
     }
-    tElement::Setup();
+    // The grids are laid out before the wheel, whose glyphs and arrows keep
+    // off their texts.
+    for (const auto& child : ELEMENTS)
+        if (child != wheel)
+            child->Setup();
+    wheel->Setup();
 }
 
 tDaisyGraph::tDaisyGraph(const TChartParm& ACP) : tWheelPage(ACP, Layout::Square, standard(2400, 3400)) {}

@@ -33,9 +33,10 @@ public:
 class tUSWheelPlanet : public tGPlanet {
 public:
     tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD);
-    // From the outer circle to the inner one, then toward the glyph; both
-    // lines whatever the line width.
-    void DrawPlanet(tRecordElement& Rec) override;
+    // From the outer circle to the inner one, then toward the glyph,
+    // whatever the line width; a glyph spread away from its degree is
+    // reached round its neighbours: across just outside their ring, then in.
+    std::vector<RoomLine> PointerLines() const override;
 };
 
 // The outer chart of a bi-wheel: 1.75 of the inner circle.
@@ -53,7 +54,8 @@ public:
 class tWheel3Planet : public tGPlanet {
 public:
     tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD);
-    void DrawPlanet(tRecordElement& Rec) override;
+    // As the second style's, from the tick outside the third circle.
+    std::vector<RoomLine> PointerLines() const override;
 };
 
 class tWheel4Planet : public tWheel3Planet {

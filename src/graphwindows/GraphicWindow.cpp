@@ -243,7 +243,7 @@ void TGraphicWindow::CopyAll()
     QImage image = makeReplayImage(CopySize(FORMAT));
     if (GRAPHPROC) {
         QtCanvas canvas(image);
-        GRAPHPROC->Play(canvas, CopyViewport(), -1);
+        GRAPHPROC->Play(canvas, CopyViewport(FORMAT), -1);
     }
     QGuiApplication::clipboard()->setImage(image);
     // The copy moved every element's hit position: back to the screen's.
@@ -264,7 +264,7 @@ void TGraphicWindow::SaveJpg(int32_t Size, QString FileName)
     QImage image = makeReplayImage(ExportSize(FORMAT, Size));
     if (GRAPHPROC) {
         QtCanvas canvas(image);
-        GRAPHPROC->Play(canvas, ExportViewport(Size), -1);
+        GRAPHPROC->Play(canvas, ExportViewport(FORMAT, Size), -1);
     }
     SetPaint();
     QImageWriter writer(FileName, "jpeg");

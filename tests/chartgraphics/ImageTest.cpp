@@ -9,6 +9,7 @@
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
 #include "chartgraphics/WheelPages.h"
+#include "graphics/PrimitiveReplay.h"
 #include "graphics/QtCanvas.h"
 #include "graphics/ReplayImage.h"
 #include "platform/StoredColor.h"
@@ -35,19 +36,32 @@ protected:
         page.Play(canvas, {0, 0, 200, 200, 100, 100}, -1);
         return image;
     }
-    // The pixel at a wheel point of a wheel centred at page point c.
-    static QRgb at(const QImage& image, double r, double lonDeg, IntPoint c = {5000, 5000})
+    // The pixel at a wheel point of a wheel centred at page point c, on a
+    // picture drawn with the viewport (by default, the page on 2000 pixels
+    // from the corner).
+    static QRgb at(const QImage& image, double r, double lonDeg, IntPoint c = {5000, 5000},
+                   const Viewport& vp = {0, 0, 200, 200, 100, 100})
     {
         const IntPoint p = WheelPoint(r, WheelAngle(lonDeg, 0));
-        return image.pixel((c.x + p.x) / 5, (c.y + p.y) / 5) & 0xFFFFFF;
+        const IntPoint d = devicePoint({c.x + p.x, c.y + p.y}, vp);
+        return image.pixel(d.x, d.y) & 0xFFFFFF;
     }
     // A page copied as the graphic windows copy it.
     static QImage copy(tDrawing& page, PageFormat format)
     {
         QImage image = makeReplayImage(CopySize(format));
         QtCanvas canvas(image);
-        page.Play(canvas, CopyViewport(), -1);
+        page.Play(canvas, CopyViewport(format), -1);
         return image;
+    }
+    // Whether a line of the colour runs along row y (give or take a pixel)
+    // at column x, with white above it.
+    static bool lineAt(const QImage& image, IntPoint d, QRgb colour)
+    {
+        bool line = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            line = line || (image.pixel(d.x, d.y + dy) & 0xFFFFFF) == colour;
+        return line && (image.pixel(d.x, d.y - 4) & 0xFFFFFF) == 0xFFFFFFu;
     }
     // The English texts of the data files instead of the fixture's few, for
     // pictures a person reads.
@@ -190,10 +204,11 @@ TEST_F(WheelImages, SquareAndLandscapePages)
     square.RecordGraph();
     const QImage squareImage = copy(square, PageFormat::Square);
     ASSERT_EQ(squareImage.size(), QSize(2000, 2000));
-    EXPECT_EQ(at(squareImage, 4900, 207), rgb(bands.COLOR[2]));  // outer rim
-    EXPECT_EQ(at(squareImage, 4400, 207), rgb(bands.COLOR[1]));  // sign ring
-    EXPECT_EQ(at(squareImage, 3200, 207), rgb(bands.COLOR[2]));  // house band
-    EXPECT_EQ(at(squareImage, 200, 207), rgb(bands.COLOR[0]));   // hub
+    const Viewport squareCopy = CopyViewport(PageFormat::Square);
+    EXPECT_EQ(at(squareImage, 4900, 207, {5000, 5000}, squareCopy), rgb(bands.COLOR[2]));  // outer rim
+    EXPECT_EQ(at(squareImage, 4400, 207, {5000, 5000}, squareCopy), rgb(bands.COLOR[1]));  // sign ring
+    EXPECT_EQ(at(squareImage, 3200, 207, {5000, 5000}, squareCopy), rgb(bands.COLOR[2]));  // house band
+    EXPECT_EQ(at(squareImage, 200, 207, {5000, 5000}, squareCopy), rgb(bands.COLOR[0]));   // hub
 
     tDaisyGraph14 landscape({chart.get(), nullptr});
     landscape.Setup();
@@ -201,13 +216,13 @@ TEST_F(WheelImages, SquareAndLandscapePages)
     const QImage image = copy(landscape, PageFormat::Landscape);
     ASSERT_EQ(image.size(), QSize(2000, 1500));
     const IntPoint wheel{6250, 3400};
-    EXPECT_EQ(at(image, 2860, 207, wheel), rgb(bands.COLOR[1]));  // sign ring
-    EXPECT_EQ(at(image, 3185, 207, wheel), rgb(bands.COLOR[2]));  // outer rim
+    const Viewport landscapeCopy = CopyViewport(PageFormat::Landscape);
+    EXPECT_EQ(at(image, 2860, 207, wheel, landscapeCopy), rgb(bands.COLOR[1]));  // sign ring
+    EXPECT_EQ(at(image, 3185, 207, wheel, landscapeCopy), rgb(bands.COLOR[2]));  // outer rim
     // The aspect grid (page point (-500, 3000)): its bottom line at page y 7400.
-    EXPECT_EQ(image.pixel(300, 1480) & 0xFFFFFF, base);
-    EXPECT_EQ(image.pixel(300, 1478) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_TRUE(lineAt(image, devicePoint({1500, 7400}, landscapeCopy), base));
     // The data grid (page point (0, 400)): its frame's top line at page y 400.
-    EXPECT_EQ(image.pixel(200, 80) & 0xFFFFFF, base);
+    EXPECT_TRUE(lineAt(image, devicePoint({1000, 400}, landscapeCopy), base));
 }
 
 // Every wheel page on a computed chart, copied as a window copies it. With

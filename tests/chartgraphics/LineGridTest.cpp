@@ -161,15 +161,16 @@ TEST_F(LineGrids, AllPointsGridDrawsFixedLines)
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->PLANET, fixed->GetPlanet(1));
     EXPECT_EQ(sun->CENTER.x, 227);
-    // The moving Sun stands on the fixed one: the fixed glyph moved aside
-    // and points to its true value first, then its line follows.
+    // The moving Sun stands on the fixed one: the fixed glyph moved aside,
+    // one line from the grid's edge at its true value to the glyph's side
+    // (between the glyphs and the grid), then its line follows.
     const int32_t dy = sun->STARTPOINT.y - sun->CENTER.y;
     EXPECT_NE(dy, 0);
     const QStringList lines = only(describe(sun->DISPLAY), QStringLiteral("Line "));
-    ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[0], QStringLiteral("Line 227,%1 113,%1").arg(dy));
-    EXPECT_EQ(lines[2], QStringLiteral("Line 227,%1 681,%1").arg(dy));
-    EXPECT_EQ(lines[21], QStringLiteral("Line 8853,%1 9307,%1").arg(dy));
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines[0], QStringLiteral("Line 227,%1 %2,0").arg(dy).arg(sun->GlyphBox().x / 2));
+    EXPECT_EQ(lines[1], QStringLiteral("Line 227,%1 681,%1").arg(dy));
+    EXPECT_EQ(lines[20], QStringLiteral("Line 8853,%1 9307,%1").arg(dy));
     for (int32_t n = 13; n <= 24; ++n)
         EXPECT_FALSE(fixed->GetPlanet(n)->SHOWPLANET) << n;
     EXPECT_TRUE(fixed->GetPlanet(1)->SHOWPLANET);

@@ -83,7 +83,12 @@ TEST(PageViewports, Examples)
     EXPECT_EQ(CopySize(P), QSize(1500, 2000));
     EXPECT_EQ(CopySize(S), QSize(2000, 2000));
     EXPECT_EQ(ExportSize(L, 1000), QSize(1000, 750));
-    EXPECT_EQ(ExportViewport(1000).XRatio, 100);
+    // The page at nine tenths, a twentieth of each side as margin: 50 and
+    // 37.5 pixels, 556 and 417 units at the ratio 90.
+    const Viewport exported = ExportViewport(L, 1000);
+    EXPECT_EQ((std::array{exported.AX, exported.AY, exported.XRatio, exported.YRatio, exported.XAspect,
+                          exported.YAspect}),
+              (std::array{556, 417, 90, 90, 100, 100}));
 }
 
 namespace {

@@ -417,7 +417,19 @@ TEST_F(ResultGraphs, MoonStrip)
     }
     EXPECT_EQ(glyphs, QString::fromUtf8("●◑❍◐●◑❍◐●"));
     EXPECT_EQ(grid.MarkX(), -4000);
-    EXPECT_TRUE(describe(grid.DISPLAY).contains(QStringLiteral("Line -4000,-4000 -4000,4000")));
+    // The mark from -4000 to 4000 down x -4000, left out where it would run
+    // through the first moon (its glyph above 1000, its date below it).
+    // (After the first phase's dotted line there.)
+    const QStringList onX = describe(grid.DISPLAY).filter(QRegularExpression(QStringLiteral("^Line -4000,")));
+    ASSERT_EQ(onX.size(), 3) << onX.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(onX[0], QStringLiteral("Line -4000,2000 -4000,4000"));
+    const QStringList mark = onX.mid(1);
+    EXPECT_TRUE(mark[0].startsWith(QStringLiteral("Line -4000,-4000 -4000,"))) << mark[0].toStdString();
+    EXPECT_TRUE(mark[1].endsWith(QStringLiteral(" -4000,4000"))) << mark[1].toStdString();
+    const int32_t gapFrom = mark[0].section(QLatin1Char(','), 2).toInt();
+    const int32_t gapTo = mark[1].section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 1).toInt();
+    EXPECT_LT(gapFrom, 1000 - 300);  // above the glyph
+    EXPECT_GE(gapTo, 1500);          // below the date
     // Under the mark the marked moment's date, not the first chart's.
     ASSERT_NE(chart->DT, second->DT);
     EXPECT_EQ(describe(grid.DISPLAY).last(), QStringLiteral("Text -4000,4500 ") + DToC(second->DT));

@@ -52,7 +52,7 @@ protected:
     {
         QImage image = makeReplayImage(CopySize(PageFormat::Square));
         QtCanvas canvas(image);
-        page.Play(canvas, CopyViewport(), -1);
+        page.Play(canvas, CopyViewport(PageFormat::Square), -1);
         return image;
     }
     ScopedFormats formats{usShortFormats()};

@@ -62,7 +62,7 @@ protected:
         return describe(e.DISPLAY).filter(QRegularExpression(QStringLiteral("^Line ")));
     }
     // Glyphs of one longitude, spread: on the ring of radius r, at least
-    // 3 degrees apart, evenly about that longitude (wheel start 0).
+    // 3 degrees apart, about that longitude on average (wheel start 0).
     static void spreadAbout(std::vector<tGPlanet*> glyphs, double lonDeg, double r)
     {
         std::vector<double> at;
@@ -75,17 +75,37 @@ protected:
         std::sort(at.begin(), at.end());
         for (size_t i = 1; i < at.size(); ++i)
             EXPECT_GE(at[i] - at[i - 1], 3.0 - 0.01);
-        EXPECT_NEAR((at.front() + at.back()) / 2, lonDeg, 0.02);
+        double sum = 0;
+        for (double a : at)
+            sum += a;
+        EXPECT_NEAR(sum / double(at.size()), lonDeg, 0.02);
     }
     // The connector of a second-style or ring glyph as recorded: from the
-    // outer point to the inner one, then a fifth of the way to the glyph.
-    static QStringList connector(const tGPlanet& g, IntPoint outer, IntPoint inner)
+    // outer point to the inner one, then toward the glyph (bent round its
+    // neighbours when it was spread away: across just outside its ring,
+    // then in), ending a fifth of the way from it or at its box.
+    static void expectConnector(const tGPlanet& g, IntPoint outer, IntPoint inner)
     {
         const IntPoint A = PointMinus(outer, g.CENTER);
         const IntPoint B = PointMinus(inner, g.CENTER);
-        const IntPoint C = ScaledPoint(0.2, B);
-        return {QStringLiteral("Line %1,%2 %3,%4").arg(A.x).arg(A.y).arg(B.x).arg(B.y),
-                QStringLiteral("Line %1,%2 %3,%4").arg(B.x).arg(B.y).arg(C.x).arg(C.y)};
+        const QStringList l = lines(g);
+        ASSERT_GE(l.size(), 2);
+        ASSERT_LE(l.size(), 3);
+        EXPECT_EQ(l[0], QStringLiteral("Line %1,%2 %3,%4").arg(A.x).arg(A.y).arg(B.x).arg(B.y));
+        auto point = [](const QString& line, int k) {
+            const QStringList xy = line.section(QLatin1Char(' '), k, k).split(QLatin1Char(','));
+            return IntPoint{xy.value(0).toInt(), xy.value(1).toInt()};
+        };
+        EXPECT_EQ(point(l[1], 1), B) << l[1].toStdString();
+        if (l.size() == 3) {
+            EXPECT_EQ(point(l[2], 1), point(l[1], 2)) << l[2].toStdString();
+        }
+        // The last line heads for the glyph's origin and stops short of it.
+        const IntPoint from = point(l.back(), 1), to = point(l.back(), 2);
+        EXPECT_NEAR(double(from.x) * to.y - double(from.y) * to.x, 0.0,
+                    2.0 * std::hypot(double(from.x), double(from.y)));
+        EXPECT_LT(std::hypot(double(to.x), double(to.y)), std::hypot(double(from.x), double(from.y)));
+        EXPECT_GE(std::hypot(double(to.x), double(to.y)), 0.2 * std::hypot(double(from.x), double(from.y)) - 2);
     }
 
     tDrawing page{QStringLiteral("page")};
@@ -94,14 +114,17 @@ protected:
 }  // namespace
 
 // One glyph on the standard wheel (inner 2400, outer 3400): the Sun at 10
-// degrees, alone and so not moved by the spreading, on 1.2 of the outer circle.
+// degrees, alone and so not moved by the spreading, on a ring outside the
+// cusps' labels (1.2 of the outer circle, or further where its box would
+// reach them); its pointer from the inner circle to the outer, then on
+// toward the glyph.
 TEST_F(Wheels, GlyphOfTheStandardWheel)
 {
     auto chart = fixtureChart();
     hideObjects(*chart);
     place(*chart, 1, 10.0);
-    const QStringList head{"Font DejaVu Sans 0 0 1120", "Align center bottom", "TextColor 0078e6",
-                           "Color 0078e6", "Pen solid 1", "Line 1654,-291 670,-118", "Line 670,-118 181,-32"};
+    const QStringList head{"Font DejaVu Sans 0 0 1120", "Align center bottom", "TextColor 0078e6", "Color 0078e6",
+                           "Pen solid 1"};
     struct Row {
         const char* name;
         bool symbol;
@@ -125,16 +148,29 @@ TEST_F(Wheels, GlyphOfTheStandardWheel)
         auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
         tWheelPlanet* sun = childFor<tWheelPlanet>(*w, 1);
         ASSERT_TRUE(sun);
-        EXPECT_EQ(sun->CENTER, (IntPoint{-4018, 708}));
+        EXPECT_NEAR(std::atan2(double(sun->CENTER.y), -double(sun->CENTER.x)) * 180 / std::numbers::pi, 10.0, 0.02);
+        EXPECT_GE(std::hypot(double(sun->CENTER.x), double(sun->CENTER.y)), 1.2 * 3400 - 1);
+        for (tCuspElement* cusp : childrenOf<tCuspElement>(*w))
+            EXPECT_FALSE(RoomsMeet({sun->GlyphMiddle(), sun->GlyphBox()}, {cusp->LabelMiddle(), cusp->LabelBox()}))
+                << cusp->HouseNumber();
         EXPECT_EQ(sun->STARTPOINT, (IntPoint{-2364, 417}));
         EXPECT_EQ(sun->STARTPOINT2, (IntPoint{-3348, 590}));
-        EXPECT_EQ(describe(sun->DISPLAY), head + r.tail);
+        const IntPoint A = PointMinus(sun->STARTPOINT, sun->CENTER);
+        const IntPoint B = PointMinus(sun->STARTPOINT2, sun->CENTER);
+        const IntPoint C = ScaledPoint(0.27, B);
+        const QStringList pointer{QStringLiteral("Line %1,%2 %3,%4").arg(A.x).arg(A.y).arg(B.x).arg(B.y),
+                                  QStringLiteral("Line %1,%2 %3,%4").arg(B.x).arg(B.y).arg(C.x).arg(C.y)};
+        EXPECT_EQ(describe(sun->DISPLAY), head + pointer + r.tail);
     }
 }
 
 // Cusps of the standard wheel with the Ascendant at 0 degrees: arrows out for
 // house 1, in for house 4 (over the same span, so its barbs stay on the
-// page), a tick for house 2; the orb tick at the cusp.
+// page), a tick for house 2; the orb tick at the cusp. An angle's label
+// stands beside its arrow at 1.2 of the outer circle (on the arrow the
+// arrowhead's lines would cross it), on the side with
+// fewer points (here none: counter-clockwise); another's just beyond its
+// tick, at 1.1 of the outer circle or further.
 TEST_F(Wheels, CuspsOfTheStandardWheel)
 {
     auto chart = fixtureChart();
@@ -151,13 +187,13 @@ TEST_F(Wheels, CuspsOfTheStandardWheel)
         QStringList orb;
     };
     const Row rows[] = {
-        {"house 1", 1, {-4080, 0},
-         {"Line 850,0 -850,0", "Line -336,177 -850,0", "Line -336,-177 -850,0"},
-         {"Text 0,0 AC"}, {"Line 850,0 510,0"}},
-        {"house 4", 4, {0, 4080},
-         {"Line 0,-850 0,340", "Line 197,846 0,340", "Line -197,846 0,340"},
-         {"Text 0,0 IC"}, {"Line 0,-850 0,-510"}},
-        {"house 2", 2, {-3239, 1870}, {"Line 442,-255 147,-85"}, {"Text 0,0 2"}, {"Line 442,-255 147,-85"}},
+        {"house 1", 1, {-4080, 188},
+         {"Line 850,-188 -850,-188", "Line -336,-11 -850,-188", "Line -336,-365 -850,-188"},
+         {"Text 0,0 AC"}, {"Line 850,-188 510,-188"}},
+        {"house 4", 4, {228, 4080},
+         {"Line -228,-850 -228,340", "Line -31,846 -228,340", "Line -425,846 -228,340"},
+         {"Text 0,0 IC"}, {"Line -228,-850 -228,-510"}},
+        {"house 2", 2, {-3261, 1882}, {"Line 464,-267 169,-97"}, {"Text 0,0 2"}, {"Line 464,-267 169,-97"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -267,16 +303,17 @@ TEST_F(Wheels, HiddenGlyphsAndSpreading)
 {
     auto chart = fixtureChart();
     hideObjects(*chart);
-    place(*chart, 1, 10.0);
-    place(*chart, 2, 10.0);
-    place(*chart, 3, 10.0);
+    place(*chart, 1, 15.0);
+    place(*chart, 2, 15.0);
+    place(*chart, 3, 15.0);
     chart->RequirePlanet(3).SHOWPLANET = false;
     auto w = build<tWheel>(*chart, nullptr, 2400, 3400);
     ASSERT_EQ(w->SPREADLIST.ITEMS.size(), 2u);
-    spreadAbout({childFor<tWheelPlanet>(*w, 1), childFor<tWheelPlanet>(*w, 2)}, 10.0, 4080);
+    tWheelPlanet* sun = childFor<tWheelPlanet>(*w, 1);
+    spreadAbout({sun, childFor<tWheelPlanet>(*w, 2)}, 15.0, std::hypot(double(sun->CENTER.x), double(sun->CENTER.y)));
     tWheelPlanet* mercury = childFor<tWheelPlanet>(*w, 3);
     EXPECT_FALSE(mercury->VISIBLE);
-    EXPECT_EQ(mercury->CENTER, ScaledPoint(1.7, WheelPoint(2400, WheelAngle(10.0, 0))));  // not spread
+    EXPECT_EQ(mercury->CENTER, ScaledPoint(1.7, WheelPoint(2400, WheelAngle(15.0, 0))));  // not spread
 }
 
 // Line offsets move wheel glyphs only; a glyph in a grid keeps its cell.
@@ -333,11 +370,15 @@ TEST_F(Wheels, BiWheelDrawsOnlyAspectsBetweenItsCharts)
     EXPECT_EQ(d.filter(QRegularExpression(QStringLiteral("^Line "))).size(), 12 + int(between.size()));
     EXPECT_EQ(childrenOf<tHouse2>(*w).size(), 0u);
     EXPECT_EQ(childrenOf<tHouse>(*w).size(), 12u);
-    tWheelPlanet2* outerMoon = childFor<tWheelPlanet2>(*w, 2);
-    EXPECT_EQ(outerMoon->CENTER, WheelPoint(1.32 * 3400, WheelAngle(300.0, 0)));
-    // The inner Moon on its ring, moved aside where a cusp label stands.
+    // The inner Moon on its ring (1.12 of the outer circle or further, clear
+    // of the cusps' labels), the outer Moon at its degree on a ring of 1.32
+    // of the outer circle or further, outside the inner one.
     const IntPoint innerMoon = childFor<tWheelPlanet>(*w, 2)->CENTER;
-    EXPECT_NEAR(std::hypot(double(innerMoon.x), double(innerMoon.y)), 1.12 * 3400, 2.0);
+    const double innerRing = std::hypot(double(innerMoon.x), double(innerMoon.y));
+    EXPECT_GE(innerRing, 1.12 * 3400 - 1);
+    const IntPoint outerMoon = childFor<tWheelPlanet2>(*w, 2)->CENTER;
+    EXPECT_NEAR(std::atan2(double(outerMoon.y), -double(outerMoon.x)) * 180 / std::numbers::pi, -60.0, 0.02);
+    EXPECT_GE(std::hypot(double(outerMoon.x), double(outerMoon.y)), std::max(1.32 * 3400 - 1, innerRing + 300));
 
     // The reverse: the outer chart's cusps only.
     inner->HOUSETYPE = NO_HOUSES;
@@ -348,7 +389,8 @@ TEST_F(Wheels, BiWheelDrawsOnlyAspectsBetweenItsCharts)
     ASSERT_EQ(childrenOf<tHouse2>(*w).size(), 12u);
     tHouse2* h1 = childFor<tHouse2>(*w, 13);
     EXPECT_EQ(h1->CENTER, WheelPoint(1.3 * 3400, 0));
-    EXPECT_EQ(describe(h1->DISPLAY).mid(3, 4), (QStringList{"Align center bottom", "Line 1700,0 0,0",
+    // Its line from 0.8 of the outer circle stops at the label's box.
+    EXPECT_EQ(describe(h1->DISPLAY).mid(3, 4), (QStringList{"Align center bottom", "Line 1700,0 180,0",
                                                              "Font DejaVu Sans 1 0 800", "Text 0,0 AC"}));
 }
 
@@ -358,16 +400,22 @@ TEST_F(Wheels, SecondStyleWheels)
     hideObjects(*chart);
     for (int32_t n : {3, 4, 5})
         place(*chart, n, 90.0);
+    // Without houses objects 3, 4, 5 spread about 90 degrees on 0.6 of the
+    // inner circle (with them, they keep off the house lines there).
+    chart->HOUSETYPE = NO_HOUSES;
     auto w = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
     EXPECT_EQ(w->SIZE, 40);
-    // Objects 3, 4, 5 spread about 90 degrees on 0.6 of the inner circle.
     spreadAbout({childFor<tUSWheelPlanet>(*w, 3), childFor<tUSWheelPlanet>(*w, 4), childFor<tUSWheelPlanet>(*w, 5)},
                 90.0, 1440);
-    // Connectors from the true degree whatever the line width.
+    // Connectors from the true degree whatever the line width, the second
+    // ending at the glyph's box.
     chart->RequirePlanet(3).FLINEWIDTH = 0;
     tUSWheelPlanet* mercury = childFor<tUSWheelPlanet>(*w, 3);
     mercury->RecordGraph();
-    EXPECT_EQ(lines(*mercury), connector(*mercury, {0, 3400}, {0, 2400}));
+    expectConnector(*mercury, {0, 3400}, {0, 2400});
+    chart->HOUSETYPE = 0;
+    page.ELEMENTS.clear();
+    w = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
 
     const QStringList d = describe(w->DISPLAY);
     EXPECT_EQ(d.mid(0, 12), (QStringList{"Color 000000", "Pen solid 1", "Circle 0,0 2400", "Circle 0,0 3400",
@@ -378,14 +426,16 @@ TEST_F(Wheels, SecondStyleWheels)
     const int first = d.indexOf(QRegularExpression(QStringLiteral("^Pen dot|^Pen solid 1$")), 2);
     EXPECT_EQ(d.mid(first, 4),
               (QStringList{"Pen solid 1", "Line -2400,0 -900,0", "Pen dot 1", "Line -2078,1200 -779,450"}));
-    EXPECT_EQ(d.size(), first + 24);
+    // Twelve of them (a dotted one left out where a glyph stands on it).
+    EXPECT_EQ(d.mid(first).filter(QRegularExpression(QStringLiteral("^Pen "))).size(), 12);
+    EXPECT_EQ(d.mid(first).filter(QRegularExpression(QStringLiteral("^(Pen|Line) "))).size(), d.size() - first);
     QStringList kinds = childKinds(*w);
     EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tUSHouse")));
-    // House 1's label at 1.05 of the outer circle, the arrow's tip at 1.13
-    // (on the page).
+    // House 1's label at 1.05 of the outer circle beside its arrow, whose
+    // tip is at 1.13 (on the page).
     tUSHouse* h1 = childFor<tUSHouse>(*w, 13);
-    EXPECT_EQ(h1->CENTER, (IntPoint{-3570, 0}));
-    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 340,0 -272,0"));
+    EXPECT_EQ(h1->CENTER, (IntPoint{-3570, 188}));
+    EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 340,-188 -272,-188"));
 
     // Its bi-wheel: inner glyphs and cusps, then the outer chart's; rulers left out.
     auto outer = fixtureChart();
@@ -400,9 +450,11 @@ TEST_F(Wheels, SecondStyleWheels)
     EXPECT_EQ(kinds.mid(24 + extra, 12), QStringList(12, QStringLiteral("tUSWheelPlanet2")));
     EXPECT_EQ(kinds.mid(36 + extra, 12), QStringList(12, QStringLiteral("tUSHouse2")));
     EXPECT_EQ(kinds.size(), 48 + 2 * extra);
+    // The inner chart's house 1: its line from the inner circle to 1.25 of
+    // it, the label just beyond (centred above its point, 144 units high).
     tUSTwoHouse* inner1 = childFor<tUSTwoHouse>(*two, 13);
-    EXPECT_EQ(inner1->CENTER, (IntPoint{-3000, 0}));  // 1.25 of the inner circle
-    EXPECT_EQ(lines(*inner1), (QStringList{"Line 600,0 0,0", "Line 720,0 480,0"}));
+    EXPECT_EQ(inner1->CENTER, (IntPoint{-3146, 144}));
+    EXPECT_EQ(lines(*inner1), (QStringList{"Line 746,-144 180,-144", "Line 866,-144 626,-144"}));
 }
 
 TEST_F(Wheels, FourAndFiveRingWheels)
@@ -410,7 +462,7 @@ TEST_F(Wheels, FourAndFiveRingWheels)
     auto chart = fixtureChart();
     hideObjects(*chart);
     for (int32_t n : {1, 2, 3})
-        place(*chart, n, 180.0, false);
+        place(*chart, n, 205.0, false);
     tOptionItem& aries = MainOptions->GetSign(1);
     const auto ariesColours = aries.COLOR;
     aries.COLOR = {0x000001, 0x000002, 0x000003};
@@ -419,12 +471,12 @@ TEST_F(Wheels, FourAndFiveRingWheels)
     QStringList kinds = childKinds(*w3);
     EXPECT_EQ(kinds.mid(0, 12), QStringList(12, QStringLiteral("tHouse3")));
     EXPECT_EQ(kinds.mid(12, 12), QStringList(12, QStringLiteral("tWheel3Planet")));
-    // 1, 2 and 3 spread about 180 degrees on 0.8 of the third circle; a tick
+    // 1, 2 and 3 spread about 205 degrees on 0.8 of the third circle; a tick
     // outside it at the true degree.
     spreadAbout({childFor<tWheel3Planet>(*w3, 1), childFor<tWheel3Planet>(*w3, 2), childFor<tWheel3Planet>(*w3, 3)},
-                180.0, 2400);
+                205.0, 2400);
     tWheel3Planet* sun = childFor<tWheel3Planet>(*w3, 1);
-    EXPECT_EQ(lines(*sun), connector(*sun, {3150, 0}, {3000, 0}));
+    expectConnector(*sun, WheelPoint(3150, WheelAngle(205.0, 0)), WheelPoint(3000, WheelAngle(205.0, 0)));
     // Houses 1 and 10: axis, cusp line and arrow head; 2: only its orb ticks.
     tHouse3* h1 = childFor<tHouse3>(*w3, 13);
     EXPECT_EQ(h1->CENTER, (IntPoint{-1700, 0}));

@@ -1,86 +1,25 @@
 // What a person can read of a graphic window's page at the window's own
 // size: every text inside the part of the window that nothing covers, a
 // zoomed page reachable to its corners, glyphs of close points apart.
-#include "GraphWindowFixture.h"
-#include "../dialogs/EntryDialogs.h"
+#include "PageKinds.h"
 
-#include "calc/Calc2.h"
-#include "chartgraphics/ChartWheel.h"
-#include "chartgraphics/GPlanet.h"
-#include "chartgraphics/House.h"
-#include "graphics/Drawing.h"
-#include "graphics/PrimitiveReplay.h"
-#include "graphics/QtCanvas.h"
 #include "graphics/WheelGeometry.h"
-#include "graphics/ReplayImage.h"
-#include "graphwindows/GraphSurface.h"
-#include "graphwindows/ResultWindows.h"
-#include "graphwindows/TimeGraphWindows.h"
-#include "interpretation/Values.h"
-#include "model/Numeric.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFrame>
 #include <QScrollBar>
-#include <QTransform>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <numbers>
-#include <string>
 #include <map>
+#include <numbers>
 
 namespace selvanta::test {
 
 namespace {
-
-// Draws as the screen does and keeps where each text went, in device pixels.
-class TextBoxes : public QtCanvas {
-public:
-    struct Text {
-        QRect box;
-        QString text;
-    };
-    explicit TextBoxes(QImage& image) : QtCanvas(image) {}
-    std::vector<Text> texts;
-
-    void drawText(const DeviceBox& box, TextFlags flags, const QString& text) override
-    {
-        QRect r(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1));
-        if (const int32_t direction = state().font.direction; direction != 0) {
-            QTransform t;
-            t.translate(box.x1, box.y1);
-            t.rotate(-direction / 10.0);
-            r = t.mapRect(QRect(0, 0, box.x2 - box.x1, box.y2 - box.y1));
-        }
-        texts.push_back({r, text});
-        QtCanvas::drawText(box, flags, text);
-    }
-    // Small rectangles (legend markers) and lines along an axis (frames and
-    // grids), in device pixels.
-    std::vector<QRect> markers;
-    std::vector<QRect> axisLines;
-    void rectangle(const DeviceBox& box) override
-    {
-        const QRect r(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1));
-        if (r.width() < 40 && r.height() < 40)
-            markers.push_back(r);
-        QtCanvas::rectangle(box);
-    }
-    // Every line, in device pixels.
-    std::vector<std::pair<IntPoint, IntPoint>> lines;
-    void line(IntPoint from, IntPoint to) override
-    {
-        lines.push_back({from, to});
-        if (from.x == to.x || from.y == to.y)
-            axisLines.push_back(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
-                                      QPoint(std::max(from.x, to.x), std::max(from.y, to.y))));
-        QtCanvas::line(from, to);
-    }
-};
 
 // Draws as the copy does and keeps the ends of every line.
 class LineEnds : public QtCanvas {
@@ -96,173 +35,6 @@ public:
     }
 };
 
-// The texts of the window's page as its drawing area shows them.
-std::vector<TextBoxes::Text> screenTexts(TGraphicWindow& w)
-{
-    QImage image = makeReplayImage(w.Surface()->size());
-    TextBoxes canvas(image);
-    w.GRAPHPROC->Play(canvas, w.ScreenView(), -1);
-    w.SetPaint();
-    return canvas.texts;
-}
-
-// The texts and lines of one element alone, replayed where the whole page
-// puts it.
-struct Drawn {
-    std::vector<TextBoxes::Text> texts;
-    std::vector<std::pair<IntPoint, IntPoint>> lines;
-};
-Drawn ownDrawing(tElement& e, const Viewport& page, QSize size)
-{
-    Viewport vp = page;
-    std::vector<tElement*> above;
-    for (tElement* p = e.PARENT; p; p = p->PARENT)
-        above.push_back(p);
-    for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        vp.AX += roundEven((*it)->CENTER.x * double(vp.XAspect) / 100);
-        vp.AY += roundEven((*it)->CENTER.y * double(vp.YAspect) / 100);
-    }
-    QImage image = makeReplayImage(size);
-    TextBoxes canvas(image);
-    e.Play(canvas, vp, -1);
-    return {canvas.texts, canvas.lines};
-}
-
-std::vector<TextBoxes::Text> ownTexts(tElement& e, const Viewport& page, QSize size)
-{
-    return ownDrawing(e, page, size).texts;
-}
-
-void collect(tElement& e, std::vector<tGPlanet*>& glyphs)
-{
-    // The wheels' glyphs; the grids keep theirs in cells.
-    if (auto* g = dynamic_cast<tGPlanet*>(&e); g && g->VISIBLE && dynamic_cast<tChartWheel*>(g->PARENT))
-        glyphs.push_back(g);
-    for (const auto& child : e.ELEMENTS)
-        collect(*child, glyphs);
-}
-
-QString rectText(const QRect& r)
-{
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// Jane Doe and Rick Roe, as the two-chart windows show them.
-struct Charts {
-    std::unique_ptr<tChart> first, second;
-    explicit Charts(const GraphWindowEnv& env) : first(env.chart()), second(env.chart())
-    {
-        second->NAME = QStringLiteral("Roe");
-        second->FIRSTNAME = QStringLiteral("Rick");
-        second->DT = TDT{2001, 6, 30, 8, 15};
-        Compute.Calc_Chart(*second);
-    }
-};
-
-struct Kind {
-    std::string name;
-    std::function<TGraphicWindow*(GraphWindowEnv&, Charts&)> open;
-};
-
-TGraphicWindow* wheel(GraphWindowEnv& env, Charts& c, int32_t code)
-{
-    return CreatePairWindow(&env.owner, TChartParm{c.first.get(), nullptr}, code);
-}
-
-TGraphicWindow* pair(GraphWindowEnv& env, Charts& c, int32_t code)
-{
-    return CreatePairWindow(&env.owner, TChartParm{c.first.get(), c.second.get()}, code);
-}
-
-std::vector<Kind> wheelKinds()
-{
-    std::vector<Kind> kinds;
-    for (int32_t code : {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24})
-        kinds.push_back({"wheel " + std::to_string(code),
-                         [code](GraphWindowEnv& env, Charts& c) { return wheel(env, c, code); }});
-    const std::pair<const char*, int32_t> pairs[] = {
-        {"bi-wheel", graphicCode(WindowKind::Compare2BiWheel)},
-        {"bi-wheel 2", graphicCode(WindowKind::Compare2UsBiWheel)},
-        {"side by side", graphicCode(WindowKind::SideBySide)},
-        {"side by side 2", graphicCode(WindowKind::UsSideBySide)},
-    };
-    for (const auto& [name, code] : pairs)
-        kinds.push_back({name, [code](GraphWindowEnv& env, Charts& c) { return pair(env, c, code); }});
-    return kinds;
-}
-
-// Seven points within ten degrees in the first chart, six overlapping them
-// in the second.
-void stellium(tChart& first, tChart* second)
-{
-    const double firstAt[] = {20.0, 21.4, 22.2, 23.0, 24.6, 26.3, 29.5};
-    for (int32_t n = 1; n <= 7; ++n)
-        first.RequirePlanet(n).SetLong(firstAt[n - 1]);
-    if (!second)
-        return;
-    const double secondAt[] = {19.2, 22.5, 22.9, 23.4, 25.1, 27.7};
-    for (int32_t n = 1; n <= 6; ++n)
-        second->RequirePlanet(n).SetLong(secondAt[n - 1]);
-}
-
-// Sun, Pluto and Uranus two degrees before the MC, the IC and the AC.
-void besideAngles(tChart& chart)
-{
-    const std::pair<int32_t, int32_t> pairs[] = {{1, 10}, {10, 4}, {8, 1}};
-    for (const auto& [planet, house] : pairs)
-        chart.RequirePlanet(planet).SetLong(std::fmod(chart.GetHouse(house)->GetLong() + 358.0, 360.0));
-}
-
-// A series from -800 to 3500 over twenty days.
-tPrevCollection previsionSeries()
-{
-    tPrevCollection series;
-    TDT dt{2026, 12, 12, 14, 30};
-    for (int k = 0; k < 20; ++k) {
-        tPrevisionRec r;
-        r.POS = 1000.0 + 130.0 * k;
-        r.NEG = -40.0 * k;
-        r.SUM = r.POS + r.NEG;
-        r.DT = dt;
-        series.push_back(r);
-        dt.addDays(1);
-    }
-    return series;
-}
-
-std::vector<Kind> everyPageKind()
-{
-    std::vector<Kind> kinds = wheelKinds();
-    kinds.push_back({"clock", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TClockWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 1);
-                     }});
-    kinds.push_back({"line graph", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TLineGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 168);
-                     }});
-    kinds.push_back({"transits line graph", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TTransLineGraphWindow>(&env.owner,
-                                                                  TChartParm{c.first.get(), c.second.get()}, 168, 0);
-                     }});
-    kinds.push_back({"value bars", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         tValueRec plus, minus;
-                         tValues(c.first.get(), Interpretation->Section(ValuesModule(ChartType::Natal)),
-                                 Interpretation->Values(), Interpretation->Aspects())
-                             .Totals(plus, minus);
-                         return makeWindow<TValueBarWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, plus,
-                                                            minus);
-                     }});
-    kinds.push_back({"previsions curve", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TPrevGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr},
-                                                             previsionSeries());
-                     }});
-    kinds.push_back({"moon phases", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TMoonGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr});
-                     }});
-    kinds.push_back({"aspect table", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TAspectTableWindow>(&env.owner, TChartParm{c.first.get(), nullptr});
-                     }});
-    return kinds;
-}
 
 }  // namespace
 
@@ -409,7 +181,7 @@ TEST(PageLayout, EveryLineOfAWheelPageLiesInItsCopy)
         const QSize size = CopySize(w->FORMAT);
         QImage image = makeReplayImage(size);
         LineEnds canvas(image);
-        w->GRAPHPROC->Play(canvas, CopyViewport(), -1);
+        w->GRAPHPROC->Play(canvas, CopyViewport(w->FORMAT), -1);
         ASSERT_FALSE(canvas.ends.empty());
         int outside = 0;
         for (const IntPoint& p : canvas.ends)
@@ -419,118 +191,6 @@ TEST(PageLayout, EveryLineOfAWheelPageLiesInItsCopy)
                                   << size.height();
             }
         EXPECT_EQ(outside, 0);
-    }
-}
-
-// At the default size and maximised no text of any page kind lies on
-// another, on a legend marker or across a grid or frame line of a graph: not
-// a stellium's glyphs, not a glyph beside an angle's or cusp's label, not a
-// legend entry or an axis label; no glyph's pointer line crosses a text.
-TEST(PageLayout, NoTextOfAnyPageLiesOnAnother)
-{
-    struct Arrangement {
-        const char* name;
-        std::function<void(tChart&, tChart*)> apply;
-    };
-    const Arrangement arrangements[] = {
-        {"stellium", stellium},
-        {"beside angles", [](tChart& first, tChart* second) {
-             besideAngles(first);
-             if (second)
-                 besideAngles(*second);
-         }},
-    };
-    // The window as opened, and maximised on a 1920 by 1080 screen: the
-    // texts follow the window's width plus height, the page its shorter side.
-    struct Size {
-        const char* name;
-        QSize size;
-    };
-    const Size sizes[] = {{"default", QSize()}, {"maximised", QSize(1920, 1050)}};
-    for (const Size& size : sizes)
-    for (const Arrangement& arrangement : arrangements)
-    for (const Kind& kind : everyPageKind()) {
-        const std::string name = kind.name + " / " + arrangement.name;
-        SCOPED_TRACE(name + " / " + size.name);
-        GraphWindowEnv env;
-        Charts charts(env);
-        TGraphicWindow* w = kind.open(env, charts);
-        ASSERT_NE(w, nullptr);
-        if (auto* astro = dynamic_cast<TAstroGraphicWindow*>(w)) {
-            arrangement.apply(*astro->CHART, astro->CHART2);
-            astro->Redraw();
-        }
-        w->show();
-        QCoreApplication::processEvents();
-        if (size.size.isValid()) {
-            w->resize(size.size);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(w->size(), size.size);
-        }
-        w->SetPaint();
-        QImage image = makeReplayImage(w->Surface()->size());
-        TextBoxes canvas(image);
-        const Viewport vp = w->ScreenView();
-        w->GRAPHPROC->Play(canvas, vp, -1);
-        // Boxes that only touch along an edge do not overlap: a pixel of each
-        // text line's leading may meet another at the size the window opens
-        // at. The leading grows with the text, and the text with the drawing
-        // area's shorter side (in whole points): so many pixels, rounded up.
-        const int32_t opened = std::min(vp.OpenedXRatio, vp.OpenedYRatio);
-        ASSERT_GT(opened, 0);
-        const int edge = int(std::ceil(double(std::min(vp.XRatio, vp.YRatio)) / opened));
-        auto inner = [edge](const QRect& r) { return r.adjusted(edge, edge, -edge, -edge); };
-        std::vector<TextBoxes::Text> texts;
-        for (const TextBoxes::Text& t : canvas.texts)
-            if (!t.text.trimmed().isEmpty())
-                texts.push_back({inner(t.box), t.text});
-        const bool graph = kind.name == "previsions curve";
-        int failures = 0;
-        auto report = [&](const TextBoxes::Text& t, const QString& other, const QRect& box) {
-            if (++failures <= 5)
-                ADD_FAILURE() << t.text.toStdString() << " " << rectText(t.box).toStdString() << " over "
-                              << other.toStdString() << " " << rectText(box).toStdString();
-        };
-        for (size_t i = 0; i < texts.size(); ++i) {
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                if (texts[i].box.intersects(texts[j].box))
-                    report(texts[i], texts[j].text, texts[j].box);
-            for (const QRect& m : canvas.markers)
-                if (texts[i].box.intersects(inner(m)))
-                    report(texts[i], QStringLiteral("a marker"), m);
-            if (graph)
-                for (const QRect& l : canvas.axisLines)
-                    if (texts[i].box.intersects(l))
-                        report(texts[i], QStringLiteral("a line"), l);
-        }
-        // No glyph's pointer line crosses an angle's or a cusp's label.
-        std::vector<tGPlanet*> glyphs;
-        collect(*w->GRAPHPROC, glyphs);
-        std::vector<TextBoxes::Text> labels;
-        std::function<void(tElement&)> cuspLabels = [&](tElement& e) {
-            if (dynamic_cast<tCuspElement*>(&e) && e.VISIBLE)
-                for (const TextBoxes::Text& t : ownDrawing(e, w->ScreenView(), w->Surface()->size()).texts)
-                    labels.push_back({inner(t.box), t.text});
-            for (const auto& child : e.ELEMENTS)
-                cuspLabels(*child);
-        };
-        cuspLabels(*w->GRAPHPROC);
-        for (tGPlanet* g : glyphs)
-            for (const auto& [from, to] : ownDrawing(*g, w->ScreenView(), w->Surface()->size()).lines) {
-                const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
-                for (const TextBoxes::Text& t : labels)
-                    for (int k = 0; k <= steps; ++k)
-                        if (t.box.contains(from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps)) {
-                            report(t, g->PLANET->GetName() + QStringLiteral("'s pointer"),
-                                   QRect(QPoint(from.x, from.y), QPoint(to.x, to.y)).normalized());
-                            break;
-                        }
-            }
-        EXPECT_EQ(failures, 0);
-        saveShot(*w, QStringLiteral("apart-%1-%2%3")
-                         .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
-                              QString::fromLatin1(arrangement.name).replace(QLatin1Char(' '), QLatin1Char('-')),
-                              size.size.isValid() ? QStringLiteral("-maximised") : QString()));
     }
 }
 

@@ -102,9 +102,28 @@ TEST(WheelWindows, CommandsOpenTheirKind)
     }
 }
 
+namespace {
+
+// The pixels within the picture's outer band of `fraction` of each side that
+// are not white (a JPEG's blur of a white margin stays above 230).
+int inkInMargin(const QImage& image, double fraction)
+{
+    const int mx = int(image.width() * fraction), my = int(image.height() * fraction);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < mx || y < my || x >= image.width() - mx || y >= image.height() - my)
+                && qMin(qRed(image.pixel(x, y)), qMin(qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y)))) < 230)
+                ++ink;
+    return ink;
+}
+
+}  // namespace
+
 // Copy puts a white picture of the format's size on the clipboard, export
-// writes a JPEG of that size through the save dialog, and both leave the
-// screen's hit positions in place.
+// writes a JPEG of that size through the save dialog, both with the page's
+// margin (the name and the date as far from the edges as on the printed
+// sheet), and both leave the screen's hit positions in place.
 TEST(WheelWindows, CopyAndExportGiveTheFormatsPicture)
 {
     struct Row {
@@ -127,6 +146,7 @@ TEST(WheelWindows, CopyAndExportGiveTheFormatsPicture)
         const QImage copied = QGuiApplication::clipboard()->image();
         EXPECT_EQ(copied.size(), row.size);
         EXPECT_EQ(copied.pixel(2, 2), qRgb(255, 255, 255));
+        EXPECT_EQ(inkInMargin(copied, 0.04), 0);
         EXPECT_EQ(w->GRAPHPROC->ELEMENTS.back()->ABSPOS, screenPos);
 
         QTemporaryDir dir;
@@ -137,6 +157,7 @@ TEST(WheelWindows, CopyAndExportGiveTheFormatsPicture)
         EXPECT_EQ(reader.format(), QByteArray("jpeg"));
         const QImage exported = reader.read();
         EXPECT_EQ(exported.size(), row.size);
+        EXPECT_EQ(inkInMargin(exported, 0.04), 0);
         EXPECT_EQ(w->GRAPHPROC->ELEMENTS.back()->ABSPOS, screenPos);
 
         env.program.dialogs.fileName.reset();  // cancelled: nothing written

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "graphics/CanvasTypes.h"
+
+#include <vector>
+
+namespace selvanta {
+
+class tElement;
+class tRecordElement;
+
+// The box one text of a wheel takes (width and height in logical units,
+// about its middle, in the wheel's coordinates) and the element that writes
+// it. The sizes are estimates with a little to spare (tGPlanet::GlyphBox).
+struct TextRoom {
+    IntPoint middle;
+    IntPoint size;
+    const tElement* owner = nullptr;
+};
+
+// A line in the wheel's coordinates.
+struct RoomLine {
+    IntPoint from;
+    IntPoint to;
+};
+
+// Whether the segment runs through the box, grown by the factor.
+bool LineMeetsRoom(IntPoint from, IntPoint to, const TextRoom& room, double grow = 1.1);
+// Whether two boxes overlap.
+bool RoomsMeet(const TextRoom& a, const TextRoom& b);
+// The point of the segment at t (0 at from, 1 at to), rounded.
+IntPoint PointAlong(IntPoint from, IntPoint to, double t);
+
+// What the texts of a wheel take: its signs, its glyphs with their degrees,
+// its cusps' labels, and the glyphs of the elements beside it on the page
+// (the grids, the aspect grid's cells and the data grid's frame too), in
+// the wheel's coordinates.
+std::vector<TextRoom> WheelTexts(const tElement& wheel);
+
+// Records the line from `from` to `to` (wheel coordinates; recorded
+// relative to `origin`) without what runs through a room (the rooms have
+// their spare); a piece left shorter than half a glyph's height (or a third of a
+// short line) reads as a dash and is left out too, but for the piece that
+// ends at `to` when keepEnd (a cusp's tick keeps what shows beyond a sign's
+// glyph). A line that meets no room is recorded whole.
+void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin, const std::vector<TextRoom>& rooms,
+               bool keepEnd = false);
+
+}  // namespace selvanta
