@@ -101,7 +101,7 @@ TEST(HelpPages, NameTheMenusCommands)
         {306, "Clock"},          {307, "Line graph"},       {309, "Moon cycle"},       {310, "Values - pie"},
         {401, "List"},           {402, "Aspects"},          {403, "Analysis"},         {404, "New"},
         {501, "Transits"},       {502, "Compare to day"},   {503, "Previsions"},       {504, "Synastry"},
-        {506, "Moon return"},    {507, "Sun return"},       {508, "Progression"},      {509, "Mid-points"},
+        {506, "Lunar return"},   {507, "Solar return"},       {508, "Progression"},      {509, "Mid-points"},
         {521, "Aspect grid"},    {601, "Options"},          {620, "Language and national"},
         {1081, "Localities"},    {1082, "Countries"},       {1083, "Time files"},      {1084, "States"},
         {1085, "Planets and stars"}, {3081, "Transits line graph"}, {905, "Transits line graph"},
