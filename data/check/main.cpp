@@ -91,7 +91,9 @@ void report(const char* what, std::vector<double> ms)
 }
 
 // Each typed name letter by letter from the second letter on: the place pickers'
-// search (a new select each time) and the atlas dialog's LocateString.
+// search (a new select each time), and the localities editor's, which filters
+// its table by the same name condition, runs that search and moves to the
+// row it lists first.
 void timeKeystrokes(TData& data, const QString& csv)
 {
     std::vector<double> picker, atlasDialog;
@@ -111,13 +113,19 @@ void timeKeystrokes(TData& data, const QString& csv)
             data.CitySelQuery.fetchAll();
             picker.push_back(clock.nsecsElapsed() / 1e6);
             clock.start();
-            table.LocateString(QStringLiteral("CITY"), prefix);
+            table.SetFilterText(QLatin1Char('(') + TData::CityNameCondition(QStringLiteral("CITY")) + QLatin1Char(')'),
+                                {{QStringLiteral("city"), prefix}});
+            table.SetFiltered(true);
+            data.CitySelQuery.close();
+            data.CitySelQuery.open();
+            if (!data.CitySelQuery.isEmpty())
+                table.locateKey(data.CitySelQuery.fieldByName(QStringLiteral("ROWKEY")).value().toByteArray());
             atlasDialog.push_back(clock.nsecsElapsed() / 1e6);
         }
     }
     data.CitySelQuery.close();
     report("locality search of the place pickers", picker);
-    report("atlas dialog search (LocateString)", atlasDialog);
+    report("localities editor search", atlasDialog);
 }
 
 }  // namespace

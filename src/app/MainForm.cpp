@@ -17,6 +17,7 @@
 #include "model/PlanetNames.h"
 #include "platform/DataErrorMessages.h"
 #include "platform/MessageService.h"
+#include "platform/WholeFile.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Language.h"
@@ -85,6 +86,10 @@ bool TMainForm::Start()
     // and only then: a long table is read once on the way to the first window.
     Data->ChartTable.SetTableName(MainOptions->GetDBCharts());
     Data->ActivateTables();
+    // The files are this program's alone now (a second one is refused when it
+    // attaches them): a configuration file's temporary copy left by a killed
+    // write is no one's.
+    removeWriteLeftovers(MainOptions->INIFILENAME());
     m_languageTables = std::make_unique<LanguageTables>(*Data);
     m_language = std::make_unique<tLanguage>(*m_languageTables, MainOptions->GetLanguage());
     LText = m_language.get();
@@ -95,7 +100,8 @@ bool TMainForm::Start()
         showMessage(nullptr, QStringLiteral("Error"),
                     PlaceRangeRefusal(refused->quantity,
                                       refused->key + QStringLiteral(" in ") + QFileInfo(MainOptions->INIFILENAME()).fileName(),
-                                      refused->value, Data->PlaceTexts())
+                                      refused->value.trimmed().isEmpty() ? QStringLiteral("empty") : refused->value,
+                                      Data->PlaceTexts())
                         + QStringLiteral(" The home place is asked for again."),
                     MsgIcon::Warning);
 

@@ -38,6 +38,7 @@ TCityChdlg::~TCityChdlg()
 void TCityChdlg::CityEDChange()
 {
     searched_ = SearchCities(ui->CityEd->text()) || searched_;
+    ShowNoMatch(*ui->NoMatchLbl, ui->CityEd->text());
 }
 
 void TCityChdlg::showEvent(QShowEvent* e)

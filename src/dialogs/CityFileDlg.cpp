@@ -1,5 +1,6 @@
 #include "dialogs/CityFileDlg.h"
 
+#include "dialogs/CitySearch.h"
 #include "dialogs/CountryDlg.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
@@ -46,8 +47,9 @@ TCityFileDlg::TCityFileDlg(QWidget* AOwner, const QString& Text, int32_t Country
     BindEditorButtons(*this, Use, [this] { OkBtnClick(); }, [this] { CancelBtnClick(); });
 
     // Whether the caller left the table filtered, before the search below
-    // narrows it: a search text alone must not ask for a country.
-    const bool all = !Data->CityTable.Filtered();
+    // narrows it: a search text alone, or the name condition an earlier
+    // search here left, must not ask for a country.
+    const bool all = !Data->CityTable.Filtered() || Data->CityTable.Filter() == NameFilter();
     {
         const QSignalBlocker quiet(ui->FindEd);
         ui->FindEd->setText(Text);
@@ -115,25 +117,62 @@ void TCityFileDlg::ShowColumns()
     });
 }
 
-// From two characters on, the first locality whose name starts with the
-// text, in any case and with or without accents.
+// From two characters on, the table holds the localities the pickers'
+// search finds for the text (in the chosen country) and stands on the row
+// that search lists first, so Return takes the place File New would.
 void TCityFileDlg::FindEdChange()
 {
     const QString text = ui->FindEd->text();
-    if (text.toUcs4().size() >= 2)
-        Data->CityTable.LocateString(QStringLiteral("CITY"), text);
+    if (text.toUcs4().size() < 2)
+        return;
+    ApplyFilter();
+    SearchCities(text, CountryFiltered() ? FCountry : 0);
+    const QByteArray key = CurrentCityKey();
+    if (!key.isEmpty())
+        Data->CityTable.locateKey(key);
+    ShowNoMatch(*ui->NoMatchLbl, text);
+}
+
+QString TCityFileDlg::NameFilter()
+{
+    return QLatin1Char('(') + TData::CityNameCondition(QStringLiteral("CITY")) + QLatin1Char(')');
+}
+
+bool TCityFileDlg::CountryFiltered() const
+{
+    return !ui->AllCB->isChecked() && FCountry != 0;
+}
+
+// The country chosen, and the name searched for from two characters on;
+// each replaces what an earlier filter or search left on the table.
+void TCityFileDlg::ApplyFilter()
+{
+    TIBTable2& t = Data->CityTable;
+    const QString text = ui->FindEd->text();
+    QStringList parts;
+    if (CountryFiltered())
+        parts << QStringLiteral("COUNTRY=") + QString::number(FCountry);
+    const bool byName = text.toUcs4().size() >= 2;
+    if (byName)
+        parts << NameFilter();
+    if (parts.isEmpty()) {
+        t.SetFilterText(QString());
+        return;
+    }
+    const QString filter = parts.join(QLatin1String(" and "));
+    if (byName)
+        t.SetFilterText(filter, {{QStringLiteral("city"), text}});
+    else
+        t.SetFilterText(filter);
+    t.SetFiltered(true);
 }
 
 void TCityFileDlg::SetCountryFilter()
 {
-    TIBTable2& t = Data->CityTable;
-    if (!ui->AllCB->isChecked() && FCountry != 0) {
-        t.SetFilterText(QStringLiteral("COUNTRY=") + QString::number(FCountry));
-        t.SetFiltered(true);
-    } else {
-        t.SetFilterText(QString());
-    }
-    FindEdChange();
+    if (ui->FindEd->text().toUcs4().size() >= 2)
+        FindEdChange();
+    else
+        ApplyFilter();
 }
 
 void TCityFileDlg::FilterBtnClick()
@@ -183,9 +222,16 @@ void TCityFileDlg::EditRow(bool Append)
         const QByteArray key = t.dbKey();
         const QString name = t.fieldByName(QStringLiteral("CITY")).value().toString();
         Data->EndAtlasTransaction(true);
-        // A locality past the table's row limit is found by its name, as a search would.
-        if (t.dbKey() != key && !name.isEmpty() && t.LocateString(QStringLiteral("CITY"), name))
+        // A locality past the table's row limit, or outside the names
+        // searched for, is found by its name as a search would find it.
+        if (t.dbKey() != key && !name.isEmpty()) {
+            {
+                const QSignalBlocker quiet(ui->FindEd);
+                ui->FindEd->setText(name);
+            }
+            FindEdChange();
             t.locateKey(key);
+        }
     } else {
         t.cancel();
         Data->EndAtlasTransaction(false);

@@ -37,6 +37,10 @@ private:
     void FilterBtnClick();
     void AllCBClick();
     void SetCountryFilter();
+    void ApplyFilter();
+    bool CountryFiltered() const;
+    // The table's filter of a search for a name in every country.
+    static QString NameFilter();
     void AddBtnClick();
     void ModifyBtnClick();
     void EditRow(bool Append);

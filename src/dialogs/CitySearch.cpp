@@ -1,21 +1,42 @@
 #include "dialogs/CitySearch.h"
 
+#include "dialogs/LanguageText.h"
+#include "model/TextIds.h"
 #include "platform/DbGrid.h"
 #include "storage/Data.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 
 namespace selvanta {
 
-bool SearchCities(const QString& text)
+bool SearchCities(const QString& text, int32_t country)
 {
     if (text.toUcs4().size() < 2)
         return false;
     fb::FbDataSet& query = Data->CitySelQuery;
     query.close();
     query.setParam(QStringLiteral("City"), text);
+    query.setParam(QStringLiteral("Country"), country != 0 ? QVariant(country) : QVariant());
     query.open();
     return true;
+}
+
+QByteArray CurrentCityKey()
+{
+    const fb::FbDataSet& query = Data->CitySelQuery;
+    if (!query.active() || query.isEmpty() || query.currentRow() < 0)
+        return {};
+    return query.fieldByName(QStringLiteral("ROWKEY")).value().toByteArray();
+}
+
+void ShowNoMatch(QLabel& note, const QString& text)
+{
+    const fb::FbDataSet& query = Data->CitySelQuery;
+    const bool none = text.toUcs4().size() >= 2 && query.active() && query.isEmpty();
+    if (none)
+        note.setText(LanguageText(TEXT_NO_LOCALITY_STARTS).arg(text));
+    note.setVisible(none);
 }
 
 std::optional<CityChoice> CurrentCity()

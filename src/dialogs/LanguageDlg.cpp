@@ -78,8 +78,10 @@ void TLanguageDlg::FormShow()
     ui->LanguageNamesLB->clear();
     ui->LanguageNamesLB->addItems(LText->GetLanguageNames());
     TIBTable2& t = Data->LangTable;
-    t.locate(kNameKeys, {0, 0, o.GetLanguage()});
-    const QString name = t.isEmpty() ? QString() : t.fieldByName(QStringLiteral("TEXT")).asString();
+    // Only the options' language shows as chosen: a row the search left
+    // behind would look chosen without being so.
+    const bool named = t.locate(kNameKeys, {0, 0, o.GetLanguage()});
+    const QString name = named ? t.fieldByName(QStringLiteral("TEXT")).asString() : QString();
     const QList<QListWidgetItem*> found = ui->LanguageNamesLB->findItems(name, Qt::MatchExactly);
     ui->LanguageNamesLB->setCurrentItem(found.isEmpty() ? nullptr : found.first());
     if (found.isEmpty())
@@ -131,6 +133,14 @@ void TLanguageDlg::done(int result)
     if (result == QDialog::Accepted)
         runGuarded(this, [this] {
             TPCOptions& o = *MainOptions;
+            // OK takes the language shown as chosen, clicked or not: after a
+            // reset none is set, and the one shown must not just look chosen.
+            if (const QListWidgetItem* item = ui->LanguageNamesLB->currentItem(); item && item->isSelected()) {
+                TIBTable2& t = Data->LangTable;
+                if (t.locate(QStringLiteral("LANGUAGE;TYP;TEXT"), {0, 0, item->text()})
+                    && (!o.LanguageSet() || t.fieldByName(QStringLiteral("NUM")).asInteger() != o.GetLanguage()))
+                    LanguageNamesLBClick();
+            }
             o.SetDateFormat(ui->DateFormatCB->currentIndex());
             const int sep = ui->DateSepCB->currentIndex();
             o.SetDateSep(sep == 0 ? QLatin1Char('/') : sep == 1 ? QLatin1Char('-') : QLatin1Char('.'));

@@ -12,6 +12,7 @@
 #include "model/NumberText.h"
 #include "model/TextIds.h"
 #include "platform/CommandGuard.h"
+#include "platform/DataField.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
@@ -149,6 +150,7 @@ void TNewChartDlg::DontLookupCBChange()
 void TNewChartDlg::CityEdChange()
 {
     SearchCities(ui->CityEd->text());
+    ShowNoMatch(*ui->NoMatchLbl, ui->CityEd->text());
 }
 
 void TNewChartDlg::NSBtnClick()
@@ -222,11 +224,27 @@ QString coordinateRefusal(PlaceQuantity quantity, int32_t label, const QString& 
 bool TNewChartDlg::FormClose()
 {
     // Everything is read and checked first; the chart changes only at the end.
+    // The names count characters as the chart table does (an edit's own
+    // limit counts UTF-16 units and would cut 40 emoji to 20).
+    const struct {
+        QLineEdit* edit;
+        int32_t label;
+        int chars;
+    } names[] = {{ui->Name1, 261, 40}, {ui->FirstName1, 262, 40}, {ui->Comment1, 263, 40}, {ui->Ref1, 264, 10}};
+    for (const auto& n : names) {
+        try {
+            fb::DataField::checkLength(fb::FieldType::String, n.chars, LanguageText(n.label), n.edit->text());
+        } catch (const SelvantaError& e) {
+            refuse(n.edit, QString::fromUtf8(e.what()));
+        }
+    }
     std::optional<CityChoice> place;
     bool typedElsewhere = false;  // a place typed by hand other than the chart's
     if (ui->LookupCB->isChecked()) {
-        if (placePicked_)
-            place = CurrentCity();  // else, or without a match, the chart keeps its place
+        // Untouched, the chart keeps its place; a text typed that matches
+        // nothing is refused rather than taken as the place before it.
+        if (placePicked_ && !(place = CurrentCity()))
+            refuse(ui->CityEd, LanguageText(TEXT_NO_LOCALITY_FOR_PLACE).arg(ui->CityEd->text()));
     } else {
         const std::optional<double> lt = ReadPacked(ui->LatEd->text(), 90, false);
         if (!lt)

@@ -184,7 +184,7 @@ QString tAnalysis::ChartAll(const QString& afterTitle, const tChart* birth)
     Header(TYP_ASPECT, 0);
     Analyse_Aspects();
     ASPECTS = nullptr;
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::AspectsOnly()
@@ -193,7 +193,7 @@ QString tAnalysis::AspectsOnly()
     ASPECTS = &list;
     Analyse_Aspects();
     ASPECTS = nullptr;
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::OnePlanet(int32_t APlanet)
@@ -233,7 +233,7 @@ QString tAnalysis::OnePlanet(int32_t APlanet)
             PrintOut();
         }
     }
-    return Replace(BUF);
+    return Reading();
 }
 
 }  // namespace selvanta

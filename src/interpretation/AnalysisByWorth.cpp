@@ -273,7 +273,7 @@ QString tAnalysis::Transits(const tTransitsCollection& ATrans)
     TRANS = &ATrans;
     Header(TYP_ASPECT, 0);
     Analyse_Transits();
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::CompareWith(const tAspectsCollection& AnAspects, const tChart& AChart2, void (tAnalysis::*read)())
@@ -282,7 +282,7 @@ QString tAnalysis::CompareWith(const tAspectsCollection& AnAspects, const tChart
     CHART2 = &AChart2;
     Header(TYP_ASPECT, 0);
     (this->*read)();
-    return Replace(BUF);
+    return Reading();
 }
 
 QString tAnalysis::Compare2(const tAspectsCollection& AnAspects, const tChart& AChart2)

@@ -18,6 +18,8 @@ public:
     virtual bool Locate(int32_t Language, int32_t Section, int32_t Typ, int32_t P1, int32_t P2, int32_t Asp) = 0;
     // TEXT of the row the last successful Locate found.
     virtual QString Text() = 0;
+    // Whether the section has any text in the language.
+    virtual bool HasTexts(int32_t /*Language*/, int32_t /*Section*/) { return true; }
     // The name of a state of the atlas; empty when there is none.
     virtual QString StateName(int32_t Country, int32_t Code) = 0;
 };
@@ -57,6 +59,17 @@ public:
         q.setNamedParam(QStringLiteral("planet1"), P1);
         q.setNamedParam(QStringLiteral("planet2"), P2);
         q.setNamedParam(QStringLiteral("aspect"), Asp);
+        q.execute();
+        return q.fetch();
+    }
+
+    bool HasTexts(int32_t Language, int32_t Section) override
+    {
+        auto& q = data_.AnaSQL;
+        q.close();
+        q.setSql(QStringLiteral("select 1 from ANALYSIS where LANGUAGE=:language and SECTION=:section rows 1"));
+        q.setNamedParam(QStringLiteral("language"), Language);
+        q.setNamedParam(QStringLiteral("section"), Section);
         q.execute();
         return q.fetch();
     }

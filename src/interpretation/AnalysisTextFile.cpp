@@ -59,29 +59,6 @@ QStringList fileLines(const QString& text)
 }
 
 
-char16_t unitAt(QByteArrayView bytes, qsizetype i)
-{
-    return static_cast<unsigned char>(bytes[i]);
-}
-
-char16_t unitAt(const QString& text, qsizetype i)
-{
-    return text[i].unicode();
-}
-
-// The 1-based line of position pos; CR LF, LF and a lone CR each end a line.
-template <class Text>
-qsizetype lineAt(const Text& text, qsizetype pos)
-{
-    qsizetype line = 1;
-    for (qsizetype i = 0; i < pos; ++i) {
-        const char16_t c = unitAt(text, i);
-        if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || unitAt(text, i + 1) != u'\n')))
-            ++line;
-    }
-    return line;
-}
-
 [[noreturn]] void refuse(const QString& fileName, const QString& why)
 {
     throw SelvantaError(QStringLiteral("%1 cannot be imported: %2").arg(fileName, why));
@@ -152,6 +129,23 @@ void checkFirstHeader(const QStringList& lines, const QString& fileName)
     refuse(fileName, QStringLiteral("it holds no record header such as \"#1.2.0.0 text\"."));
 }
 
+// The file's text, or its refusal at the first line that would have to be
+// guessed: a stored text with a replacement character or mojibake in it is
+// worse than a box that names the line to mend.
+QString exactText(const QByteArray& bytes, const QString& fileName)
+{
+    ExactText decoded = decodeTextFileExactly(bytes);
+    if (decoded.badLine == 0)
+        return std::move(decoded.text);
+    refuse(fileName, decoded.encoding == ExactText::Utf16
+                         ? QStringLiteral("line %1 is not valid UTF-16 text. Save the file as UTF-8 and import it "
+                                          "again.")
+                               .arg(decoded.badLine)
+                         : QStringLiteral("line %1 is not valid UTF-8 text, and the file is not wholly in "
+                                          "Windows-1252 either. Save it as UTF-8 and import it again.")
+                               .arg(decoded.badLine));
+}
+
 }  // namespace
 
 QString AnalysisRecordText(const AnalysisRecord& record)
@@ -161,15 +155,10 @@ QString AnalysisRecordText(const AnalysisRecord& record)
            QLatin1Char(' ') + BR2NL(record.TEXT) + crlf;
 }
 
-QString DecodeAnalysisText(const QByteArray& bytes)
-{
-    return decodeTextFile(bytes);
-}
-
 std::vector<AnalysisRecord> ReadAnalysisFile(const QByteArray& bytes, const QString& fileName)
 {
     checkBytes(bytes, fileName);
-    const QString text = DecodeAnalysisText(bytes);
+    const QString text = exactText(bytes, fileName);
     checkCharacters(text, fileName);
     checkFirstHeader(fileLines(text), fileName);
     return ReadAnalysisText(text);

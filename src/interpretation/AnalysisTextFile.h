@@ -23,10 +23,6 @@ struct AnalysisRecord {
 // with its "<br>" turned into CR LF, then CR LF.
 QString AnalysisRecordText(const AnalysisRecord& record);
 
-// The file's characters (see decodeTextFile): UTF-8 or UTF-16 by their
-// byte-order mark, else line by line UTF-8 or, for an older export, Windows-1252.
-QString DecodeAnalysisText(const QByteArray& bytes);
-
 // The records of a file's text. Lines before the first header ("#" or a
 // backslash) are skipped; the numbers come from the header, the text from the
 // rest of the header line and the lines up to the next header. Old backslash
@@ -37,11 +33,13 @@ std::vector<AnalysisRecord> ReadAnalysisText(const QString& text);
 // The longest line the import reads, in bytes: a longer one is no text.
 constexpr qsizetype kMaxAnalysisLineBytes = qsizetype(1) << 20;
 
-// The records of a file to import (decoded and read as above), or a
-// SelvantaError that names fileName and the first line the import refuses:
-// NUL bytes (among them UTF-16 text without its byte-order mark), other
-// control characters, a line longer than kMaxAnalysisLineBytes, a first
-// header without its numbers, or no header at all.
+// The records of a file to import (decoded by decodeTextFileExactly: UTF-8
+// or UTF-16 by their byte-order mark, else UTF-8 or, for an older export
+// wholly in it, Windows-1252; then read as above), or a SelvantaError that
+// names fileName and the first line the import refuses: NUL bytes (among
+// them UTF-16 text without its byte-order mark), a line valid in no such
+// encoding, other control characters, a line longer than
+// kMaxAnalysisLineBytes, a first header without its numbers, or no header.
 std::vector<AnalysisRecord> ReadAnalysisFile(const QByteArray& bytes, const QString& fileName);
 
 }  // namespace selvanta

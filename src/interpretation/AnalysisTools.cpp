@@ -21,6 +21,7 @@ namespace {
 constexpr int32_t TEXT_PAIR = 982, TEXT_YOUR = 983, TEXT_TRANSITING = 984, TEXT_PROGRESSED = 985,
                   TEXT_NATAL = 986, TEXT_SOLAR_RETURN = 987, TEXT_LUNAR_RETURN = 988, TEXT_DAY = 989,
                   TEXT_NAMED = 990, TEXT_UNNAMED = 991, TEXT_COMPOSITE = 992;
+constexpr int32_t TEXT_NO_READING_TEXTS = 1102;  // "There is no interpretation text in this language..."
 
 bool derived(const tChart& c)
 {
@@ -63,6 +64,21 @@ tanalysetools::tanalysetools(const tChart& AChart, int32_t ASection, const Analy
                     [&data = env.data](int32_t country, int32_t code) { return data.StateName(country, code); })
 {
     env_.data.ShowSection(env_.language, SECTION);
+}
+
+QString tanalysetools::Reading() const
+{
+    if (BUF.isEmpty()) {
+        bool none = false;
+        try {
+            none = !env_.data.HasTexts(env_.language, SECTION);
+        } catch (const std::exception&) {
+            // as a lookup's: the page stays as the texts found make it
+        }
+        if (none)
+            return QStringLiteral("<p>") + env_.names.GetString(TEXT_NO_READING_TEXTS) + QStringLiteral("</p>");
+    }
+    return Replace(BUF);
 }
 
 bool tanalysetools::SeekKey(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP)

@@ -55,6 +55,9 @@ public:
     void Header(int32_t TYP, int32_t P1);
     void Insert(const QString& S) { BUF += S; }
     QString Replace(const QString& S) const { return placeholders_.Replace(S); }
+    // BUF with its placeholders resolved; where the section has no text in
+    // the language at all, a paragraph that says so instead of a blank page.
+    QString Reading() const;
     QString SpecialChar(const QString& S) const { return placeholders_.SpecialChar(S); }
 
     const tChart* CHART;

@@ -40,7 +40,116 @@ bool mostlyUtf8(const QString& decoded)
     return good > 0 && good >= bad;
 }
 
+// The lead bytes of UTF-8's multi-byte characters, and the range their next
+// byte must fall in (RFC 3629, section 4).
+bool startsUtf8Sequence(unsigned char lead, unsigned char next)
+{
+    if (lead < 0xC2 || lead > 0xF4 || next < 0x80 || next > 0xBF)
+        return false;
+    switch (lead) {
+    case 0xE0: return next >= 0xA0;
+    case 0xED: return next <= 0x9F;
+    case 0xF0: return next >= 0x90;
+    case 0xF4: return next <= 0x8F;
+    default: return true;
+    }
+}
+
+bool readsCleanlyAsCp1252(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b < 0xA0 && cp1252High[b - 0x80] == b)
+            return false;  // undefined in Windows-1252
+        if (i + 1 < bytes.size() && startsUtf8Sequence(b, static_cast<unsigned char>(bytes[i + 1])))
+            return false;
+    }
+    return true;
+}
+
+// The first byte of the first line that is not valid UTF-8; -1 when none.
+// CR and LF never occur inside a multi-byte character.
+qsizetype firstBadUtf8Line(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        if (!bytes.sliced(start, i - start).isValidUtf8())
+            return start;
+        start = i + 1;
+    }
+    return -1;
+}
+
+ExactText exactUtf16(QByteArrayView data, bool littleEndian)
+{
+    ExactText out{{}, ExactText::Utf16, 0};
+    out.text.reserve(data.size() / 2);
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(data[littleEndian ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(data[littleEndian ? i + 1 : i]);
+        out.text += QChar(char16_t(hi << 8 | lo));
+    }
+    const QString& t = out.text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (t[i].isSurrogate()) {
+            out.badLine = lineAt(t, i);
+            return out;
+        }
+    }
+    if (data.size() % 2 != 0)
+        out.badLine = lineAt(t, t.size());
+    return out;
+}
+
+template <class Unit>
+qsizetype countLines(qsizetype size, qsizetype pos, Unit unit)
+{
+    qsizetype line = 1;
+    for (qsizetype i = 0; i < pos && i < size; ++i) {
+        const char16_t c = unit(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= size || unit(i + 1) != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
 }  // namespace
+
+qsizetype lineAt(QByteArrayView text, qsizetype pos)
+{
+    return countLines(text.size(), pos, [text](qsizetype i) { return char16_t(static_cast<unsigned char>(text[i])); });
+}
+
+qsizetype lineAt(QStringView text, qsizetype pos)
+{
+    return countLines(text.size(), pos, [text](qsizetype i) { return text[i].unicode(); });
+}
+
+ExactText decodeTextFileExactly(const QByteArray& bytes)
+{
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xFF\xFE"))
+        return exactUtf16(data.sliced(2), true);
+    if (data.startsWith("\xFE\xFF"))
+        return exactUtf16(data.sliced(2), false);
+    const bool marked = data.startsWith("\xEF\xBB\xBF");
+    if (marked)
+        data = data.sliced(3);
+    const qsizetype bad = firstBadUtf8Line(data);
+    if (bad < 0)
+        return {QString::fromUtf8(data), ExactText::Utf8, 0};
+    if (!marked && readsCleanlyAsCp1252(data)) {
+        ExactText out{{}, ExactText::Windows1252, 0};
+        out.text.reserve(data.size());
+        appendCp1252(out.text, data);
+        return out;
+    }
+    return {{}, ExactText::Utf8, lineAt(data, bad)};
+}
 
 QString decodeTextFile(const QByteArray& bytes)
 {

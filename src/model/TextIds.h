@@ -157,6 +157,11 @@ inline constexpr int32_t TEXT_SOLAR_RETURN_NOTE = 994;  // "This solar return re
 inline constexpr int32_t TEXT_LUNAR_RETURN_NOTE = 995;  // "This lunar return reads the month from %1 until the..."
 inline constexpr int32_t TEXT_ANGLE = 996;  // "Angle"
 inline constexpr int32_t TEXT_PROGRESSED_TO = 997;  // "Progressed to %1"
+inline constexpr int32_t TEXT_NO_LOCALITY_FOR_PLACE = 1100;  // "No locality of the atlas starts with \"%1\". Choose..."
+inline constexpr int32_t TEXT_NO_LOCALITY_STARTS = 1101;  // "No locality starts with \"%1\"."
+
+inline constexpr int32_t TEXT_SAVE_CHANGED_CHART_OF = 1140;  // "The chart of %1 has been changed. Save it?"
+inline constexpr int32_t TEXT_SAVE_CHANGED_UNNAMED_CHART = 1141;  // "The unnamed chart of %1 has been changed. Save it?"
 
 // Readings of transits, comparisons and periods.
 inline constexpr int32_t TEXT_TOUCHED_AGAIN = 1220;  // "Touched again rather than new: %1. Each repeats an aspect of..."

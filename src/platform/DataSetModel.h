@@ -47,6 +47,9 @@ public:
     explicit DataSetModel(DataSource* source, QObject* parent = nullptr);
 
     QItemSelectionModel* selectionModel() { return &m_selection; }
+    // The selection is following a move of the data set (nobody chose that
+    // row in the grid).
+    bool followingDataSet() const { return m_syncing; }
     DataSource* dataSource() const { return m_source; }
 
     // Shows these columns in this order; a field the open dataset lacks is

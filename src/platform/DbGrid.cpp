@@ -40,6 +40,9 @@ public:
                 return;
             }
             view_->setRefused(index, typed);
+            // The refused edit showed the field's value again, in an editor
+            // that stays open when a row change was refused.
+            editor->setProperty(property.constData(), typed);
         }
         // The editor closes after this (when it lost the focus): open it again then.
         QTimer::singleShot(0, view_, [view = view_, cell = QPersistentModelIndex(index), typed] {
@@ -103,6 +106,36 @@ void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
     if (hint == QAbstractItemDelegate::RevertModelCache)
         setRefused({}, {});
     QTableView::closeEditor(editor, hint);
+}
+
+bool DbGrid::refusalHolds(const QModelIndex& cell)
+{
+    if (QWidget* editor = cell.isValid() ? indexWidget(cell) : nullptr)
+        commitData(editor);
+    return refusedCell_.isValid() && cell.isValid() && refusedCell_.row() == cell.row();
+}
+
+void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (current.row() != previous.row() && m_model && !m_model->followingDataSet() && refusalHolds(previous)) {
+        // The selection model checks the row again before it tells the data set to move.
+        const auto rowBack = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(previous, rowBack);
+        // The key or click that chose the other row selects it after this.
+        QTimer::singleShot(0, this, [this, rowBack] {
+            if (refusedCell_.isValid() && currentIndex().row() == refusedCell_.row())
+                selectionModel()->select(currentIndex(), rowBack);
+        });
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (refusedCell_.isValid() && index.row() != refusedCell_.row())
+        return false;
+    return QTableView::edit(index, trigger, event);
 }
 
 DataSource* DbGrid::dataSource() const

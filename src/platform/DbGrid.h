@@ -32,12 +32,22 @@ public:
     QPersistentModelIndex refusedCell() const { return refusedCell_; }
     QVariant refusedText() const { return refusedText_; }
     void setRefused(const QModelIndex& cell, const QVariant& text);
+    using QTableView::edit;
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A refused text holds its row: a row change made in the grid (a key, a
+    // click, Tab past the last cell) hands the open editor's text in first
+    // and, refused, puts the row back with the text still in edit. A move of
+    // the data set itself is followed.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void applyWidths();
+    // Hands in the text of an editor open on cell; true when a refused text
+    // then waits on cell's row.
+    bool refusalHolds(const QModelIndex& cell);
 
     DataSetModel* m_model = nullptr;
     QList<GridColumn> m_columns;

@@ -62,8 +62,9 @@ MsgButton BoxMessageService::ask(QWidget* parent, const QString& caption, const 
     for (const Pair& p : pairs)
         if (result == p.qt)
             return p.ours;
-    // Closed without a button: the box's escape answer.
-    return (buttons & mbCancel) ? mbCancel : (buttons & mbNo) ? mbNo : mbOK;
+    // Closed without a button, as only the program closes a box (when it
+    // ends): nobody answered.
+    return mbNone;
 }
 
 void BoxMessageService::beep()

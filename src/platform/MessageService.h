@@ -25,7 +25,9 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     // Shows a box with the given buttons (a mask) and returns the one chosen;
-    // Enter chooses defaultButton (mbNone: the box's own choice).
+    // Enter chooses defaultButton (mbNone: the box's own choice). mbNone: the
+    // box was closed unanswered (the program ends), so nothing may go on as
+    // if a person had answered it.
     virtual MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
                           unsigned buttons, MsgButton defaultButton = mbNone) = 0;
     virtual void beep() = 0;

@@ -2,6 +2,9 @@
 
 #include "model/Error.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace selvanta {
@@ -17,6 +20,17 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
     const QString reason = file.errorString();
     file.cancelWriting();
     throw SelvantaError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+}
+
+void removeWriteLeftovers(const QString& path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = target.dir();
+    for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
 }
 
 }  // namespace selvanta

@@ -10,4 +10,10 @@ namespace selvanta {
 // SelvantaError says "Cannot write <path>: <reason>".
 void writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// Removes what writeWholeFile leaves beside path when the process is killed
+// between its temporary file and the rename (on a file system that cannot
+// create the temporary file unnamed): files named as path, a dot and six
+// letters or digits. Only for a file that no other process writes.
+void removeWriteLeftovers(const QString& path);
+
 }  // namespace selvanta

@@ -75,7 +75,11 @@ QString chartTableCreateFailure(const QString& name, const QString& engineText)
         return QStringLiteral("The chart table %1 could not be created: %1 is a word of the database language. "
                               "Choose another name.")
             .arg(name);
-    return QStringLiteral("The chart table %1 could not be created: %2\nChoose another name.").arg(name, engineText);
+    // A name the file holds already, for a table, generator, trigger or index.
+    const bool nameTaken = engineText.contains(QLatin1String("already exists"))
+                           || engineText.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY"));
+    return QStringLiteral("The chart table %1 could not be created: %2").arg(name, engineText)
+           + (nameTaken ? QStringLiteral("\nChoose another name.") : QString());
 }
 
 }  // namespace selvanta

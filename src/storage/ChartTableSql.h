@@ -20,7 +20,8 @@ QString chartNameIndexStatement(const QString& table);
 QString normalizedChartTableName(const QString& name);
 
 // What to tell the user when the engine refused to create chart table name
-// (engineText: its own words), with what to do about it.
+// (engineText: its own words), and to choose another name when the name was
+// the cause.
 QString chartTableCreateFailure(const QString& name, const QString& engineText);
 
 }  // namespace selvanta

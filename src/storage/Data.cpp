@@ -161,10 +161,10 @@ void TData::DesignFields()
 
 namespace {
 
-// A condition of the locality search: the name starts with the typed text
+// A condition of the locality search: column starts with the typed text
 // whose abbreviation "St"/"Ste" (with a point, a blank or a hyphen after it)
 // is written as saint/sainte, followed by sep.
-QString saintForm(const char* saint, const char* sainte, const char* sep)
+QString saintForm(const QString& column, const char* saint, const char* sainte, const char* sep)
 {
     QStringList whens;
     const QString typed = QStringLiteral("cast(:city as varchar(200))");
@@ -173,10 +173,23 @@ QString saintForm(const char* saint, const char* sainte, const char* sep)
         whens << QStringLiteral("when upper(%1) starting with '%2' then '%3%4' || substring(%1 from %5)")
                      .arg(typed, QLatin1String(abbr), QLatin1String(word), QLatin1String(sep))
                      .arg(std::strlen(abbr) + 1);
-    return QStringLiteral("or a.CITY collate unicode_ci_ai starting with case %1 end").arg(whens.join(QLatin1Char(' ')));
+    return QStringLiteral("or %1 collate unicode_ci_ai starting with case %2 end").arg(column, whens.join(QLatin1Char(' ')));
 }
 
 }  // namespace
+
+QString TData::CityNameCondition(const QString& column)
+{
+    return QStringList{
+        column + QStringLiteral(" collate unicode_ci_ai starting with :city"),
+        // "St Louis", "St. Louis", "St-Louis" find "Saint Louis",
+        // "Saint-Louis", "St. Louis" and "St Louis"; "Ste" finds "Sainte" alike
+        saintForm(column, "Saint", "Sainte", " "),
+        saintForm(column, "Saint", "Sainte", "-"),
+        saintForm(column, "St.", "Ste.", " "),
+        saintForm(column, "St", "Ste", " "),
+    }.join(QLatin1Char('\n'));
+}
 
 QString TData::CitySelSql()
 {
@@ -198,33 +211,37 @@ QString TData::CitySelSql()
         QStringLiteral("    rows 1"),
         QStringLiteral(") as nstate,"),
         QStringLiteral("p.LATITUDE as nlat, "),
-        QStringLiteral("p.LONGITUDE as nlong"),
+        QStringLiteral("p.LONGITUDE as nlong,"),
+        QStringLiteral("p.ROWKEY"),
         // The name index gives the first rows in name order without reading
         // every match (a two-letter text matches up to 9,000 rows); the
         // places of a name stand together in it, so sorting its first 500
         // rows again gives the first 201 of the order below.
         QStringLiteral("FROM ("),
-        QStringLiteral("  SELECT a.CITY, a.COUNTRY, a.STATE, a.LATITUDE, a.LONGITUDE, a.RDB$DB_KEY as ROWKEY"),
-        QStringLiteral("  FROM CITY a"),
-        QStringLiteral("  where a.CITY collate unicode_ci_ai starting with :city"),
-        // "St Louis", "St. Louis", "St-Louis" find "Saint Louis",
-        // "Saint-Louis", "St. Louis" and "St Louis"; "Ste" finds "Sainte" alike
-        saintForm("Saint", "Sainte", " "),
-        saintForm("Saint", "Sainte", "-"),
-        saintForm("St.", "Ste.", " "),
-        saintForm("St", "Ste", " "),
-        QStringLiteral("  order by a.CITY collate unicode_ci_ai"),
-        QStringLiteral("  rows 500"),
+        // Rows whose names are equal but for accents and case ("Brunn",
+        // "Brünn (Brno)") share one name to sort by: the sort alone sets
+        // them apart by their accents, while equality groups them.
+        QStringLiteral("  SELECT f.*, min(f.FOUND) over (partition by f.FOUND) as NAMEKEY"),
+        QStringLiteral("  FROM ("),
+        QStringLiteral("    SELECT a.CITY, a.COUNTRY, a.STATE, a.LATITUDE, a.LONGITUDE, a.RDB$DB_KEY as ROWKEY,"),
+        // The name before the bracket that ends a row, so a place found by
+        // another name ("Madras (Chennai)") is listed among the places of
+        // that name.
+        QStringLiteral("    cast(case when right(a.CITY, 1) = ')' and position(' (' in a.CITY) > 1"),
+        QStringLiteral("      then left(a.CITY, char_length(a.CITY) - position('( ' in reverse(a.CITY)) - 1)"),
+        QStringLiteral("      else a.CITY end as varchar(50) character set utf8) collate unicode_ci_ai as FOUND"),
+        QStringLiteral("    FROM CITY a"),
+        QStringLiteral("    where (") + CityNameCondition(QStringLiteral("a.CITY")) + QStringLiteral(")"),
+        // The localities editor's country filter; no country for the pickers.
+        QStringLiteral("    and (cast(:country as integer) is null or a.COUNTRY = :country)"),
+        QStringLiteral("    order by a.CITY collate unicode_ci_ai"),
+        QStringLiteral("    rows 500"),
+        QStringLiteral("  ) f"),
         QStringLiteral(") p"),
-        // By the name before the bracket that ends a row, so a place found
-        // by another name ("Madras (Chennai)") is listed among the places of
-        // that name; rows of an equal name in the order they were loaded,
-        // the largest place first: the row's record number (the key's last
-        // four bytes, least significant first).
-        QStringLiteral("order by case when right(p.CITY, 1) = ')' and position(' (' in p.CITY) > 1"),
-        QStringLiteral("    then left(p.CITY, char_length(p.CITY) - position('( ' in reverse(p.CITY)) - 1)"),
-        QStringLiteral("    else p.CITY end collate unicode_ci_ai,"),
-        QStringLiteral("  reverse(substring(p.ROWKEY from 5 for 4))"),
+        // Rows of an equal name in the order they were loaded, the largest
+        // place first: the row's record number (the key's last four bytes,
+        // least significant first).
+        QStringLiteral("order by p.NAMEKEY, reverse(substring(p.ROWKEY from 5 for 4))"),
         QStringLiteral("rows 201"),
     };
     return lines.join(QLatin1Char('\n'));

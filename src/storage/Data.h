@@ -107,7 +107,14 @@ public:
     // they stood on, so every other open atlas editor keeps its rows.
     void EndAtlasTransaction(bool Commit);
 
+    // The locality search of every place picker: the localities whose name
+    // starts with :city, ignoring case and accents, "St", "St." and "St-"
+    // read as "Saint" too; in :country only, unless it is null. Listed by
+    // the name a row is found by, the largest place of a name first; ROWKEY
+    // is the row's key in CITY.
     static QString CitySelSql();
+    // The name condition of that search on column, with its parameter :city.
+    static QString CityNameCondition(const QString& column);
     // The tables in the order ActivateTables opens them.
     std::vector<TIBTable2*> Tables();
 
@@ -178,6 +185,8 @@ private:
     // Gives the chart table about to open its name-order index when a file
     // made before the index lacks it; looked at once per table and file.
     void AddChartNameIndex();
+    // Frees the table numbers a killed creation left pages under (see .cpp).
+    void PassStaleTableNumbers();
     // The atlas state of the chart's place: a locality of that name in the
     // chart's country at about its coordinates; 0 when there is none.
     int32_t PlaceState(const tChart& Chart);

@@ -82,6 +82,48 @@ int32_t TData::PostChart(tChart& Chart)
     return Chart.INDEX;
 }
 
+// A creation killed while its commit built the table leaves the table's
+// pages registered under the table number the engine hands out next, the
+// killed primary key in their index root, and nothing else of it: the next
+// creation, whatever its names, then fails ("cannot create index"). A table
+// without indexes takes such a number harmlessly and, dropped, frees its
+// pages; the chart table then gets a fresh number. Each round passes one
+// number (a creation killed again leaves the next one).
+void TData::PassStaleTableNumbers()
+{
+    const QString taker = QStringLiteral("STALE$PAGES");  // no chart table name holds a "$"
+    const auto run = [this](const QString& sql) {
+        fb::FbStatement s(ChartTrans);
+        s.setSql(sql);
+        s.execute();
+        s.free();
+        ChartTrans.commit();
+    };
+    for (int round = 0; round < 16; ++round) {
+        bool stale = false;
+        bool taken = false;
+        {
+            fb::FbStatement s(ChartTrans);
+            s.setSql(QStringLiteral("select (select count(*) from RDB$PAGES p where p.RDB$RELATION_ID >= "
+                                    "d.RDB$RELATION_ID), (select count(*) from RDB$RELATIONS r where "
+                                    "r.RDB$RELATION_NAME = ?) from RDB$DATABASE d"));
+            s.setParam(0, taker);
+            s.execute();
+            if (s.fetch()) {
+                stale = s.value(0).toInt() > 0;
+                taken = s.value(1).toInt() > 0;
+            }
+            s.free();
+            ChartTrans.commit();
+        }
+        if (!stale && !taken)
+            return;
+        if (!taken)
+            run(QStringLiteral("create table ") + taker + QStringLiteral(" (X integer)"));
+        run(QStringLiteral("drop table ") + taker);
+    }
+}
+
 bool TData::CreateChartTable(const QString& Table, QString* why)
 {
     const QString name = normalizedChartTableName(Table);
@@ -91,6 +133,7 @@ bool TData::CreateChartTable(const QString& Table, QString* why)
         // One transaction for table, generator and trigger: all or nothing.
         if (ChartTrans.inTransaction())
             ChartTrans.commit();
+        PassStaleTableNumbers();
         ChartTrans.start();
         for (const QString& sql : chartTableStatements(name)) {
             ChartSQL.setSql(sql);

@@ -136,15 +136,16 @@ int32_t TOptions::GetMeasureUnit()
 
 int32_t TOptions::GetLanguage()
 {
-    return FLANGUAGE;
+    return FLANGUAGE >= 0 ? FLANGUAGE : m_startLanguage;
 }
 
 void TOptions::SetLanguage(int32_t L)
 {
     FLANGUAGE = L;
-    // English until the language dialog switches the texts to L itself.
+    // English until the language dialog switches the texts to L itself;
+    // with no language (a reset) the texts stay in the one started with.
     if (m_texts)
-        m_texts->SetLanguage(1);
+        m_texts->SetLanguage(L >= 0 ? 1 : GetLanguage());
 }
 
 void TOptions::ReadIniFile(const QString&) {}

@@ -102,8 +102,12 @@ public:
     virtual int32_t GetTimeFormat();
     virtual void SetTimeFormat(int32_t F);
     virtual int32_t GetMeasureUnit();
+    // The language set; with none set (a reset leaves none until one is
+    // chosen), the language the program started with, so no lookup by
+    // language comes back empty.
     virtual int32_t GetLanguage();
     virtual void SetLanguage(int32_t L);
+    bool LanguageSet() const { return FLANGUAGE >= 0; }
     virtual void ReadIniFile(const QString& F);
     virtual void WriteIniFile();
 
@@ -165,6 +169,7 @@ protected:
     int32_t FDATEFORMAT = 1;
     int32_t FTIMEFORMAT = 1;
     int32_t FLANGUAGE = -1;
+    int32_t m_startLanguage = 1;  // the language the program started with
     OptionFont FFONT;
     OptionRows* m_rows;
     tLanguage* m_texts = nullptr;

@@ -121,6 +121,7 @@ void TPCOptions::build()
     if (Data)
         Data->SetDatabaseFolder(DatabaseFolder());
     GetDefaults();
+    m_startLanguage = GetLanguage();
     // What shut-down would write if nothing changed: a file that merely lacks
     // keys, or spells a value differently, is then left alone.
     IniFile start = ini();
@@ -207,9 +208,14 @@ void TPCOptions::ReadIniFile(const QString&)
     } home[] = {{"Longitude", PlaceQuantity::Longitude, LONG}, {"Latitude", PlaceQuantity::Latitude, LAT}};
     for (const auto& c : home) {
         const QString key = QLatin1String(c.key);
-        c.value = ini.readReal(kParameters, key).value_or(0.0);
-        if (!m_refusedHome && !PlaceValueFits(c.quantity, c.value))
-            m_refusedHome = RefusedCoordinate{key, ini.readString(kParameters, key, QString()), c.quantity};
+        const std::optional<QString> text = ini.value(kParameters, key);
+        const std::optional<double> read = ini.readReal(kParameters, key);
+        c.value = read.value_or(0.0);
+        // A value that is there but reads as no number ("abc", "48,51", an
+        // empty one) is as impossible as 95 degrees: 0 would be the equator.
+        const bool unreadable = text && !read;
+        if (!m_refusedHome && (unreadable || !PlaceValueFits(c.quantity, c.value)))
+            m_refusedHome = RefusedCoordinate{key, text ? *text : QString(), c.quantity};
     }
     if (m_refusedHome) {
         BIRTHPLACE.clear();
@@ -242,7 +248,8 @@ void TPCOptions::putParameters(IniFile& ini)
     auto boolean = [&ini](const char* key, bool v) {
         ini.writeBool(kParameters, QLatin1String(key), v);
     };
-    integer("Language", GetLanguage());
+    // As set: a reset's -1 lets the next start take the system's language.
+    integer("Language", FLANGUAGE);
     integer("MeasureUnit", FMEASUREUNIT);
     integer("TimeFormat", GetTimeFormat());
     integer("DateFormat", GetDateFormat());
@@ -444,7 +451,7 @@ int32_t TPCOptions::languageCode(QLocale::Language language)
 
 void TPCOptions::GetDefaults()
 {
-    if (GetLanguage() < 0)
+    if (!LanguageSet())
         SetLanguage(languageCode(m_systemLocale.language()));
     if (GetDateFormat() < 0) {
         const QString key =

@@ -115,15 +115,27 @@ void TAstroBaseWindow::DoFormCloseQuery(bool& CanClose)
     WindowOptions::current().SetLastChart(CHART->INDEX);
 }
 
-bool TAstroBaseWindow::QuerySaveChart()
+QString TAstroBaseWindow::SaveQuestion(bool nameTheChart) const
+{
+    WindowTexts& texts = WindowTexts::current();
+    if (!nameTheChart)
+        return texts.GetString(TEXT_SAVE_CHANGED_CHART);
+    const QString name = (CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME).trimmed();
+    if (!name.isEmpty())
+        return texts.GetString(TEXT_SAVE_CHANGED_CHART_OF).arg(name);
+    return texts.GetString(TEXT_SAVE_CHANGED_UNNAMED_CHART).arg(DToC(CHART->DT) + QLatin1Char(' ') + TToC(CHART->DT));
+}
+
+bool TAstroBaseWindow::QuerySaveChart(bool nameTheChart)
 {
     if (!FMODIFIED)
         return true;
-    const MsgButton answer = MessageService::current().ask(this, windowTitle(), WindowTexts::current().GetString(TEXT_SAVE_CHANGED_CHART),
+    const MsgButton answer = MessageService::current().ask(this, windowTitle(), SaveQuestion(nameTheChart),
                                                            MsgIcon::Question, mbYes | mbNo | mbCancel);
     if (answer == mbYes)
         SaveChart();
-    return answer != mbCancel;
+    // A box closed unanswered, or a save that stored nothing, keeps the window.
+    return answer == mbNo || (answer == mbYes && !FMODIFIED);
 }
 
 void TAstroBaseWindow::afterBuild()
@@ -139,15 +151,19 @@ void TAstroBaseWindow::SaveChart()
     const QString table = store.ChartTableName();
     bool positioned = false;
     try {
-        if (table.compare(keyTable_, Qt::CaseInsensitive) == 0 && store.LocateChart(CHART->INDEX)
-            && MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
-                                             QStringLiteral("Overwrite saved chart?"), MsgIcon::Question,
-                                             mbYes | mbNo)
-                   == mbYes) {
-            store.EditCurrent();
-        } else {
-            store.Append();
+        MsgButton overwrite = mbNo;
+        if (table.compare(keyTable_, Qt::CaseInsensitive) == 0 && store.LocateChart(CHART->INDEX)) {
+            overwrite = MessageService::current().ask(this, QGuiApplication::applicationDisplayName(),
+                                                      QStringLiteral("Overwrite saved chart?"), MsgIcon::Question,
+                                                      mbYes | mbNo);
+            // Closed unanswered (the program is ending): No would store a new row.
+            if (overwrite == mbNone)
+                return;
         }
+        if (overwrite == mbYes)
+            store.EditCurrent();
+        else
+            store.Append();
         positioned = true;
     } catch (const std::exception&) {
         CHART->INDEX = -1;

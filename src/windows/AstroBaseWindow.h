@@ -65,8 +65,9 @@ public:
 
     void DoFormCloseQuery(bool& CanClose) override;
     // A changed chart: asks whether to save it, and saves it on Yes; false
-    // on Cancel.
-    bool QuerySaveChart();
+    // on Cancel, and when the box was closed unanswered or the save stored
+    // nothing. nameTheChart: the question says which chart it is about.
+    bool QuerySaveChart(bool nameTheChart = false);
     void SaveChart() override;
     void ModifyChart() override;
     void ExportFile() override;
@@ -92,6 +93,7 @@ private:
     void zoomBy(int step);
 
     void ShareSavedRow(const QString& table);
+    QString SaveQuestion(bool nameTheChart) const;
 
     bool FMODIFIED = false;
     // The chart table the chart's row number belongs to: a save into any

@@ -87,34 +87,49 @@ void bringToFront(TNatalWindow* w)
 
 // The natal windows that windows own, at any depth: a changed chart there
 // would go with its owner unasked. Their charts never become the last chart.
-bool queryOwnedNatalWindows(const WindowOwner& owner)
+bool queryOwnedNatalWindows(const WindowOwner& owner, bool nameCharts)
 {
     for (TBaseForm* w : owner.ownedWindows()) {
         auto* natal = dynamic_cast<TNatalWindow*>(w);
-        if (natal && !natal->QuerySaveChart()) {
+        if (natal && !natal->QuerySaveChart(nameCharts)) {
             bringToFront(natal);
             return false;
         }
-        if (!queryOwnedNatalWindows(*w))
+        if (!queryOwnedNatalWindows(*w, nameCharts))
             return false;
     }
     return true;
+}
+
+// The natal windows at any depth whose chart was changed.
+int changedCharts(const WindowOwner& owner)
+{
+    int n = 0;
+    for (TBaseForm* w : owner.ownedWindows()) {
+        if (auto* natal = dynamic_cast<TNatalWindow*>(w); natal && natal->MODIFIED())
+            ++n;
+        n += changedCharts(*w);
+    }
+    return n;
 }
 
 }  // namespace
 
 bool QueryCloseNatalWindows(WindowOwner& owner)
 {
+    // With several changed charts each question says which one it asks about.
+    const bool nameCharts = changedCharts(owner) > 1;
     for (TBaseForm* w : owner.ownedWindows()) {
         if (auto* natal = dynamic_cast<TNatalWindow*>(w)) {
-            bool canClose = true;
-            natal->DoFormCloseQuery(canClose);
+            // Its close query, with the question naming the chart.
+            const bool canClose = natal->QuerySaveChart(nameCharts);
+            WindowOptions::current().SetLastChart(natal->CHART->INDEX);
             if (!canClose) {
                 bringToFront(natal);
                 return false;
             }
         }
-        if (!queryOwnedNatalWindows(*w))
+        if (!queryOwnedNatalWindows(*w, nameCharts))
             return false;
     }
     return true;

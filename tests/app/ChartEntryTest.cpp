@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -146,12 +147,108 @@ TEST_F(ChartCommands, FileNewOpensTheEnteredChartModifiedAndSaveStoresIt)
     }
 }
 
+// The name holds 40 characters as the chart table counts them, an emoji
+// (two UTF-16 units) as one: 40 are stored whole, 41 refused at OK with the
+// field's message and the dialog stays open with them.
+TEST_F(ChartCommands, FileNewTakesFortyCharactersOfAnyKindAsName)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString forty = emoji.repeated(40);
+    struct Row {
+        const char* name;
+        QString typed;
+        bool refused;
+    };
+    const Row rows[] = {{"40 emoji", forty, false}, {"41 emoji", forty + emoji, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString kept;
+        bool stillOpen = false;
+        dialogs.onExec = [&](QDialog& d) {
+            showActive(d);
+            typeInto(d, "Name1", row.typed);
+            click(d, "OkBtn");
+            stillOpen = d.isVisible();
+            kept = field(d, "Name1")->text();
+            if (stillOpen)
+                click(d, "CancelBtn");
+            return d.result();
+        };
+        const int before = form->ownedWindows().size();
+        first->item("FileNewItem")->trigger();
+        EXPECT_EQ(kept, row.typed);
+        EXPECT_EQ(stillOpen, row.refused);
+        if (row.refused) {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0].text, QStringLiteral("\"%1…\" is too long for Name: it has 41 characters, the "
+                                                             "field holds at most 40 characters.")
+                                                  .arg(forty));
+            EXPECT_EQ(form->ownedWindows().size(), before);
+            messages.shown.clear();
+            continue;
+        }
+        ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        ASSERT_EQ(form->ownedWindows().size(), before + 1);
+        auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+        ASSERT_NE(w, nullptr);
+        w->item("FileSaveItem")->trigger();
+        EXPECT_EQ(rowsNamed(forty), 1);
+        messages.shown.clear();
+    }
+}
+
 TEST_F(ChartCommands, FileNewCancelledOpensNothing)
 {
     answerEntry([](QDialog& d) { typeInto(d, "Name1", QStringLiteral("Never")); }, false);
     first->item("FileNewItem")->trigger();
     EXPECT_EQ(form->ownedWindows().size(), 1);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A place typed that matches no locality is refused by name, never taken as
+// the place before it (Paris here): the dialog stays, nothing is opened or
+// stored.
+TEST_F(ChartCommands, FileNewRefusesAPlaceThatMatchesNoLocality)
+{
+    struct Row {
+        const char* name;
+        QString typed;
+        QString named;  // what the field holds: it takes 30 characters
+    };
+    const QString thousand(1000, QLatin1Char('q'));
+    const Row rows[] = {
+        {"a misspelt name", QStringLiteral("Lyonn"), QStringLiteral("Lyonn")},
+        {"quotes and a comment", QStringLiteral("%%%%' or 1=1 --"), QStringLiteral("%%%%' or 1=1 --")},
+        {"a thousand characters", thousand, thousand.left(30)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool stayed = false;
+        QString note;
+        dialogs.onExec = [&](QDialog& d) {
+            if (!qobject_cast<TNewChartDlg*>(&d))
+                return 0;
+            showActive(d);
+            typeInto(d, "Name1", QStringLiteral("Nowhere"));
+            typeInto(d, "CityEd", row.typed);
+            auto* label = d.findChild<QLabel*>(QStringLiteral("NoMatchLbl"));
+            note = label && label->isVisible() ? label->text() : QString();
+            click(d, "OkBtn");
+            stayed = d.isVisible();
+            click(d, "CancelBtn");
+            return d.result();
+        };
+        first->item("FileNewItem")->trigger();
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(note, QStringLiteral("No locality starts with \"%1\".").arg(row.named));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.shown[0].text.startsWith(
+            QStringLiteral("No locality of the atlas starts with \"%1\". Choose a row").arg(row.named)))
+            << messages.shown[0].text.toStdString();
+        EXPECT_EQ(form->ownedWindows().size(), 1);
+        EXPECT_EQ(rowsNamed(QStringLiteral("Nowhere")), 0);
+        messages.shown.clear();
+    }
 }
 
 TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothing)

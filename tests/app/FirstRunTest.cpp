@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -146,6 +148,68 @@ TEST_F(FirstRun, CancelStoresNothingAndTheNextActivationAsksAgain)
     activate();
     EXPECT_EQ(chooserRuns(), 2);
     EXPECT_EQ(shownTexts(), kQuestions + kQuestions);
+}
+
+// Names as a person types them into the chooser, then Return: the row the
+// search highlights is the place Return takes home, the place meant
+// (accents and case aside, the largest of a name, "St" for "St.", a former
+// name), and a name that matches nothing says so and takes nothing.
+TEST_F(FirstRun, TypedNamesHighlightThePlaceThatReturnTakes)
+{
+    struct Row {
+        const char* typed;
+        const char* place;  // the row highlighted and taken; empty: none
+        int country;
+    };
+    const Row rows[] = {
+        {"Sao Paulo", "São Paulo", 76},                  // not Luanda's old name
+        {"Hanover", "Hanover (Hannover)", 276},          // not the towns in the United States
+        {"Roma", "Roma (Rome)", 380},                    // not Roma in Texas
+        {"Geneva", "Geneva (Genève)", 756},              // not Geneva in Illinois
+        {"Bruxelles", "Bruxelles (Brussels)", 56},       // not the district of Anderlecht
+        {"St Gallen", "St. Gallen (Sankt Gallen)", 756},  // St for St.
+        {"Salonica", "Salonica (Thessaloníki)", 300},    // former names
+        {"Salonika", "Salonika (Thessaloníki)", 300},
+        {"Lyonn", "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const QString typed = QString::fromUtf8(row.typed);
+        QString highlighted;
+        QString note;
+        dialogs.onExec = [&](QDialog& d) {
+            d.show();
+            if (qobject_cast<TLanguageDlg*>(&d)) {
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+                return d.result();
+            }
+            auto* find = d.findChild<QLineEdit*>(QStringLiteral("FindEd"));
+            QTest::keyClicks(find, typed);
+            const auto* grid = d.findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"));
+            const QModelIndex current = grid->currentIndex();
+            highlighted = current.isValid() ? grid->model()->index(current.row(), 0).data().toString() : QString();
+            if (Data->CityTable.active() && !Data->CityTable.isEmpty()) {
+                EXPECT_EQ(current.row(), Data->CityTable.currentRow());
+            }
+            const auto* label = d.findChild<QLabel*>(QStringLiteral("NoMatchLbl"));
+            note = label && label->isVisible() ? label->text() : QString();
+            QTest::keyClick(find, Qt::Key_Return);
+            return d.result();
+        };
+        MainOptions->BIRTHPLACE.clear();
+        const int runs = dialogs.execs;
+        for (int i = 0; i < 2 && dialogs.execs == runs; ++i)
+            activate();  // the first may be the echo of the last chooser closing
+        ASSERT_EQ(dialogs.execs, runs + 2);  // the language step and the chooser
+        EXPECT_EQ(highlighted, QString::fromUtf8(row.place));
+        EXPECT_EQ(MainOptions->GetBirthPlace(), QString::fromUtf8(row.place));
+        if (*row.place) {
+            EXPECT_EQ(MainOptions->COUNTRY, row.country);
+            EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+        } else {
+            EXPECT_EQ(note, QStringLiteral("No locality starts with \"%1\".").arg(typed));
+        }
+    }
 }
 
 // The language step comes between the two messages: a language picked there

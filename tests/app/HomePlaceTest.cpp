@@ -10,6 +10,7 @@
 #include "model/DateFunctions.h"
 #include "storage/Options.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -156,6 +157,13 @@ TEST_F(HomeCoordinates, AnImpossibleValueIsNamedAndTheHomePlaceSetAside)
         {"minutes just below 60 shown as 60", "48.52", "-6.5999", "Longitude in astro.cfg cannot be -6.5999"},
         {"beyond the pole", "95", "-2.20", "Latitude in astro.cfg cannot be 95"},
         {"beyond the date line", "48.52", "180.01", "Longitude in astro.cfg cannot be 180.01"},
+        {"letters", "abc", "-2.20", "Latitude in astro.cfg cannot be abc"},
+        {"a decimal comma", "48,51", "-2.20", "Latitude in astro.cfg cannot be 48,51"},
+        {"empty", "", "-2.20", "Latitude in astro.cfg cannot be empty"},
+        {"not a number", "48.51", "nan", "Longitude in astro.cfg cannot be nan"},
+        {"infinite", "inf", "-2.20", "Latitude in astro.cfg cannot be inf"},
+        {"beyond a double", "48.51", "1e999", "Longitude in astro.cfg cannot be 1e999"},
+        {"a number and more", "48.51;x", "-2.20", "Latitude in astro.cfg cannot be 48.51;x"},
         {"the pole and the date line", "-90", "180", ""},
         {"59 minutes", "48.59", "-2.59", ""},
     };
@@ -185,6 +193,16 @@ TEST_F(HomeCoordinates, AnImpossibleValueIsNamedAndTheHomePlaceSetAside)
         EXPECT_EQ(window->CHART->LG, MainOptions->LONG);
         messages.shown.clear();
         quit();
+        if (refused) {
+            // The refused text does not stay to be refused at every start.
+            QFile cfg(root.path() + QStringLiteral("astro.cfg"));
+            ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+            const QString message = QString::fromUtf8(row.message);
+            const QString line = message.startsWith(QLatin1String("Latitude"))
+                                     ? QStringLiteral("Latitude=") + QLatin1String(row.latitude)
+                                     : QStringLiteral("Longitude=") + QLatin1String(row.longitude);
+            EXPECT_FALSE(QString::fromUtf8(cfg.readAll()).contains(line + QLatin1Char('\n'))) << line.toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "storage/DatabaseSettings.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
+#include "windows/AstroBaseWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -93,6 +94,65 @@ TEST_F(PreferencesMenu, LanguageAppliesTheLanguageAndTheDateFormatOfTheDataModul
     EXPECT_EQ(Data->ChartTable.fieldByName(QStringLiteral("DT")).displayFormat(), QStringLiteral("yyyy/mm/dd"));
     quit();
     EXPECT_TRUE(configuration().contains(QStringLiteral("DateFormat=2")));
+}
+
+// Utilities > Reset options leaves no language set; the language dialog
+// closed with OK at once takes the language it shows as chosen, and the
+// interpretation reads as before the reset, not blank.
+TEST_F(PreferencesMenu, ResetThenLanguageOkAtOnceKeepsTheReadings)
+{
+    const auto analysisPage = [this] {
+        const int before = form->ownedWindows().size();
+        window->item("NewAnalysisItem")->trigger();
+        EXPECT_EQ(form->ownedWindows().size(), before + 1);
+        auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+        const QString page = w ? w->CONTENT.TEXT : QString();
+        if (w && w != window)
+            w->close();
+        return page;
+    };
+    const QString reading = analysisPage();
+    ASSERT_TRUE(reading.contains(QStringLiteral("<h1>"))) << reading.toStdString();
+
+    window->item("ResetOptions")->trigger();
+    QString shown;
+    dialogs.onExec = [&shown](QDialog& d) {
+        d.show();
+        const QListWidgetItem* item = d.findChild<QListWidget*>(QStringLiteral("LanguageNamesLB"))->currentItem();
+        shown = item && item->isSelected() ? item->text() : QString();
+        press(d, "OkBtn");
+        return d.result();
+    };
+    window->item("Language1")->trigger();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(shown, QStringLiteral("English"));
+    EXPECT_EQ(MainOptions->GetLanguage(), 1);
+    EXPECT_EQ(analysisPage(), reading);
+    quit();
+    EXPECT_TRUE(configuration().contains(QStringLiteral("Language=1\n"))) << configuration().toStdString();
+}
+
+// A language without interpretation texts of its own (German here) gives a
+// reading that says so, not a blank page.
+TEST_F(PreferencesMenu, ALanguageWithoutReadingsSaysSoInTheReading)
+{
+    dialogs.onExec = [](QDialog& d) {
+        d.show();
+        auto* list = d.findChild<QListWidget*>(QStringLiteral("LanguageNamesLB"));
+        QListWidgetItem* german = list->findItems(QStringLiteral("Deutsch"), Qt::MatchExactly).value(0);
+        EXPECT_NE(german, nullptr);
+        if (german)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(german).center());
+        press(d, "OkBtn");
+        return d.result();
+    };
+    window->item("Language1")->trigger();
+    ASSERT_EQ(MainOptions->GetLanguage(), 49);
+    window->item("NewAnalysisItem")->trigger();
+    auto* w = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+    ASSERT_NE(w, window);
+    EXPECT_TRUE(w->CONTENT.TEXT.contains(QStringLiteral("<p>There is no interpretation text in this language.")))
+        << w->CONTENT.TEXT.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "dialogs/NewChartDlg.h"
 #include "model/Chart.h"
+#include "model/DateFunctions.h"
 #include "windows/AstroBaseWindow.h"
 #include "windows/BaseForm.h"
 
@@ -31,11 +32,16 @@ namespace {
 // is a menu item of the window the step before opened (the first of the
 // natal window at start), its dialog answered with OK. A changed row then
 // gives the last window opened (the first one when there are no steps) a
-// new name through File > Modify.
+// new name through File > Modify; a saved one saves its chart (File > Save)
+// before, so Quit's Yes asks "Overwrite saved chart?". For a signal the
+// program then chooses Quit > Yes and the signal comes while that question
+// is open, when overwriteQuestionOpen.
 struct WindowPath {
     const char* name;
     std::vector<const char*> items;
     bool changed = false;
+    bool saved = false;
+    bool overwriteQuestionOpen = false;
 };
 
 const WindowPath kPaths[] = {
@@ -52,7 +58,10 @@ const WindowPath kPaths[] = {
     {"clock", {"Clock1"}},
     {"clock, its chart changed", {"Clock1", "ShowchartItem"}, true},
     {"line graph", {"Linegraph1"}},
+    {"changed saved chart, overwrite question open", {}, true, true, true},
 };
+
+const QString kOverwriteQuestion = QStringLiteral("Overwrite saved chart?");
 
 // The name File > Modify gives a changed row's chart.
 const QString kChangedName = QStringLiteral("Changed before the end");
@@ -108,6 +117,11 @@ QString openPath(TBaseForm* first, const WindowPath& path, const WindowOwner& pr
         auto* w = qobject_cast<TAstroBaseWindow*>(from);
         if (!w)
             return QStringLiteral("the last window has no chart to change");
+        if (path.saved) {
+            w->findChild<QAction*>(QStringLiteral("FileSaveItem"))->trigger();
+            if (w->MODIFIED() || w->CHART->INDEX < 1)
+                return QStringLiteral("File > Save stored nothing");
+        }
         w->findChild<QAction*>(QStringLiteral("FileModifyItem"))->trigger();
         if (!w->MODIFIED() || w->CHART->NAME != kChangedName)
             return QStringLiteral("File > Modify changed nothing");
@@ -203,17 +217,91 @@ TEST_F(ShutDown, QuitWithWindowsOwnedByWindowsEndsTheProgram)
 
         SCOPED_TRACE("Yes");
         all = startWith(path);
-        messages.answers = {mbYes};
+        messages.answers = path.saved ? QList<MsgButton>{mbYes, mbYes} : QList<MsgButton>{mbYes};
         EXPECT_TRUE(quit(5000));
-        EXPECT_EQ(boxes(), (QStringList{question, QStringLiteral("Chart saved!")}));
+        EXPECT_EQ(boxes(), path.saved ? (QStringList{question, kOverwriteQuestion, QStringLiteral("Chart saved!")})
+                                      : (QStringList{question, QStringLiteral("Chart saved!")}));
         stop();
         EXPECT_EQ(changedChartsStored(root), storedBefore + 1);
     }
 }
 
+// Scripted boxes but one question, which is a real box and stays open: the
+// child says "opened all" once it shows, and only the boxes after it count.
+class OneQuestionOpen : public MessageService {
+public:
+    OneQuestionOpen(ScriptedMessages& scripted, QString question)
+        : scripted_(scripted), question_(std::move(question))
+    {
+    }
+    MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon, unsigned buttons,
+                  MsgButton defaultButton = mbNone) override
+    {
+        if (text != question_)
+            return scripted_.ask(parent, caption, text, icon, buttons, defaultButton);
+        QTimer::singleShot(0, [this] {
+            scripted_.shown.clear();
+            std::printf("opened all\n");
+            std::fflush(stdout);
+        });
+        return BoxMessageService().ask(parent, caption, text, icon, buttons, defaultButton);
+    }
+    void beep() override {}
+
+private:
+    ScriptedMessages& scripted_;
+    QString question_;
+};
+
+// With several changed charts, Quit's question says which chart it asks
+// about: by its name, or by its moment when it has none. One changed chart
+// is asked about as the only one.
+TEST_F(ShutDown, QuitNamesTheChartItAsksAboutWhenSeveralChanged)
+{
+    struct Row {
+        const char* name;
+        std::vector<QString> newCharts;  // their names, each through File New
+        QStringList questions;           // "" stands for the unnamed chart's
+    };
+    const QString only = QStringLiteral("This chart has been changed. Save it?");
+    const Row rows[] = {
+        {"one changed chart", {"Anna"}, {only}},
+        {"two changed charts",
+         {"Anna", "Berta"},
+         {"The chart of Anna has been changed. Save it?", "The chart of Berta has been changed. Save it?"}},
+        {"one of them without a name", {"", "Berta"}, {"", "The chart of Berta has been changed. Save it?"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startWith(kPaths[0]);
+        QStringList expected;
+        for (const QString& name : row.newCharts) {
+            dialogs.onExec = [&name](QDialog& d) {
+                test::showActive(d);
+                test::typeInto(d, "Name1", name);
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+                return d.result();
+            };
+            window->findChild<QAction*>(QStringLiteral("FileNewItem"))->trigger();
+            const auto* opened = qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+            ASSERT_TRUE(opened && opened->MODIFIED());
+            const QString question = row.questions.value(expected.size());
+            expected << (question.isEmpty() ? QStringLiteral("The unnamed chart of %1 %2 has been changed. Save it?")
+                                                  .arg(DToC(opened->CHART->DT), TToC(opened->CHART->DT))
+                                            : question);
+        }
+        messages.shown.clear();
+        messages.answers = QList<MsgButton>(expected.size(), mbNo);
+        EXPECT_TRUE(quit(5000));
+        EXPECT_EQ(boxes(), expected);
+        stop();
+    }
+}
+
 // The child side of ShutDownSignal.TerminationSignalWithWindowsOpen: the program on
 // the document root it is given, which opens the windows of the path named
-// and then says so. Skipped when not started as that child.
+// and then says so (for an open question: chooses Quit > Yes and says so once
+// the question shows). Skipped when not started as that child.
 TEST(ShutDownChild, OpensWindowsThenRunsUntilEnded)
 {
     const QString folder = qEnvironmentVariable("SELVANTA_CHILD_ROOT");
@@ -222,12 +310,13 @@ TEST(ShutDownChild, OpensWindowsThenRunsUntilEnded)
         GTEST_SKIP() << "runs as the child of ShutDownSignal.TerminationSignalWithWindowsOpen";
     setDocumentRootOverride(folder);
     ScriptedMessages messages;
-    ScopedMessages scopedMessages(messages);
+    OneQuestionOpen overwriteOpen(messages, kOverwriteQuestion);
+    ScopedMessages scopedMessages(overwriteOpen);
     ScriptedDialogs dialogs;
     dialogs.onExec = answerWithOk;
     ScopedDialogs scopedDialogs(dialogs);
     // Once the program has started (the start-up itself may run events).
-    std::function<void()> openWhenStarted = [&openWhenStarted, pathName] {
+    std::function<void()> openWhenStarted = [&openWhenStarted, &messages, pathName] {
         auto* program = dynamic_cast<WindowOwner*>(MainFormAccess::current());
         if (!program || program->ownedWindows().isEmpty()) {
             QTimer::singleShot(50, openWhenStarted);
@@ -236,7 +325,13 @@ TEST(ShutDownChild, OpensWindowsThenRunsUntilEnded)
         for (const WindowPath& path : kPaths) {
             if (pathName != QLatin1String(path.name))
                 continue;
-            const QString failed = openPath(program->ownedWindows().first(), path, *program);
+            TBaseForm* first = program->ownedWindows().first();
+            const QString failed = openPath(first, path, *program);
+            if (failed.isEmpty() && path.overwriteQuestionOpen) {
+                messages.answers = {mbYes};  // "Save it?"
+                QTimer::singleShot(0, first, [first] { first->findChild<QAction*>(QStringLiteral("Quit1"))->trigger(); });
+                continue;
+            }
             std::printf("opened %s\n", failed.isEmpty() ? "all" : qPrintable(failed));
             std::fflush(stdout);
         }
@@ -256,8 +351,10 @@ class ShutDownSignal : public ::testing::TestWithParam<Signal> {};
 
 // Logout, shutdown or Ctrl+C with those windows open end the real program
 // at once, as Quit does but asking nothing: exit code 0, no box, a changed
-// chart not stored, the configuration file written (the last chart it names,
-// a row that is gone, becomes -1) and, in the sanitizer build, no report.
+// chart not stored (a question open is closed unanswered and stores nothing
+// either: the chart table as it was), the configuration file written (the
+// last chart it names, a row that is gone, becomes -1, or the saved chart's
+// row) and, in the sanitizer build, no report.
 TEST_P(ShutDownSignal, TerminationSignalWithWindowsOpen)
 {
     const Signal sig = GetParam();
@@ -300,10 +397,15 @@ TEST_P(ShutDownSignal, TerminationSignalWithWindowsOpen)
         EXPECT_FALSE(err.contains("Sanitizer")) << err.toStdString();
         EXPECT_FALSE(err.contains("runtime error")) << err.toStdString();
         EXPECT_EQ(changedChartsStored(root), 0);
+        const QString charts = root.dbFile(QStringLiteral("charts.adb"));
+        EXPECT_EQ(test::storedValue(charts, QStringLiteral("select count(*) from CHARTS")).toInt(), path.saved ? 1 : 0);
+        const QByteArray lastChart =
+            path.saved ? QByteArray::number(test::storedValue(charts, QStringLiteral("select max(IDX) from CHARTS")).toInt())
+                       : QByteArray("-1");
         QFile cfg(root.path() + QStringLiteral("astro.cfg"));
         ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
         const QByteArray written = cfg.readAll();
-        EXPECT_TRUE(written.contains("LastChart=-1\r\n") || written.contains("LastChart=-1\n"))
+        EXPECT_TRUE(written.contains("LastChart=" + lastChart + "\r\n") || written.contains("LastChart=" + lastChart + "\n"))
             << written.toStdString();
     }
 }

@@ -150,6 +150,23 @@ TEST_F(StartUp, AMissingChartTableIsNamedWithItsFile)
     EXPECT_TRUE(text.contains(QStringLiteral("\"selvanta-datagen --if-missing\""))) << text.toStdString();
 }
 
+// A kill between the configuration file's temporary copy and its rename
+// leaves that copy beside it (where the file system cannot make it
+// unnamed): the next start removes such copies, and nothing else.
+TEST_F(StartUp, TemporaryCopiesOfTheConfigurationFileGoAtStart)
+{
+    const QStringList leftovers = {"astro.cfg.aBcDeF", "astro.cfg.Qz0123", "astro.cfg.ZZZZZZ"};
+    const QStringList kept = {"astro.cfg.bak", "astro.cfg.aBcDeFg", "astro.cfg.abc-ef", "style.cfg.aBcDeF",
+                              "astro.cfgaBcDeF"};
+    for (const QString& name : leftovers + kept)
+        writeFile(root.path() + name, QStringLiteral("[Parameters]\nLastCh"));
+    start();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(root.path() + name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(root.path() + name)) << name.toStdString();
+}
+
 TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
 {
     start();

@@ -16,6 +16,8 @@
 #include <QListWidget>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace selvanta {
 namespace {
@@ -174,22 +176,32 @@ TEST_F(LanguageDlgTest, ATypedTextIsKeptWhateverClosesTheDialog)
     }
 }
 
-// A text longer than the field holds (1,024 characters), left by OK (or by
-// Return, then OK) with real boxes, each taking the focus from the cell's
-// editor: one box, the dialog stays open with the text still in its cell,
+// A text longer than the field holds (1,024 characters), with real boxes,
+// each taking the focus from the cell's editor: one box, however the cell is
+// left (OK; Return; Down, Tab or a click on another row, then OK): the row stays
+// current, the text stays in its cell in edit, the dialog stays open and
 // nothing is stored. Escape in the cell then drops it, and OK closes.
 TEST_F(LanguageDlgTest, ARefusedTextKeepsTheDialogOpenWithOneBox)
 {
     struct Row {
         const char* name;
-        bool pressReturn;  // left with Return before OK
+        std::vector<const char*> steps;  // before OK
     };
     const QString sql = QStringLiteral("select TEXT from LANGUAGE where LANGUAGE = 1 and TYP = 1 and NUM = 15");
     const QString file = env.root.dbFile(QStringLiteral("language.adb"));
     const QString before = test::storedValue(file, sql).toString();
     const QString tooLong(1109, QLatin1Char('x'));
     fb::DataErrorMessages errorBoxes;  // as the program shows a refused edit
-    for (const Row row : {Row{"typed, then OK", false}, Row{"Return, then OK", true}}) {
+    const Row rows[] = {
+        {"typed, then OK", {}},
+        {"Return, then OK", {"Return"}},
+        {"Return, Down, then OK", {"Return", "Down"}},
+        {"Return, a click on another row, then OK", {"Return", "click"}},
+        {"a click on another row, then OK", {"click"}},
+        {"a click on another row, Down, then OK", {"click", "Down"}},
+        {"Tab past the last cell, then OK", {"Tab"}},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QPointer<TLanguageDlg> d = open();
         QApplication::setActiveWindow(d);
@@ -197,6 +209,7 @@ TEST_F(LanguageDlgTest, ARefusedTextKeepsTheDialogOpenWithOneBox)
         auto* grid = child<fb::DbGrid>(d, "DBGrid2");
         grid->setFocus();
         const QModelIndex cell = grid->model()->index(grid->currentIndex().row(), 2);
+        const QModelIndex other = grid->model()->index(cell.row() + 3, 2);
         grid->setCurrentIndex(cell);
         QTest::keyClick(grid, Qt::Key_F2);
         const auto editor = [grid, cell] { return qobject_cast<QLineEdit*>(grid->indexWidget(cell)); };
@@ -214,8 +227,13 @@ TEST_F(LanguageDlgTest, ARefusedTextKeepsTheDialogOpenWithOneBox)
             }
         });
         answer.start(20);
-        if (row.pressReturn) {
-            QTest::keyClick(editor(), Qt::Key_Return);
+        for (const std::string_view step : row.steps) {
+            if (step == "Return")
+                QTest::keyClick(editor(), Qt::Key_Return);
+            else if (step == "Down" || step == "Tab")
+                QTest::keyClick(editor() ? static_cast<QWidget*>(editor()) : grid, step == "Tab" ? Qt::Key_Tab : Qt::Key_Down);
+            else
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(other).center());
             QTest::qWait(100);
         }
         click(d, "OkBtn");
@@ -228,9 +246,12 @@ TEST_F(LanguageDlgTest, ARefusedTextKeepsTheDialogOpenWithOneBox)
             EXPECT_TRUE(b.contains(QStringLiteral("1024"))) << b.left(200).toStdString();
         ASSERT_FALSE(d.isNull());
         EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(grid->currentIndex().row(), cell.row());
+        EXPECT_EQ(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(cell.row(), 0)});
         ASSERT_NE(editor(), nullptr);
         EXPECT_EQ(editor()->text(), tooLong);
         EXPECT_EQ(test::storedValue(file, sql).toString(), before);
+        shot(*d, (std::string("language-refused-") + row.name + ".png").c_str());
 
         QTest::keyClick(editor(), Qt::Key_Escape);
         click(d, "OkBtn");

@@ -142,8 +142,6 @@ TEST(ChartEntry, OkWritesTheFieldsIntoTheChart)
              w.lt = 47.24;
              w.lg = -8.30;
          }},
-        {"a search without match keeps the place", nullptr,
-         [](QDialog& d) { typeInto(d, "CityEd", QStringLiteral("Qxqx")); }, [](Written&) {}},
         {"manual, typed: north and west unless toggled",
          [](tChart& c) { c.LT = 10.0; c.LG = 10.0; },
          [](QDialog& d) {
@@ -312,6 +310,10 @@ TEST(ChartEntry, RefusedOkKeepsTheDialogOpenAndTheChartUntouched)
              typeInto(d, "LatEd", QString());
          },
          "LatEd"},
+        {"a place that matches no locality", [](QDialog& d) { typeInto(d, "CityEd", QStringLiteral("Qxqx")); },
+         "CityEd",
+         "No locality of the atlas starts with \"Qxqx\". Choose a row of the list, or choose Manual and enter the "
+         "latitude, the longitude and the time zone by hand."},
         {"unreadable zone", [](QDialog& d) { typeInto(d, "AdjustEd", QStringLiteral("abc")); }, "AdjustEd"},
         {"zone minutes above 59", [](QDialog& d) { typeInto(d, "AdjustEd", QStringLiteral("5.75")); }, "AdjustEd"},
     };

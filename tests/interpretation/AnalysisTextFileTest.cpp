@@ -81,44 +81,10 @@ TEST(AnalysisTextFile, WrittenFormAndRoundTrip)
     }
 }
 
-TEST(AnalysisTextFile, EncodingsOfOlderFiles)
-{
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        QString text;
-    };
-    const Case cases[] = {
-        {"UTF-8", "Z\xC3\xBCrich", QString::fromUtf8("Z\xC3\xBCrich")},
-        {"byte-order mark skipped", "\xEF\xBB\xBF#1", "#1"},
-        {"Windows-1252", "Z\xFCrich \x80 \x93q\x94", QString::fromUtf8("Z\xC3\xBCrich \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D")},
-        {"UTF-16 little-endian", QByteArray("\xFF\xFE#\0" "1\0 \0\x18\x04", 10), QString::fromUtf8("#1 \xD0\x98")},
-        {"UTF-16 big-endian", QByteArray("\xFE\xFF\0#\0" "1\0 \x04\x18", 10), QString::fromUtf8("#1 \xD0\x98")},
-        {"one Windows-1252 line among UTF-8", "caf\xC3\xA9\r\nZ\xFCrich\n\xD0\x98", QString::fromUtf8("caf\xC3\xA9\r\nZ\xC3\xBCrich\n\xD0\x98")},
-        {"a character cut in two among UTF-8", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F done",
-         QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xEF\xBF\xBD\xEF\xBF\xBD done")},
-        {"one Latin-1 byte among UTF-8 accents", "caf\xC3\xA9 cr\xC3\xA8me Z\xFCrich",
-         QString::fromUtf8("caf\xC3\xA9 cr\xC3\xA8me Z\xEF\xBF\xBDrich")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeAnalysisText(c.bytes), c.text);
-    }
-}
-
-// A UTF-8 file whose last character was cut keeps every other record's text.
-TEST(AnalysisTextFile, ACutLastCharacterSpoilsOnlyItsOwnLine)
-{
-    const QByteArray file = "#1.1.0.0 caf\xC3\xA9\r\n#1.2.0.0 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\n#1.3.0.0 Z\xC3\xBCrich \xD0";
-    const std::vector<AnalysisRecord> records = ReadAnalysisText(DecodeAnalysisText(file));
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].TEXT, QString::fromUtf8("caf\xC3\xA9<br>"));
-    EXPECT_EQ(records[1].TEXT, QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD<br>"));
-    EXPECT_TRUE(records[2].TEXT.startsWith(QStringLiteral("Z"))) << records[2].TEXT.toStdString();
-}
-
 // Files the import refuses, each named with its first bad line, and files it
-// reads; nothing of a refused file is stored.
+// reads, each text exactly; nothing of a refused file is stored. A line that
+// is not valid UTF-8 is never guessed: the file is read as Windows-1252 only
+// when all of it reads cleanly so.
 TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
 {
     struct Case {
@@ -126,19 +92,57 @@ TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
         QByteArray bytes;
         const char* refusal;  // nullptr: read, with records records
         size_t records = 0;
+        QString lastText = {};  // the last record's text, when given
     };
     const auto utf16le = [](const QString& s) {
         return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    };
+    const auto utf16be = [&](const QString& s) {
+        QByteArray b = utf16le(s);
+        for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+            std::swap(b[i], b[i + 1]);
+        return b;
     };
     QByteArray random(1 << 20, '\0');
     std::mt19937 bits(53);
     for (char& b : random)
         b = char(bits() & 0xFF);
+    const QString cyrillicHanEmoji = QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done");
+    const char* notUtf8 = "is not valid UTF-8 text, and the file is not wholly in Windows-1252 either. Save it as UTF-8";
     const Case cases[] = {
-        {"UTF-8", "#1.1.5.0 caf\xC3\xA9\r\n#1.1.6.0 b\r\n", nullptr, 2},
-        {"UTF-16 with its mark", "\xFF\xFE" + utf16le(QStringLiteral("#1.1.5.0 a\r\n")), nullptr, 1},
+        {"UTF-8", "#1.1.5.0 caf\xC3\xA9\r\n#1.1.6.0 " + cyrillicHanEmoji.toUtf8() + "\r\n", nullptr, 2,
+         cyrillicHanEmoji + "<br>"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF#1.1.5.0 caf\xC3\xA9", nullptr, 1, QString::fromUtf8("caf\xC3\xA9<br>")},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16le(QStringLiteral("#1.1.5.0 a\r\n")), nullptr, 1, "a<br>"},
+        {"UTF-16 big-endian with its mark", "\xFE\xFF" + utf16be("#1.1.5.0 " + cyrillicHanEmoji), nullptr, 1,
+         cyrillicHanEmoji + "<br>"},
+        {"Windows-1252 throughout", "#1.1.5.0 Z\xFCrich \x80\r\n#1.1.6.0 na\xEFve \x93q\x94\r\n", nullptr, 2,
+         QString::fromUtf8("na\xC3\xAFve \xE2\x80\x9Cq\xE2\x80\x9D<br>")},
         {"a preamble, then a negative type", "notes\r\n#-1.2.3.0 t\r\n", nullptr, 1},
         {"a line of exactly the bound", "#1.1.5.0 " + QByteArray(kMaxAnalysisLineBytes - 9, 'x') + "\n", nullptr, 1},
+        {"one stray byte among UTF-8",
+         "#1.101.0.0 a\r\n#1.102.0.0 \xD0\x98\xD0\xB2\xFF\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done\r\n"
+         "#1.103.0.0 c\r\n",
+         "line 2 is not valid UTF-8 text"},
+        {"one Latin-1 byte among UTF-8 accents", "#1.1.5.0 caf\xC3\xA9 cr\xC3\xA8me Z\xFCrich\r\n", "line 1 is not valid UTF-8 text"},
+        {"an emoji cut in two among UTF-8", "#1.1.5.0 \xD0\x98\xD0\xB2 \xE7\x8E\x8B \xF0\x9F done\r\n", notUtf8},
+        {"UTF-8 on one line, Latin-1 on the next", "#1.1.5.0 caf\xC3\xA9\r\n#1.1.6.0 na\xEFve Z\xFCrich\r\n",
+         "line 2 is not valid UTF-8 text"},
+        {"an emoji cut in two, nothing else beyond ASCII", "#1.1.5.0 a\r\n#1.1.6.0 Hello \xF0\x9F done\r\n",
+         "line 2 is not valid UTF-8 text"},
+        {"a cut last character", "#1.1.0.0 caf\xC3\xA9\r\n#1.2.0.0 \xD0\x98\r\n#1.3.0.0 Z\xC3\xBCrich \xD0",
+         "line 3 is not valid UTF-8 text"},
+        {"a lone CR ends a line", "#1.1.0.0 a\r#1.2.0.0 b\r#1.3.0.0 \xC3\xA9 \xFC\r", "line 3 is not valid UTF-8 text"},
+        {"UTF-8 mark, then a Latin-1 byte", "\xEF\xBB\xBF#1.1.5.0 a\r\n#1.1.6.0 Z\xFCrich\r\n",
+         "line 2 is not valid UTF-8 text"},
+        {"a byte Windows-1252 leaves undefined", "#1.1.5.0 Z\xFCrich \x81\r\n", "line 1 is not valid UTF-8 text"},
+        // Read as Windows-1252 an accent before a closing quote would be UTF-8's
+        // first two bytes of a character: refused rather than guessed.
+        {"Windows-1252 with an accent before a quote", "#1.1.5.0 a\r\n#1.1.6.0 \x93" "caf\xE9\x94\r\n",
+         "line 2 is not valid UTF-8 text"},
+        {"UTF-16 with a lone surrogate",
+         "\xFF\xFE" + utf16le(QStringLiteral("#1.1.5.0 a\r\n#1.1.6.0 ")) + QByteArray("\x00\xD8", 2) + utf16le("b\r\n"),
+         "line 2 is not valid UTF-16 text"},
         {"UTF-16 without its mark", utf16le(QStringLiteral("#1.1.5.0 a\r\n#1.1.6.0 b\r\n")),
          "line 1 holds NUL bytes: it looks like UTF-16 text without a byte-order mark"},
         {"a NUL byte in the third line", QByteArray("#1.1.5.0 a\r\nb\r\nc\0d\r\n", 17),
@@ -155,8 +159,13 @@ TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
         SCOPED_TRACE(c.name);
         try {
             const std::vector<AnalysisRecord> records = ReadAnalysisFile(c.bytes, fileName);
-            EXPECT_EQ(c.refusal, nullptr) << "read " << records.size() << " records";
+            EXPECT_EQ(c.refusal, nullptr) << "read " << records.size() << " records, the last \""
+                                          << (records.empty() ? std::string() : records.back().TEXT.toStdString())
+                                          << '"';
             EXPECT_EQ(records.size(), c.records);
+            if (!c.lastText.isEmpty() && !records.empty()) {
+                EXPECT_EQ(records.back().TEXT, c.lastText);
+            }
         } catch (const SelvantaError& e) {
             ASSERT_NE(c.refusal, nullptr) << e.what();
             const QString text = QString::fromUtf8(e.what());

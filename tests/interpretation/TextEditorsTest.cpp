@@ -295,8 +295,10 @@ TEST_F(TextEditors, ImportAsksSkipsWhatCannotBeStoredAndReadsOlderFiles)
 }
 
 // Every import ends with what it stored and skipped, naming the first ten
-// keys skipped; a file that is no text (UTF-16 without its mark here) is
-// refused with its name and first bad line, and stores nothing. The wait
+// keys skipped; a file that is no text (UTF-16 without its mark) or whose
+// text would have to be guessed (a line that is not UTF-8 in a file not
+// wholly in Windows-1252) is refused with its name and first bad line, and
+// stores nothing. The wait
 // cursor goes with the import, however it ends.
 TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
 {
@@ -317,6 +319,16 @@ TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
         {"UTF-16 without its mark", QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2),
          QStringLiteral(" cannot be imported: line 1 holds NUL bytes: it looks like UTF-16 text without a byte-order "
                         "mark. Save it as UTF-8 and import it again.")},
+        {"one stray byte in UTF-8",
+         "#0.0.0.0 replaced\r\n#1.102.0.0 \xD0\x98\xD0\xB2\xFF\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done\r\n",
+         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
+                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
+        {"UTF-8 and Latin-1 mixed", "#0.0.0.0 replaced\r\n#1.1.5.0 caf\xC3\xA9 na\xEFve Z\xFCrich\r\n",
+         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
+                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
+        {"an emoji cut in two", "#0.0.0.0 replaced\r\n#1.1.5.0 Hello \xF0\x9F done\r\n",
+         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
+                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,9 @@
 #include "DataModuleFixture.h"
 
+#include "platform/FbApi.h"
+#include "platform/FbTransaction.h"
+#include "storage/ChartTableSql.h"
+
 #include "calc/Calc2.h"
 #include "model/Chart.h"
 #include "model/Error.h"
@@ -183,6 +187,95 @@ TEST_F(ChartRows, NewRowTakesItsKeyFromTheInsertEvenWhenTheGeneratorMoved)
     const int32_t second = save(b);
     EXPECT_EQ(second, first + 6);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from CHARTS where IDX = %1").arg(second)).toInt(), 1);
+}
+
+// What a creation killed (kill -9) while its commit built the table leaves:
+// the deferred work of that commit (which the first phase of a two-phase
+// commit runs) registered the new table's pages, its primary key in their
+// index root, under the table number the engine hands out next, and the
+// transaction then died. Nothing of the table shows; the next creation,
+// whatever its name, failed with "cannot create index RDB$PRIMARY3".
+void leaveAKilledCreation(TData& data, const QString& table)
+{
+    fb::FbTransaction killed(data.ChartDatabase);
+    for (const QString& sql : chartTableStatements(table)) {
+        fb::FbStatement s(killed);
+        s.setSql(sql);
+        s.execute();
+    }
+    fb::call([&](Firebird::ThrowStatusWrapper& st) { killed.handle()->prepare(&st, 0, nullptr); });
+    killed.rollback();
+}
+
+TEST_F(ChartRows, CreateChartTableAfterAKilledCreation)
+{
+    const QString stalePages = QStringLiteral(
+        "select count(*) from RDB$PAGES p cross join RDB$DATABASE d where p.RDB$RELATION_ID >= d.RDB$RELATION_ID");
+    struct Row {
+        const char* name;
+        const char* killed;
+        const char* created;
+    };
+    const Row rows[] = {
+        {"the name of the killed creation", "MINE", "MINE"},
+        {"another name", "MINE2", "OTHER"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The kill ends that process: the next one attaches afresh.
+        PlanetSource::install(nullptr);
+        dropData();
+        {
+            TData killed;
+            killed.SetDatabaseFolder(root.dbDir());
+            leaveAKilledCreation(killed, QLatin1String(row.killed));
+        }
+        makeData();
+        PlanetSource::install(data.get());
+        ASSERT_EQ(scalar(stalePages).toInt(), 2);  // a pointer page and an index root
+        EXPECT_FALSE(data->ChartTableNames().contains(QLatin1String(row.killed)));
+
+        QString why;
+        EXPECT_TRUE(data->CreateChartTable(QLatin1String(row.created), &why)) << why.toStdString();
+        EXPECT_EQ(scalar(stalePages).toInt(), 0);
+        EXPECT_EQ(data->ChartTableNames(), (QStringList{"CHARTS", QLatin1String(row.created)}));
+        data->ChartTable.close();
+        data->ChartTable.SetTableName(QLatin1String(row.created));
+        data->ChartTable.open();
+        tChart c;
+        c.NAME = QStringLiteral("After the kill");
+        EXPECT_EQ(save(c), 1);
+        data->ChartTable.close();
+        data->ChartTable.SetTableName(QStringLiteral("CHARTS"));
+        data->DropChartTable(QLatin1String(row.created));
+    }
+    data->ChartTable.open();
+}
+
+// Only a refusal of the name itself advises another name.
+TEST(ChartTableSql, CreateFailureAdvisesAnotherNameOnlyWhenTheNameIsTheCause)
+{
+    struct Row {
+        const char* name;
+        const char* engine;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"a word of the database language", "Dynamic SQL Error\n-SQL error code = -104\n-Token unknown - line 1, column 14\n-SELECT",
+         "The chart table X could not be created: X is a word of the database language. Choose another name."},
+        {"a generator of that name", "unsuccessful metadata update\n-CREATE SEQUENCE SEQX failed\n-Sequence SEQX already exists",
+         "The chart table X could not be created: unsuccessful metadata update\n-CREATE SEQUENCE SEQX failed\n-Sequence "
+         "SEQX already exists\nChoose another name."},
+        {"a trigger of that name", "violation of PRIMARY or UNIQUE KEY constraint \"RDB$INDEX_8\" on table \"RDB$TRIGGERS\"",
+         "The chart table X could not be created: violation of PRIMARY or UNIQUE KEY constraint \"RDB$INDEX_8\" on table "
+         "\"RDB$TRIGGERS\"\nChoose another name."},
+        {"anything else", "unsuccessful metadata update\n-cannot create index RDB$PRIMARY3",
+         "The chart table X could not be created: unsuccessful metadata update\n-cannot create index RDB$PRIMARY3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(chartTableCreateFailure(QStringLiteral("X"), QLatin1String(row.engine)), QLatin1String(row.says));
+    }
 }
 
 TEST_F(ChartRows, CreateChartTableIsAllOrNothing)

@@ -401,10 +401,16 @@ TEST_F(OptionsTest, DatabaseFilesAndResetFollowTheDocumentRoot)
 
     o->HOUSEORB = 4;
     o->WriteIniFile();
+    const int32_t started = o->GetLanguage();
     o->ResetOptions();
     EXPECT_FALSE(QFile::exists(cfg()));
     EXPECT_EQ(o->HOUSEORB, 0);
-    EXPECT_EQ(o->GetLanguage(), -1);
+    // No language is set; what is looked up by language takes the one the
+    // program started with, and the file keeps -1 for the next start.
+    EXPECT_FALSE(o->LanguageSet());
+    EXPECT_EQ(o->GetLanguage(), started);
+    o->WriteIniFile();
+    EXPECT_TRUE(readAll(cfg()).contains("Language=-1\n"));
     EXPECT_EQ(o->GetDateFormat(), -1);
 }
 

@@ -56,6 +56,11 @@ SMALL_NAMED = {("US", "Gary"), ("US", "Oak Park"), ("US", "El Paso"), ("AU", "Br
                ("CA", "Brussels"), ("BE", "Brussels"), ("BE", "Anderlecht"),
                # "St." typed for "St" (St. Moritz is in Switzerland)
                ("GB", "St Albans"),
+               # a name typed that another place's rows begin with or share:
+               # São Paulo beside Luanda's old names, Rome beside Roma in
+               # Texas, Hannover beside Hanover in Maryland, and the city of
+               # the former names Salonica and Salonika
+               ("AO", "Luanda"), ("IT", "Rome"), ("US", "Roma"), ("US", "Hanover"), ("GR", "Thessaloníki"),
                # home places in a state whose zone is not the country's own
                ("US", "Los Angeles"), ("US", "Denver"), ("RU", "Novosibirsk"), ("AU", "Perth"),
                ("CA", "Vancouver")}

@@ -95,8 +95,11 @@ def place_names(locale_dir):
 
 def usable_alternate(text):
     """An alternate name people type: Latin letters, no codes (all capitals,
-    digits), no notes in brackets."""
+    digits), no notes in brackets, and a capital letter somewhere: names
+    written all in lower case are romanisations of other scripts that no
+    one types ("hanobeo", "hanofa" for Hannover)."""
     return (len(text) >= 3 and is_latin(text) and not text.isupper() and "(" not in text
+            and any(ch.isupper() for ch in text)
             and not any(ch.isdigit() for ch in text) and "/" not in text and "@" not in text)
 
 
@@ -119,9 +122,10 @@ def spellings(name, ascii_name, country, others, local_languages, alternates=(),
     others: {language: name} of the place in other languages; names in the
     program's languages and the country's own ones are used when written in
     Latin letters. alternates: further names (GeoNames' alternate names),
-    kept where no kept name begins with theirs or they with a kept name
-    (the search lists a place from the first letters on: "Kievu" finds
-    "Kiev", "Zuric" finds "Zürich", which then comes first)."""
+    kept unless a kept name begins with theirs (the search lists a place
+    from the first letters on: "Zuric" finds "Zürich"). A name that begins
+    with a kept one is kept, so that it finds the place when typed in full:
+    "Salonica" and "Salonika" beside "Salonic"."""
     out = []
     keys = set()
 
@@ -152,7 +156,7 @@ def spellings(name, ascii_name, country, others, local_languages, alternates=(),
                          key=lambda a: (search_key(a), not a.isascii(), a))
     for other in plain_first:
         k = search_key(other)
-        if not any(k.startswith(kept) or kept.startswith(k) for kept in keys):
+        if not any(kept.startswith(k) for kept in keys):
             add(other, False)
             add(ascii_spelling(other), False)
     return out

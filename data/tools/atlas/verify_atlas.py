@@ -102,7 +102,8 @@ def check_names(folder, table, small):
     before the bracket that ends a row, rows of an equal name in the order
     of the file (the order they were loaded in), taken from the first
     SEARCH_WINDOW matching rows in name order. Names that differ in accents
-    or case only are not equal in the order ("Brussel" before "Brüssel")."""
+    or case only are one name there ("Brünn" lists Brno before the villages
+    called Brunn)."""
     cities = read(os.path.join(folder, "CITY.csv"))
     by_key = sorted((names.search_key(r["CITY"]), i) for i, r in enumerate(cities))
     keys = [k[0] for k in by_key]
@@ -147,8 +148,7 @@ def check_names(folder, table, small):
 
 
 def listing_key(row_name, index):
-    found = names.found_name(row_name)
-    return names.search_key(found), found, index
+    return names.search_key(names.found_name(row_name)), index
 
 
 def names_place_twice(text):
