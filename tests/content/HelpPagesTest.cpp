@@ -114,3 +114,30 @@ TEST(HelpPages, NameTheMenusCommands)
             << "page " << o.page << " does not name " << o.command;
     }
 }
+
+// What a page tells of a window holds for it: a reading follows the dates
+// (a comparison's, the worths), the transit search takes the conjunction and
+// the opposition unless the options add others, the progression window has
+// no Chart menu, and the options dialog has no planets tab.
+TEST(HelpPages, SayWhatTheWindowsDo)
+{
+    struct Claim {
+        int page;
+        const char* says;
+        bool holds;
+    };
+    const Claim claims[] = {
+        {5011, "lists the strongest first", false},
+        {5012, "lists the strongest first", false},
+        {5011, "the conjunction and the opposition", true},
+        {5011, "<b>Transits</b> tab of <b>Utilities, Options</b>", true},
+        {5012, "first the slow planets", true},
+        {508, "add the aspect table with <b>Chart, Configure display</b>", false},
+        {601, "planets tab", false},
+        {601, "<b>Objects</b>/<b>Colours</b> tab", true},
+    };
+    for (const Claim& c : claims) {
+        const QString text = content().help.value(c.page).simplified();
+        EXPECT_EQ(text.contains(QLatin1String(c.says)), c.holds) << "page " << c.page << ": " << c.says;
+    }
+}
