@@ -75,7 +75,9 @@ double tcalc2::GetWorth(int32_t PLANET1, int32_t PLANET2, int32_t SORT, double O
 {
     const int32_t limit = natalLimit(ORBS, PLANET1, PLANET2, SORT);
     const double c = limit <= 0 ? 10.0 : std::fabs(1.0 - ORB / limit) * 10.0;
-    const auto rank = [](int32_t p) { return p >= 1 && p <= 12 ? 11 - p : 0; };
+    // The node would rank -1 and turn the worth's sign against its aspect:
+    // it counts 0, with the apogee.
+    const auto rank = [](int32_t p) { return p >= 1 && p <= 11 ? 11 - p : 0; };
     const int32_t n = rank(PLANET1) + rank(PLANET2) + (PLANET1 == OBJ_ASCENDANT ? 10 : 0) + (PLANET2 == 18 ? 8 : 0);
     double w = n * c;
     switch (SORT) {

@@ -54,13 +54,13 @@ void CompareDayItemClick(TBaseForm& f)
     openDatedSecondChart(f, ChartType::Day, WindowKind::CompareDay);
 }
 
-// Chart 2, Moon return: as Compare to day with a lunar-return chart.
+// Chart 2, Lunar return: as Compare to day with a lunar-return chart.
 void MoonreturnItemClick(TBaseForm& f)
 {
     openDatedSecondChart(f, ChartType::LunarReturn, WindowKind::MoonReturn);
 }
 
-// Chart 2, Sun return: the age reached in the present year, the place and
+// Chart 2, Solar return: the age reached in the present year, the place and
 // age dialog, on OK a solar return owned by the window.
 void SunreturnItemClick(TBaseForm& f)
 {

@@ -6,8 +6,13 @@
 #include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
+#include "model/TextIds.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace selvanta {
 
@@ -25,7 +30,60 @@ int32_t returningBody(const tChart& chart)
                                                        : 0;
 }
 
+bool period(const tChart& chart)
+{
+    return chart.CHARTTYPE == ChartType::Progression || chart.CHARTTYPE == ChartType::SolarReturn
+        || chart.CHARTTYPE == ChartType::LunarReturn;
+}
+
+// Saturn to Pluto keep a sign for years: in a lunar return their signs and
+// their aspects among themselves are the year's background, not the month's.
+bool yearBackground(int32_t object) { return object >= 7 && object <= 10; }
+
+// The planets a stellium counts.
+bool planet(int32_t object) { return object >= 1 && object <= 10; }
+
+constexpr int32_t kStellium = 4;
+
 }  // namespace
+
+bool tAnalysis::Unchanged(int32_t object) const
+{
+    if (!birth_ || CHART->CHARTTYPE != ChartType::Progression)
+        return false;
+    const double now = CHART->GetPlanetLG(object), then = birth_->GetPlanetLG(object);
+    return now >= 0.0 && then >= 0.0 && std::fabs(std::remainder(now - then, 360.0)) < 1.0;
+}
+
+bool tAnalysis::Background(int32_t object) const
+{
+    return CHART->CHARTTYPE == ChartType::LunarReturn && yearBackground(object);
+}
+
+void tAnalysis::PrintPlaced(int32_t TYP, int32_t P1, int32_t P2)
+{
+    if (SeekKey(TYP, P1, P2, 0)) {
+        if (period(*CHART))
+            PrintFresh();  // what a sign or house stands for, once
+        else
+            PrintOut();
+    }
+}
+
+void tAnalysis::NameStellium(int32_t text, const std::map<int32_t, std::vector<int32_t>>& groups, int32_t place,
+                             const QString& placeName)
+{
+    const auto it = groups.find(place);
+    if (!period(*CHART) || it == groups.end() || static_cast<int32_t>(it->second.size()) < kStellium)
+        return;
+    QStringList names;
+    for (const int32_t body : it->second)
+        names << BodyName(body);
+    Insert(QStringLiteral("<p>")
+           + LabelText(env_.names.GetString(text).arg(QString::number(it->second.size()), placeName,
+                                                        names.join(QStringLiteral(", "))))
+           + QStringLiteral("</p>"));
+}
 
 void tAnalysis::PrintRow(int32_t TYP, int32_t P1, int32_t P2, int32_t ASP)
 {
@@ -40,22 +98,49 @@ bool tAnalysis::SeekAspect(int32_t P1, int32_t P2, int32_t SORT, double WORTH)
 
 void tAnalysis::Planet_Sign()
 {
+    // The objects read, and the planets of each sign, so a stellium is named
+    // before its first member.
+    std::vector<std::pair<int32_t, int32_t>> read;
+    std::map<int32_t, std::vector<int32_t>> bySign;
     for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
         const tPlanet& p = CHART->GetItems(i);
-        if (isCusp(p.NUM) || !p.SHOWPLANET || p.NUM == returningBody(*CHART))
+        if (isCusp(p.NUM) || !p.SHOWPLANET || p.NUM == returningBody(*CHART) || Unchanged(p.NUM) || Background(p.NUM))
             continue;
         const double lg = CHART->GetPlanetLG(p.NUM);
-        if (lg >= 0.0)
-            PrintRow(TYP_SIGN, p.NUM, signOf(lg), 0);
+        if (lg < 0.0)
+            continue;
+        read.emplace_back(p.NUM, signOf(lg));
+        if (planet(p.NUM))
+            bySign[read.back().second].push_back(p.NUM);
     }
+    std::set<int32_t> named;
+    for (const auto& [body, sign] : read) {
+        if (named.insert(sign).second)
+            NameStellium(TEXT_STELLIUM_SIGN, bySign, sign, env_.names.GetSignName(sign));
+        PrintPlaced(TYP_SIGN, body, sign);
+    }
+    if (std::any_of(CHART->LIST.begin(), CHART->LIST.end(),
+                    [this](const auto& p) { return p->SHOWPLANET && Background(p->NUM); }))
+        Insert(QStringLiteral("<p>") + LabelText(env_.names.GetString(TEXT_YEAR_BACKGROUND)) + QStringLiteral("</p>"));
 }
 
 void tAnalysis::Planet_House()
 {
+    std::vector<std::pair<int32_t, int32_t>> read;
+    std::map<int32_t, std::vector<int32_t>> byHouse;
     for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
         const tPlanet& p = CHART->GetItems(i);
-        if (!isCusp(p.NUM) && p.SHOWPLANET)
-            PrintRow(TYP_HOUSE, p.NUM, p.GetInHouse(ChartOptions::current()), 0);
+        if (isCusp(p.NUM) || !p.SHOWPLANET || Unchanged(p.NUM))
+            continue;
+        read.emplace_back(p.NUM, p.GetInHouse(ChartOptions::current()));
+        if (planet(p.NUM))
+            byHouse[read.back().second].push_back(p.NUM);
+    }
+    std::set<int32_t> named;
+    for (const auto& [body, house] : read) {
+        if (named.insert(house).second)
+            NameStellium(TEXT_STELLIUM_HOUSE, byHouse, house, QString::number(house));
+        PrintPlaced(TYP_HOUSE, body, house);
     }
 }
 
@@ -76,8 +161,9 @@ void tAnalysis::Sun_Rising()
         PrintRow(TYP_SUNRISING, signOf(sun), signOf(asc), 0);
 }
 
-QString tAnalysis::ChartAll(const QString& afterTitle)
+QString tAnalysis::ChartAll(const QString& afterTitle, const tChart* birth)
 {
+    birth_ = birth;
     if (SeekKey(TYP_TITLE, 0, 0, 0)) {
         PrintOut();
         // "[" as a character reference: the placeholder pass must not take it for a group.

@@ -11,6 +11,7 @@
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,8 @@ namespace {
 
 // "Transiting %1 comes back to your %2 on %3.": a recurring contact's later dates.
 constexpr int32_t TEXT_CONTACT_AGAIN = 981;
-// "%1 and %2 meet here the other way round ..." for the second of a swapped pair.
+// "%1 and %2 form the same contact the other way round: here %3 is the %4
+// person ..." for the second of a swapped pair.
 constexpr int32_t TEXT_OTHER_WAY = 993;
 // "transiting %1", "your %1", "the day's %1"
 constexpr int32_t TEXT_TRANSITING = 984, TEXT_YOUR = 983, TEXT_DAY = 989;
@@ -64,20 +66,52 @@ std::vector<const tAspectrec*> byWorth(const tAspectsCollection& list)
 // each keeps an aspect with its own natal place for decades: no event.
 bool slowInProgression(int32_t object) { return object >= 6 && object <= 12; }
 
+// A derived body within a degree of its birth place repeats the aspects it
+// had at birth: the lunar return's Moon, the solar return's Sun, a
+// progressed Neptune, Saturn in the solar return of its own return. Its
+// contacts with the other birth points are the birth chart's, not news.
+bool repeatsBirth(const tChart& derived, const tChart& natal, const tAspectrec& a)
+{
+    const double now = derived.GetPlanetLG(a.PLANET1), then = natal.GetPlanetLG(a.PLANET1);
+    return a.PLANET1 != a.PLANET2 && now >= 0.0 && then >= 0.0 && std::fabs(std::remainder(now - then, 360.0)) < 1.0;
+}
+
+// A label inside a sentence: "Conjunction of ..." as "conjunction of ...".
+QString midSentence(const QString& s)
+{
+    return s.isEmpty() ? s : s.left(1).toLower() + s.mid(1);
+}
+
+QString sentenceStart(const QString& s)
+{
+    return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1);
+}
+
+// The groups of a transit reading: the slow planets' long contacts lead,
+// then the Sun to Mars, then the Moon's monthly round.
+enum class Pace { Slow, Fast, Moon };
+
+Pace paceOf(int32_t body)
+{
+    return body == OBJ_MOON ? Pace::Moon : body >= 6 && body <= 10 ? Pace::Slow : Pace::Fast;
+}
+
 }  // namespace
 
-void tAnalysis::Analyse_Aspects(bool slowBodiesAtHome)
+void tAnalysis::Analyse_Aspects()
 {
     if (!ASPECTS)
         return;
     const bool other = CHART2 && CHART2 != CHART;
-    // A pair met the other way round (your Moon to their node, their Moon
-    // to your node) has the same row: its second fact gets a line of its own.
-    std::map<std::tuple<int32_t, int32_t, int32_t>, std::pair<QString, QString>> pairsRead;
+    // A pair met the other way round (your Mars to their Saturn, their Mars
+    // to your Saturn) has the same row, whose text gives each body's person a
+    // part: the second fact says who plays which part this time.
+    std::set<std::tuple<int32_t, int32_t, int32_t>> pairsRead;
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
-        if (!slowBodiesAtHome && a->PLANET1 == a->PLANET2 && slowInProgression(a->PLANET1))
-            continue;
-        if (other && returnsToItself(*CHART, *a))
+        // In a period reading, an aspect the birth chart had (two progressed
+        // bodies that have not moved) or the year's sky (two slow planets of
+        // a lunar return) is not the period's news.
+        if (!other && ((Unchanged(a->PLANET1) && Unchanged(a->PLANET2)) || (Background(a->PLANET1) && Background(a->PLANET2))))
             continue;
         const int32_t p1 = std::min(a->PLANET1, a->PLANET2), p2 = std::max(a->PLANET1, a->PLANET2);
         if (!SeekAspect(p1, p2, a->SORT, a->WORTH))
@@ -89,14 +123,46 @@ void tAnalysis::Analyse_Aspects(bool slowBodiesAtHome)
             PrintOut();
             continue;
         }
-        const auto [read, isNew] = pairsRead.try_emplace({p1, p2, a->SORT}, first, second);
-        if (isNew)
+        if (pairsRead.insert({p1, p2, a->SORT}).second) {
             PrintFresh();
-        else
-            Insert(QStringLiteral("<p>")
-                   + env_.names.GetString(TEXT_OTHER_WAY).arg(first, second, read->second.first, read->second.second)
-                   + QStringLiteral("</p>"));
+            continue;
+        }
+        // Whose is the smaller body this time, whose the larger; then the
+        // text's sentence on each one's part, which now falls to the other.
+        const bool mine = a->PLANET1 == p1;
+        const QString holder1 = PersonName(mine ? *CHART : *CHART2), holder2 = PersonName(mine ? *CHART2 : *CHART);
+        const QString parts = LastSentence();
+        Insert(QStringLiteral("<p>")
+               + sentenceStart(env_.names.GetString(TEXT_OTHER_WAY)
+                                   .arg(first, second, holder1, LabelText(BodyName(p1)), holder2,
+                                        LabelText(BodyName(p2))))
+               + (parts.isEmpty() ? QString() : QLatin1Char(' ') + parts) + QStringLiteral("</p>"));
     }
+}
+
+void tAnalysis::Analyse_Derived()
+{
+    if (!ASPECTS || !CHART2)
+        return;
+    const bool progression = CHART->CHARTTYPE == ChartType::Progression;
+    QStringList again;
+    for (const tAspectrec* a : byWorth(*ASPECTS)) {
+        if (returnsToItself(*CHART, *a) || (progression && a->PLANET1 == a->PLANET2 && slowInProgression(a->PLANET1)))
+            continue;
+        const QString label = PairLabel(a->SORT, Whose(*CHART, a->PLANET1), Whose(*CHART2, a->PLANET2));
+        if (repeatsBirth(*CHART, *CHART2, *a)) {
+            again << midSentence(label);
+            continue;
+        }
+        // The derived body first: it is the one that moves.
+        if (!SeekAspect(a->PLANET1, a->PLANET2, a->SORT, a->WORTH))
+            continue;
+        WorthLabel(a->WORTH, {label});
+        PrintOut();
+    }
+    if (!again.isEmpty())
+        Insert(QStringLiteral("<p>") + env_.names.GetString(TEXT_TOUCHED_AGAIN).arg(again.join(QStringLiteral("; ")))
+               + QStringLiteral("</p>"));
 }
 
 void tAnalysis::Analyse_CompareDay()
@@ -107,9 +173,9 @@ void tAnalysis::Analyse_CompareDay()
         // The day's object first, the natal object second.
         if (SeekAspect(a->PLANET2, a->PLANET1, a->SORT, a->WORTH)) {
             WorthLabel(a->WORTH,
-                       {PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(env_.names.GetPlanetName(a->PLANET2)),
-                                  env_.names.GetString(TEXT_YOUR).arg(env_.names.GetPlanetName(a->PLANET1)))});
-            PrintFresh();
+                       {PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(BodyName(a->PLANET2)),
+                                  env_.names.GetString(TEXT_YOUR).arg(BodyName(a->PLANET1)))});
+            PrintOut();
         }
     }
 }
@@ -143,43 +209,62 @@ void tAnalysis::Analyse_Transits()
             throw RangeError(QStringLiteral("Range check error: aspect entry %1").arg(t.SORT));
         dates[{t.PLANET1, t.PLANET2, aspectOfEntry(t.SORT)}].push_back(t.DT);
     }
-    // A body's sign and house are read once, after its first transit there:
-    // a month of the Moon's transits would otherwise repeat them dozens of times.
+    // A body's sign and house are read once, after its first transit there.
     std::set<std::pair<int32_t, int32_t>> signsRead, housesRead;
     std::set<Contact> contactsRead;
-    for (const tTransitrec& t : *TRANS) {
-        const int32_t aspect = aspectOfEntry(t.SORT);
-        if (!contactsRead.insert({t.PLANET1, t.PLANET2, aspect}).second)
-            continue;
-        if (!SeekAspect(t.PLANET1, t.PLANET2, aspect, t.WORTH))
-            continue;
-        WorthLabel(t.WORTH, {DToC(t.DT, env_.dateFormat),
-                             PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(env_.names.GetPlanetName(t.PLANET1)),
-                                       env_.names.GetString(TEXT_YOUR).arg(env_.names.GetPlanetName(t.PLANET2)))});
-        PrintFresh();
-        const std::vector<TDT>& all = dates[{t.PLANET1, t.PLANET2, aspect}];
-        QStringList later;
-        for (const TDT& dt : all)
-            if (!(dt == t.DT))
-                later << DToC(dt, env_.dateFormat);
-        if (!later.isEmpty())
-            Insert(QStringLiteral("<p>")
-                   + LabelText(env_.names.GetString(TEXT_CONTACT_AGAIN)
-                                 .arg(env_.names.GetPlanetName(t.PLANET1), env_.names.GetPlanetName(t.PLANET2),
-                                      later.join(QStringLiteral(", "))))
-                   + QStringLiteral("</p>"));
+    // The list stays in date order; the reading goes group by group.
+    for (const Pace pace : {Pace::Slow, Pace::Fast, Pace::Moon}) {
+        bool headed = false;
+        for (const tTransitrec& t : *TRANS) {
+            if (paceOf(t.PLANET1) != pace)
+                continue;
+            const int32_t aspect = aspectOfEntry(t.SORT);
+            if (!contactsRead.insert({t.PLANET1, t.PLANET2, aspect}).second)
+                continue;
+            if (!SeekAspect(t.PLANET1, t.PLANET2, aspect, t.WORTH))
+                continue;
+            if (!headed) {
+                headed = true;
+                GroupHeading(pace == Pace::Slow ? TEXT_SLOW_MOVERS
+                             : pace == Pace::Fast ? TEXT_FAST_MOVERS
+                                                  : TEXT_MOON_ROUND,
+                             pace == Pace::Moon ? TEXT_MOON_ROUND_NOTE : 0);
+            }
+            WorthLabel(t.WORTH,
+                       {DToC(t.DT, env_.dateFormat),
+                        PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(BodyName(t.PLANET1)),
+                                  env_.names.GetString(TEXT_YOUR).arg(BodyName(t.PLANET2)))});
+            PrintOut();
+            // The Moon's round is one short block: its dates are the table's,
+            // and its signs and houses change every few hours.
+            if (pace == Pace::Moon) {
+                Insert(QStringLiteral("\r\n"));
+                continue;
+            }
+            const std::vector<TDT>& all = dates[{t.PLANET1, t.PLANET2, aspect}];
+            QStringList later;
+            for (const TDT& dt : all)
+                if (!(dt == t.DT))
+                    later << DToC(dt, env_.dateFormat);
+            if (!later.isEmpty())
+                Insert(QStringLiteral("<p>")
+                       + LabelText(env_.names.GetString(TEXT_CONTACT_AGAIN)
+                                       .arg(BodyName(t.PLANET1), BodyName(t.PLANET2),
+                                            later.join(QStringLiteral(", "))))
+                       + QStringLiteral("</p>"));
 
-        // The aspect point on the natal object, moved on by the record's orb.
-        double x = CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)] + t.ORB;
-        if (x > 360.0)
-            x -= 360.0;
-        else if (x < 0.0)
-            x += 360.0;
-        if (const int32_t s = Compute.Sign_Number(x); signsRead.emplace(t.PLANET1, s).second)
-            PrintRow(TYP_SIGN, t.PLANET1, s, 0);
-        if (const int32_t h = InHouse(x); h > 0 && housesRead.emplace(t.PLANET1, h).second)
-            PrintRow(TYP_HOUSE, t.PLANET1, h, 0);
-        Insert(QStringLiteral("\r\n"));
+            // The aspect point on the natal object, moved on by the record's orb.
+            double x = CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)] + t.ORB;
+            if (x > 360.0)
+                x -= 360.0;
+            else if (x < 0.0)
+                x += 360.0;
+            if (const int32_t s = Compute.Sign_Number(x); signsRead.emplace(t.PLANET1, s).second)
+                PrintRow(TYP_SIGN, t.PLANET1, s, 0);
+            if (const int32_t h = InHouse(x); h > 0 && housesRead.emplace(t.PLANET1, h).second)
+                PrintRow(TYP_HOUSE, t.PLANET1, h, 0);
+            Insert(QStringLiteral("\r\n"));
+        }
     }
 }
 
@@ -191,42 +276,38 @@ QString tAnalysis::Transits(const tTransitsCollection& ATrans)
     return Reading();
 }
 
-QString tAnalysis::CompareCharts(const tAspectsCollection& AnAspects, const tChart& AChart2, bool slowBodiesAtHome)
+QString tAnalysis::CompareWith(const tAspectsCollection& AnAspects, const tChart& AChart2, void (tAnalysis::*read)())
 {
     ASPECTS = &AnAspects;
     CHART2 = &AChart2;
     Header(TYP_ASPECT, 0);
-    Analyse_Aspects(slowBodiesAtHome);
+    (this->*read)();
     return Reading();
 }
 
 QString tAnalysis::Compare2(const tAspectsCollection& AnAspects, const tChart& AChart2)
 {
-    return CompareCharts(AnAspects, AChart2);
+    return CompareWith(AnAspects, AChart2, &tAnalysis::Analyse_Aspects);
 }
 
 QString tAnalysis::CompareSunRet(const tAspectsCollection& AnAspects, const tChart& AChart2)
 {
-    return CompareCharts(AnAspects, AChart2);
+    return CompareWith(AnAspects, AChart2, &tAnalysis::Analyse_Derived);
 }
 
 QString tAnalysis::CompareMoonRet(const tAspectsCollection& AnAspects, const tChart& AChart2)
 {
-    return CompareCharts(AnAspects, AChart2);
+    return CompareWith(AnAspects, AChart2, &tAnalysis::Analyse_Derived);
 }
 
 QString tAnalysis::CompareProg(const tAspectsCollection& AnAspects, const tChart& AChart2)
 {
-    return CompareCharts(AnAspects, AChart2, false);
+    return CompareWith(AnAspects, AChart2, &tAnalysis::Analyse_Derived);
 }
 
 QString tAnalysis::CompareDay(const tAspectsCollection& AnAspects, const tChart& AChart2)
 {
-    ASPECTS = &AnAspects;
-    CHART2 = &AChart2;
-    Header(TYP_ASPECT, 0);
-    Analyse_CompareDay();
-    return Reading();
+    return CompareWith(AnAspects, AChart2, &tAnalysis::Analyse_CompareDay);
 }
 
 }  // namespace selvanta

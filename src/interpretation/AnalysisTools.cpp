@@ -7,14 +7,16 @@
 #include "model/DateFunctions.h"
 #include "model/Error.h"
 #include "model/Numeric.h"
+#include "model/TextIds.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace selvanta {
 
 namespace {
 
-constexpr int32_t TEXT_WORTH = 349;  // "Worth"
 // Label texts: "%1 of %2 and %3", then a body of each kind of chart.
 constexpr int32_t TEXT_PAIR = 982, TEXT_YOUR = 983, TEXT_TRANSITING = 984, TEXT_PROGRESSED = 985,
                   TEXT_NATAL = 986, TEXT_SOLAR_RETURN = 987, TEXT_LUNAR_RETURN = 988, TEXT_DAY = 989,
@@ -31,6 +33,13 @@ bool derived(const tChart& c)
 bool nameless(const tChart& c)
 {
     return c.NAME.trimmed().isEmpty() || (c.NAME == DToC(c.DT) && c.FIRSTNAME == TToC(c.DT));
+}
+
+QString firstWord(const QString& s)
+{
+    const QString t = s.trimmed();
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    return blank < 0 ? t : t.left(blank);
 }
 
 // A paragraph of plain sentences, or nothing when the text holds other markup.
@@ -106,6 +115,12 @@ bool tanalysetools::PrintFresh()
     return true;
 }
 
+QString tanalysetools::LastSentence() const
+{
+    const QStringList sentences = plainSentences(env_.data.Text());
+    return sentences.size() > 1 ? sentences.last() : QString();
+}
+
 void tanalysetools::Header(int32_t TYP, int32_t P1)
 {
     if (SeekKey(TYP, P1, 0, 0))
@@ -134,9 +149,23 @@ QString tanalysetools::NameWord() const
     return LabelText(blank < 0 ? CHART->NAME : CHART->NAME.left(blank));
 }
 
+QString tanalysetools::BodyName(int32_t object) const
+{
+    // "Lunar node" is a common noun, not a name: inside a label it reads
+    // "your lunar node". A name whose later words are capitalised stays.
+    QString name = env_.names.GetPlanetName(object);
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool common = words.size() > 1 && std::none_of(words.begin() + 1, words.end(), [](const QString& w) {
+        return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
+    });
+    if (common)
+        name[0] = name[0].toLower();
+    return name;
+}
+
 QString tanalysetools::Whose(const tChart& chart, int32_t object) const
 {
-    const QString body = env_.names.GetPlanetName(object);
+    const QString body = BodyName(object);
     auto say = [this, &body](int32_t text) { return env_.names.GetString(text).arg(body); };
     switch (chart.CHARTTYPE) {
     case ChartType::SolarReturn: return say(TEXT_SOLAR_RETURN);
@@ -154,9 +183,27 @@ QString tanalysetools::Whose(const tChart& chart, int32_t object) const
         return say(TEXT_NATAL);
     if (nameless(chart))
         return say(TEXT_UNNAMED);
-    const QString name = chart.NAME.trimmed();
-    const qsizetype blank = name.indexOf(QLatin1Char(' '));
-    return env_.names.GetString(TEXT_NAMED).arg(LabelText(blank < 0 ? name : name.left(blank)), body);
+    return env_.names.GetString(TEXT_NAMED).arg(PersonName(chart), body);
+}
+
+QString tanalysetools::PersonName(const tChart& chart) const
+{
+    if (nameless(chart))
+        return LabelText(env_.names.GetString(TEXT_UNNAMED_PERSON));
+    const tChart* other = &chart == CHART ? CHART2 : CHART;
+    const QString name = firstWord(chart.NAME), first = firstWord(chart.FIRSTNAME);
+    // A couple who share a surname: each by first name.
+    const bool shared = other && other != &chart && firstWord(other->NAME).compare(name, Qt::CaseInsensitive) == 0;
+    if (shared && !first.isEmpty() && first.compare(firstWord(other->FIRSTNAME), Qt::CaseInsensitive) != 0)
+        return LabelText(first);
+    return LabelText(name);
+}
+
+void tanalysetools::GroupHeading(int32_t text, int32_t note)
+{
+    Insert(QStringLiteral("<h3>") + LabelText(env_.names.GetString(text)) + QStringLiteral("</h3>"));
+    if (note != 0)
+        Insert(QStringLiteral("<p>") + LabelText(env_.names.GetString(note)) + QStringLiteral("</p>"));
 }
 
 QString tanalysetools::PairLabel(int32_t aspect, const QString& first, const QString& second) const

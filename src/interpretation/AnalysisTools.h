@@ -48,6 +48,9 @@ public:
     // closing sentence shared by many rows is read once. False when nothing
     // of the row was left.
     bool PrintFresh();
+    // The last sentence of the row found last, when it has more than one
+    // plain sentence: a synastry text gives each body's person their part there.
+    QString LastSentence() const;
     // SeekKey(TYP, P1, 0, 0) and, when found, PrintOut.
     void Header(int32_t TYP, int32_t P1);
     void Insert(const QString& S) { BUF += S; }
@@ -73,6 +76,8 @@ protected:
     void WorthLabel(double worth, std::initializer_list<QString> parts);
     // The first word of CHART's NAME.
     QString NameWord() const;
+    // A body's name as a label uses it inside a sentence.
+    QString BodyName(int32_t object) const;
     // One body of a chart as a label names it, with whose it is: "your
     // Venus", "transiting Saturn", "progressed Moon", "Doe's Moon". The
     // natal chart of a progression or return is "natal"; a chart without
@@ -80,6 +85,11 @@ protected:
     QString Whose(const tChart& chart, int32_t object) const;
     // "Trine of transiting Saturn and your Venus".
     QString PairLabel(int32_t aspect, const QString& first, const QString& second) const;
+    // The name a label gives a named chart: the first word of its NAME, or
+    // of its FIRSTNAME when the other chart has the same name.
+    QString PersonName(const tChart& chart) const;
+    // A heading of a reading's group and, when note is not 0, its note.
+    void GroupHeading(int32_t text, int32_t note);
 
     AnalysisEnv env_;  // copied: it only refers
 

@@ -26,7 +26,8 @@ QString TagToText(const QString& s)
     const QString name = (blank < 0 ? s : s.left(blank)).toLower();
     if (name == QLatin1String("br") || name == QLatin1String("p") || name == QLatin1String("/tr"))
         return kCrLf;
-    if (name == QLatin1String("/td"))
+    // A heading cell ends like a data cell: a copied table keeps its columns.
+    if (name == QLatin1String("/td") || name == QLatin1String("/th"))
         return QStringLiteral("\t");
     return {};
 }

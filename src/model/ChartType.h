@@ -26,8 +26,8 @@ struct ChartTypeName {
 
 inline constexpr ChartTypeName kChartTypeNames[] = {
     {ChartType::Natal, 90},          // "Birth chart"
-    {ChartType::SolarReturn, 83},    // "Sun return"
-    {ChartType::LunarReturn, 82},    // "Moon return"
+    {ChartType::SolarReturn, 83},    // "Solar return"
+    {ChartType::LunarReturn, 82},    // "Lunar return"
     {ChartType::Progression, 80},    // "Progression"
     {ChartType::Composite, 85},      // "Mid-points"
     {ChartType::TransitMoment, 0},

@@ -25,14 +25,21 @@ void TOptions::build()
 int32_t TOptions::GetAnalysisSection(int32_t I)
 {
     // Progressed and return charts take the texts worded for a period (3),
-    // not the birth chart's.
+    // not the birth chart's; compared with the birth chart, each its own
+    // (4 to 6): a contact lasts as long as its moving body stays.
     switch (I) {
-    case 1: case 2: case 4: case 6: case 8: case 10:
+    case 1: case 2: case 4:
         return 1;
     case 3:
         return 2;
     case 5: case 7: case 9:
         return 3;
+    case 6:
+        return 4;
+    case 8:
+        return 5;
+    case 10:
+        return 6;
     default:
         return 0;
     }

@@ -20,7 +20,13 @@ void TCompare2Window::build()
     Compute.Compare2(*CHART, Chart2(), ASPECTS, orbs, ChartOptions::current());
     Compute.Compare2Worth(ASPECTS, orbs);
     setHelpContext(504);
-    setWindowTitle(T(TEXT_SYNASTRY) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ') + CHART2->NAME);
+    // A couple who share a surname are told apart by their first names.
+    const bool shared = CHART->NAME.trimmed().compare(CHART2->NAME.trimmed(), Qt::CaseInsensitive) == 0
+        && !CHART->FIRSTNAME.trimmed().isEmpty() && !CHART2->FIRSTNAME.trimmed().isEmpty();
+    setWindowTitle(T(TEXT_SYNASTRY) + QStringLiteral(": ")
+                   + (shared ? CHART->FIRSTNAME + QLatin1Char(' ') + CHART->NAME + QStringLiteral(", ")
+                                   + CHART2->FIRSTNAME + QLatin1Char(' ') + CHART2->NAME
+                             : CHART->NAME + QLatin1Char(' ') + CHART2->NAME));
     DISPLAYCONTENT = dtCompare2;
     Display();
     SetHtml();

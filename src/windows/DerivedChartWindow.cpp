@@ -93,8 +93,9 @@ void TDerivedChartWindow::NewAnalysis()
 QString TDerivedChartWindow::PeriodReading(AnalysisModule module, const QString& period)
 {
     TProgramAnalysis& program = interpretation();
+    // The birth chart tells which progressed planets have not moved.
     return tAnalysis(*CHART, program.Section(module), program.Env())
-        .ChartAll(QStringLiteral("<p>") + period + QStringLiteral("</p>"));
+        .ChartAll(QStringLiteral("<p>") + period + QStringLiteral("</p>"), CHART2);
 }
 
 QString TDerivedChartWindow::LongDate(const TDT& dt)

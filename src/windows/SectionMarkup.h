@@ -151,7 +151,7 @@ inline QString longMoment(const tChart& chart)
 
 // What a progressed or return chart is, for a heading beside the natal
 // chart it came from: "Progressed to 8 Apr 2030" (the date it was made
-// for), "Sun return 15 Mar 2020"; the escaped name of any other chart.
+// for), "Solar return 15 Mar 2020"; the escaped name of any other chart.
 inline QString derivedHeading(const tChart& chart)
 {
     auto date = [](const TDT& dt) { return Formats::current().locale.toString(toQDate(dt), QStringLiteral("d MMM yyyy")); };

@@ -99,8 +99,12 @@ constexpr KindMenus kMidpointsMenus{.base = &kPairMenus,
                                     .shown = {"DaisyWheel31", "DaisyWheel32"},
                                     .disabledButtons = kSixButtons};
 
-// The returns and the progression: their Chart 3 menu without the second chart.
-constexpr KindMenus kDerivedMenus{.base = &kPairMenus, .hidden = {"SecondChart3"}, .disabledButtons = kSixButtons};
+// The returns and the progression: their Chart 3 menu without the second
+// chart; its Analysis and the tool button open the period reading.
+constexpr KindMenus kDerivedMenus{.base = &kPairMenus,
+                                  .hidden = {"SecondChart3"},
+                                  .shown = {"Analysis3"},
+                                  .disabledButtons = {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn", "LinegraphBtn"}};
 
 constexpr KindMenus kDerivedComparedMenus{.base = &kPairMenus, .hidden = {"Chart31"}, .disabledButtons = kSixButtons};
 

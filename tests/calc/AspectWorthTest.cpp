@@ -36,8 +36,13 @@ TEST(AspectWorth, NatalAndSynastryWeight)
         {"half the orb", false, 1, 2, 4, 5.0, 95.0},
         {"orb at the limit weighs 0", false, 1, 2, 4, 10.0, 0.0},
         {"orb beyond the limit weighs again", false, 1, 2, 4, 15.0, 95.0},
-        {"the node counts -1", false, 1, 12, 4, 0.0, 90.0},
-        {"the apogee counts 0", false, 11, 12, 4, 0.0, -10.0},
+        // The node counts 0, like the apogee: a worth's sign follows its
+        // aspect, never the node (it counted -1, which turned a trine with
+        // the apogee negative and a conjunction of two nodes to -80).
+        {"the node counts 0", false, 1, 12, 4, 0.0, 100.0},
+        {"the node square the Sun is tense", false, 12, 1, 3, 0.0, -100.0},
+        {"the node trine the apogee weighs nothing", false, 11, 12, 4, 0.0, 0.0},
+        {"the node on the node weighs nothing", false, 12, 12, 1, 0.0, 0.0},
         {"Ascendant first gains 10", false, 13, 1, 4, 0.0, 200.0},
         {"Ascendant second gains nothing", false, 1, 13, 4, 0.0, 100.0},
         {"cusp 6 second gains 8", false, 1, 18, 4, 0.0, 180.0},

@@ -33,7 +33,8 @@ using namespace selvanta::test;
 
 namespace {
 
-constexpr int kNatal = 0, kMoment = 1, kSynastry = 2;  // default sections of the analysis modules
+// Default sections of the analysis modules.
+constexpr int kNatal = 0, kMoment = 1, kSynastry = 2, kProgressed = 4, kSolar = 5, kLunar = 6;
 
 const ContentData& content() { return shippedContent(); }
 
@@ -141,8 +142,9 @@ const ChartCase kCharts[] = {
 // Every key that the default analysis modules can look up has a text: the
 // natal module's objects in signs and houses, cusps, Sun with Ascendant,
 // descriptions and aspects; the moment module's moving bodies to every natal
-// object (transits, day comparisons, progressions and returns compared); the
-// synastry module's pairs. The value search's keys have scores.
+// object (transits, day comparisons); every object of a progression or a
+// return to every natal one; the synastry module's pairs. The value search's
+// keys have scores.
 TEST(ContentKeys, DefaultModulesFindARowForEveryKey)
 {
     const auto shown = objects([](const PlanetRow& p) { return p.visible && !isCusp(p.num); });
@@ -195,7 +197,19 @@ TEST(ContentKeys, DefaultModulesFindARowForEveryKey)
              addGrid(k, kMoment, 2, moving);
              for (int p : aspecting)
                  for (int q : aspecting)
-                     addAspects(k, kMoment, p, q);
+                     if (!isCusp(p))  // the angles of the sky do not move in a transit
+                         addAspects(k, kMoment, p, q);
+             return k;
+         }},
+        {"progressions and returns compared: every derived object to every natal one", false, [&] {
+             std::vector<ContentKey> k;
+             for (int section : {kProgressed, kSolar, kLunar}) {
+                 for (const ContentKey& h : headings(section, {3}))
+                     k.push_back(h);
+                 for (int p : aspecting)
+                     for (int q : aspecting)
+                         addAspects(k, section, p, q);
+             }
              return k;
          }},
         {"synastry aspects", false, [&] {

@@ -101,7 +101,7 @@ TEST(HelpPages, NameTheMenusCommands)
         {306, "Clock"},          {307, "Line graph"},       {309, "Moon cycle"},       {310, "Values - pie"},
         {401, "List"},           {402, "Aspects"},          {403, "Analysis"},         {404, "New"},
         {501, "Transits"},       {502, "Compare to day"},   {503, "Previsions"},       {504, "Synastry"},
-        {506, "Moon return"},    {507, "Sun return"},       {508, "Progression"},      {509, "Mid-points"},
+        {506, "Lunar return"},   {507, "Solar return"},       {508, "Progression"},      {509, "Mid-points"},
         {521, "Aspect grid"},    {601, "Options"},          {620, "Language and national"},
         {1081, "Localities"},    {1082, "Countries"},       {1083, "Time files"},      {1084, "States"},
         {1085, "Planets and stars"}, {3081, "Transits line graph"}, {905, "Transits line graph"},
@@ -112,5 +112,32 @@ TEST(HelpPages, NameTheMenusCommands)
         EXPECT_TRUE(page.contains(QStringLiteral("<b>%1</b>").arg(QLatin1String(o.command))) ||
                     page.contains(QStringLiteral(", %1</b>").arg(QLatin1String(o.command))))
             << "page " << o.page << " does not name " << o.command;
+    }
+}
+
+// What a page tells of a window holds for it: a reading follows the dates
+// (a comparison's, the worths), the transit search takes the conjunction and
+// the opposition unless the options add others, the progression window has
+// no Chart menu, and the options dialog has no planets tab.
+TEST(HelpPages, SayWhatTheWindowsDo)
+{
+    struct Claim {
+        int page;
+        const char* says;
+        bool holds;
+    };
+    const Claim claims[] = {
+        {5011, "lists the strongest first", false},
+        {5012, "lists the strongest first", false},
+        {5011, "the conjunction and the opposition", true},
+        {5011, "<b>Transits</b> tab of <b>Utilities, Options</b>", true},
+        {5012, "first the slow planets", true},
+        {508, "add the aspect table with <b>Chart, Configure display</b>", false},
+        {601, "planets tab", false},
+        {601, "<b>Objects</b>/<b>Colours</b> tab", true},
+    };
+    for (const Claim& c : claims) {
+        const QString text = content().help.value(c.page).simplified();
+        EXPECT_EQ(text.contains(QLatin1String(c.says)), c.holds) << "page " << c.page << ": " << c.says;
     }
 }

@@ -362,11 +362,12 @@ TEST(Readings, NoSentenceIsPrintedAgainAndAgain)
         progressed.DT = ProgressedMoment(natal->DT, chosen);
         Compute.Calc_Chart(progressed);
         progressed.CHARTTYPE = ChartType::Progression;
+        // As the comparison window does: the progressed chart first.
         tAspectsCollection prog;
-        Compute.Compare2(*natal, progressed, prog, installedOrbs(), ChartOptions::current());
+        Compute.Compare2(progressed, *natal, prog, installedOrbs(), ChartOptions::current());
         Compute.CompareDayWorth(prog, installedOrbs());
         kinds[4].repeats.add(
-            sentences(tAnalysis(*natal, defaultSection(AM_COMPAREPROG), env).CompareProg(prog, progressed)));
+            sentences(tAnalysis(progressed, defaultSection(AM_COMPAREPROG), env).CompareProg(prog, *natal)));
 
         tChart solar(charts.data());
         solar.Assign(*natal);

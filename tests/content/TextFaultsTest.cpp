@@ -20,7 +20,7 @@ using namespace selvanta::test;
 
 namespace {
 
-constexpr int kNatal = 0, kMoment = 1, kSynastry = 2, kPeriod = 3;
+constexpr int kNatal = 0, kMoment = 1, kSynastry = 2, kPeriod = 3, kProgressed = 4, kSolar = 5, kLunar = 6;
 
 const ContentData& content() { return shippedContent(); }
 
@@ -55,7 +55,7 @@ TEST(TextFaults, EachAspectRowNamesOnlyItsOwnAspect)
     QStringList missing, wrong;
     for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
         const auto [s, t, p1, p2, a] = it.key();
-        if (t != 3 || a == 0 || s > kPeriod)
+        if (t != 3 || a == 0 || s > kLunar)
             continue;
         if (a == 1)
             for (int other = 2; other <= 12; ++other)
@@ -71,31 +71,57 @@ TEST(TextFaults, EachAspectRowNamesOnlyItsOwnAspect)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong, first: " << wrong.mid(0, 6).join('\n').toStdString();
 }
 
-// The moment section serves transits and day comparisons (moving object
-// first) and the comparisons with progressions and returns (smaller object
-// number first, either chart). A text keyed smaller-first therefore cannot
-// say which object is the natal one, and no text gives a duration: the
-// transits table shows each transit's dates, and a progressed contact lasts
-// years. The natal section's title calls no chart a birth chart.
-TEST(TextFaults, MomentTextsReadRightInEveryUse)
+// A contact text is keyed moving body first and says how long the contact
+// lasts, which follows the moving body: hours for the Moon, days for the Sun
+// to Mars, weeks for Jupiter and Saturn, months with their passes for Uranus
+// to Pluto; months for the progressed Moon, years for the other progressed
+// bodies; the year of a solar return, the month of a lunar one (its slow
+// planets: the months around it). A hard contact is never offered as a
+// resource. The natal section's title calls no chart a birth chart.
+TEST(TextFaults, ContactTextsLastAsLongAsTheirMoverStays)
 {
-    static const QRegularExpression natal(QStringLiteral("\\b(natal|now)\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression duration(
-        QStringLiteral("\\b(lasts?|days?|weeks?|months?|years?|hours?)\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression sentence(QStringLiteral("[^.]*\\."));
+    struct Row {
+        const char* name;
+        int section;
+        std::vector<int> movers;
+        const char* lasts;
+    };
+    const std::vector<int> fast = {1, 3, 4, 5, 13, 22}, slow = {6, 7, 8, 9, 10};
+    const Row rows[] = {
+        {"transiting Moon", kMoment, {2}, "\\bhours\\b"},
+        {"transiting Sun to Mars", kMoment, {1, 3, 4, 5}, "\\b(days?|a week)\\b"},
+        {"transiting Jupiter and Saturn", kMoment, {6, 7}, "\\bweeks\\b.*\\b(pass|times)\\b"},
+        {"transiting Uranus to Pluto", kMoment, {8, 9, 10}, "\\bmonths\\b.*\\bpass"},
+        {"progressed Moon", kProgressed, {2}, "\\bmonths\\b"},
+        {"progressed Sun to Venus and the angles", kProgressed, {1, 3, 4, 13, 22}, "\\btwo years\\b"},
+        {"progressed Mars to the node", kProgressed, {5, 6, 7, 8, 9, 10, 11, 12}, "\\b(several|many) years\\b"},
+        {"solar return", kSolar, fast, "\\byear\\b.*\\bbirthday\\b"},
+        {"solar return, slow planets", kSolar, slow, "\\bmuch of the year\\b"},
+        {"lunar return", kLunar, fast, "\\bmonth\\b"},
+        {"lunar return, slow planets", kLunar, slow, "\\bthe months around\\b"},
+    };
+    static const QRegularExpression resource(
+        QStringLiteral("\\b(within easier reach|draw on|at hand when|come to you more readily)\\b"));
     QStringList faults;
-    for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
-        const auto [s, t, p1, p2, a] = it.key();
-        if (s != kMoment || t != 3 || a == 0)
-            continue;
-        const QString text = HtmlToText(it.value());
-        if (p1 < p2 && natal.match(text).hasMatch())
-            faults << describe(it.key()) + QStringLiteral(" gives a direction: ") + natal.match(text).captured();
-        for (auto m = sentence.globalMatch(text); m.hasNext();) {
-            const QString one = m.next().captured().trimmed();
-            if (duration.match(one).hasMatch())
-                faults << describe(it.key()) + QStringLiteral(" gives a duration: ") + one;
-        }
+    for (const Row& r : rows) {
+        const QRegularExpression lasts(QString::fromLatin1(r.lasts), QRegularExpression::CaseInsensitiveOption);
+        int read = 0;
+        for (int p : r.movers)
+            for (int q : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 22})
+                for (int a = 1; a <= 12; ++a) {
+                    if (p == q)
+                        continue;
+                    const ContentKey key{r.section, 3, p, q, a};
+                    const QString text = HtmlToText(content().texts.value(key));
+                    ++read;
+                    if (!lasts.match(text).hasMatch())
+                        faults << QStringLiteral("%1 %2 does not last as its mover: %3")
+                                      .arg(QLatin1String(r.name), describe(key), text);
+                    const bool hard = a == 3 || a == 5 || a == 7 || a == 9 || a == 10;
+                    if (hard && resource.match(text).hasMatch())
+                        faults << describe(key) + QStringLiteral(" offers a hard contact as a resource: ") + text;
+                }
+        EXPECT_GT(read, 0) << r.name;
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 6).join('\n').toStdString();
     const QString title = content().texts.value({kNatal, 0, 0, 0, 0});

@@ -88,7 +88,7 @@ TEST(SunReturnDialog, PlaceThroughTheChooserAndTheAgeAsTyped)
         EXPECT_EQ(shownPlace, QStringLiteral("Paris"));
         EXPECT_EQ(shownAge, QStringLiteral("34"));
         EXPECT_EQ(focus, QStringLiteral("HelpBtn"));
-        EXPECT_EQ(caption, QStringLiteral("Sun return"));
+        EXPECT_EQ(caption, QStringLiteral("Solar return"));
         EXPECT_EQ(label, QStringLiteral("Age"));
         EXPECT_EQ(choosers, row.typedPlace.isEmpty() ? 0 : 1);
         if (!row.typedPlace.isEmpty()) {

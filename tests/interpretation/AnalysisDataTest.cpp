@@ -129,9 +129,10 @@ TEST_F(AnalysisData, WholeChartOfAComputedChart)
     // The aspect texts close the page, each after its label, largest worth first.
     const QString aspectTexts = tAnalysis(chart, 0, env).AspectsOnly();
     EXPECT_TRUE(page.endsWith(aspectTexts));
-    // Labels written out: the worths rounded halves to even, largest first.
+    // Labels written out: the worths rounded halves to even, largest first
+    // (the node's opposition to Mercury weighs as a tense aspect of the node's rank 0).
     const char* const labels[] = {
-        "Worth 115: Sextile ", "Worth 98: Trine ", "Worth -97: Opposition ", "Worth -78: Square ", "Worth -69: Opposition ", "Worth 67: Trine ",
+        "Worth 115: Sextile ", "Worth -111: Opposition ", "Worth 98: Trine ", "Worth -78: Square ", "Worth -69: Opposition ", "Worth 67: Trine ",
         "Worth -63: Opposition ", "Worth 49: Trine ", "Worth 30: Sextile ", "Worth 28: Conjunction ", "Worth -28: Square ", "Worth 24: Trine ",
         "Worth -24: Opposition ", "Worth -16: Square ", "Worth 15: Sextile ", "Worth 12: Trine ", "Worth 9: Trine ", "Worth -8: Square ",
     };
@@ -160,19 +161,19 @@ TEST_F(AnalysisData, SynastryOfComputedCharts)
 
     const QString page = tAnalysis(chart, program->Section(AM_SYNASTRY), program->Env()).Compare2(list, brown);
     EXPECT_TRUE(page.startsWith(QStringLiteral("<h2>Aspects between the two charts</h2>")));
-    // Each label names both bodies and whose each is.
+    // Each label names both bodies and whose each is, a common noun in small letters.
     const char* const labels[] = {
         "Worth -233: Opposition of Smith's Mercury and Brown's Sun ", "Worth -142: Square of Smith's Moon and Brown's Ascendant ",
         "Worth -124: Opposition of Smith's Sun and Brown's Mercury ", "Worth -106: Opposition of Smith's Sun and Brown's Ascendant ",
-        "Worth -93: Square of Smith's Sun and Brown's Lunar node ", "Worth -93: Opposition of Smith's Uranus and Brown's Moon ",
-        "Worth 92: Conjunction of Smith's Pluto and Brown's Saturn ", "Worth 86: Conjunction of Smith's Lunar node and Brown's Sun ",
+        "Worth -93: Square of Smith's Sun and Brown's lunar node ", "Worth -93: Opposition of Smith's Uranus and Brown's Moon ",
+        "Worth 92: Conjunction of Smith's Pluto and Brown's Saturn ", "Worth 86: Conjunction of Smith's lunar node and Brown's Sun ",
         "Worth 83: Trine of Smith's Venus and Brown's Venus ", "Worth 74: Conjunction of Smith's Pluto and Brown's Jupiter ",
         "Worth 72: Trine of Smith's Saturn and Brown's Ascendant ", "Worth 72: Conjunction of Smith's Uranus and Brown's Venus ",
         "Worth 66: Trine of Smith's Venus and Brown's Pluto ", "Worth 63: Trine of Smith's Mars and Brown's Ascendant ",
         "Worth -62: Opposition of Smith's Mercury and Brown's Uranus ", "Worth -62: Opposition of Smith's Venus and Brown's Neptune ",
-        "Worth -51: Opposition of Smith's Moon and Brown's Lunar node ", "Worth 50: Sextile of Smith's Uranus and Brown's Mars ",
-        "Worth -47: Square of Smith's Lunar node and Brown's Midheaven ", "Worth -34: Square of Smith's Mercury and Brown's Midheaven ",
-        "Worth 32: Trine of Smith's Jupiter and Brown's Lunar node ", "Worth 30: Trine of Smith's Neptune and Brown's Lunar node ",
+        "Worth -51: Opposition of Smith's Moon and Brown's lunar node ", "Worth 50: Sextile of Smith's Uranus and Brown's Mars ",
+        "Worth -47: Square of Smith's lunar node and Brown's Midheaven ", "Worth -34: Square of Smith's Mercury and Brown's Midheaven ",
+        "Worth 32: Trine of Smith's Jupiter and Brown's lunar node ", "Worth 30: Trine of Smith's Neptune and Brown's lunar node ",
         "Worth 30: Trine of Smith's Midheaven and Brown's Saturn ", "Worth 22: Sextile of Smith's Uranus and Brown's Midheaven ",
         "Worth 21: Trine of Smith's Midheaven and Brown's Jupiter ",
     };

@@ -71,7 +71,7 @@ public:
             {985, QStringLiteral("progressed %1")}, {986, QStringLiteral("natal %1")},
             {987, QStringLiteral("solar return %1")}, {988, QStringLiteral("lunar return %1")},
             {989, QStringLiteral("the day's %1")},  {990, QStringLiteral("%1's %2")},
-            {991, QStringLiteral("the unnamed chart's %1")}, {993, QStringLiteral("(%1 and %2, as %3 and %4)")}};
+            {991, QStringLiteral("the unnamed chart's %1")}, {993, QStringLiteral("(%1 and %2: %3 %4, %5 %6)")}};
         return labels.value(n, QStringLiteral("{T%1 %2 %3 %4}").arg(n));
     }
 };

@@ -47,7 +47,7 @@ void addRows(FixtureAnalysis& data)
         {3, 1, 2, 4}, {3, 1, 13, 5}, {3, 1, 2, 1}, {3, 1, 2, 5}, {3, 2, 13, 1}, {3, 2, 13, 4},
         {3, 5, 1, 3}, {3, 4, 2, 5},                                    // day comparison
         {3, 5, 1, 4}, {3, 6, 2, 5}, {3, 8, 1, 1}, {3, 5, 2, 1},        // transits
-        {3, 6, 6, 1}, {3, 2, 2, 1},                                    // progression
+        {3, 6, 6, 1}, {3, 2, 2, 1}, {3, 13, 1, 3},                     // progressions and returns
         {1, 5, 7, 0}, {2, 5, 7, 0}, {1, 6, 4, 0}, {2, 6, 4, 0}, {1, 8, 3, 0},
     };
     for (const auto& k : keys)
@@ -142,6 +142,9 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     const QString h3 = text(3, 0, 0, 0);
     const QString withBrown = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
                                                   "Worth -7: Square of Smith's P13 and Brown's P1 {3.1.13.5}  ");
+    // A return or a progression compared: its own body first in the key.
+    const QString derivedFirst = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
+                                                     "Worth -7: Square of Smith's P13 and Brown's P1 {3.13.1.3}  ");
     const Case cases[] = {
         {"whole chart", true, [](tAnalysis& a, tChart&) { return a.ChartAll(); },
          natalHeads + signs + text(5, 0, 0, 0) + text(5, 3, 1, 0) + text(2, 0, 0, 0) + text(2, 1, 3, 0)
@@ -164,20 +167,26 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
                "Worth -4: Trine of your P13 and your P2 {3.2.13.4}  "},
         {"an object the chart lacks", true, [](tAnalysis& a, tChart&) { return a.OnePlanet(9); }, ""},
         {"synastry", true, [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, brown); }, withBrown},
-        {"solar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareSunRet(synastry, brown); }, withBrown},
-        {"lunar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareMoonRet(synastry, brown); }, withBrown},
-        {"progression compared: natal and progressed bodies, no slow body at its own place", true,
-         [&](tAnalysis& a, tChart&) { return a.CompareProg(progression, progressed); },
-         h3 + "Worth 20: Conjunction of natal P2 and progressed P2 {3.2.2.1}Worth 12: Trine of natal P1 and progressed P2 {3.1.2.4}"
-              "Worth -7: Square of natal P13 and progressed P1 {3.1.13.5}  "},
+        {"solar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareSunRet(synastry, brown); },
+         derivedFirst},
+        {"lunar return compared", true, [&](tAnalysis& a, tChart&) { return a.CompareMoonRet(synastry, brown); },
+         derivedFirst},
+        // As the comparison window has it: the progressed chart is the
+        // builder's, the birth chart the second.
+        {"progression compared: progressed bodies first, no slow body at its own place", true,
+         [&](tAnalysis&, tChart& natal) {
+             return tAnalysis(progressed, kSection, env).CompareProg(progression, natal);
+         },
+         h3 + "Worth 20: Conjunction of progressed P2 and natal P2 {3.2.2.1}Worth 12: Trine of progressed P1 and natal P2 {3.1.2.4}"
+              "Worth -7: Square of progressed P13 and natal P1 {3.13.1.3}  "},
         {"solar return compared: Jupiter's return read", true,
          [&](tAnalysis& a, tChart&) { return a.CompareSunRet(progression, brown); },
          h3 + "Worth 30: Conjunction of Smith's P6 and Brown's P6 {3.6.6.1}Worth 20: Conjunction of Smith's P2 and Brown's P2 {3.2.2.1}"
-              "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}Worth -7: Square of Smith's P13 and Brown's P1 {3.1.13.5}  "},
-        {"synastry: a pair met the other way round reads differently", true,
+              "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}Worth -7: Square of Smith's P13 and Brown's P1 {3.13.1.3}  "},
+        {"synastry: a pair met the other way round says who plays which part", true,
          [&](tAnalysis& a, tChart&) { return a.Compare2(swapped, brown); },
          h3 + "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-              "Worth 9: Trine of Smith's P2 and Brown's P1 <p>(Smith's P2 and Brown's P1, as Smith's P1 and Brown's P2)</p>  "},
+              "Worth 9: Trine of Smith's P2 and Brown's P1 <p>(Smith's P2 and Brown's P1: Brown P1, Smith P2)</p>  "},
         {"a chart without a name is called by what it is", true,
          [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, nameless); },
          h3 + "Worth 12: Trine of Smith's P1 and the unnamed chart's P2 {3.1.2.4}"
@@ -186,17 +195,23 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
          h3 + "Worth 12: Trine of your P1 and your P2 {3.1.2.4}Worth -7: Square of your P13 and your P1 {3.1.13.5}  "},
         {"day comparison: the day's object first", true, [&](tAnalysis& a, tChart&) { return a.CompareDay(day, progressed); },
          h3 + "Worth 7: Square of the day's P5 and your P1 {3.5.1.3}Worth -3: Sextile of the day's P4 and your P2 {3.4.2.5}  "},
+        // The slow planets' contacts lead, then the Sun to Mars, each group
+        // in the list's order under its heading.
         {"transits", true, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
-         h3 + "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
-              "{1.5.7.0}{2.5.7.0}\r\n"
+         h3 + "<h3>{T1221 %2 %3 %4}</h3>"
               "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
               "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
+              "<h3>{T1222 %2 %3 %4}</h3>"
+              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "{1.5.7.0}{2.5.7.0}\r\n"
               "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
         {"transits without houses", false, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
-         h3 + "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
-              "{1.5.7.0}\r\n"
+         h3 + "<h3>{T1221 %2 %3 %4}</h3>"
               "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}\r\n"
               "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
+              "<h3>{T1222 %2 %3 %4}</h3>"
+              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "{1.5.7.0}\r\n"
               "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
     };
 
@@ -208,7 +223,7 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
         EXPECT_EQ(c.call(analysis, chart).toStdString(), c.expected.toStdString());
     }
     // Every builder showed its language and section in the table.
-    ASSERT_EQ(data.shown.size(), std::size(cases));
+    ASSERT_EQ(data.shown.size(), std::size(cases) + 1);  // the progression case builds its own
     EXPECT_EQ(data.shown.front(), std::make_pair(kLanguage, kSection));
 }
 

@@ -25,6 +25,8 @@ TEST(HtmlText, Conversions)
         {"br with slash gives nothing", HtmlToText, "a<br/>b", "ab"},
         {"br with blank and slash", HtmlToText, "a<br />b", "a\r\nb"},
         {"table row", HtmlToText, "<tr><td>x</td><td>y</td></tr>", "x\ty\t\r\n"},
+        // Copy all of an aspect table once gave "PlanetAspectPlanetOrbWorth".
+        {"heading row", HtmlToText, "<tr><th>Planet</th><th>Aspect</th></tr>", "Planet\tAspect\t\r\n"},
         {"nbsp any case", HtmlToText, "a&NBSP;b&nbsp;c", "a b c"},
         {"other entity stays", HtmlToText, "a&lt;b", "a&lt;b"},
         {"other tags dropped", HtmlToText, "<b>bold</b> <i>x</i>", "bold x"},

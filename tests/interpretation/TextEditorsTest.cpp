@@ -194,7 +194,7 @@ TEST_F(TextEditors, SectionListShowsNamesUpToTheFirstGap)
         runSections([&](TAnalyseDlg& dlg) {
             shown = sectionList(dlg);
             EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Analysis files"));
-            EXPECT_EQ(child<QRadioButton>(dlg, "ModuleRG10")->text(), QStringLiteral("Moon return compared"));
+            EXPECT_EQ(child<QRadioButton>(dlg, "ModuleRG10")->text(), QStringLiteral("Lunar return compared"));
             click(dlg, "OkBtn");
         });
         EXPECT_EQ(shown, c.list);

@@ -360,9 +360,10 @@ TEST_F(OptionsTest, SingleSettingDefaults)
         EXPECT_EQ(o->GetDisplayContent(r.d), r.sections);
     }
 
-    // Analysis modules 1, 2, 4, 6, 8, 10 take variant 1, module 3 variant 2,
-    // the progressed and return charts (5, 7, 9) the period texts 3, others 0.
-    const int32_t expected[] = {0, 1, 1, 2, 1, 3, 1, 3, 1, 3, 1, 0, 0};
+    // Analysis modules 1, 2, 4 take variant 1, module 3 variant 2, the
+    // progressed and return charts (5, 7, 9) the period texts 3, their
+    // comparisons with the birth chart (6, 8, 10) 4, 5 and 6, others 0.
+    const int32_t expected[] = {0, 1, 1, 2, 1, 3, 4, 3, 5, 3, 6, 0, 0};
     for (int32_t i = 0; i <= 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(o->GetAnalysisSection(i), expected[i]);

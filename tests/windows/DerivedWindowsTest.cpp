@@ -286,8 +286,9 @@ TEST(DerivedWindows, ProgressionReadingNamesTheChosenDate)
 
 // With the display the options give by default, a progression and both
 // returns show their period reading on the page, and their Analysis
-// command reads the window's own chart with the period texts, never the
-// birth reading; the reading names the period.
+// command (the tool button and the item of the window's own menu, both
+// there once the window is active) reads the window's own chart with the
+// period texts, never the birth reading; the reading names the period.
 TEST(DerivedWindows, PeriodReadingShownAndBehindTheAnalysisCommand)
 {
     ProgramData program;
@@ -324,11 +325,18 @@ TEST(DerivedWindows, PeriodReadingShownAndBehindTheAnalysisCommand)
         EXPECT_TRUE(page.contains(QStringLiteral("<h1>Period</h1><p>") + QLatin1String(row.period)))
             << page.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("Birth")));
-        w->findChild<QAction*>(QStringLiteral("NewAnalysisItem"))->trigger();
-        auto* reading = onlyOwned<TAstroBaseWindow>(*w);
-        ASSERT_NE(reading, nullptr);
-        EXPECT_TRUE(reading->CONTENT.TEXT.startsWith(QStringLiteral("<h1>Period</h1><p>") + QLatin1String(row.period)))
-            << reading->CONTENT.TEXT.toStdString();
+        activate(w);
+        EXPECT_TRUE(w->item("Analysis3")->isVisible());
+        for (const char* command : {"AnalysisBtn", "Analysis3"}) {
+            SCOPED_TRACE(command);
+            press(*w, command);
+            auto* reading = onlyOwned<TAstroBaseWindow>(*w);
+            ASSERT_NE(reading, nullptr);
+            EXPECT_TRUE(
+                reading->CONTENT.TEXT.startsWith(QStringLiteral("<h1>Period</h1><p>") + QLatin1String(row.period)))
+                << reading->CONTENT.TEXT.toStdString();
+            delete reading;
+        }
         delete w;
     }
 }

@@ -160,9 +160,12 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
     };
     const std::vector<const char*> six = {"SaveBtn", "ListBtn", "AnalysisBtn", "AspectsBtn", "GraphicBtn",
                                           "LinegraphBtn"};
-    const std::vector<const char*> derivedHides = {"SecondChart3", "Analysis3", "List3"};
+    // A progression or a return opens its period reading from Chart 3's
+    // Analysis and the tool button.
+    const std::vector<const char*> derivedHides = {"SecondChart3", "List3"};
     const std::vector<const char*> derivedShows = {"MidPointsItem", "Compare2charts", "SidebysideItem",
-                                                   "Sidebyside2Item"};
+                                                   "Sidebyside2Item", "Analysis3"};
+    const std::vector<const char*> five = {"SaveBtn", "ListBtn", "AspectsBtn", "GraphicBtn", "LinegraphBtn"};
     const std::vector<const char*> comparisonShows = {"MidPointsItem", "SecondChart3", "SidebysideItem",
                                                       "Sidebyside2Item"};
     // A derived chart (a copy of the second, Roe's) is interpreted on its own
@@ -175,11 +178,11 @@ TEST(TwoChartWindows, MenusCaptionsAndInterpretationOfEachKind)
         {"synastry", openKind<TCompare2Window>, "*428", {"Compare2charts", "Analysis3", "List3"},
          {"MidPointsItem", "SecondChart3", "SidebysideItem", "Sidebyside2Item"}, six, "*78: Doe Roe", 504,
          AM_SYNASTRY, "<p>Sun then Moon</p>"},
-        {"progression", openKind<TProgressionWindow>, "*80", derivedHides, derivedShows, six, "*80: Doe Jane", 508,
+        {"progression", openKind<TProgressionWindow>, "*80", derivedHides, derivedShows, five, "*80: Doe Jane", 508,
          AM_PROGRESSION, "", "Roe"},
-        {"lunar return", openKind<TMoonReturnWindow>, "*82", derivedHides, derivedShows, six, "*82: Doe Jane", 506,
+        {"lunar return", openKind<TMoonReturnWindow>, "*82", derivedHides, derivedShows, five, "*82: Doe Jane", 506,
          AM_LUNARRETURN, "", "Roe"},
-        {"solar return", openSunReturn, "*83", derivedHides, derivedShows, six, "*83: Doe Jane", 507,
+        {"solar return", openSunReturn, "*83", derivedHides, derivedShows, five, "*83: Doe Jane", 507,
          AM_SOLARRETURN, "", "Roe"},
         {"progression compared", openKind<TProgCompareWindow>, nullptr, {"Chart31", "Analysis3", "List3"},
          comparisonShows, six, "*81: Roe Rick", 512, AM_COMPAREPROG, "<p>Sun then Moon</p>", "Roe"},

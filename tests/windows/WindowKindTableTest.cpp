@@ -105,9 +105,7 @@ using K = WindowKind;
 // kind's own text.
 std::string derivedMenus(const std::string& chart3)
 {
-    return "Analysis3: hidden disabled \"Analysis\"; "
-           "AnalysisBtn: shown disabled; "
-           "Aspectgrid1: hidden disabled \"*358\"; "
+    return "Aspectgrid1: hidden disabled \"*358\"; "
            "AspectsBtn: shown disabled; "
            "Chart31: shown \"" + chart3 + "\"; "
            "Clock1: hidden disabled \"*98\"; "

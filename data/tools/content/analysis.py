@@ -2,13 +2,17 @@
 
 import hashlib
 
+import contacts
 import period
-from objects import AREAS, ASPECTING, MOVING, OBJECTS, PLACED, the
-from pairs import DISTURB, GENERATIONAL, GIVE, KEY, KEYS, pair
+from objects import AREAS, ASPECTING, OBJECTS, PLACED, the
+from pairs import GENERATIONAL, KEYS, pair
 from signs import CUSP_NAME, ELEMENT, HOUSES, MODALITY, ORDINAL, SIGNS, house_wording, wording
 
 LANGUAGE = 1
-NATAL, MOMENT, SYNASTRY, PERIOD = 0, 1, 2, 3   # default sections of the analysis modules
+# Default sections of the analysis modules: the natal chart; transits and the
+# day's sky; synastry; a progressed or return chart read as a period; and a
+# progression, a solar and a lunar return each compared with the birth chart.
+NATAL, MOMENT, SYNASTRY, PERIOD, PROGRESSED, SOLAR, LUNAR = 0, 1, 2, 3, 4, 5, 6
 ASPECT_NUMBERS = tuple(range(1, 13))   # the aspects the search tries
 
 
@@ -23,23 +27,42 @@ def para(*sentences):
 OUTER = (8, 9, 10)   # their dignities are modern additions to the traditional scheme
 
 
-def dignity(p, s):
+# How a reading says a dignity: the natal reading in the first wording, a
+# period reading in the wording of its body, so that bodies that share a
+# dignity in one reading do not repeat one sentence.
+DIGNITY = {
+    "domicile": ("{T} is at home in {name}, so it works here with strength and ease.",
+                 "{T} rules {name}, so it acts here with full strength.",
+                 "In {name}, a sign it rules, {the} works freely."),
+    "exalt": ("{T} is exalted in {name}: its best qualities come to the fore.",
+              "{name} exalts {the}, and its finest side shows.",
+              "In {name} {the} is exalted, so it shows at its best."),
+    "exalt_modern": ("In modern practice {the} is counted as exalted in {name}, where its best qualities come to "
+                     "the fore.",
+                     "Astrologers of the modern school count {the} as exalted in {name}, where its finest side shows.",
+                     "In modern practice {name} is the sign of {the}'s exaltation, so it shows at its best."),
+    "detriment": ("{T} is in its detriment in {name}, so its energy has to find less obvious ways.",
+                  "In {name}, opposite a sign it rules, {the} is in its detriment and has to work indirectly.",
+                  "{name} is a difficult sign for {the}, its detriment: it gets its way by less direct means."),
+    "fall": ("{T} is in its fall in {name}; its qualities need more conscious care here.",
+             "{name} is the sign of {the}'s fall, where its qualities ask for conscious care.",
+             "In {name} {the} is in its fall, so its strengths need tending."),
+    "fall_modern": ("In modern practice {the} is counted as in its fall in {name}; its qualities need more conscious "
+                    "care here.",
+                    "Astrologers of the modern school count {the} as in its fall in {name}, where its qualities ask "
+                    "for conscious care.",
+                    "In modern practice {name} is the sign of {the}'s fall, so its strengths need tending."),
+}
+
+
+def dignity(p, s, wording=0):
     o = OBJECTS[p]
-    t = cap(the(p))
-    name = SIGNS[s]["name"]
-    modern = "In modern practice " + the(p) if p in OUTER else ""
-    if s in o.get("domicile", ()):
-        return f"{t} is at home in {name}, so it works here with strength and ease."
-    if s in o.get("exalt", ()):
-        if modern:
-            return f"{modern} is counted as exalted in {name}, where its best qualities come to the fore."
-        return f"{t} is exalted in {name}: its best qualities come to the fore."
-    if s in o.get("detriment", ()):
-        return f"{t} is in its detriment in {name}, so its energy has to find less obvious ways."
-    if s in o.get("fall", ()):
-        if modern:
-            return f"{modern} is counted as in its fall in {name}; its qualities need more conscious care here."
-        return f"{t} is in its fall in {name}; its qualities need more conscious care here."
+    kw = dict(T=cap(the(p)), the=the(p), name=SIGNS[s]["name"])
+    modern = "_modern" if p in OUTER else ""
+    for kind, signs in (("domicile", "domicile"), ("exalt", "exalt"), ("detriment", "detriment"), ("fall", "fall")):
+        if s in o.get(signs, ()):
+            name = kind + (modern if kind in ("exalt", "fall") else "")
+            return DIGNITY[name][wording].format(**kw)
     return ""
 
 
@@ -167,12 +190,9 @@ def pick(options, *key):
     return options[int.from_bytes(digest[:4], "big") % len(options)]
 
 
-ASPECT_NAME = {2: "sextile", 3: "square", 4: "trine", 6: "semisextile", 7: "semisquare", 8: "quintile",
-               9: "sesquiquadrate", 10: "quincunx", 11: "biquintile", 12: "septile"}
 # Aspects whose nature is easy; the others are tense. Rows 1 and 5 are also the
 # fallback of any aspect without rows of its own, so they name no aspect.
 EASY = {1, 2, 4, 6, 8, 11, 12}
-MINOR = {6, 7, 8, 9, 10, 11, 12}
 
 NATAL_OPENING = {
     1: ("{A} and {B} are bound together here: {theme} act as one.",
@@ -280,79 +300,6 @@ def natal_aspect(p, q, a):
     return para(first, second, third)
 
 
-MOMENT_OPENING = {
-    1: ("This contact brings {A} and {B} together.", "{A} and {B} meet in this contact.",
-        "{A} links up with {B} here.", "{A} and {B} touch in this contact."),
-    5: ("This contact sets {A} and {B} against each other.", "{A} and {B} pull in different directions here.",
-        "{A} and {B} work against each other here.", "There is friction between {A} and {B} here."),
-}
-
-
-# The second sentence by aspect: a sextile and a trine of the same pair, both
-# met in one month of the Moon's transits, must not read alike.
-MOMENT_GOOD = {1: ("For a while {good}.", "As long as it holds, {good}.", "At such times {good}.",
-                   "In the meantime {good}.", "Meanwhile {good}."),
-               2: ("If you take the first step, {good}.", "With a little initiative {good}.", "Given a nudge, {good}."),
-               4: ("With little effort {good}.", "Almost by itself {good}.", "Without much effort {good}."),
-               6: ("In small ways {good}.", "Gradually {good}."),
-               8: ("Used creatively, {good}.", "With a little invention, {good}."),
-               11: ("With a playful touch {good}.", "If you experiment, {good}."),
-               12: ("Quietly, {good}.", "In a way that is hard to explain, {good}.")}
-MOMENT_HARD = {3: ("Under pressure {hard}.", "When things get tight, {hard}.", "If you force matters, {hard}."),
-               5: ("When others push back, {hard}.", "Through the people around you, {hard}.",
-                   "When you come up against others, {hard}.", "Where others are involved, {hard}.",
-                   "In dealings with others, {hard}."),
-               7: ("In small ways {hard}.", "Once in a while {hard}."),
-               9: ("When strain builds up, {hard}.", "If stress is left to grow, {hard}."),
-               10: ("Until you adjust, {hard}.", "Unless you make room for both, {hard}.")}
-
-
-# What a contact brings while it lasts: what the two bodies lend in an easy
-# contact, what they stir up in a tense one. Never what the person always is.
-MOMENT_GIVE = ("you can draw on {gP} and on {gQ}",
-               "{gP} and {gQ} are within easier reach for the moment",
-               "{gP} and {gQ} come to you more readily",
-               "you find {gP} and {gQ} at hand when you need them")
-MOMENT_STIR = ("{dP} can collide with {dQ}",
-               "you are more prone to {dP} and {dQ} at present",
-               "{dP} and {dQ} are quick to surface at the moment",
-               "you may swing between {dP} and {dQ}")
-
-
-def moment_aspect(p, q, a):
-    """The moment section serves transits and day comparisons (moving object
-    first) and comparisons with progressions and returns (smaller number
-    first): no text may say which of the two is the natal one. It says what
-    the contact brings now, never what the person is."""
-    theme, _good, _hard = pair(p, q)
-    if p == q:
-        key = KEY[p]
-        if a in MOMENT_OPENING:
-            first = (f"{cap(the(p))} meets its own place in this contact." if a == 1
-                     else f"{cap(the(p))} faces its own place in this contact.")
-        else:
-            first = f"{cap(the(p))} forms a {ASPECT_NAME[a]} to its own place."
-        second = (f"It brings {key} back into focus and asks what has grown since." if a in EASY
-                  else f"It puts {key} to the test and shows what needs to change.")
-    else:
-        if a in MOMENT_OPENING:
-            first = fill(pick(MOMENT_OPENING[a], p, q), A=the(p), B=the(q))
-        else:
-            first = fill(pick(("A {asp} links {A} and {B}.", "{A} and {B} form a {asp}."), p, q, a),
-                         A=the(p), B=the(q), asp=ASPECT_NAME[a])
-        first = cap(first)
-        personal = (min(p, q), max(p, q)) not in GENERATIONAL
-        if a in EASY:
-            now = fill(pick(MOMENT_GIVE, "give", p, q, a), gP=GIVE[p], gQ=GIVE[q])
-            second = (fill(pick(MOMENT_GOOD[a], "good", p, q), good=now) if personal
-                      else f"It touches {theme} in a helpful way.")
-        else:
-            now = fill(pick(MOMENT_STIR, "stir", p, q, a), dP=DISTURB[p], dQ=DISTURB[q])
-            second = (fill(pick(MOMENT_HARD[a], "hard", p, q), hard=now) if personal
-                      else f"It stirs up {theme}; patience helps.")
-    return para(first, second)
-
-
 # A transit prints its body's sign and house once, after the first of its
 # transits there; the frames differ by body and sign.
 MOMENT_SIGN = (
@@ -396,84 +343,6 @@ def moment_in_house(p, h):
                 house["hint"] if p in SLOW else "")
 
 
-SYNASTRY_ASPECT = {1: ("meets", "blends with", "links up with"), 2: ("forms a sextile to", "is in sextile with"),
-                   3: ("squares", "stands square to"), 4: ("trines", "is in trine with"),
-                   5: ("faces", "challenges", "stands against"), 6: ("forms a semisextile to", "is in semisextile with"),
-                   7: ("forms a semisquare to", "is in semisquare with"), 8: ("forms a quintile to", "is in quintile with"),
-                   9: ("forms a sesquiquadrate to", "is in sesquiquadrate with"),
-                   10: ("forms a quincunx to", "is in quincunx with"), 11: ("forms a biquintile to", "is in biquintile with"),
-                   12: ("forms a septile to", "is in septile with")}
-# The opening of a synastry text is a lead (who meets whom, by which aspect)
-# and a clause naming what the contact is about, chosen apart, so that no run
-# of fixed words comes back in every other text of a comparison.
-SYNASTRY_LEAD = ("One partner's {P} {verb} the other's {Q}",
-                 "{tP} of one partner {verb} the other's {Q}",
-                 "Here {tP} {verb} {tQ}",
-                 "Between you, {tP} {verb} {tQ}",
-                 "{tP} in one chart {verb} {tQ}",
-                 "{tP} {verb} {tQ} across your charts")
-SYNASTRY_SAME_LEAD = ("{tP} of one partner {verb} {tP} of the other", "{tP} in one chart {verb} {tP} in the other",
-                      "One partner's {P} {verb} the other's")
-SYNASTRY_CLAUSE = (", touching {theme}.", ", which touches {theme}.", "; it concerns {theme}.",
-                   ": {theme} come together.", ", linking {theme}.", ", and {theme} come into play.")
-SYNASTRY_TONE = {
-    1: ("The contact is strong and hard to ignore.", "Neither of you can pass this by; it colours every meeting.",
-        "Here you touch each other directly, for better or worse.", "It makes itself felt from the first day.",
-        "Whatever else happens, this bond is felt.", "It is one of the points where you cannot stay neutral."),
-    2: ("With a little goodwill the two of you can build on this.", "It offers an opening that is easy to take.",
-        "A friendly link, it grows when you both make use of it.", "Small kindnesses here go a long way.",
-        "Shared projects thrive on it.", "Use it: it rarely asks much in return."),
-    3: ("It brings friction that can spur you both on, but it needs patience.",
-        "Expect sparks here: the rub keeps the relationship awake, if you let it teach you.",
-        "This is where you provoke each other; handled well, it makes you both stronger.",
-        "Disagreements start here, and so does growth.", "Talk it out before it hardens into a habit.",
-        "Neither of you wins by force here; both win by understanding."),
-    4: ("It makes for an easy, natural exchange that supports the relationship.",
-        "Things flow between you here without much effort.",
-        "You understand each other here almost without words.", "This belongs to the comforts of your bond.",
-        "Here you can simply be yourselves.", "It steadies the relationship in harder times."),
-    5: ("It attracts and challenges at once; you complete each other when you accept your differences.",
-        "You see in the other what you lack, which by turns fascinates and irritates.",
-        "Each of you pulls the other towards a side of life you would not choose alone.",
-        "The pull is strong, and so is the wish to push back.", "Balance comes when each gives a little ground.",
-        "Differences here can become the relationship's richest source."),
-    6: ("A mild link that you notice only in time.", "Small shared habits grow out of it.",
-        "It works quietly in the background."),
-    7: ("A small irritation that is best named before it grows.", "Little frictions gather here; clear them often.",
-        "Minor quarrels tend to start from it."),
-    8: ("It can inspire something you create together.", "Together you find original solutions here.",
-        "A shared talent may come to light."),
-    9: ("Tension builds here slowly and is best released in the open.", "Old grievances can collect around it.",
-        "Restlessness between you has one of its roots here."),
-    10: ("The two of you keep having to adjust to each other here.", "It asks for give and take, again and again.",
-         "What suits one of you rarely suits the other at once."),
-    11: ("It adds a playful, inventive note to your time together.", "You spark ideas in each other.",
-         "Games and experiments come easily to you both."),
-    12: ("It gives a sense that you met for a reason.", "Something in this bond is hard to explain.",
-         "It carries a quiet feeling of destiny."),
-}
-
-
-def shared_key(p, other):
-    """A name of p's principle that fits a couple ("your" is then both of yours)."""
-    names = [k for k in KEYS[p] if " you " not in k + " "]
-    return pick(names, "key", p, other)
-
-
-def synastry_aspect(p, q, a):
-    # The theme without "your": the text speaks of two people.
-    own = pair(p, q)[0]
-    if own.startswith("your "):
-        own = shared_key(p, q) if p == q else f"{shared_key(p, q)} and {shared_key(q, p)}"
-    theme = own
-    leads = SYNASTRY_LEAD if p != q else SYNASTRY_SAME_LEAD
-    clauses = SYNASTRY_CLAUSE if p != q else SYNASTRY_CLAUSE[:3]
-    lead = pick(leads, "lead", p, q, a).format(P=OBJECTS[p]["name"], Q=OBJECTS[q]["name"], tP=the(p), tQ=the(q),
-                                       verb=pick(SYNASTRY_ASPECT[a], q, p))
-    first = cap(lead) + pick(clauses, "clause", p, q, a).format(theme=theme)
-    return para(first, pick(SYNASTRY_TONE[a], "tone", p, q))
-
-
 def cusp_description(h):
     name = CUSP_NAME.get(h)
     lead = (f"{cap(name)} is the cusp of the {ORDINAL[h]} house." if name
@@ -506,6 +375,12 @@ TITLES = {
     SYNASTRY: {0: "<h1>Comparison of two charts</h1>",
                3: "<h2>Aspects between the two charts</h2>"},
     PERIOD: period.TITLES,
+    PROGRESSED: {0: "<h1>Progression and birth chart</h1>",
+                 3: "<h2>Progressed planets to the birth chart</h2>"},
+    SOLAR: {0: "<h1>Solar return and birth chart</h1>",
+            3: "<h2>The solar return's planets to the birth chart</h2>"},
+    LUNAR: {0: "<h1>Lunar return and birth chart</h1>",
+            3: "<h2>The lunar return's planets to the birth chart</h2>"},
 }
 
 
@@ -533,20 +408,27 @@ def rows():
                 continue  # node and cusps do not aspect each other
             for a in ASPECT_NUMBERS:
                 yield (LANGUAGE, NATAL, 3, p, q, a, natal_aspect(p, q, a))
-    # Transits, day comparisons, progressions and returns: the moving object first.
+    # Transits and the day's sky: the moving body first; the angles do not move.
     for p in ASPECTING:
-        if p in MOVING or p in (11, 12):
-            for s in range(1, 13):
-                yield (LANGUAGE, MOMENT, 1, p, s, 0, moment_in_sign(p, s))
-            for h in range(1, 13):
-                yield (LANGUAGE, MOMENT, 2, p, h, 0, moment_in_house(p, h))
+        if p in (13, 22):
+            continue
+        for s in range(1, 13):
+            yield (LANGUAGE, MOMENT, 1, p, s, 0, moment_in_sign(p, s))
+        for h in range(1, 13):
+            yield (LANGUAGE, MOMENT, 2, p, h, 0, moment_in_house(p, h))
         for q in ASPECTING:
             for a in ASPECT_NUMBERS:
-                yield (LANGUAGE, MOMENT, 3, p, q, a, moment_aspect(p, q, a))
+                yield (LANGUAGE, MOMENT, 3, p, q, a, contacts.moment_aspect(p, q, a))
+    # Progressions and returns compared with the birth chart: the derived body first.
+    for section, which in ((PROGRESSED, "progression"), (SOLAR, "solar"), (LUNAR, "lunar")):
+        for p in ASPECTING:
+            for q in ASPECTING:
+                for a in ASPECT_NUMBERS:
+                    yield (LANGUAGE, section, 3, p, q, a, contacts.derived_aspect(which, p, q, a))
     # Progressed and return charts read as a period: the keys of the natal section.
     for p in PLACED:
         for s in range(1, 13):
-            yield (LANGUAGE, PERIOD, 1, p, s, 0, period.in_sign(p, s, dignity(p, s)))
+            yield (LANGUAGE, PERIOD, 1, p, s, 0, period.in_sign(p, s, dignity(p, s, p % 3)))
         for h in range(1, 13):
             yield (LANGUAGE, PERIOD, 2, p, h, 0, period.in_house(p, h))
     for h in range(1, 13):
@@ -557,12 +439,10 @@ def rows():
         for q in ASPECTING[i + 1:]:
             if p >= 12 and q >= 12:
                 continue
-            malefic = OBJECTS[p]["nature"] < 0 or OBJECTS[q]["nature"] < 0
             for a in ASPECT_NUMBERS:
-                yield (LANGUAGE, PERIOD, 3, p, q, a,
-                       period.aspect(p, q, a, pick, fill, EASY, malefic, area_sentence(p, q, a)))
+                yield (LANGUAGE, PERIOD, 3, p, q, a, period.aspect(p, q, a, pick, fill, area_sentence(p, q, a)))
     # Synastry: the smaller number first.
     for i, p in enumerate(ASPECTING):
         for q in ASPECTING[i:]:
             for a in ASPECT_NUMBERS:
-                yield (LANGUAGE, SYNASTRY, 3, p, q, a, synastry_aspect(p, q, a))
+                yield (LANGUAGE, SYNASTRY, 3, p, q, a, contacts.synastry_aspect(p, q, a))

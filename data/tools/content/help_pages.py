@@ -5,9 +5,12 @@ related pages in the form "#<number>", which the help viewer opens on top.
 """
 
 # What the number before each aspect of a page or reading means.
-WORTH = ("The number after <b>Worth</b> weighs how strongly an aspect counts: positive for a helpful "
-         "aspect, negative for a tense one, and the further from 0, the stronger, up to several hundred. "
-         "A reading gives each aspect its worth (\"Worth 120: ...\") and lists the strongest first.")
+WORTH = ("The number after <b>Worth</b> weighs how strongly an aspect counts: the further from 0, the stronger, "
+         "up to several hundred. Its sign follows the aspect: a conjunction, sextile, trine, semisextile, "
+         "quintile, quincunx, biquintile or septile counts positive, a square, opposition, semisquare or "
+         "sesquiquadrate negative. A comparison of two people also counts a few oppositions that attract as "
+         "positive: Sun and Moon, Sun and Venus, Moon and Venus, Moon and Mercury, and the Moons or the "
+         "Mercuries of the two. A reading gives each aspect its worth (\"Worth 120: ...\").")
 
 # number: (title, [paragraphs], [related page numbers])
 PAGES = {
@@ -53,10 +56,11 @@ PAGES = {
         "transits, day comparison, synastry, progression, returns and others) reads the section "
         "chosen for it in this dialog (<b>Database, Analysis files</b>). Select a kind in the left list and a section in the right list to "
         "connect them; choose the entry &lt;&gt; to start a new section.",
-        "The program comes with four sections: the natal chart, the influences of the moment (transits, "
-        "day comparisons, and progressions and returns compared with the birth chart), the comparison "
-        "of two charts, and the period, which reads a progressed chart or a solar or lunar return as "
-        "the time it covers rather than as a birth chart.",
+        "The program comes with seven sections: the natal chart; the influences of the moment (transits "
+        "and day comparisons); the comparison of two charts; the period, which reads a progressed chart or "
+        "a solar or lunar return as the time it covers rather than as a birth chart; and one each for a "
+        "progression, a solar return and a lunar return compared with the birth chart, whose texts say how "
+        "long a contact lasts in that kind of chart.",
         "From this dialog you can edit the texts of a section, edit it as a raw table, and import "
         "or export a section as a plain text file.",
     ], [108, 403]),
@@ -155,8 +159,9 @@ PAGES = {
         "This window (<b>Chart, Analysis</b>) shows the interpretation of the chart: the planets in the signs and houses, "
         "the Sun sign with the Ascendant, the house cusps and the aspects, the strongest aspects "
         "first. The texts come from the interpretation section chosen for natal charts.",
-        "From a progression or a return window, <b>Analysis</b> reads that window's own chart as the "
-        "period it covers, with the texts chosen for it, not the birth chart.",
+        "From a progression or a return window, <b>Analysis</b> (its tool button, or the item of the window's "
+        "own menu named after the progression or the return) reads that window's own chart as the period it "
+        "covers, with the texts chosen for it, not the birth chart.",
         WORTH,
     ], [107, 108, 404]),
     404: ("Natal chart", [
@@ -176,7 +181,7 @@ PAGES = {
     502: ("Day comparison", [
         "This window (<b>Chart 2, Compare to day</b>) compares the chart with the sky of one moment: it lists the aspects of the "
         "planets of that day to the natal points, with their worths and sums, and the "
-        "interpretation of the day: what each contact brings at that time.",
+        "interpretation of the day, the strongest contacts first: what each brings and how long it lasts.",
         WORTH,
     ], [5031, 503, 3015]),
     503: ("Previsions dialog", [
@@ -186,18 +191,20 @@ PAGES = {
     504: ("Synastry", [
         "This window (<b>Chart 2, Synastry</b>) compares two people's charts: it lists the aspects between the planets of "
         "one chart and those of the other, weighed for a relationship, with the interpretation of "
-        "the comparison. Each entry names whose planet is whose; a contact met both ways round is "
-        "read once, and the second way gets a line of its own.",
+        "the comparison, the strongest contacts first. Each entry names whose planet is whose and says "
+        "what the two do together and which part each person plays; a contact met both ways round is "
+        "read once, and the second way gets a line saying who plays which part there.",
         WORTH,
     ], [304, 509, 3015]),
-    506: ("Moon return", [
-        "The lunar return (<b>Chart 2, Moon return</b>) is the moment near the chosen date when the Moon comes back to its "
+    506: ("Lunar return", [
+        "The lunar return (<b>Chart 2, Lunar return</b>) is the moment near the chosen date when the Moon comes back to its "
         "natal longitude. The window shows the return chart's positions and, below them, the reading "
         "of the month from that moment. The Moon's own sign is left out: it is the same in every "
-        "lunar return.",
+        "lunar return. So are the signs of Saturn, Uranus, Neptune and Pluto and their aspects among "
+        "themselves: they hold for the whole year and are read with the solar return.",
     ], [507, 512]),
-    507: ("Sun return", [
-        "The solar return (<b>Chart 2, Sun return</b>) is the moment when the Sun comes back to its natal longitude in the "
+    507: ("Solar return", [
+        "The solar return (<b>Chart 2, Solar return</b>) is the moment when the Sun comes back to its natal longitude in the "
         "year of the chosen age. Its chart is computed for the place where you spend that birthday. "
         "The window shows its positions and, below them, the reading of that year, which names it. "
         "What every return has is left out: the Sun's sign and its meeting with its own place.",
@@ -207,8 +214,11 @@ PAGES = {
         "The secondary progression (<b>Chart 2, Progression</b>) advances the birth moment by one day for every year of life. "
         "The progressed planets for the chosen date show slow inner developments; the angles and "
         "house cusps move on by the solar arc in right ascension. The window shows the progressed "
-        "positions and the reading of the period; add the aspect table with <b>Chart, Configure "
-        "display</b>, and open the comparison with the natal chart from its menu.",
+        "positions and the reading of the period. Planets that have not moved a degree since birth, as "
+        "the slow ones barely do, are not read as its theme. The window's own menu, named <b>Progression</b>, "
+        "opens the comparison with the natal chart (<b>Compare 2 charts</b>) and the reading in a window of "
+        "its own (<b>Analysis</b>). Which sections the window shows, the aspect table among them, is set "
+        "in a natal window with <b>Chart, Configure display, Progression</b>.",
     ], [512, 404]),
     509: ("Mid-points", [
         "The composite chart (<b>Mid-points</b> in the menu of a comparison window) places each object at the midpoint of its positions in two charts. "
@@ -222,8 +232,12 @@ PAGES = {
     ], [5011, 308]),
     512: ("Comparison with the natal chart", [
         "This window compares a progressed or return chart with the natal chart: it lists the "
-        "aspects between the two, weighed like a day comparison, with their interpretation. Each "
-        "entry names the progressed or return body and the natal one.",
+        "aspects between the two, weighed like a day comparison, with their interpretation, the strongest "
+        "first. Each entry names the progressed or return body and the natal one, and says how long the "
+        "contact lasts: months for the progressed Moon, a year or two for the progressed Sun, the year of "
+        "a solar return, the month of a lunar one. A contact that only repeats an aspect of the birth "
+        "chart, because its body stands where it stood at birth (the lunar return's Moon, a slow "
+        "progressed planet), is not read as news: such contacts are named together at the end.",
         WORTH,
     ], [508, 506, 507]),
     521: ("Aspect grid", [
@@ -232,11 +246,12 @@ PAGES = {
     ], [402, 301]),
     601: ("Options", [
         "The options (<b>Utilities, Options</b>) hold the settings of all charts: the display, the default birthplace, "
-        "the zoom of drawings, printing, the house system and the orbs of the aspects. The display, "
-        "house and transit tabs have help pages of their own; the orbs tab sets how far from exact "
-        "each aspect still counts, for natal charts, transits and comparisons.",
-        "The buttons of the planets tab open the settings of the chart objects, aspects, signs and "
-        "colours.",
+        "the zoom of drawings, printing, the house system and the orbs of the aspects. The tabs "
+        "<b>Options</b> (display, birthplace, zoom and printing), <b>Houses</b> and <b>Transits</b> have help "
+        "pages of their own; the <i>Orbs</i> tab sets how far from exact each aspect still counts, for "
+        "natal charts, transits and comparisons.",
+        "The buttons of the <b>Objects</b>/<b>Colours</b> tab open the settings of the chart objects, aspects, "
+        "signs and colours.",
     ], [6014, 6012, 6010, 6111]),
     620: ("Language and national", [
         "<b>Utilities, Language and national</b> sets the language of the program and the formats "
@@ -315,13 +330,23 @@ PAGES = {
         "the aspect, the natal point, the exact date, the angle, the orb and the worth. From the "
         "menus you open the interpretation of the list, a line graph, or a chart of the moment of "
         "one transit.",
+        "By default the search takes the conjunction and the opposition, as <b>Utilities, Reset "
+        "options</b> sets them. To add the square, the trine or any other aspect, tick it on the "
+        "<b>Transits</b> tab of <b>Utilities, Options</b>.",
+        "The interpretation below the list does not follow the dates: it reads the slow planets' long "
+        "contacts first, then those of the Sun, Mercury, Venus and Mars, and last the Moon's monthly "
+        "round in one short block.",
         WORTH,
     ], [501, 5012, 511, 308]),
     5012: ("Interpretation of transits", [
-        "For each transit of the list this window shows its text, and the texts of the moving "
-        "planet in the sign and house it passes through. A contact that comes back (the Moon's "
-        "monthly round, a slow planet passing three times) is read once, at its first date, with "
-        "the dates it comes back on.",
+        "For each transit of the list this window shows its text, which says what the two bodies do "
+        "together and how long the contact lasts, and the texts of the moving planet in the sign and "
+        "house it passes through. The reading comes in three groups: first the slow planets, Jupiter "
+        "to Pluto, whose contacts last weeks or months; then the Sun, Mercury, Venus and Mars, whose "
+        "contacts last days; last the Moon's round, whose contacts last hours. Within a group the "
+        "contacts follow their dates. A contact that comes back (a slow planet passing three times) "
+        "is read once, at its first date, with the dates it comes back on; the Moon's contacts come "
+        "back every month, on the dates the list gives.",
         WORTH,
     ], [5011, 107]),
     5031: ("Previsions", [

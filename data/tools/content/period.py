@@ -4,93 +4,73 @@ read as a picture of the time it covers, never as a birth chart.
 The keys are those of the natal reading (objects in signs and houses, cusps,
 the Sun with the Ascendant, aspects); the wording speaks of "this period",
 "now", "for the time this chart covers", and never of a lifetime or a
-generation. Each body has sentences of its own, so that two bodies in one
-sign never print the same sentence.
+generation. What a sign or a house stands for is a sentence every body there
+shares, printed once in a reading.
 """
 
 from objects import OBJECTS, the
+from contacts import kind
 from pairs import GENERATIONAL, pair
+from tenor import tenor
 from signs import ELEMENT, ORDINAL, house_wording, wording
 
-# Per body: two sentences on its sign, two on its house.
+# Per body: a sentence on its sign and one on its house, each about what the
+# body does there in this period. What the sign or the house itself stands for
+# is said in a sentence of its own that every body there shares (SIGN,
+# HOUSE), so that a reading prints it once however many bodies gather there.
+# Saturn to Pluto stay for years in a sign: their signs are the background of
+# the time, not the theme of one month.
 BODY = {
-    1: ("In the time ahead, the Sun in {name} puts {value} at the centre of your aims, "
-        "and you pursue them {manner}.",
-        "Your strength now is {gift}; the risk of the period is {shadow}.",
-        "With the Sun in the {ord} house, this period's vitality and drive go into {field}.",
-        "You are most visible {arena} at this time, and the effort you make there is noticed."),
-    2: ("During this period the Moon in {name} makes your feelings move {manner}, and you look for {value} "
-        "to feel settled.",
-        "Emotionally you can count on {gift} now; under strain you may fall back on {shadow}.",
-        "The Moon in the {ord} house shows that your moods and needs in this period are bound up with {field}.",
-        "Expect your feelings to rise and fall {arena}; changes there come in waves."),
-    3: ("In this period Mercury in {name} makes you think and speak {manner}, and your mind turns to {value}.",
-        "Your studies and talks now gain from {gift}; keep an eye out for {shadow}.",
-        "Mercury in the {ord} house puts much of this period's talk, planning and paperwork into {field}.",
-        "News and useful ideas tend to reach you {arena} at this time."),
-    4: ("These days Venus in {name} makes you love {manner}, and you are drawn to {value}.",
-        "What you offer others now is {gift}; in love, be wary of {shadow}.",
-        "Venus in the {ord} house brings charm, pleasure and a wish for harmony to {field} in this period.",
-        "You find good company and small joys {arena} at this time."),
-    5: ("In this period Mars in {name} makes you act {manner}, driven by a wish for {value}.",
-        "Your energy now shows as {gift}; when it is blocked it can turn into {shadow}, so give it a clear outlet.",
-        "Mars in the {ord} house sends this period's energy, ambition and fighting spirit into {field}.",
-        "You take the initiative {arena} now, and that is also where tempers can flare."),
-    6: ("Jupiter in {name} lets you grow in this period {manner}, with trust placed in {value}.",
-        "Opportunities come through {gift}; the danger is too much of a good thing, such as {shadow}.",
-        "Jupiter in the {ord} house promises growth and protection for {field} during this period.",
-        "Say yes to the openings that appear {arena} now, but do not overreach."),
-    7: ("In this chapter of your life Saturn in {name} asks you to make room for {value}, and you carry "
-        "your duties {manner}.",
-        "Patient effort now builds {gift}; doubt and fear can show as {shadow}.",
-        "Saturn in the {ord} house brings duties, delays and lessons to {field} in this period.",
-        "Things move more slowly {arena} than you would like now, but what you build there lasts."),
-    8: ("In this period Uranus in {name} stirs up a wish for change in matters of {value}, and the changes "
-        "come {manner}.",
-        "Use the moment to express {gift} in a new way; resisting every change can bring out {shadow}.",
-        "Uranus in the {ord} house brings surprises and a wish for independence to {field} during this period.",
-        "Leave room for the unexpected {arena}; plans there may change at short notice."),
-    9: ("Neptune in {name} colours this period's hopes with {value}, felt {manner}.",
-        "It can give you {gift}; it can also blur the view and lead to {shadow}.",
-        "Neptune in the {ord} house brings inspiration, and some confusion, to {field} in this period.",
-        "Follow your intuition {arena} now, and check the facts twice."),
-    10: ("Pluto in {name} works in the depths during this period: matters of {value} ask to be transformed.",
-         "Its gift now is {gift}; its danger is compulsion, showing as {shadow}.",
-         "Pluto in the {ord} house brings intensity and deep change to {field} at this time.",
-         "Something {arena} may have to end so that something better can begin."),
-    11: ("In this period Lilith in {name} shows where you will not be tamed in matters of {value}.",
-         "Accepting this side gives {gift}; denying it can show as {shadow}.",
-         "Lilith in the {ord} house points to a raw, uncompromising streak in {field} during this period.",
-         "You do not let others dictate to you {arena} now, even when it costs you."),
-    12: ("The north node in {name} points this period's growth towards {value}, taken {manner}.",
-         "You move forward as you develop {gift}.",
-         "The lunar node in the {ord} house shows that in this period you grow through {field}.",
-         "Meetings that feel meant to be tend to happen {arena} now."),
-    25: ("In this period Chiron in {name} touches a sore spot in matters of {value}, felt {manner}.",
-         "Facing it brings {gift}; until then old hurt can show as {shadow}.",
-         "Chiron in the {ord} house brings an old wound, and the chance to heal it, into {field} at this time.",
-         "What you learn {arena} now can later help others."),
-    26: ("Ceres in {name} shows that in this period you nurture, and want to be nurtured, through {value}.",
-         "You care for others now with {gift}; fear of loss can turn care into {shadow}.",
-         "Ceres in the {ord} house makes care, food and growth matter in {field} during this period.",
-         "Look after yourself as well as others {arena} now."),
-    27: ("Pallas in {name} turns your strategic mind in this period towards {value}.",
-         "Your good sense now shows as {gift}; beware of {shadow} when cleverness crowds out feeling.",
-         "Pallas in the {ord} house brings clear thinking and good strategy to {field} at this time.",
-         "Problems {arena} yield to patient planning now."),
-    28: ("Juno in {name} shows what commitment asks of you in this period: {value}.",
-         "You bring {gift} to your bonds now; within them, watch for {shadow}.",
-         "Juno in the {ord} house links questions of loyalty and commitment to {field} during this period.",
-         "Promises made {arena} now carry weight."),
-    29: ("Vesta in {name} shows what you devote yourself to in this period: {value}.",
-         "Focus gives you {gift} now; dedication can narrow into {shadow}.",
-         "Vesta in the {ord} house shows where this period's focus goes: {field}.",
-         "Make time for what you care about {arena}; it is time well spent now."),
-    49: ("The Part of Fortune in {name} suggests that in this period luck comes through {value}.",
-         "Things go your way as you cultivate {gift}, and slip away when you give in to {shadow}.",
-         "The Part of Fortune in the {ord} house shows that well-being comes through {field} at this time.",
-         "Things tend to work out {arena} now."),
+    1: ("In the time ahead the Sun in {name} makes you {adj} in what you set out to do.",
+        "With the Sun in the {ord} house, this period's vitality and drive go into its matters, and there you "
+        "grow in confidence."),
+    2: ("During this period the Moon in {name} makes your feelings {adj}.",
+        "The Moon in the {ord} house binds your moods and needs in this period to its matters, and change "
+        "there comes in waves."),
+    3: ("In this period Mercury in {name} makes your thinking {adj}.",
+        "Mercury in the {ord} house puts much of this period's talk, planning and paperwork into its matters."),
+    4: ("These days Venus in {name} makes your way of loving {adj}.",
+        "Venus in the {ord} house brings charm, pleasure and a wish for harmony to its matters in this period."),
+    5: ("In this period Mars in {name} makes your drive {adj}.",
+        "Mars in the {ord} house sends this period's energy and fighting spirit into its matters, where "
+        "tempers can also flare."),
+    6: ("Jupiter in {name} lets you grow in {an_adj} way in this period.",
+        "Jupiter in the {ord} house promises growth and protection for its matters during this period; say "
+        "yes to the openings there, but do not overreach."),
+    7: ("Saturn in {name} sets the background of these years, asking you to carry your duties in {an_adj} way.",
+        "Saturn in the {ord} house brings duties, delays and lessons to its matters in this period, and what "
+        "you build there lasts."),
+    8: ("Behind this period Uranus in {name} brings change in {an_adj} spirit.",
+        "Uranus in the {ord} house brings surprises and a wish for independence to its matters during this "
+        "period; plans there may change at short notice."),
+    9: ("In the background of these years Neptune in {name} gives your hopes {an_adj} tinge.",
+        "Neptune in the {ord} house brings inspiration, and some confusion, to its matters in this period; "
+        "check the facts there twice."),
+    10: ("Beneath the surface of these years Pluto in {name} works in the depths, in {an_adj} spirit.",
+         "Pluto in the {ord} house brings intensity and deep change to its matters at this time: something "
+         "may end there so that something better can begin."),
+    11: ("In this period Lilith in {name} makes your untamed side {adj}.",
+         "Lilith in the {ord} house points to a raw, uncompromising streak in its matters during this period."),
+    12: ("The north node in {name} points this period's growth in {an_adj} direction.",
+         "The lunar node in the {ord} house shows that in this period you grow through its matters, and "
+         "meetings there feel meant to be."),
+    25: ("In this period Chiron in {name} touches a sore spot that calls for {an_adj} answer.",
+         "Chiron in the {ord} house brings an old wound, and the chance to heal it, into its matters at this "
+         "time."),
+    26: ("Ceres in {name} makes your care for others {adj} in this period.",
+         "Ceres in the {ord} house makes care, food and growth count in its matters during this period."),
+    27: ("Pallas in {name} makes your strategy {adj} in this period.",
+         "Pallas in the {ord} house brings clear thinking and good strategy to its matters at this time."),
+    28: ("Juno in {name} makes your commitments {adj} in this period.",
+         "Juno in the {ord} house links questions of loyalty and commitment to its matters during this period."),
+    29: ("Vesta in {name} makes your devotion {adj} in this period.",
+         "Vesta in the {ord} house shows where this period's focus goes: into its matters."),
+    49: ("The Part of Fortune in {name} suggests that luck comes in {an_adj} way in this period.",
+         "The Part of Fortune in the {ord} house shows that well-being comes through its matters at this "
+         "time."),
 }
+SIGN = "{name} favours going about things {manner}, for the sake of {value}; it brings {gift}, at the risk of {shadow}."
+HOUSE = "The {ord} house stands for {field}."
 
 # The sign and house wordings each body takes (as in the natal section).
 VOICE = {1: 0, 2: 0, 3: 1, 4: 2, 5: 1, 6: 2, 7: 0, 8: 1, 9: 2, 10: 0, 11: 1, 12: 2,
@@ -111,18 +91,18 @@ def an(word):
 
 def in_sign(p, s, dignity):
     sign = wording(s, VOICE[p])
-    first, second = BODY[p][0].format(**sign), BODY[p][1].format(**sign)
+    first = BODY[p][0].format(an_adj=an(sign["adj"]), **sign)
     if p == 12:
         south = wording((s + 5) % 12 + 1, VOICE[p])
-        return para(first, second, f"The old habit to let go of now belongs to the south node in "
-                                   f"{south['name']}: {south['shadow']}.")
-    return para(first, second, dignity)
+        return para(first, SIGN.format(**sign), f"The old habit to let go of now belongs to the south node in "
+                                                f"{south['name']}: {south['shadow']}.")
+    return para(first, SIGN.format(**sign), dignity)
 
 
 def in_house(p, h):
     house = house_wording(h, VOICE[p])
     fields = dict(ord=ORDINAL[h], **house)
-    return para(BODY[p][2].format(**fields), BODY[p][3].format(**fields))
+    return para(BODY[p][1].format(**fields), HOUSE.format(**fields))
 
 
 CUSP_FRAME = {
@@ -172,10 +152,10 @@ def sun_rising(s, a, relation):
 
 
 OPENING = {
-    1: ("In this period {A} and {B} act as one: {theme} merge.",
-        "{A} and {B} combine their strength for now, so {theme} come into play together.",
-        "For now {A} and {B} speak with one voice, and {theme} are hard to tell apart.",
-        "{A} and {B} are closely linked in this period: {theme} reinforce each other."),
+    1: ("In this period {A} meets {B}, and {theme} come into play together.",
+        "For now {A} and {B} stand together, so {theme} colour each other.",
+        "{A} and {B} are linked in this chart: {theme} draw on each other at this time.",
+        "At present {A} and {B} stand close, and {theme} touch."),
     2: ("A sextile of {A} and {B} offers {theme} an easy opening in this period.",
         "With {A} sextile {B}, {theme} help each other now once you make the first move.",
         "{A} in sextile to {B} gives {theme} a chance to work together at this time.",
@@ -208,32 +188,17 @@ OPENING = {
     12: ("A septile of {A} and {B} gives {theme} a sense of purpose in this period that is hard to put into words.",
          "{A} septile {B} lends {theme} an inspired, unusual note for now."),
 }
-GOOD = ("Now {good}.", "For a while {good}.", "At this time {good}.", "While this chart holds, {good}.",
-        "Make use of it: {good}.", "While it lasts, {good}.", "This is a time when {good}.", "Given the chance, {good}.",
-        "As things stand, {good}.")
-HARD = ("From time to time {hard}.", "For a while {hard}.", "Under pressure {hard}.",
-        "At tense moments {hard}; naming it takes away much of its force.", "If you ignore it, {hard}.",
-        "On a bad day {hard}.", "When you are tired or rushed, {hard}.", "If you let it run, {hard}.",
-        "At the low points {hard}.")
-# A conjunction with a hard planet can go either way.
-EITHER = ("For now, at best {good}; at worst {hard}.", "At its best {good}; at its worst {hard}.",
-          "This can go either way: {good}, or {hard}.")
 BACKGROUND = ("{A} and {B} both move slowly, so this aspect belongs to the background of these years rather "
               "than to this period alone; it counts only where it touches one of your own planets.")
 
 
-def aspect(p, q, a, pick, fill, easy, malefic, area):
-    theme, good, hard = pair(p, q)
+def aspect(p, q, a, pick, fill, area):
+    """What the aspect brings in this period: the pair's tenor for its kind of aspect."""
+    theme = pair(p, q)[0]
     first = cap(fill(pick(OPENING[a], "period", p, q), A=the(p), B=the(q), theme=theme))
     if (min(p, q), max(p, q)) in GENERATIONAL:
         return para(first, BACKGROUND.format(A=cap(the(min(p, q))), B=the(max(p, q))))
-    if a == 1 and malefic:
-        second = fill(pick(EITHER, "either", p, q), good=good, hard=hard)
-    elif a in easy:
-        second = fill(pick(GOOD, "period", q, p, a), good=good)
-    else:
-        second = fill(pick(HARD, "period", q, p, a), hard=hard)
-    return para(first, second, area)
+    return para(first, tenor(p, q, kind(a)), area)
 
 
 TITLES = {

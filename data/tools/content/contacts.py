@@ -1,0 +1,362 @@
+"""Contact texts: a moving body's aspect to a birth point (transits and the
+sky of a day, progressions and returns compared with the birth chart) and the
+aspects between two people's charts.
+
+A contact text is keyed moving body first. It says what the two bodies do
+together in that kind of aspect (tenor.py), in a lead that names the aspect,
+and how long the contact lasts, which follows the moving body: hours for the
+Moon, days for the Sun to Mars, weeks for Jupiter and Saturn, months with their
+passes for Uranus to Pluto; years for a progressed body; the year or the month
+of a return.
+"""
+
+from objects import OBJECTS, the
+from pairs import GENERATIONAL
+from tenor import CONJ, EASY, HARD, tenor
+
+EASY_ASPECTS = {2, 4, 6, 8, 11, 12}
+SLOW = (6, 7, 8, 9, 10)
+OUTER = (8, 9, 10)
+
+
+def kind(a):
+    return CONJ if a == 1 else EASY if a in EASY_ASPECTS else HARD
+
+
+def cap(s):
+    return s[0].upper() + s[1:]
+
+
+def para(*sentences):
+    return "<p>" + " ".join(s for s in sentences if s) + "</p>"
+
+
+def name(p):
+    return OBJECTS[p]["name"]
+
+
+# The lead: the aspect named (rows 1 and 5 serve any other aspect as well, so
+# they name none), with what that kind of contact asks.
+LEAD = {
+    1: ("{M} stands on {N}.", "{M} reaches {N}.", "{M} comes to {N}.", "{M} meets {N}."),
+    2: ("{M} sextiles {N}, an opening that rewards a first step.", "{M} forms a sextile to {N}: a chance to take up."),
+    3: ("{M} squares {N}, and something has to give.", "{M} squares {N}: a contact that asks for action.",
+        "{M} cuts across {N} in a square."),
+    4: ("{M} trines {N}, and things flow.", "{M} forms a trine to {N}, an easy current."),
+    5: ("{M} stands across the sky from {N}, so the theme comes to you through other people.",
+        "{M} faces {N} from the other side, and a balance has to be found.",
+        "{M} confronts {N} from across the zodiac: others mirror what is at stake."),
+    6: ("{M} forms a semisextile to {N}, a slight but useful link.",),
+    7: ("{M} forms a semisquare to {N}, a minor friction.",),
+    8: ("{M} forms a quintile to {N}, a creative spark.",),
+    9: ("{M} forms a sesquiquadrate to {N}, a restless strain.",),
+    10: ("{M} forms a quincunx to {N}, and things need adjusting.",),
+    11: ("{M} forms a biquintile to {N}, an inventive touch.",),
+    12: ("{M} forms a septile to {N}, a quiet note of fate.",),
+}
+
+
+def lead(a, mover, natal, *key):
+    return cap(pick(LEAD[a], "lead", *key).format(M=mover, N=natal))
+
+
+def pick(options, *key):
+    from analysis import pick as hashed   # one hash for every wording choice
+    return hashed(options, *key)
+
+
+# How long a contact lasts, by the moving body ({M} the mover, {N} the point).
+TRANSIT_STAY = {
+    1: ("The Sun stays with {N} for a day or two around the exact date.",
+        "Its effect on {N} lasts a couple of days around the exact date."),
+    2: ("The Moon stays with {N} only a few hours.", "This lasts a matter of hours; by the next day the Moon has left {N}.",
+        "For a few hours the Moon colours {N}, then moves on."),
+    3: ("Mercury stays with {N} for a day or two, for weeks when it turns retrograde nearby.",
+        "Expect it on {N} for a day or two, longer when Mercury slows down to turn."),
+    4: ("Venus stays with {N} for two or three days, longer near her retrograde turns.",
+        "Its effect on {N} lasts two or three days."),
+    5: ("Mars stays with {N} for about a week around the exact date.",
+        "Mars keeps to {N} for about a week; near its retrograde turn, for weeks."),
+    6: ("Jupiter holds {N} for some three weeks, and a retrograde turn can bring it back for a second and third "
+        "pass.",
+        "It builds over about three weeks around the exact date, and Jupiter may pass {N} more than once."),
+    7: ("Saturn keeps to {N} for several weeks, and its retrograde loop can bring it back two or three times in "
+        "the year.",
+        "Saturn works on {N} for several weeks around each exact date, and may pass it up to three times."),
+    8: ("Uranus holds {N} for months, in up to three passes as it turns retrograde and direct; each date in the "
+        "table marks a pass.",
+        "A long transit: Uranus stays with {N} for months, with up to three exact passes."),
+    9: ("Neptune holds {N} for months, in up to three passes as it turns retrograde and direct; the weeks around "
+        "each exact date count most.",
+        "A long, slow transit: Neptune works on {N} for many months, with up to three exact passes."),
+    10: ("Pluto holds {N} for months, even a year or more, in up to three passes; each date in the table marks "
+         "one.",
+         "A long transit: Pluto presses on {N} for many months, with up to three exact passes."),
+    11: ("Lilith stays with {N} for a week or two.",),
+    12: ("The lunar node stays with {N} for a few weeks.",),
+}
+PROGRESSED_STAY = {
+    2: ("The progressed Moon keeps this contact with {N} for two or three months.",
+        "For two or three months, the time the progressed Moon takes to pass {N}, this is a mood of the period."),
+    "fast": ("The effect of {m} on {N} holds for about two years, a degree of progression for each year of life, "
+             "and is strongest in the year it is exact.",
+             "As {m} progresses, this becomes a theme of two years or so for {N}, peaking when it is exact."),
+    5: ("Progressed Mars moves slowly, so this contact with {N} holds for several years.",),
+    "slow": ("{M} hardly moves by progression, so this contact with {N} is a slow undercurrent of many years.",),
+}
+SOLAR_STAY = {
+    "fast": ("Its tone on {N} holds for the year of this return, until your next birthday.",
+             "For the year until your next birthday, this colours {N}."),
+    "slow": ("{M} moves slowly, so this contact with {N} runs through much of the year as one of its main themes.",),
+}
+LUNAR_STAY = {
+    "fast": ("Its tone on {N} holds for the month of this return, until the Moon comes back to its place.",
+             "For the coming month, this colours {N}."),
+    "slow": ("{M} moves slowly, so this contact with {N} belongs to the background of the months around this "
+             "return, not to this month alone.",),
+}
+
+
+def stay(table, p, *key):
+    options = table.get(p) or table["slow" if p in SLOW or p in (11, 12) else "fast"]
+    return pick(options, "stay", *key)
+
+
+# A body meeting its own birth place, by kind: the transits.
+TRANSIT_SAME = {
+    1: ("The Sun comes back to its birth place: your birthday, the start of a new personal year.",
+        "A favourable point in your personal year: energy and confidence are good.",
+        "A test point in the personal year: effort and self-assertion are asked of you."),
+    2: ("The Moon comes back to its birth place: feelings settle, and home and needs come into focus.",
+        "Emotional ease: you feel at home in yourself.",
+        "Emotional friction: what you need and what your circumstances ask for do not agree."),
+    3: ("Mercury comes back to its birth place, as about once a year: a new round of ideas, letters, plans and "
+        "short journeys begins.",
+        "Clear, easy thinking and good communication.",
+        "Mental strain: plans need rethinking."),
+    4: ("Venus comes back to its birth place: love, pleasure and your sense of what you value renew themselves.",
+        "A pleasant note in love and money.",
+        "A small test of love or money: what you enjoy and what you can afford disagree."),
+    5: ("Mars comes back to its birth place: a new two-year round of effort and initiative begins.",
+        "Energy flows well and efforts succeed.",
+        "A test of your drive: frustration or conflict asks you to change the way you push."),
+    6: ("Jupiter comes back to its birth place, as every twelve years: a new round of growth, learning and "
+        "opportunity.",
+        "A favourable step in your twelve-year round of growth.",
+        "A turning point in your round of growth: ambitions need adjusting."),
+    7: ("Saturn comes back to its birth place, around the ages of 29, 58 and 87: a milestone of maturity, when "
+        "life asks what you have really built.",
+        "A steady step in Saturn's round: effort bears fruit.",
+        "A test point in Saturn's round, about every seven years: commitments are examined and pruned."),
+    8: ("Uranus comes back to its birth place at about 84: a late renewal of freedom.",
+        "A freeing step in the long round of change.",
+        "A turning point in Uranus's long round, at about 21, in mid-life or at about 63: a strong urge to break "
+        "free and change course."),
+    9: ("Neptune comes back to its birth place only after 165 years.",
+        "A quiet phase of inspiration and inner growth.",
+        "A turning point in Neptune's long round, often around 41: ideals are questioned and certainties "
+        "dissolve."),
+    10: ("Pluto comes back to its birth place only after 248 years.",
+         "A phase of quiet empowerment.",
+         "A turning point in Pluto's slow round, often in mid-life: a deep change of power and priorities."),
+    11: ("Lilith comes back to its birth place: your untamed side asks to be seen again.",
+         "Your untamed side finds an easy outlet.",
+         "Your untamed side chafes against the life you lead."),
+    12: ("The lunar node comes back to its birth place, about every 19 years: a turning point on your path, often "
+         "with important meetings.",
+         "A favourable step along your path of growth.",
+         "The nodes stand reversed, at about 9, 28, 46 and 65: old habits and new aims pull in different "
+         "directions."),
+}
+
+# A progressed body at an angle to its own birth place: the Moon's round of
+# about 27 years, the others' slow growth from what they were at birth.
+PROGRESSED_SAME = {
+    1: ("In the first months of life the progressed Sun still stands on its birth place.",
+        "Who you have become agrees with who you were at birth: you grow into yourself.",
+        "The life you lead is measured against who you were at birth, and something in it no longer fits."),
+    2: ("The progressed Moon comes back to its birth place, as about every 27 years: an emotional new "
+        "beginning, when old needs return in a new form.",
+        "Needs and circumstances agree: you feel at home in your life.",
+        "A crisis point of the progressed Moon's 27-year round: needs that have changed ask to be met "
+        "differently."),
+    3: ("The way of thinking you were born with comes back, now with what you have learnt.",
+        "Your thinking has matured along its own lines, and learning and talking come easily.",
+        "Your way of thinking has outgrown its old habits, and ideas and plans need reworking."),
+    4: ("What you loved at the start comes back into view: old tastes and affections return.",
+        "Your tastes and affections have grown in harmony with what you loved at the start.",
+        "What you love now and what you loved at first part ways: relationships and values need adjusting."),
+    5: ("Your drive returns to its first form: old ambitions stir again.",
+        "Your drive has found its mature form and works with little friction.",
+        "Your drive has outgrown its old outlets and needs a new aim."),
+    13: ("The way you meet the world returns to its first form.",
+         "The way you meet the world has grown naturally out of what it was.",
+         "The image you have of yourself needs updating: how you come across no longer fits."),
+    22: ("Your aims return to where they started.",
+         "Your aims have developed in step with your first ambitions.",
+         "A turning point in career and direction: first ambitions and present aims part ways."),
+}
+
+# How long a derived body's contact with its own birth place lasts.
+SAME_STAY = {"progression": ("It lasts about two years, peaking when it is exact.",
+                             "It holds for two years or so, strongest in the year it is exact."),
+             "solar": ("It holds for the year of this return, until your next birthday.",),
+             "lunar": ("It holds for the month of this return.",)}
+
+# A progressed or return body at an angle to its own birth place.
+DERIVED_SAME = (
+    "a new round begins for {principle}",
+    "{principle} have grown and work smoothly",
+    "{principle} have outgrown their old form and ask to be adjusted",
+)
+PRINCIPLE = {1: "your will and sense of purpose", 2: "your feelings and needs", 3: "your thinking and your words",
+             4: "your affections and pleasures", 5: "your drive and desires", 6: "your hopes and opportunities",
+             7: "your duties and limits", 8: "your freedom and independence", 9: "your dreams and ideals",
+             10: "your power and depth", 11: "your untamed instincts", 12: "your direction and meetings",
+             13: "your manner and your relationships", 22: "your aims and standing"}
+
+
+def moment_aspect(p, q, a):
+    """A transit or the day's sky: p moves, q is the birth point."""
+    if p == q:
+        meaning = TRANSIT_SAME[p][kind(a)]
+        if a == 1:
+            if p in (9, 10):
+                return para(meaning)  # a return no life reaches
+            return para(meaning, stay(TRANSIT_STAY, p, p, q).format(N="its birth place"))
+        return para(lead(a, the(p), "its own birth place", "same", p), meaning,
+                    stay(TRANSIT_STAY, p, p, q).format(N="its birth place"))
+    mover = the(p)
+    natal = "your " + name(q)
+    return para(lead(a, mover, natal, "moment", p, q), tenor(p, q, kind(a)),
+                cap(stay(TRANSIT_STAY, p, p, q).format(M=mover, N=natal)))
+
+
+DERIVED = {
+    "progression": ("your progressed " + "{p}", PROGRESSED_STAY),
+    "solar": ("the return's {p}", SOLAR_STAY),
+    "lunar": ("the return's {p}", LUNAR_STAY),
+}
+
+
+def derived_aspect(which, p, q, a):
+    """A progressed or returned body p against the birth point q."""
+    mover_form, table = DERIVED[which]
+    mover = mover_form.format(p=name(p))
+    if p == q:
+        # A return's planets stand where the sky put them: their angle to
+        # their birth places is a transit's; a progressed one's is its growth.
+        if which == "progression":
+            meaning = PROGRESSED_SAME.get(p, ())[kind(a)] if p in PROGRESSED_SAME else ""
+        else:
+            meaning = TRANSIT_SAME.get(p, ("", "", ""))[kind(a)]
+        meaning = meaning or cap(DERIVED_SAME[kind(a)].format(principle=PRINCIPLE[p])) + "."
+        # A conjunction's meaning says where the body stands; the label names it.
+        first = "" if a == 1 else lead(a, mover, "its own birth place", which, p)
+        stays = SAME_STAY[which] if which != "progression" or p != 2 else (
+            "It lasts two or three months, the time the progressed Moon takes to cross it.",)
+        return para(first, meaning, pick(stays if p not in SLOW + (11, 12) else
+                                         (cap(stay(table, p, which, p, q).format(M=cap(the(p)), N="its birth place")),),
+                                         "same", which, p, a))
+    natal = "your natal " + name(q)
+    return para(lead(a, mover, natal, which, p, q), tenor(p, q, kind(a)),
+                cap(stay(table, p, which, p, q).format(M=cap(the(p)), m=the(p), N=natal)))
+
+
+# Two people: who does what to whom. What each body's person does to the
+# other ({o}) in a conjunction, then in an easy and in a hard contact.
+ROLE = {
+    1: ("lights up {o}", "encourages {o}", "tries to outshine {o}"),
+    2: ("holds {o} close", "looks after {o}", "is easily hurt by {o}"),
+    3: ("draws {o} into conversation", "keeps {o} informed", "contradicts {o}"),
+    4: ("finds {o} attractive", "shows {o} affection", "wants {o} to be warmer"),
+    5: ("stirs up {o}", "spurs {o} on", "provokes {o}"),
+    6: ("cheers {o} on", "supports {o}", "promises {o} too much"),
+    7: ("steadies and tests {o}", "steadies {o}", "restrains {o}"),
+    8: ("surprises {o}", "frees {o}", "unsettles {o}"),
+    9: ("idealises {o}", "inspires {o}", "confuses {o}"),
+    10: ("fascinates {o}", "deepens {o}", "tries to control {o}"),
+    11: ("challenges {o}", "emboldens {o}", "defies {o}"),
+    12: ("points {o} the way", "helps {o} along", "pulls {o} off course"),
+    13: ("mirrors {o}", "puts {o} at ease", "rubs {o} up the wrong way"),
+    22: ("furthers the ambitions of {o}", "backs the aims of {o}", "sees {o} as a rival"),
+}
+# Each person in a clause of their own, and no run of four fixed words: a
+# synastry prints such a sentence for almost every contact.
+ROLES = ("Here the {P} person {rp}; the {Q} person {rq}.",
+         "The {P} person {rp}; the {Q} person, in turn, {rq}.",
+         "Between you, the {P} person {rp}; the {Q} person {rq}.",
+         "Usually the {P} person {rp}; the {Q} person {rq}.",
+         "In practice the {P} person {rp}; the {Q} person {rq}.")
+
+
+def role(p, k):
+    return ROLE[p][k].format(o="the other")
+
+
+SYNASTRY_VERB = {1: ("meets", "stands on"), 2: ("forms a sextile to", "is in sextile with"),
+                 3: ("squares", "stands square to"), 4: ("trines", "is in trine with"),
+                 5: ("faces", "stands across from"), 6: ("forms a semisextile to",), 7: ("forms a semisquare to",),
+                 8: ("forms a quintile to",), 9: ("forms a sesquiquadrate to",), 10: ("forms a quincunx to",),
+                 11: ("forms a biquintile to",), 12: ("forms a septile to",)}
+SYNASTRY_LEAD = ("One partner's {P} {verb} the other's {Q}.", "{tP} of one partner {verb} the other's {Q}.",
+                 "{tP} in one chart {verb} {tQ} in the other.")
+SYNASTRY_SAME = {
+    1: ("Your Suns stand together: you share a basic outlook and understand each other's aims, though you may "
+        "compete for the same light.",
+        "Your aims agree, and you encourage each other.",
+        "Your wills differ: each wants to lead, and respect has to be earned."),
+    2: ("Your Moons agree: you feel alike and are at home with each other.",
+        "Your emotional rhythms fit, and comfort comes easily.",
+        "Your emotional needs differ: what soothes one unsettles the other."),
+    3: ("You think alike and talk easily.", "Conversation flows between you.",
+        "You think differently and misunderstand each other easily."),
+    4: ("You like the same things in love, art and pleasure.", "Shared pleasures and easy affection.",
+        "Your tastes and ways of loving differ, with small frictions over money or pleasure."),
+    5: ("You act alike: shared energy, and rivalry too.", "You work and play well together.",
+        "Rivalry and clashes of will: both push at once."),
+    6: ("You share beliefs and optimism.", "You encourage each other's growth.",
+        "Your beliefs and your ideas of what is worth striving for differ."),
+    7: ("You share a sense of duty and of what lasts.", "You steady each other.",
+        "Your ideas of duty and security differ, and one may feel the other as a weight."),
+    11: ("Your untamed sides recognise each other.", "You accept each other's wilder side.",
+         "Your untamed sides provoke each other."),
+    12: ("Your paths of growth point the same way.", "Your paths of growth support each other.",
+         "Your paths of growth cross."),
+    13: ("You come across alike and feel at ease from the start: you meet the world in the same way, first "
+         "impressions included.",
+         "Your manners fit, and you are comfortable in each other's company from the start.",
+         "Your ways of meeting the world differ, and first impressions of each other can mislead."),
+    22: ("Your aims in life point the same way, and you can pursue a public goal together.",
+         "Your ambitions support each other, and one's career can further the other's.",
+         "Your goals compete, and ambition can come between you."),
+}
+# Jupiter and Saturn come back to the same place every twelve and 29 years.
+SYNASTRY_CYCLE = {6: "People born in the same year or twelve years apart share this.",
+                  7: "People born within a year or two of each other, or about 29 years apart, share this."}
+GENERATION_SAME = ("{A} moves slowly, so everyone born within a few years of either of you has it in much the same "
+                   "place: this describes your generation rather than the two of you, and it counts only where it "
+                   "touches your personal planets.")
+GENERATION_GAP = ("{A} moves slowly, so this contact comes from the years between your births: it describes your "
+                  "two generations rather than the two of you, and it counts only where it touches your personal "
+                  "planets.")
+GENERATION = ("{A} and {B} move slowly, so everyone born within a few years of either of you shares this contact: "
+              "it describes your generations rather than the two of you, and it counts only where it touches "
+              "your personal planets.")
+
+
+def synastry_aspect(p, q, a):
+    verb = pick(SYNASTRY_VERB[a], "verb", q, p)
+    if p == q:
+        if p in OUTER:
+            return para(f"{cap(the(p))} stands in the same part of the sky in both your charts." if a == 1
+                        else f"{cap(the(p))} of one partner {verb} {the(p)} of the other.",
+                        (GENERATION_SAME if a == 1 else GENERATION_GAP).format(A=cap(the(p))))
+        first = "" if a == 1 else f"{cap(the(p))} of one partner {verb} {the(p)} of the other."
+        return para(first, SYNASTRY_SAME[p][kind(a)], SYNASTRY_CYCLE.get(p, "") if a == 1 else "")
+    first = cap(pick(SYNASTRY_LEAD, "lead", p, q, a).format(P=name(p), Q=name(q), tP=the(p), tQ=the(q), verb=verb))
+    if (p, q) in GENERATIONAL:
+        return para(first, tenor(p, q, kind(a)), GENERATION.format(A=cap(the(p)), B=the(q)))
+    k = kind(a)
+    roles = pick(ROLES, "roles", p, q, a).format(P=name(p), Q=name(q), rp=role(p, k), rq=role(q, k))
+    return para(first, tenor(p, q, k), roles)
