@@ -2,11 +2,22 @@
 
 #include "model/TextFunctions.h"
 
+#include <QRegularExpression>
+
 namespace selvanta {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+// Text, not white space and not a tag, at the position searched from.
+const QRegularExpression kNextText(QStringLiteral("\\s*[^<\\s]"));
+
+bool endsBlock(const QString& tag)
+{
+    static const QRegularExpression ends(QStringLiteral("^/(p|h[1-6])(\\s|$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return ends.match(tag).hasMatch();
 }
+}  // namespace
 
 QString BrToLf(const QString& s)
 {
@@ -58,8 +69,15 @@ QString HtmlToText(const QString& s)
                 out += TagToText(text.mid(open + 1, insideLen));
             break;
         }
-        out += TagToText(text.mid(open + 1, close - open - 1));
+        const QString tag = text.mid(open + 1, close - open - 1);
+        out += TagToText(tag);
         pos = close + 1;
+        // A paragraph or heading that ends before more text ends its line
+        // too: a reading's "Worth" labels follow them without a tag of their own.
+        if (endsBlock(tag)
+            && kNextText.match(text, pos, QRegularExpression::NormalMatch,
+                               QRegularExpression::AnchorAtOffsetMatchOption).hasMatch())
+            out += kCrLf;
     }
     return out;
 }

@@ -21,7 +21,14 @@ TEST(HtmlText, Conversions)
         {"p gives a line end", HtmlToText, "a<p>b", "a\r\nb"},
         {"upper-case P", HtmlToText, "a<P>b", "a\r\nb"},
         {"p with attributes", HtmlToText, "a<p class=\"x\">b", "a\r\nb"},
-        {"closing p gives nothing", HtmlToText, "a</p>b", "ab"},
+        {"closing p before a tag gives nothing", HtmlToText, "a</p><p>b</p>", "a\r\nb"},
+        {"closing p at the end gives nothing", HtmlToText, "a</p> ", "a "},
+        // A reading once copied as "...its place.Worth 358: Sextile..." and
+        // "The aspectsWorth 463: ...".
+        {"closing p before text ends its line", HtmlToText, "<p>a</p>Worth 2: b", "\r\na\r\nWorth 2: b"},
+        {"heading before text", HtmlToText, "<h2>The aspects</H2 >Worth 1: x<p>y</p>", "The aspects\r\nWorth 1: x\r\ny"},
+        {"heading before a paragraph", HtmlToText, "<h2>T</h2> <p>y", "T \r\ny"},
+        {"closing heading-like tag", HtmlToText, "a</hr>b", "ab"},
         {"br with slash gives nothing", HtmlToText, "a<br/>b", "ab"},
         {"br with blank and slash", HtmlToText, "a<br />b", "a\r\nb"},
         {"table row", HtmlToText, "<tr><td>x</td><td>y</td></tr>", "x\ty\t\r\n"},
