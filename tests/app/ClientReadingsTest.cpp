@@ -577,6 +577,7 @@ TEST_F(ClientReadings, PeriodReadingsReadWhatTheChartChanged)
         QStringLiteral("most visible behind|especially when young|one voice|act as one|hard to tell apart|"
                        "chapter of your life"));
     static const QRegularExpression paragraph(QStringLiteral("<p>([^<]*)</p>"));
+    static const QRegularExpression slowBody(QStringLiteral("\\b(Saturn|Uranus|Neptune|Pluto)\\b"));
     int unchangedRead = 0, stelliums = 0;
     for (const Birth& b : kBirths) {
         SCOPED_TRACE(b.first);
@@ -619,6 +620,21 @@ TEST_F(ClientReadings, PeriodReadingsReadWhatTheChartChanged)
             }
             for (auto it = runs.cbegin(); it != runs.cend(); ++it)
                 EXPECT_LE(it.value(), 2) << "\"" << it.key().toStdString() << "\" in " << w->windowTitle().toStdString();
+            // Saturn to Pluto meet for a year and more: an aspect among them is
+            // the background of the years, not news of this period.
+            const qsizetype aspects = reading.indexOf(QLatin1String("<h2>The aspects</h2>"));
+            const QString section = aspects < 0 ? QString() : reading.mid(aspects, reading.indexOf(QLatin1String("<h2>"), aspects + 4) - aspects);
+            for (auto m = paragraph.globalMatch(section); m.hasNext();) {
+                const QString text = m.next().captured(1);
+                const QString opening = text.left(text.indexOf(QLatin1Char('.')));
+                QSet<QString> slow;
+                for (auto n = slowBody.globalMatch(opening); n.hasNext();)
+                    slow.insert(n.next().captured());
+                if (slow.size() == 2) {
+                    EXPECT_TRUE(text.contains(QLatin1String("both move slowly")))
+                        << text.toStdString() << " in " << w->windowTitle().toStdString();
+                }
+            }
         }
     }
     std::cout << "period readings: " << unchangedRead << " paragraphs read a planet that has not moved, "

@@ -188,6 +188,9 @@ OPENING = {
     12: ("A septile of {A} and {B} gives {theme} a sense of purpose in this period that is hard to put into words.",
          "{A} septile {B} lends {theme} an inspired, unusual note for now."),
 }
+# Saturn's contacts with the outer planets last about a year with their passes,
+# so in a period reading they are background as much as the outer pairs are.
+SLOW_PAIRS = GENERATIONAL | {(7, 8), (7, 9), (7, 10)}
 BACKGROUND = ("{A} and {B} both move slowly, so this aspect belongs to the background of these years rather "
               "than to this period alone; it counts only where it touches one of your own planets.")
 
@@ -196,7 +199,7 @@ def aspect(p, q, a, pick, fill, area):
     """What the aspect brings in this period: the pair's tenor for its kind of aspect."""
     theme = pair(p, q)[0]
     first = cap(fill(pick(OPENING[a], "period", p, q), A=the(p), B=the(q), theme=theme))
-    if (min(p, q), max(p, q)) in GENERATIONAL:
+    if (min(p, q), max(p, q)) in SLOW_PAIRS:
         return para(first, BACKGROUND.format(A=cap(the(min(p, q))), B=the(max(p, q))))
     return para(first, tenor(p, q, kind(a)), area)
 
