@@ -90,7 +90,14 @@ std::pair<QString, QString> TTwoChartWindow::AspectColumnHeadings() const
 {
     const tChart& second = Chart2();
     const bool natalPair = CHART->CHARTTYPE == ChartType::Natal && second.CHARTTYPE == ChartType::Natal;
-    return {HtmlEscape(CHART->NAME), natalPair ? HtmlEscape(second.NAME) : DToC(second.DT)};
+    if (!natalPair)
+        return {HtmlEscape(CHART->NAME), DToC(second.DT)};
+    // A couple who share a surname: each column by first name, as the reading names them.
+    const bool shared = CHART->NAME.trimmed().compare(second.NAME.trimmed(), Qt::CaseInsensitive) == 0;
+    const QString first1 = CHART->FIRSTNAME.trimmed(), first2 = second.FIRSTNAME.trimmed();
+    if (shared && !first1.isEmpty() && !first2.isEmpty() && first1.compare(first2, Qt::CaseInsensitive) != 0)
+        return {HtmlEscape(first1), HtmlEscape(first2)};
+    return {HtmlEscape(CHART->NAME), HtmlEscape(second.NAME)};
 }
 
 void TTwoChartWindow::DisplayTableAspects()

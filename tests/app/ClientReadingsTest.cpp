@@ -536,7 +536,11 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
     OpenWindowKind(WindowKind::Compare2, {.owner = &natal, .pair = TChartParm{natal.CHART, &two}});
     TBaseForm& synastry = lastOwned(natal);
     EXPECT_EQ(synastry.windowTitle(), QStringLiteral("Synastry: Jane Doe, John Doe"));
-    const QList<Entry> entries = entriesOf(page(synastry));
+    // The aspect table's columns too: "Doe | Aspect | Doe" told them apart by nothing.
+    const QString whole = page(synastry);
+    EXPECT_TRUE(whole.contains(QLatin1String("<th colspan=2>Jane</th>")) && whole.contains(QLatin1String("<th colspan=2>John</th>")))
+        << whole.left(whole.indexOf(QLatin1String("</tr>"), whole.indexOf(QLatin1String("<th colspan=2>")))).toStdString();
+    const QList<Entry> entries = entriesOf(whole);
     ASSERT_GT(entries.size(), 10);
     static const QRegularExpression other(QStringLiteral("here (Jane|John) is the [\\w ]+ person and (Jane|John) the"));
     static const QRegularExpression pairOf(QStringLiteral(" of \\w+'s (.+) and \\w+'s (.+)$"));
