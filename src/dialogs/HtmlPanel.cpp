@@ -22,9 +22,10 @@
 #include <QTextFrame>
 #include <QTextStream>
 #include <QTextTable>
-#include <QTimer>
+#include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace selvanta {
@@ -73,6 +74,8 @@ QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, co
 
 void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize)
 {
+    finishWholePage();  // a page still in the making is not wanted any more
+    ++pageNumber_;
     document_ = BuildDocument(NewHtml, Css, FontName, FontSize);
     hasDocument_ = true;
     // Qt parses a long page (a year of transits has thousands of table cells)
@@ -87,16 +90,6 @@ void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, cons
     }
     partShown_ = true;
     showDocument(document_.left(cut) + QStringLiteral("\n</body></html>"));
-}
-
-void tHtmlPanel::ensureLoaded()
-{
-    if (!partShown_)
-        return;
-    partShown_ = false;
-    const int scrolled = verticalScrollBar()->value();
-    showDocument(document_);
-    verticalScrollBar()->setValue(scrolled);
 }
 
 namespace {
@@ -133,6 +126,47 @@ void separateBorderlessTables(QTextFrame& frame)
     }
 }
 
+// Makes doc the document Qt's own parse of html gives, letting Qt parse only
+// what it must; parse puts html into doc as the caller's view does.
+void fillDocument(QTextDocument& doc, const QString& html, const std::function<void(const QString&)>& parse)
+{
+    // Changes of Qt's own making, not the reader's: no undo step, no signals.
+    const auto quietly = [&doc](const auto& change) {
+        const QSignalBlocker quiet(&doc);
+        const bool undo = doc.isUndoRedoEnabled();
+        doc.setUndoRedoEnabled(false);
+        change();
+        doc.setUndoRedoEnabled(undo);
+        doc.setModified(false);
+    };
+    const tLongTables tables(html);
+    parse(tables.parsedPart());
+    bool whole = true;
+    if (tables.cutsAny())
+        quietly([&] { whole = tables.addRows(doc); });
+    if (!whole)
+        parse(html);
+    if (!hasCellBorders(doc))
+        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
+}
+
+// A page made on another thread, where the panel cannot be asked for what
+// the page loads (a widget is used on its own thread only): it loads as the
+// panel would, and once in the view it asks the view as any page does.
+class PageInMaking : public QTextDocument {
+public:
+    explicit PageInMaking(QString root) : root_(std::move(root)) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return parent() ? QTextDocument::loadResource(type, name) : tHtmlPanel::ResourceBelow(root_, type, name);
+    }
+
+private:
+    const QString root_;
+};
+
 }  // namespace
 
 void tHtmlPanel::showDocument(const QString& html)
@@ -150,29 +184,85 @@ void tHtmlPanel::showDocument(const QString& html)
     QTextDocument& doc = *document();
     const QSizeF page = doc.pageSize();
     doc.setPageSize(QSizeF(0, 0));
-    // Changes of Qt's own making, not the reader's: no undo step, no signals.
-    const auto quietly = [&doc](const auto& change) {
-        const QSignalBlocker quiet(&doc);
-        const bool undo = doc.isUndoRedoEnabled();
-        doc.setUndoRedoEnabled(false);
-        change();
-        doc.setUndoRedoEnabled(undo);
-        doc.setModified(false);
-    };
-    const tLongTables tables(html);
-    setHtml(tables.parsedPart());
-    bool whole = true;
-    if (tables.cutsAny())
-        quietly([&] { whole = tables.addRows(doc); });
-    if (!whole)
-        setHtml(html);
-    if (!hasCellBorders(doc))
-        quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
+    fillDocument(doc, html, [this](const QString& part) { setHtml(part); });
     doc.setPageSize(page);
+    unpinBar();
+}
+
+void tHtmlPanel::unpinBar()
+{
     if (barPinned_ && !partShown_) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         barPinned_ = false;
     }
+}
+
+void tHtmlPanel::startWholePage()
+{
+    // What the view's document holds beyond its text goes with the page.
+    const QTextDocument& shown = *document();
+    const QFont font = shown.defaultFont();
+    const QTextOption option = shown.defaultTextOption();
+    const QString sheet = shown.defaultStyleSheet();
+    const qreal margin = shown.documentMargin();
+    const QUrl base = shown.baseUrl();
+    QThread* const here = thread();
+    const quint64 page = pageNumber_;
+    making_ = std::thread([this, html = document_, root = resourceRoot_, font, option, sheet, margin, base, here,
+                           page] {
+        try {
+            auto doc = std::make_unique<PageInMaking>(root);
+            doc->setUndoRedoEnabled(false);
+            doc->setDefaultFont(font);
+            doc->setDefaultTextOption(option);
+            doc->setDefaultStyleSheet(sheet);
+            doc->setDocumentMargin(margin);
+            doc->setBaseUrl(base);
+            fillDocument(*doc, html, [&doc](const QString& part) { doc->setHtml(part); });
+            doc->moveToThread(here);
+            wholePage_ = std::move(doc);
+        } catch (...) {
+            // Left to this thread, which makes the page itself.
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                if (page == pageNumber_)
+                    ensureLoaded();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void tHtmlPanel::ensureLoaded()
+{
+    if (!partShown_)
+        return;
+    partShown_ = false;
+    const int scrolled = verticalScrollBar()->value();
+    std::unique_ptr<QTextDocument> whole = finishWholePage();
+    if (whole) {
+        // Owned as the view's own document was, and so deleted with it or
+        // when the next page replaces it.
+        whole->setParent(document()->parent());
+        setDocument(whole.release());
+        unpinBar();
+    } else {
+        showDocument(document_);
+    }
+    verticalScrollBar()->setValue(scrolled);
+}
+
+std::unique_ptr<QTextDocument> tHtmlPanel::finishWholePage()
+{
+    if (making_.joinable())
+        making_.join();
+    return std::move(wholePage_);
+}
+
+tHtmlPanel::~tHtmlPanel()
+{
+    finishWholePage();
 }
 
 qsizetype tHtmlPanel::FirstScreensEnd(const QString& document)
@@ -232,9 +322,10 @@ bool tHtmlPanel::viewportEvent(QEvent* e)
     if (byTheUser(e->type()))
         ensureLoaded();
     const bool handled = QTextBrowser::viewportEvent(e);
-    // The rest once the first screens are on the screen.
-    if (e->type() == QEvent::Paint && partShown_)
-        QTimer::singleShot(0, this, &tHtmlPanel::ensureLoaded);
+    // The whole page is made once the first screens are on the screen: made
+    // alongside them, it would slow them down.
+    if (e->type() == QEvent::Paint && partShown_ && !making_.joinable())
+        startWholePage();
     return handled;
 }
 
@@ -396,20 +487,28 @@ QPrinter& tHtmlPanel::currentPrinter()
 
 QVariant tHtmlPanel::loadResource(int type, const QUrl& name)
 {
-    if (name.scheme() == QLatin1String("qrc"))
-        return QTextBrowser::loadResource(type, name);
+    return ResourceBelow(resourceRoot_, type, name);
+}
+
+QVariant tHtmlPanel::ResourceBelow(const QString& folder, int type, const QUrl& name)
+{
     // A refused or missing resource still gets a value: given none, Qt loads
     // the name itself, relative to the working directory and with a dozen
     // image suffixes tried.
     const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(refusedImage()) : QVariant(QByteArray(""));
-    if (resourceRoot_.isEmpty() || (!name.scheme().isEmpty() && !name.isLocalFile()))
-        return nothing;
-    const QString root = QFileInfo(resourceRoot_).canonicalFilePath();
-    const QString path = name.isLocalFile() ? name.toLocalFile() : QDir(resourceRoot_).filePath(name.path());
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (root.isEmpty() || canonical.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
-        return nothing;
-    QFile file(canonical);
+    QString path;
+    if (name.scheme() == QLatin1String("qrc")) {
+        path = QLatin1Char(':') + name.path();
+    } else {
+        if (folder.isEmpty() || (!name.scheme().isEmpty() && !name.isLocalFile()))
+            return nothing;
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        const QString asked = name.isLocalFile() ? name.toLocalFile() : QDir(folder).filePath(name.path());
+        path = QFileInfo(asked).canonicalFilePath();
+        if (root.isEmpty() || path.isEmpty() || !path.startsWith(root + QLatin1Char('/')))
+            return nothing;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nothing;
     return file.readAll();

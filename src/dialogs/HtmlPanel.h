@@ -5,9 +5,11 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <thread>
 
 class QPainter;
 class QPrinter;
+class QTextDocument;
 
 namespace selvanta {
 
@@ -18,6 +20,7 @@ class tHtmlPanel : public QTextBrowser {
     Q_OBJECT
 public:
     explicit tHtmlPanel(QWidget* parent = nullptr);
+    ~tHtmlPanel() override;
 
     // The whole document around a body. A missing style sheet gives no rules;
     // one that cannot be read raises SelvantaError.
@@ -27,8 +30,9 @@ public:
     // as "&lt;", so the viewer shows it as a browser would.
     static QString ShownAsText(const QString& html);
 
-    // A long page in a shown panel shows its first screens at once and the
-    // whole page once they are painted, or before anything reads or prints it.
+    // A long page in a shown panel shows its first screens at once; once they
+    // are painted, the whole page is made on another thread and comes into the
+    // view when it is ready, or at once when anything reads or prints it.
     void SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize);
     // The whole page in the view, now.
     void ensureLoaded();
@@ -54,6 +58,11 @@ public:
     // Pages may load images and style files only below this folder (and from
     // the resources); empty allows the resources alone.
     void setResourceRoot(const QString& folder) { resourceRoot_ = folder; }
+
+    // What a page may load: files below root (none when it is empty) and the
+    // program's resources; anything else is an empty value, never a lookup
+    // of Qt's own. Safe on any thread.
+    static QVariant ResourceBelow(const QString& root, int type, const QUrl& name);
 
     // The printer the Print commands use; the printer set-up changes it.
     static QPrinter& currentPrinter();
@@ -89,8 +98,17 @@ private:
     // What a refused image is drawn as: one transparent pixel.
     static QImage refusedImage();
     void showDocument(const QString& html);
+    void unpinBar();
+    // Starts making the whole page on another thread; ensureLoaded shows it.
+    void startWholePage();
+    // Waits for the page in the making: the page, or nothing when none was
+    // being made or the making failed.
+    std::unique_ptr<QTextDocument> finishWholePage();
     bool hasDocument_ = false;
     bool partShown_ = false;  // only the first screens are in the view
+    std::unique_ptr<QTextDocument> wholePage_;  // written by making_, read after joining it
+    std::thread making_;
+    quint64 pageNumber_ = 0;  // counts the pages set, so a late word of a replaced page is ignored
     bool barPinned_ = false;  // the scroll bar shown while a page is laid out
     QString document_;
     QString resourceRoot_;

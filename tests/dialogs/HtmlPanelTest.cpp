@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -254,6 +255,70 @@ TEST(HtmlPanel, WhatTheUserDoesMeetsTheWholePage)
         row.act(panel);
         EXPECT_TRUE(panel.toPlainText().contains(QStringLiteral("t399r9")));
     }
+}
+
+// The whole page is made on another thread while the first screens show: it
+// is the panel's page as any other, in the panel's font, and loads only what
+// the panel lets a page load; a page replaced or a panel closed meanwhile
+// leaves nothing behind.
+TEST(HtmlPanel, ThePageMadeMeanwhileIsThePanelsOwn)
+{
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    writeFile(root.filePath(QStringLiteral("inside.css")), "td { color: #0000ff; }");
+    writeFile(elsewhere.filePath(QStringLiteral("outside.css")), "td { color: #ff0000; }");
+    const QString page = root.filePath(QStringLiteral("page.css"));
+    const auto colours = [](const QTextDocument& doc) {
+        QSet<QRgb> found;
+        for (const QTextFormat& f : doc.allFormats())
+            if (f.hasProperty(QTextFormat::ForegroundBrush))
+                found.insert(f.foreground().color().rgb());
+        return found;
+    };
+    struct Row {
+        const char* name;
+        QString href;
+        QRgb colour;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"a sheet inside the root", QStringLiteral("inside.css"), qRgb(0, 0, 255), true},
+        {"a sheet outside it", elsewhere.filePath(QStringLiteral("outside.css")), qRgb(255, 0, 0), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        tHtmlPanel panel;
+        panel.setResourceRoot(root.path());
+        panel.setFont(QFont(QStringLiteral("Serif"), 21));
+        writeFile(page, QStringLiteral("@import url(\"%1\");").arg(row.href).toUtf8());
+        panel.resize(400, 300);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        panel.SetHtmlFromStr(tablesPage(400), page, QStringLiteral("Serif"), 12);
+        const QTextDocument* firstScreens = panel.document();
+        ASSERT_FALSE(panel.toPlainText().contains(QStringLiteral("t399r9")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("t399r9")); }));
+        EXPECT_NE(panel.document(), firstScreens) << "the page was not made on the other thread";
+        EXPECT_EQ(colours(*panel.document()).contains(row.colour), row.loads);
+        EXPECT_EQ(panel.document()->defaultFont().toString(), panel.font().toString());
+        EXPECT_EQ(panel.document()->defaultTextOption().wrapMode(), QTextOption::WordWrap);
+    }
+
+    // Replaced before it came: the page shown is the last one set, whole.
+    tHtmlPanel panel;
+    showOnScreen(panel, tablesPage(400));
+    QCoreApplication::processEvents();  // painted: the whole page is in the making
+    panel.SetHtmlFromStr(tablesPage(300), QString(), QStringLiteral("Serif"), 12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("t299r9")); }));
+    QTest::qWait(50);
+    EXPECT_FALSE(panel.toPlainText().contains(QStringLiteral("t399r9")));
+
+    // Closed before it came.
+    auto closing = std::make_unique<tHtmlPanel>();
+    showOnScreen(*closing, tablesPage(400));
+    QCoreApplication::processEvents();
+    closing.reset();
+    QTest::qWait(50);
 }
 
 QImage drawn(QTextDocument& doc)
