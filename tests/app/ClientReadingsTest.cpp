@@ -250,18 +250,23 @@ class ClientReadings : public test::RunningProgram {
 protected:
     void SetUp() override { start("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n"); }
 
-    // A natal window on a birth, opened as File, Open opens a chart.
-    TBaseForm& natalWindow(const Birth& b)
+    // A birth's chart, computed, under the person's name or another one.
+    static void computed(tChart& chart, const Birth& b, const char* surname = nullptr, const char* first = nullptr)
     {
-        tChart chart;
-        chart.NAME = QString::fromLatin1(b.name);
-        chart.FIRSTNAME = QString::fromLatin1(b.first);
+        chart.NAME = QString::fromUtf8(surname ? surname : b.name);
+        chart.FIRSTNAME = QString::fromUtf8(first ? first : b.first);
         chart.SEX = b.man;
         chart.DT = b.dt;
         chart.ADJUST = b.zone;
         chart.LG = b.lg;
         chart.LT = b.lt;
         Compute.Calc_Chart(chart);
+    }
+    // A natal window on a birth, opened as File, Open opens a chart.
+    TBaseForm& natalWindow(const Birth& b, const char* surname = nullptr, const char* first = nullptr)
+    {
+        tChart chart;
+        computed(chart, b, surname, first);
         form->CreateNatal(chart, false);
         return *qobject_cast<TBaseForm*>(form->ownedWindows().last());
     }
@@ -515,6 +520,55 @@ TEST_F(ClientReadings, AYearOfTransitsLeadsWithTheSlowPlanets)
     }
 }
 
+// A couple who share a surname are told apart by their first names, and the
+// caption, the aspect table's columns and the reading's labels agree on who
+// that is. A surname counts whole: "van Dyke" and "van Berg" are two.
+TEST_F(ClientReadings, ACoupleSharingASurnameIsNamedByFirstNameEverywhere)
+{
+    struct Row {
+        const char* name;
+        const char* surname1;
+        const char* first1;
+        const char* surname2;
+        const char* first2;
+        const char* caption;  // after "Synastry: "
+        const char* named1;   // in the column heading and the labels
+        const char* named2;
+    };
+    const Row rows[] = {
+        {"equal surnames", "Doe", "Jane", "Doe", "John", "Jane Doe, John Doe", "Jane", "John"},
+        {"case and blanks", "Doe ", "Jane", " DOE", "John", "Jane Doe, John DOE", "Jane", "John"},
+        {"a shared surname with a particle", "van Dyke", "Jane", "van Dyke", "John",
+         "Jane van Dyke, John van Dyke", "Jane", "John"},
+        {"the same particle, two surnames", "van Dyke", "Jane", "van Berg", "John", "van Dyke van Berg",
+         "van Dyke", "van Berg"},
+        {"two surnames", "Doe", "Jane", "Roe", "John", "Doe Roe", "Doe", "Roe"},
+        {"a first name missing", "Doe", "Jane", "Doe", "", "Doe Doe", "Doe", "Doe"},
+        {"the same first name", "Doe", "John", "Doe", "john", "Doe Doe", "Doe", "Doe"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TBaseForm& natal = natalWindow(kBirths[0], row.surname1, row.first1);
+        tChart second;
+        computed(second, kBirths[1], row.surname2, row.first2);
+        OpenWindowKind(WindowKind::Compare2, {.owner = &natal, .pair = TChartParm{natal.CHART, &second}});
+        TBaseForm& synastry = lastOwned(natal);
+        EXPECT_EQ(synastry.windowTitle().toStdString(), "Synastry: " + std::string(row.caption));
+        const QString whole = page(synastry);
+        const QString named1 = QString::fromUtf8(row.named1), named2 = QString::fromUtf8(row.named2);
+        EXPECT_TRUE(whole.contains(QStringLiteral("<table><tr><th colspan=2>%1</th>").arg(named1)));
+        EXPECT_TRUE(whole.contains(QStringLiteral("</th><th colspan=2>%1</th><th>").arg(named2)));
+        const QList<Entry> entries = entriesOf(whole);
+        ASSERT_FALSE(entries.isEmpty());
+        const auto named = [&](const Entry& e) {
+            return e.label.contains(QStringLiteral(" of %1's ").arg(named1))
+                && e.label.contains(QStringLiteral(" and %1's ").arg(named2));
+        };
+        const auto wrong = std::find_if_not(entries.begin(), entries.end(), named);
+        EXPECT_TRUE(wrong == entries.end()) << wrong->label.toStdString();
+    }
+}
+
 // A couple who share a surname are named by their first names; a contact met
 // the other way round says who plays which part; every entry says what its
 // two bodies do together and who does what; two slow planets carry the
@@ -522,15 +576,8 @@ TEST_F(ClientReadings, AYearOfTransitsLeadsWithTheSlowPlanets)
 TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
 {
     tChart one, two;
-    for (auto [chart, b, first] : {std::tuple{&one, &kBirths[0], "Jane"}, std::tuple{&two, &kBirths[1], "John"}}) {
-        chart->NAME = QStringLiteral("Doe");
-        chart->FIRSTNAME = QString::fromLatin1(first);
-        chart->DT = b->dt;
-        chart->ADJUST = b->zone;
-        chart->LG = b->lg;
-        chart->LT = b->lt;
-        Compute.Calc_Chart(*chart);
-    }
+    computed(one, kBirths[0], "Doe", "Jane");
+    computed(two, kBirths[1], "Doe", "John");
     form->CreateNatal(one, false);
     TBaseForm& natal = *qobject_cast<TBaseForm*>(form->ownedWindows().last());
     OpenWindowKind(WindowKind::Compare2, {.owner = &natal, .pair = TChartParm{natal.CHART, &two}});

@@ -140,11 +140,11 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     const QString natalHeads = QStringLiteral("<h1>Smith Jones</h1>") + text(1, 0, 0, 0);
     const QString signs = text(1, 1, 3, 0) + text(1, 2, 7, 0) + text(1, 4, 1, 0);
     const QString h3 = text(3, 0, 0, 0);
-    const QString withBrown = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-                                                  "Worth -7: Square of Smith's P13 and Brown's P1 {3.1.13.5}  ");
+    const QString withBrown = h3 + QStringLiteral("Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}"
+                                                  "Worth -7: Square of Smith Jones's P13 and Brown &amp; &#91;Co]'s P1 {3.1.13.5}  ");
     // A return or a progression compared: its own body first in the key.
-    const QString derivedFirst = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-                                                     "Worth -7: Square of Smith's P13 and Brown's P1 {3.13.1.3}  ");
+    const QString derivedFirst = h3 + QStringLiteral("Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}"
+                                                     "Worth -7: Square of Smith Jones's P13 and Brown &amp; &#91;Co]'s P1 {3.13.1.3}  ");
     const Case cases[] = {
         {"whole chart", true, [](tAnalysis& a, tChart&) { return a.ChartAll(); },
          natalHeads + signs + text(5, 0, 0, 0) + text(5, 3, 1, 0) + text(2, 0, 0, 0) + text(2, 1, 3, 0)
@@ -181,16 +181,16 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
               "Worth -7: Square of progressed P13 and natal P1 {3.13.1.3}  "},
         {"solar return compared: Jupiter's return read", true,
          [&](tAnalysis& a, tChart&) { return a.CompareSunRet(progression, brown); },
-         h3 + "Worth 30: Conjunction of Smith's P6 and Brown's P6 {3.6.6.1}Worth 20: Conjunction of Smith's P2 and Brown's P2 {3.2.2.1}"
-              "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}Worth -7: Square of Smith's P13 and Brown's P1 {3.13.1.3}  "},
+         h3 + "Worth 30: Conjunction of Smith Jones's P6 and Brown &amp; &#91;Co]'s P6 {3.6.6.1}Worth 20: Conjunction of Smith Jones's P2 and Brown &amp; &#91;Co]'s P2 {3.2.2.1}"
+              "Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}Worth -7: Square of Smith Jones's P13 and Brown &amp; &#91;Co]'s P1 {3.13.1.3}  "},
         {"synastry: a pair met the other way round says who plays which part", true,
          [&](tAnalysis& a, tChart&) { return a.Compare2(swapped, brown); },
-         h3 + "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-              "Worth 9: Trine of Smith's P2 and Brown's P1 <p>(Smith's P2 and Brown's P1: Brown P1, Smith P2)</p>  "},
+         h3 + "Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}"
+              "Worth 9: Trine of Smith Jones's P2 and Brown &amp; &#91;Co]'s P1 <p>(Smith Jones's P2 and Brown &amp; &#91;Co]'s P1: Brown &amp; &#91;Co] P1, Smith Jones P2)</p>  "},
         {"a chart without a name is called by what it is", true,
          [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, nameless); },
-         h3 + "Worth 12: Trine of Smith's P1 and the unnamed chart's P2 {3.1.2.4}"
-              "Worth -7: Square of Smith's P13 and the unnamed chart's P1 {3.1.13.5}  "},
+         h3 + "Worth 12: Trine of Smith Jones's P1 and the unnamed chart's P2 {3.1.2.4}"
+              "Worth -7: Square of Smith Jones's P13 and the unnamed chart's P1 {3.1.13.5}  "},
         {"compared with itself", true, [&](tAnalysis& a, tChart& c) { return a.Compare2(synastry, c); },
          h3 + "Worth 12: Trine of your P1 and your P2 {3.1.2.4}Worth -7: Square of your P13 and your P1 {3.1.13.5}  "},
         {"day comparison: the day's object first", true, [&](tAnalysis& a, tChart&) { return a.CompareDay(day, progressed); },
