@@ -1,11 +1,13 @@
 // Readings as a client gets them from the windows, for three births and
 // their pairs, read the way an astrologer reads them: what each contact does,
 // for how long, in which order, and nothing of the birth chart sold as news.
+#include "../dialogs/EntryDialogs.h"
 #include "RunningProgram.h"
 
 #include "calc/AspectOptions.h"
 #include "calc/Calc2.h"
 #include "calc/TransitRec.h"
+#include "dialogs/OpenChartDlg.h"
 #include "interpretation/AnalysisKinds.h"
 #include "interpretation/HtmlText.h"
 #include "model/Chart.h"
@@ -575,13 +577,22 @@ TEST_F(ClientReadings, ACoupleSharingASurnameIsNamedByFirstNameEverywhere)
 // caveat that a generation shares them.
 TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
 {
-    tChart one, two;
-    computed(one, kBirths[0], "Doe", "Jane");
-    computed(two, kBirths[1], "Doe", "John");
-    form->CreateNatal(one, false);
-    TBaseForm& natal = *qobject_cast<TBaseForm*>(form->ownedWindows().last());
-    OpenWindowKind(WindowKind::Compare2, {.owner = &natal, .pair = TChartParm{natal.CHART, &two}});
-    TBaseForm& synastry = lastOwned(natal);
+    // John's chart saved, then Chart 2, Compare 2 charts from Jane's, and
+    // John chosen in the list of stored charts.
+    natalWindow(kBirths[1], "Doe", "John").item("FileSaveItem")->trigger();
+    messages.shown.clear();  // "Chart saved!"
+    TBaseForm& natal = natalWindow(kBirths[0], "Doe", "Jane");
+    dialogs.onExec = [](QDialog& d) {
+        if (!qobject_cast<TOpenChartDlg*>(&d))
+            return 0;
+        test::showActive(d);
+        test::typeInto(d, "FindEd", QStringLiteral("Doe"));
+        test::click(d, "OkBtn");
+        return d.result();
+    };
+    TBaseForm& synastry = pressed(natal, "Compare2Item");
+    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    ASSERT_EQ(synastry.CHART2->FIRSTNAME, QStringLiteral("John"));
     EXPECT_EQ(synastry.windowTitle(), QStringLiteral("Synastry: Jane Doe, John Doe"));
     // The aspect table's columns too: "Doe | Aspect | Doe" told them apart by nothing.
     const QString whole = page(synastry);
