@@ -26,7 +26,8 @@ namespace selvanta {
 
 namespace {
 
-// "Transiting %1 comes back to your %2 on %3.": a recurring contact's later dates.
+// "Transiting %1 comes back to your %2 on %3.": a recurring conjunction's
+// later dates; another aspect's say "forms this aspect ... again".
 constexpr int32_t TEXT_CONTACT_AGAIN = 981;
 // "%1 and %2 form the same contact the other way round: here %3 is the %4
 // person ..." for the second of a swapped pair.
@@ -248,13 +249,15 @@ void tAnalysis::Analyse_Transits()
                     later << DToC(dt, env_.dateFormat);
             if (!later.isEmpty())
                 Insert(QStringLiteral("<p>")
-                       + LabelText(env_.names.GetString(TEXT_CONTACT_AGAIN)
+                       + LabelText(env_.names.GetString(aspect == 1 ? TEXT_CONTACT_AGAIN : TEXT_ASPECT_AGAIN)
                                        .arg(BodyName(t.PLANET1), BodyName(t.PLANET2),
                                             later.join(QStringLiteral(", "))))
                        + QStringLiteral("</p>"));
 
-            // The aspect point on the natal object, moved on by the record's orb.
-            double x = CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)] + t.ORB;
+            // Where the mover stands on the exact date: the aspect point on the
+            // natal object. Moved on by the search's orb, a point in the last
+            // degrees of a sign read the next one.
+            double x = CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)];
             if (x > 360.0)
                 x -= 360.0;
             else if (x < 0.0)

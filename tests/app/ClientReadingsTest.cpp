@@ -5,6 +5,7 @@
 #include "RunningProgram.h"
 
 #include "calc/AspectOptions.h"
+#include "calc/AspectTable.h"
 #include "calc/Calc2.h"
 #include "calc/TransitRec.h"
 #include "dialogs/OpenChartDlg.h"
@@ -19,6 +20,7 @@
 #include "storage/Options.h"
 #include "windows/AstroBaseWindow.h"
 #include "windows/BaseForm.h"
+#include "windows/TransitsWindow.h"
 #include "windows/WindowKind.h"
 
 #include <QAbstractButton>
@@ -513,6 +515,32 @@ TEST_F(ClientReadings, AYearOfTransitsLeadsWithTheSlowPlanets)
         }
         std::cout << b.first << ": " << entries.size() << " entries, the first slow planet at " << firstSlow + 1
                   << ", the first Moon contact at " << firstMoon + 1 << "\n";
+        // A sign read with a contact is the one the mover stands in on its
+        // date: the aspect point, not a point moved on by the orb. Only a
+        // conjunction "comes back to" the point.
+        const auto& found = qobject_cast<TTransitsWindow*>(natal.ownedWindows().last())->TRANS;
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.label.toStdString());
+            EXPECT_TRUE(!e.html.contains(QLatin1String(" comes back to your "))
+                        || e.label.contains(QLatin1Char(' ') + LText->GetAspectName(1) + QStringLiteral(" of ")));
+            for (const tTransitrec& t : found) {
+                if (!e.label.startsWith(DToC(t.DT, MainOptions->GetDateFormat()) + QLatin1Char(' '))
+                    || !e.label.contains(QStringLiteral("%1 of transiting %2 and your %3")
+                                             .arg(LText->GetAspectName(aspectOfEntry(t.SORT)),
+                                                  LText->GetPlanetName(t.PLANET1), LText->GetPlanetName(t.PLANET2)),
+                                         Qt::CaseInsensitive))
+                    continue;
+                const QString sign = LText->GetSignName(Compute.Sign_Number(
+                    std::fmod(natal.CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)] + 720.0, 360.0)));
+                for (int32_t s = 1; s <= 12; ++s) {
+                    const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(LText->GetSignName(s)));
+                    if (LText->GetSignName(s) != sign) {
+                        EXPECT_FALSE(named.match(e.html).hasMatch()) << "reads " << LText->GetSignName(s).toStdString()
+                                                                       << ", stands in " << sign.toStdString();
+                    }
+                }
+            }
+        }
         EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end())) << "groups out of order";
         EXPECT_EQ(firstSlow, 0);
         for (qsizetype i = firstMoon; i >= 0 && i < entries.size(); ++i) {

@@ -202,7 +202,7 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
               "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
               "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
               "<h3>{T1222 %2 %3 %4}</h3>"
-              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T1229 P5 P1 01/06/2024}</p>"
               "{1.5.7.0}{2.5.7.0}\r\n"
               "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
         {"transits without houses", false, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
@@ -210,7 +210,7 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
               "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}\r\n"
               "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
               "<h3>{T1222 %2 %3 %4}</h3>"
-              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T1229 P5 P1 01/06/2024}</p>"
               "{1.5.7.0}\r\n"
               "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
     };
