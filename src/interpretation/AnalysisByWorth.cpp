@@ -159,7 +159,7 @@ void tAnalysis::Analyse_Derived()
         if (!SeekAspect(a->PLANET1, a->PLANET2, a->SORT, a->WORTH))
             continue;
         WorthLabel(a->WORTH, {label});
-        PrintOut();
+        PrintContact(midSentence(label));
     }
     if (!again.isEmpty())
         Insert(QStringLiteral("<p>") + env_.names.GetString(TEXT_TOUCHED_AGAIN).arg(again.join(QStringLiteral("; ")))
@@ -173,10 +173,10 @@ void tAnalysis::Analyse_CompareDay()
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         // The day's object first, the natal object second.
         if (SeekAspect(a->PLANET2, a->PLANET1, a->SORT, a->WORTH)) {
-            WorthLabel(a->WORTH,
-                       {PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(BodyName(a->PLANET2)),
-                                  env_.names.GetString(TEXT_YOUR).arg(BodyName(a->PLANET1)))});
-            PrintOut();
+            const QString label = PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(BodyName(a->PLANET2)),
+                                            env_.names.GetString(TEXT_YOUR).arg(BodyName(a->PLANET1)));
+            WorthLabel(a->WORTH, {label});
+            PrintContact(midSentence(label));
         }
     }
 }
@@ -231,11 +231,11 @@ void tAnalysis::Analyse_Transits()
                                                   : TEXT_MOON_ROUND,
                              pace == Pace::Moon ? TEXT_MOON_ROUND_NOTE : 0);
             }
-            WorthLabel(t.WORTH,
-                       {DToC(t.DT, env_.dateFormat),
-                        PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(BodyName(t.PLANET1)),
-                                  env_.names.GetString(TEXT_YOUR).arg(BodyName(t.PLANET2)))});
-            PrintOut();
+            const QString date = DToC(t.DT, env_.dateFormat);
+            const QString pair = PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(BodyName(t.PLANET1)),
+                                           env_.names.GetString(TEXT_YOUR).arg(BodyName(t.PLANET2)));
+            WorthLabel(t.WORTH, {date, pair});
+            PrintContact(midSentence(pair) + QStringLiteral(" (") + date + QLatin1Char(')'));
             // The Moon's round is one short block: its dates are the table's,
             // and its signs and houses change every few hours.
             if (pace == Pace::Moon) {
@@ -262,10 +262,11 @@ void tAnalysis::Analyse_Transits()
                 x -= 360.0;
             else if (x < 0.0)
                 x += 360.0;
-            if (const int32_t s = Compute.Sign_Number(x); signsRead.emplace(t.PLANET1, s).second)
-                PrintRow(TYP_SIGN, t.PLANET1, s, 0);
-            if (const int32_t h = InHouse(x); h > 0 && housesRead.emplace(t.PLANET1, h).second)
-                PrintRow(TYP_HOUSE, t.PLANET1, h, 0);
+            // Two bodies in one sign share what the sign stands for: read once.
+            if (const int32_t s = Compute.Sign_Number(x); signsRead.emplace(t.PLANET1, s).second && SeekKey(TYP_SIGN, t.PLANET1, s, 0))
+                PrintFresh();
+            if (const int32_t h = InHouse(x); h > 0 && housesRead.emplace(t.PLANET1, h).second && SeekKey(TYP_HOUSE, t.PLANET1, h, 0))
+                PrintFresh();
             Insert(QStringLiteral("\r\n"));
         }
     }

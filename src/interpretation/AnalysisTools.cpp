@@ -108,6 +108,24 @@ bool tanalysetools::PrintFresh()
     return true;
 }
 
+void tanalysetools::PrintContact(const QString& label)
+{
+    const QString text = env_.data.Text();
+    QStringList kept;
+    bool pointed = false;
+    for (const QString& s : plainSentences(text)) {
+        const auto earlier = contactSentences_.constFind(s);
+        if (earlier == contactSentences_.constEnd()) {
+            contactSentences_.insert(s, label);
+            kept << s;
+        } else if (!pointed) {
+            pointed = true;
+            kept << LabelText(env_.names.GetString(TEXT_READ_ABOVE)).arg(*earlier);
+        }
+    }
+    BUF += pointed ? QStringLiteral("<p>") + kept.join(QLatin1Char(' ')) + QStringLiteral("</p>") : text;
+}
+
 QString tanalysetools::LastSentence() const
 {
     const QStringList sentences = plainSentences(env_.data.Text());

@@ -218,7 +218,7 @@ std::pair<int32_t, int32_t> pairOf(const Entry& e)
 // pairs or more, or none of their words is one the section uses mostly of
 // that pair (two keyword lists glued into a frame).
 struct FrameFigures {
-    int entries = 0, mostCommon = 0, framesOnly = 0;
+    int entries = 0, mostCommon = 0, framesOnly = 0, pointers = 0;
     QString commonFrame, frameOnlyExample;
 
     FrameFigures(const QList<Entry>& reading, const FrameMask& mask)
@@ -233,7 +233,9 @@ struct FrameFigures {
             ++whole[frames.join(QStringLiteral(" / "))];
             // The second reading of a contact met the other way round refers
             // to the first, and the caveat of a generation is meant for all.
-            const bool designed = e.text().contains(QLatin1String("the other way round"))
+            const bool pointer = e.text().contains(QLatin1String("do together is read above, under"));
+            pointers += pointer;
+            const bool designed = pointer || e.text().contains(QLatin1String("the other way round"))
                 || e.text().contains(QLatin1String("rather than the two of you"));
             if (!designed
                 && (std::all_of(sentences.begin(), sentences.end(), [&](const QString& s) { return mask.generic(s); })
@@ -354,12 +356,22 @@ TEST_F(ClientReadings, NoFrameCarriesTheContactsOfAReading)
             masks.insert(r.section, std::make_shared<FrameMask>(analysisFile(), r.section));
         const FrameFigures f(r.entries, *masks[r.section]);
         std::cout << r.name.toStdString() << ": " << f.entries << " entries; " << f.percent(f.framesOnly)
-                  << "% say nothing of their pair; the most common frame in " << f.percent(f.mostCommon) << "% (\""
+                  << "% say nothing of their pair, " << f.pointers << " point to the same pair read above; the most common frame in " << f.percent(f.mostCommon) << "% (\""
                   << f.commonFrame.toStdString() << "\")\n";
         ASSERT_GT(f.entries, 3);
         EXPECT_LE(f.percent(f.framesOnly), 10) << f.frameOnlyExample.toStdString();
         // A frame of one entry is no common frame, however short the reading.
         EXPECT_TRUE(f.mostCommon < 2 || f.percent(f.mostCommon) <= 10) << f.commonFrame.toStdString();
+        // Nothing is said twice: a pair met both ways round (Venus on the
+        // Sun, the Sun on Venus), one body on one point in two aspects, or
+        // two bodies in one sign.
+        QMap<QString, int> said;
+        for (const Entry& e : r.entries)
+            for (const QString& s : sentencesOf(HtmlToText(e.html).simplified()))
+                if (wordsOf(s).size() >= 6)
+                    ++said[s];
+        const auto twice = std::find_if(said.keyValueBegin(), said.keyValueEnd(), [](const auto& kv) { return kv.second > 1; });
+        EXPECT_TRUE(twice == said.keyValueEnd()) << twice->first.toStdString();
     }
 }
 
