@@ -372,6 +372,11 @@ TEST_F(ClientReadings, NoFrameCarriesTheContactsOfAReading)
                     ++said[s];
         const auto twice = std::find_if(said.keyValueBegin(), said.keyValueEnd(), [](const auto& kv) { return kv.second > 1; });
         EXPECT_TRUE(twice == said.keyValueEnd()) << twice->first.toStdString();
+        // A day's table lists the day's aspects, not the dates of a slow planet's passes.
+        if (r.section == section(AM_COMPAREDAY)) {
+            for (const Entry& e : r.entries)
+                EXPECT_FALSE(e.text().contains(QLatin1String("date in the table"))) << e.text().toStdString();
+        }
     }
 }
 

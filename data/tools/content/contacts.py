@@ -83,14 +83,14 @@ TRANSIT_STAY = {
     7: ("Saturn keeps to {N} for several weeks, and its retrograde loop can bring it back two or three times in "
         "the year.",
         "Saturn works on {N} for several weeks around each exact date, and may pass it up to three times."),
-    8: ("Uranus holds {N} for months, in up to three passes as it turns retrograde and direct; each date in the "
-        "table marks a pass.",
+    8: ("Uranus holds {N} for months, in up to three passes as it turns retrograde and direct, each with an exact "
+        "date of its own.",
         "A long transit: Uranus stays with {N} for months, with up to three exact passes."),
     9: ("Neptune holds {N} for months, in up to three passes as it turns retrograde and direct; the weeks around "
         "each exact date count most.",
         "A long, slow transit: Neptune works on {N} for many months, with up to three exact passes."),
-    10: ("Pluto holds {N} for months, even a year or more, in up to three passes; each date in the table marks "
-         "one.",
+    10: ("Pluto holds {N} for months, even a year or more, in up to three passes, each with an exact date of its "
+         "own.",
          "A long transit: Pluto presses on {N} for many months, with up to three exact passes."),
     11: ("Lilith stays with {N} for a week or two.",),
     12: ("The lunar node stays with {N} for a few weeks.",),
