@@ -5,6 +5,7 @@
 #include "calc/Calc2.h"
 #include "calc/TransitRec.h"
 #include "interpretation/AnalysisKinds.h"
+#include "interpretation/ChartAspects.h"
 #include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
@@ -77,6 +78,16 @@ bool repeatsBirth(const tChart& derived, const tChart& natal, const tAspectrec& 
     return a.PLANET1 != a.PLANET2 && now >= 0.0 && then >= 0.0 && std::fabs(std::remainder(now - then, 360.0)) < 1.0;
 }
 
+// Whether the birth chart has aspect a between the same two bodies. A slow
+// progressed body keeps its birth aspects for decades, a degree or a few
+// off its birth place: they are the birth chart's, not the period's news.
+bool birthHas(const tAspectsCollection& birth, const tAspectrec& a)
+{
+    return a.PLANET1 != a.PLANET2 && std::any_of(birth.begin(), birth.end(), [&](const tAspectrec& n) {
+        return n.SORT == a.SORT && std::minmax(n.PLANET1, n.PLANET2) == std::minmax(a.PLANET1, a.PLANET2);
+    });
+}
+
 // A label inside a sentence: "Conjunction of ..." as "conjunction of ...".
 QString midSentence(const QString& s)
 {
@@ -146,12 +157,13 @@ void tAnalysis::Analyse_Derived()
     if (!ASPECTS || !CHART2)
         return;
     const bool progression = CHART->CHARTTYPE == ChartType::Progression;
+    const tAspectsCollection birth = progression ? env_.aspects.Aspects(*CHART2) : tAspectsCollection{};
     QStringList again;
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         if (returnsToItself(*CHART, *a) || (progression && a->PLANET1 == a->PLANET2 && slowInProgression(a->PLANET1)))
             continue;
         const QString label = PairLabel(a->SORT, Whose(*CHART, a->PLANET1), Whose(*CHART2, a->PLANET2));
-        if (repeatsBirth(*CHART, *CHART2, *a)) {
+        if (repeatsBirth(*CHART, *CHART2, *a) || (slowInProgression(a->PLANET1) && birthHas(birth, *a))) {
             again << midSentence(label);
             continue;
         }

@@ -474,12 +474,18 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
             const int before = repeatsFound;
             for (const tAspectrec& a : static_cast<TAstroBaseWindow*>(w)->ASPECTS) {
                 const double moved = std::remainder(derived.GetPlanetLG(a.PLANET1) - birth.GetPlanetLG(a.PLANET1), 360.0);
-                if (a.PLANET1 == a.PLANET2 || std::fabs(moved) >= 1.0)
-                    continue;
-                ++repeatsFound;
-                repeatsOfBirthAspects += std::any_of(natalAspects.begin(), natalAspects.end(), [&](const tAspectrec& n) {
+                const bool birthHasIt = std::any_of(natalAspects.begin(), natalAspects.end(), [&](const tAspectrec& n) {
                     return n.SORT == a.SORT && std::minmax(n.PLANET1, n.PLANET2) == std::minmax(a.PLANET1, a.PLANET2);
                 });
+                // Jupiter to Pluto, Lilith and the node move a few degrees in
+                // a lifetime of progression: the aspect the birth chart has
+                // between the same two bodies is the same aspect, whether the
+                // body moved a little less than a degree or a little more.
+                const bool slowProgressed = derived.CHARTTYPE == ChartType::Progression && a.PLANET1 >= 6 && a.PLANET1 <= 12;
+                if (a.PLANET1 == a.PLANET2 || (std::fabs(moved) >= 1.0 && !(slowProgressed && birthHasIt)))
+                    continue;
+                ++repeatsFound;
+                repeatsOfBirthAspects += birthHasIt;
                 const QString pair = QStringLiteral(" %1 and natal %2").arg(LText->GetPlanetName(a.PLANET1),
                                                                            LText->GetPlanetName(a.PLANET2));
                 for (const Entry& e : entries)
