@@ -707,9 +707,16 @@ TEST_F(ClientReadings, PeriodReadingsReadWhatTheChartChanged)
             if (w->CHART->CHARTTYPE == ChartType::Progression) {
                 for (int32_t body = 1; body <= 12; ++body) {
                     const double moved = std::remainder(w->CHART->GetPlanetLG(body) - w->CHART2->GetPlanetLG(body), 360.0);
-                    if (std::fabs(moved) >= 1.0)
+                    // Jupiter to the node move a few degrees in a life: in the sign
+                    // they had at birth they are the birth chart's, whatever the degree.
+                    const bool birthSign = body >= 6 && Compute.Sign_Number(w->CHART->GetPlanetLG(body))
+                        == Compute.Sign_Number(w->CHART2->GetPlanetLG(body));
+                    if (std::fabs(moved) >= 1.0 && !birthSign)
                         continue;
-                    const QRegularExpression placed(QStringLiteral("\\b%1 in ").arg(LText->GetPlanetName(body)),
+                    const QString where = std::fabs(moved) < 1.0
+                        ? QString()
+                        : LText->GetSignName(Compute.Sign_Number(w->CHART->GetPlanetLG(body)));
+                    const QRegularExpression placed(QStringLiteral("\\b%1 in %2").arg(LText->GetPlanetName(body), where),
                                                     QRegularExpression::CaseInsensitiveOption);
                     for (auto m = paragraph.globalMatch(reading); m.hasNext();)
                         if (placed.match(m.next().captured(1)).hasMatch())
