@@ -444,9 +444,10 @@ TEST_F(ClientReadings, EachContactReadsItsPairItsAspectAndItsStay)
 
 // A progressed or returned body within a degree of where it stood at birth
 // repeats the aspects it had then (its contacts with the birth points are the
-// birth chart's): they are not read as the period's news but named once at
-// the end. The lunar return does not repeat the slow planets' signs, which
-// the solar return reads as the background of the year.
+// birth chart's), and so does a slow progressed body, a few degrees on, in an
+// aspect the birth chart has: they are not read as the period's news but
+// named once at the end. The lunar return does not repeat the slow planets'
+// signs, which the solar return reads as the background of the year.
 TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
 {
     int entriesRead = 0, repeatsRead = 0, repeatsFound = 0, repeatsOfBirthAspects = 0;
@@ -505,7 +506,7 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
         EXPECT_FALSE(lunarReading.contains(QLatin1String("chapter of your life")));
     }
     std::cout << "progressions and returns compared: " << entriesRead << " entries, " << repeatsFound
-              << " contacts of a body that has not moved (" << repeatsOfBirthAspects
+              << " contacts that repeat the birth chart (" << repeatsOfBirthAspects
               << " of them aspects the birth chart lists), " << repeatsRead << " of them read as news\n";
     EXPECT_GT(repeatsFound, 0);
     EXPECT_EQ(repeatsRead, 0);
@@ -679,7 +680,8 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
 }
 
 // A period reads what has changed. A progressed planet within a degree of
-// its place at birth is not the period's theme, nor is an aspect of two such;
+// its place at birth is not the period's theme, nor is a slow one still in
+// its birth sign, nor an aspect of two unmoved ones;
 // nothing contradicts itself ("most visible behind the scenes", "especially
 // when young" to someone of 41, a wide conjunction as "one voice"); four or
 // more planets in one sign are named once as a stellium, and no clause of
