@@ -55,6 +55,14 @@ bool tAnalysis::Unchanged(int32_t object) const
     return now >= 0.0 && then >= 0.0 && std::fabs(std::remainder(now - then, 360.0)) < 1.0;
 }
 
+bool tAnalysis::InBirthSign(int32_t object) const
+{
+    if (!birth_ || CHART->CHARTTYPE != ChartType::Progression || object < 6 || object > 12)
+        return false;
+    const double now = CHART->GetPlanetLG(object), then = birth_->GetPlanetLG(object);
+    return now >= 0.0 && then >= 0.0 && signOf(now) == signOf(then);
+}
+
 bool tAnalysis::Background(int32_t object) const
 {
     return CHART->CHARTTYPE == ChartType::LunarReturn && yearBackground(object);
@@ -104,7 +112,8 @@ void tAnalysis::Planet_Sign()
     std::map<int32_t, std::vector<int32_t>> bySign;
     for (int32_t i = 1; i <= CHART->GetCount(); ++i) {
         const tPlanet& p = CHART->GetItems(i);
-        if (isCusp(p.NUM) || !p.SHOWPLANET || p.NUM == returningBody(*CHART) || Unchanged(p.NUM) || Background(p.NUM))
+        if (isCusp(p.NUM) || !p.SHOWPLANET || p.NUM == returningBody(*CHART) || Unchanged(p.NUM) || InBirthSign(p.NUM)
+            || Background(p.NUM))
             continue;
         const double lg = CHART->GetPlanetLG(p.NUM);
         if (lg < 0.0)

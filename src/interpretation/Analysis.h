@@ -71,6 +71,9 @@ private:
                       const QString& placeName);
     // A progressed object that stands where it stood at birth.
     bool Unchanged(int32_t object) const;
+    // A progressed Jupiter to Pluto, Lilith or node still in the sign it had
+    // at birth: a few degrees on in a lifetime, its sign is the birth chart's.
+    bool InBirthSign(int32_t object) const;
     // An object of a lunar return whose sign belongs to the year.
     bool Background(int32_t object) const;
     // Looks up the aspect row (3, P1, P2, SORT), else the pair's general row

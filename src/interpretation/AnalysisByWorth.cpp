@@ -5,6 +5,7 @@
 #include "calc/Calc2.h"
 #include "calc/TransitRec.h"
 #include "interpretation/AnalysisKinds.h"
+#include "interpretation/ChartAspects.h"
 #include "interpretation/LanguageNames.h"
 #include "model/Chart.h"
 #include "model/ChartOptions.h"
@@ -26,7 +27,8 @@ namespace selvanta {
 
 namespace {
 
-// "Transiting %1 comes back to your %2 on %3.": a recurring contact's later dates.
+// "Transiting %1 comes back to your %2 on %3.": a recurring conjunction's
+// later dates; another aspect's say "forms this aspect ... again".
 constexpr int32_t TEXT_CONTACT_AGAIN = 981;
 // "%1 and %2 form the same contact the other way round: here %3 is the %4
 // person ..." for the second of a swapped pair.
@@ -74,6 +76,16 @@ bool repeatsBirth(const tChart& derived, const tChart& natal, const tAspectrec& 
 {
     const double now = derived.GetPlanetLG(a.PLANET1), then = natal.GetPlanetLG(a.PLANET1);
     return a.PLANET1 != a.PLANET2 && now >= 0.0 && then >= 0.0 && std::fabs(std::remainder(now - then, 360.0)) < 1.0;
+}
+
+// Whether the birth chart has aspect a between the same two bodies. A slow
+// progressed body keeps its birth aspects for decades, a degree or a few
+// off its birth place: they are the birth chart's, not the period's news.
+bool birthHas(const tAspectsCollection& birth, const tAspectrec& a)
+{
+    return a.PLANET1 != a.PLANET2 && std::any_of(birth.begin(), birth.end(), [&](const tAspectrec& n) {
+        return n.SORT == a.SORT && std::minmax(n.PLANET1, n.PLANET2) == std::minmax(a.PLANET1, a.PLANET2);
+    });
 }
 
 // A label inside a sentence: "Conjunction of ..." as "conjunction of ...".
@@ -145,12 +157,13 @@ void tAnalysis::Analyse_Derived()
     if (!ASPECTS || !CHART2)
         return;
     const bool progression = CHART->CHARTTYPE == ChartType::Progression;
+    const tAspectsCollection birth = progression ? env_.aspects.Aspects(*CHART2) : tAspectsCollection{};
     QStringList again;
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         if (returnsToItself(*CHART, *a) || (progression && a->PLANET1 == a->PLANET2 && slowInProgression(a->PLANET1)))
             continue;
         const QString label = PairLabel(a->SORT, Whose(*CHART, a->PLANET1), Whose(*CHART2, a->PLANET2));
-        if (repeatsBirth(*CHART, *CHART2, *a)) {
+        if (repeatsBirth(*CHART, *CHART2, *a) || (slowInProgression(a->PLANET1) && birthHas(birth, *a))) {
             again << midSentence(label);
             continue;
         }
@@ -158,7 +171,7 @@ void tAnalysis::Analyse_Derived()
         if (!SeekAspect(a->PLANET1, a->PLANET2, a->SORT, a->WORTH))
             continue;
         WorthLabel(a->WORTH, {label});
-        PrintOut();
+        PrintContact(midSentence(label));
     }
     if (!again.isEmpty())
         Insert(QStringLiteral("<p>") + env_.names.GetString(TEXT_TOUCHED_AGAIN).arg(again.join(QStringLiteral("; ")))
@@ -172,10 +185,10 @@ void tAnalysis::Analyse_CompareDay()
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         // The day's object first, the natal object second.
         if (SeekAspect(a->PLANET2, a->PLANET1, a->SORT, a->WORTH)) {
-            WorthLabel(a->WORTH,
-                       {PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(BodyName(a->PLANET2)),
-                                  env_.names.GetString(TEXT_YOUR).arg(BodyName(a->PLANET1)))});
-            PrintOut();
+            const QString label = PairLabel(a->SORT, env_.names.GetString(TEXT_DAY).arg(BodyName(a->PLANET2)),
+                                            env_.names.GetString(TEXT_YOUR).arg(BodyName(a->PLANET1)));
+            WorthLabel(a->WORTH, {label});
+            PrintContact(midSentence(label));
         }
     }
 }
@@ -230,11 +243,11 @@ void tAnalysis::Analyse_Transits()
                                                   : TEXT_MOON_ROUND,
                              pace == Pace::Moon ? TEXT_MOON_ROUND_NOTE : 0);
             }
-            WorthLabel(t.WORTH,
-                       {DToC(t.DT, env_.dateFormat),
-                        PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(BodyName(t.PLANET1)),
-                                  env_.names.GetString(TEXT_YOUR).arg(BodyName(t.PLANET2)))});
-            PrintOut();
+            const QString date = DToC(t.DT, env_.dateFormat);
+            const QString pair = PairLabel(aspect, env_.names.GetString(TEXT_TRANSITING).arg(BodyName(t.PLANET1)),
+                                           env_.names.GetString(TEXT_YOUR).arg(BodyName(t.PLANET2)));
+            WorthLabel(t.WORTH, {date, pair});
+            PrintContact(midSentence(pair) + QStringLiteral(" (") + date + QLatin1Char(')'));
             // The Moon's round is one short block: its dates are the table's,
             // and its signs and houses change every few hours.
             if (pace == Pace::Moon) {
@@ -248,21 +261,24 @@ void tAnalysis::Analyse_Transits()
                     later << DToC(dt, env_.dateFormat);
             if (!later.isEmpty())
                 Insert(QStringLiteral("<p>")
-                       + LabelText(env_.names.GetString(TEXT_CONTACT_AGAIN)
+                       + LabelText(env_.names.GetString(aspect == 1 ? TEXT_CONTACT_AGAIN : TEXT_ASPECT_AGAIN)
                                        .arg(BodyName(t.PLANET1), BodyName(t.PLANET2),
                                             later.join(QStringLiteral(", "))))
                        + QStringLiteral("</p>"));
 
-            // The aspect point on the natal object, moved on by the record's orb.
-            double x = CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)] + t.ORB;
+            // Where the mover stands on the exact date: the aspect point on the
+            // natal object. Moved on by the search's orb, a point in the last
+            // degrees of a sign read the next one.
+            double x = CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)];
             if (x > 360.0)
                 x -= 360.0;
             else if (x < 0.0)
                 x += 360.0;
-            if (const int32_t s = Compute.Sign_Number(x); signsRead.emplace(t.PLANET1, s).second)
-                PrintRow(TYP_SIGN, t.PLANET1, s, 0);
-            if (const int32_t h = InHouse(x); h > 0 && housesRead.emplace(t.PLANET1, h).second)
-                PrintRow(TYP_HOUSE, t.PLANET1, h, 0);
+            // Two bodies in one sign share what the sign stands for: read once.
+            if (const int32_t s = Compute.Sign_Number(x); signsRead.emplace(t.PLANET1, s).second && SeekKey(TYP_SIGN, t.PLANET1, s, 0))
+                PrintFresh();
+            if (const int32_t h = InHouse(x); h > 0 && housesRead.emplace(t.PLANET1, h).second && SeekKey(TYP_HOUSE, t.PLANET1, h, 0))
+                PrintFresh();
             Insert(QStringLiteral("\r\n"));
         }
     }

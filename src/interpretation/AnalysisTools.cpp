@@ -35,13 +35,6 @@ bool nameless(const tChart& c)
     return c.NAME.trimmed().isEmpty() || (c.NAME == DToC(c.DT) && c.FIRSTNAME == TToC(c.DT));
 }
 
-QString firstWord(const QString& s)
-{
-    const QString t = s.trimmed();
-    const qsizetype blank = t.indexOf(QLatin1Char(' '));
-    return blank < 0 ? t : t.left(blank);
-}
-
 // A paragraph of plain sentences, or nothing when the text holds other markup.
 QStringList plainSentences(const QString& text)
 {
@@ -113,6 +106,24 @@ bool tanalysetools::PrintFresh()
         return false;
     BUF += QStringLiteral("<p>") + fresh.join(QLatin1Char(' ')) + QStringLiteral("</p>");
     return true;
+}
+
+void tanalysetools::PrintContact(const QString& label)
+{
+    const QString text = env_.data.Text();
+    QStringList kept;
+    bool pointed = false;
+    for (const QString& s : plainSentences(text)) {
+        const auto earlier = contactSentences_.constFind(s);
+        if (earlier == contactSentences_.constEnd()) {
+            contactSentences_.insert(s, label);
+            kept << s;
+        } else if (!pointed) {
+            pointed = true;
+            kept << LabelText(env_.names.GetString(TEXT_READ_ABOVE)).arg(*earlier);
+        }
+    }
+    BUF += pointed ? QStringLiteral("<p>") + kept.join(QLatin1Char(' ')) + QStringLiteral("</p>") : text;
 }
 
 QString tanalysetools::LastSentence() const
@@ -191,12 +202,9 @@ QString tanalysetools::PersonName(const tChart& chart) const
     if (nameless(chart))
         return LabelText(env_.names.GetString(TEXT_UNNAMED_PERSON));
     const tChart* other = &chart == CHART ? CHART2 : CHART;
-    const QString name = firstWord(chart.NAME), first = firstWord(chart.FIRSTNAME);
-    // A couple who share a surname: each by first name.
-    const bool shared = other && other != &chart && firstWord(other->NAME).compare(name, Qt::CaseInsensitive) == 0;
-    if (shared && !first.isEmpty() && first.compare(firstWord(other->FIRSTNAME), Qt::CaseInsensitive) != 0)
-        return LabelText(first);
-    return LabelText(name);
+    if (other && other != &chart && NamedByFirstName(chart, *other))
+        return LabelText(chart.FIRSTNAME.simplified());
+    return LabelText(chart.NAME.simplified());
 }
 
 void tanalysetools::GroupHeading(int32_t text, int32_t note)

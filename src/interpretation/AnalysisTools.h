@@ -3,6 +3,7 @@
 #include "interpretation/Placeholders.h"
 #include "model/AspectRec.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -48,6 +49,10 @@ public:
     // closing sentence shared by many rows is read once. False when nothing
     // of the row was left.
     bool PrintFresh();
+    // The contact text of the row found last, read under label (mid-sentence):
+    // a sentence an earlier contact printed (the same pair met the other
+    // way round) gives way to a pointer to that contact.
+    void PrintContact(const QString& label);
     // The last sentence of the row found last, when it has more than one
     // plain sentence: a synastry text gives each body's person their part there.
     QString LastSentence() const;
@@ -85,8 +90,8 @@ protected:
     QString Whose(const tChart& chart, int32_t object) const;
     // "Trine of transiting Saturn and your Venus".
     QString PairLabel(int32_t aspect, const QString& first, const QString& second) const;
-    // The name a label gives a named chart: the first word of its NAME, or
-    // of its FIRSTNAME when the other chart has the same name.
+    // The name a label gives a named chart: its NAME, or its FIRSTNAME when
+    // the two go by their first names (NamedByFirstName).
     QString PersonName(const tChart& chart) const;
     // A heading of a reading's group and, when note is not 0, its note.
     void GroupHeading(int32_t text, int32_t note);
@@ -96,6 +101,7 @@ protected:
 private:
     Placeholders placeholders_;
     QSet<QString> sentencesRead_;
+    QHash<QString, QString> contactSentences_;  // sentence -> the label it was read under
 };
 
 }  // namespace selvanta

@@ -166,6 +166,14 @@ void tChart::AssignParms(const tParms& P)
     LG = P.LG;
 }
 
+bool NamedByFirstName(const tChart& one, const tChart& other)
+{
+    const QString surname = one.NAME.simplified(), first = one.FIRSTNAME.simplified(),
+                  otherFirst = other.FIRSTNAME.simplified();
+    return !surname.isEmpty() && surname.compare(other.NAME.simplified(), Qt::CaseInsensitive) == 0
+        && !first.isEmpty() && !otherFirst.isEmpty() && first.compare(otherFirst, Qt::CaseInsensitive) != 0;
+}
+
 void tChart::AssignToParms(tParms& P) const
 {
     P.DT = DT;

@@ -107,4 +107,9 @@ public:
     tPlanet& RequirePlanet(int32_t N) const;
 };
 
+// Whether the persons of two charts go by their first names: a couple who
+// share a surname, each with a first name of their own. A surname counts
+// whole ("van Dyke" and "van Berg" are two), whatever its case and blanks.
+bool NamedByFirstName(const tChart& one, const tChart& other);
+
 }  // namespace selvanta

@@ -173,5 +173,7 @@ inline constexpr int32_t TEXT_STELLIUM_SIGN = 1225;  // "%1 planets stand in %2:
 inline constexpr int32_t TEXT_YEAR_BACKGROUND = 1226;  // "Saturn, Uranus, Neptune and Pluto keep their signs for years:..."
 inline constexpr int32_t TEXT_UNNAMED_PERSON = 1227;  // "the unnamed chart"
 inline constexpr int32_t TEXT_STELLIUM_HOUSE = 1228;  // "%1 planets stand in house %2: %3. Such a gathering, a stellium,..."
+inline constexpr int32_t TEXT_ASPECT_AGAIN = 1229;  // "Transiting %1 forms this aspect to your %2 again on %3."
+inline constexpr int32_t TEXT_READ_ABOVE = 1230;  // "What these two do together is read above, under %1."
 
 }  // namespace selvanta

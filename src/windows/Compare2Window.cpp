@@ -3,6 +3,7 @@
 #include "calc/AspectOptions.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
+#include "model/Chart.h"
 #include "model/ChartOptions.h"
 #include "model/DateFunctions.h"
 #include "model/TextIds.h"
@@ -21,12 +22,10 @@ void TCompare2Window::build()
     Compute.Compare2Worth(ASPECTS, orbs);
     setHelpContext(504);
     // A couple who share a surname are told apart by their first names.
-    const bool shared = CHART->NAME.trimmed().compare(CHART2->NAME.trimmed(), Qt::CaseInsensitive) == 0
-        && !CHART->FIRSTNAME.trimmed().isEmpty() && !CHART2->FIRSTNAME.trimmed().isEmpty();
+    const auto fullName = [](const tChart& c) { return c.FIRSTNAME.simplified() + QLatin1Char(' ') + c.NAME.simplified(); };
     setWindowTitle(T(TEXT_SYNASTRY) + QStringLiteral(": ")
-                   + (shared ? CHART->FIRSTNAME + QLatin1Char(' ') + CHART->NAME + QStringLiteral(", ")
-                                   + CHART2->FIRSTNAME + QLatin1Char(' ') + CHART2->NAME
-                             : CHART->NAME + QLatin1Char(' ') + CHART2->NAME));
+                   + (NamedByFirstName(*CHART, *CHART2) ? fullName(*CHART) + QStringLiteral(", ") + fullName(*CHART2)
+                                                        : CHART->NAME + QLatin1Char(' ') + CHART2->NAME));
     DISPLAYCONTENT = dtCompare2;
     Display();
     SetHtml();

@@ -3,6 +3,7 @@
 #include "dialogs/Content.h"
 #include "interpretation/Analysis.h"
 #include "interpretation/HtmlText.h"
+#include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "model/TextIds.h"
 #include "windows/SectionMarkup.h"
@@ -93,10 +94,8 @@ std::pair<QString, QString> TTwoChartWindow::AspectColumnHeadings() const
     if (!natalPair)
         return {HtmlEscape(CHART->NAME), DToC(second.DT)};
     // A couple who share a surname: each column by first name, as the reading names them.
-    const bool shared = CHART->NAME.trimmed().compare(second.NAME.trimmed(), Qt::CaseInsensitive) == 0;
-    const QString first1 = CHART->FIRSTNAME.trimmed(), first2 = second.FIRSTNAME.trimmed();
-    if (shared && !first1.isEmpty() && !first2.isEmpty() && first1.compare(first2, Qt::CaseInsensitive) != 0)
-        return {HtmlEscape(first1), HtmlEscape(first2)};
+    if (NamedByFirstName(*CHART, second))
+        return {HtmlEscape(CHART->FIRSTNAME.simplified()), HtmlEscape(second.FIRSTNAME.simplified())};
     return {HtmlEscape(CHART->NAME), HtmlEscape(second.NAME)};
 }
 

@@ -1,11 +1,14 @@
 // Readings as a client gets them from the windows, for three births and
 // their pairs, read the way an astrologer reads them: what each contact does,
 // for how long, in which order, and nothing of the birth chart sold as news.
+#include "../dialogs/EntryDialogs.h"
 #include "RunningProgram.h"
 
 #include "calc/AspectOptions.h"
+#include "calc/AspectTable.h"
 #include "calc/Calc2.h"
 #include "calc/TransitRec.h"
+#include "dialogs/OpenChartDlg.h"
 #include "interpretation/AnalysisKinds.h"
 #include "interpretation/HtmlText.h"
 #include "model/Chart.h"
@@ -17,6 +20,7 @@
 #include "storage/Options.h"
 #include "windows/AstroBaseWindow.h"
 #include "windows/BaseForm.h"
+#include "windows/TransitsWindow.h"
 #include "windows/WindowKind.h"
 
 #include <QAbstractButton>
@@ -214,7 +218,7 @@ std::pair<int32_t, int32_t> pairOf(const Entry& e)
 // pairs or more, or none of their words is one the section uses mostly of
 // that pair (two keyword lists glued into a frame).
 struct FrameFigures {
-    int entries = 0, mostCommon = 0, framesOnly = 0;
+    int entries = 0, mostCommon = 0, framesOnly = 0, pointers = 0;
     QString commonFrame, frameOnlyExample;
 
     FrameFigures(const QList<Entry>& reading, const FrameMask& mask)
@@ -229,7 +233,9 @@ struct FrameFigures {
             ++whole[frames.join(QStringLiteral(" / "))];
             // The second reading of a contact met the other way round refers
             // to the first, and the caveat of a generation is meant for all.
-            const bool designed = e.text().contains(QLatin1String("the other way round"))
+            const bool pointer = e.text().contains(QLatin1String("do together is read above, under"));
+            pointers += pointer;
+            const bool designed = pointer || e.text().contains(QLatin1String("the other way round"))
                 || e.text().contains(QLatin1String("rather than the two of you"));
             if (!designed
                 && (std::all_of(sentences.begin(), sentences.end(), [&](const QString& s) { return mask.generic(s); })
@@ -250,18 +256,23 @@ class ClientReadings : public test::RunningProgram {
 protected:
     void SetUp() override { start("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n"); }
 
-    // A natal window on a birth, opened as File, Open opens a chart.
-    TBaseForm& natalWindow(const Birth& b)
+    // A birth's chart, computed, under the person's name or another one.
+    static void computed(tChart& chart, const Birth& b, const char* surname = nullptr, const char* first = nullptr)
     {
-        tChart chart;
-        chart.NAME = QString::fromLatin1(b.name);
-        chart.FIRSTNAME = QString::fromLatin1(b.first);
+        chart.NAME = QString::fromUtf8(surname ? surname : b.name);
+        chart.FIRSTNAME = QString::fromUtf8(first ? first : b.first);
         chart.SEX = b.man;
         chart.DT = b.dt;
         chart.ADJUST = b.zone;
         chart.LG = b.lg;
         chart.LT = b.lt;
         Compute.Calc_Chart(chart);
+    }
+    // A natal window on a birth, opened as File, Open opens a chart.
+    TBaseForm& natalWindow(const Birth& b, const char* surname = nullptr, const char* first = nullptr)
+    {
+        tChart chart;
+        computed(chart, b, surname, first);
         form->CreateNatal(chart, false);
         return *qobject_cast<TBaseForm*>(form->ownedWindows().last());
     }
@@ -345,12 +356,27 @@ TEST_F(ClientReadings, NoFrameCarriesTheContactsOfAReading)
             masks.insert(r.section, std::make_shared<FrameMask>(analysisFile(), r.section));
         const FrameFigures f(r.entries, *masks[r.section]);
         std::cout << r.name.toStdString() << ": " << f.entries << " entries; " << f.percent(f.framesOnly)
-                  << "% say nothing of their pair; the most common frame in " << f.percent(f.mostCommon) << "% (\""
+                  << "% say nothing of their pair, " << f.pointers << " point to the same pair read above; the most common frame in " << f.percent(f.mostCommon) << "% (\""
                   << f.commonFrame.toStdString() << "\")\n";
         ASSERT_GT(f.entries, 3);
         EXPECT_LE(f.percent(f.framesOnly), 10) << f.frameOnlyExample.toStdString();
         // A frame of one entry is no common frame, however short the reading.
         EXPECT_TRUE(f.mostCommon < 2 || f.percent(f.mostCommon) <= 10) << f.commonFrame.toStdString();
+        // Nothing is said twice: a pair met both ways round (Venus on the
+        // Sun, the Sun on Venus), one body on one point in two aspects, or
+        // two bodies in one sign.
+        QMap<QString, int> said;
+        for (const Entry& e : r.entries)
+            for (const QString& s : sentencesOf(HtmlToText(e.html).simplified()))
+                if (wordsOf(s).size() >= 6)
+                    ++said[s];
+        const auto twice = std::find_if(said.keyValueBegin(), said.keyValueEnd(), [](const auto& kv) { return kv.second > 1; });
+        EXPECT_TRUE(twice == said.keyValueEnd()) << twice->first.toStdString();
+        // A day's table lists the day's aspects, not the dates of a slow planet's passes.
+        if (r.section == section(AM_COMPAREDAY)) {
+            for (const Entry& e : r.entries)
+                EXPECT_FALSE(e.text().contains(QLatin1String("date in the table"))) << e.text().toStdString();
+        }
     }
 }
 
@@ -418,9 +444,10 @@ TEST_F(ClientReadings, EachContactReadsItsPairItsAspectAndItsStay)
 
 // A progressed or returned body within a degree of where it stood at birth
 // repeats the aspects it had then (its contacts with the birth points are the
-// birth chart's): they are not read as the period's news but named once at
-// the end. The lunar return does not repeat the slow planets' signs, which
-// the solar return reads as the background of the year.
+// birth chart's), and so does a slow progressed body, a few degrees on, in an
+// aspect the birth chart has: they are not read as the period's news but
+// named once at the end. The lunar return does not repeat the slow planets'
+// signs, which the solar return reads as the background of the year.
 TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
 {
     int entriesRead = 0, repeatsRead = 0, repeatsFound = 0, repeatsOfBirthAspects = 0;
@@ -448,12 +475,18 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
             const int before = repeatsFound;
             for (const tAspectrec& a : static_cast<TAstroBaseWindow*>(w)->ASPECTS) {
                 const double moved = std::remainder(derived.GetPlanetLG(a.PLANET1) - birth.GetPlanetLG(a.PLANET1), 360.0);
-                if (a.PLANET1 == a.PLANET2 || std::fabs(moved) >= 1.0)
-                    continue;
-                ++repeatsFound;
-                repeatsOfBirthAspects += std::any_of(natalAspects.begin(), natalAspects.end(), [&](const tAspectrec& n) {
+                const bool birthHasIt = std::any_of(natalAspects.begin(), natalAspects.end(), [&](const tAspectrec& n) {
                     return n.SORT == a.SORT && std::minmax(n.PLANET1, n.PLANET2) == std::minmax(a.PLANET1, a.PLANET2);
                 });
+                // Jupiter to Pluto, Lilith and the node move a few degrees in
+                // a lifetime of progression: the aspect the birth chart has
+                // between the same two bodies is the same aspect, whether the
+                // body moved a little less than a degree or a little more.
+                const bool slowProgressed = derived.CHARTTYPE == ChartType::Progression && a.PLANET1 >= 6 && a.PLANET1 <= 12;
+                if (a.PLANET1 == a.PLANET2 || (std::fabs(moved) >= 1.0 && !(slowProgressed && birthHasIt)))
+                    continue;
+                ++repeatsFound;
+                repeatsOfBirthAspects += birthHasIt;
                 const QString pair = QStringLiteral(" %1 and natal %2").arg(LText->GetPlanetName(a.PLANET1),
                                                                            LText->GetPlanetName(a.PLANET2));
                 for (const Entry& e : entries)
@@ -473,7 +506,7 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
         EXPECT_FALSE(lunarReading.contains(QLatin1String("chapter of your life")));
     }
     std::cout << "progressions and returns compared: " << entriesRead << " entries, " << repeatsFound
-              << " contacts of a body that has not moved (" << repeatsOfBirthAspects
+              << " contacts that repeat the birth chart (" << repeatsOfBirthAspects
               << " of them aspects the birth chart lists), " << repeatsRead << " of them read as news\n";
     EXPECT_GT(repeatsFound, 0);
     EXPECT_EQ(repeatsRead, 0);
@@ -506,6 +539,32 @@ TEST_F(ClientReadings, AYearOfTransitsLeadsWithTheSlowPlanets)
         }
         std::cout << b.first << ": " << entries.size() << " entries, the first slow planet at " << firstSlow + 1
                   << ", the first Moon contact at " << firstMoon + 1 << "\n";
+        // A sign read with a contact is the one the mover stands in on its
+        // date: the aspect point, not a point moved on by the orb. Only a
+        // conjunction "comes back to" the point.
+        const auto& found = qobject_cast<TTransitsWindow*>(natal.ownedWindows().last())->TRANS;
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.label.toStdString());
+            EXPECT_TRUE(!e.html.contains(QLatin1String(" comes back to your "))
+                        || e.label.contains(QLatin1Char(' ') + LText->GetAspectName(1) + QStringLiteral(" of ")));
+            for (const tTransitrec& t : found) {
+                if (!e.label.startsWith(DToC(t.DT, MainOptions->GetDateFormat()) + QLatin1Char(' '))
+                    || !e.label.contains(QStringLiteral("%1 of transiting %2 and your %3")
+                                             .arg(LText->GetAspectName(aspectOfEntry(t.SORT)),
+                                                  LText->GetPlanetName(t.PLANET1), LText->GetPlanetName(t.PLANET2)),
+                                         Qt::CaseInsensitive))
+                    continue;
+                const QString sign = LText->GetSignName(Compute.Sign_Number(
+                    std::fmod(natal.CHART->GetPlanetLG(t.PLANET2) + ASMA[static_cast<size_t>(t.SORT)] + 720.0, 360.0)));
+                for (int32_t s = 1; s <= 12; ++s) {
+                    const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(LText->GetSignName(s)));
+                    if (LText->GetSignName(s) != sign) {
+                        EXPECT_FALSE(named.match(e.html).hasMatch()) << "reads " << LText->GetSignName(s).toStdString()
+                                                                       << ", stands in " << sign.toStdString();
+                    }
+                }
+            }
+        }
         EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end())) << "groups out of order";
         EXPECT_EQ(firstSlow, 0);
         for (qsizetype i = firstMoon; i >= 0 && i < entries.size(); ++i) {
@@ -515,26 +574,77 @@ TEST_F(ClientReadings, AYearOfTransitsLeadsWithTheSlowPlanets)
     }
 }
 
+// A couple who share a surname are told apart by their first names, and the
+// caption, the aspect table's columns and the reading's labels agree on who
+// that is. A surname counts whole: "van Dyke" and "van Berg" are two.
+TEST_F(ClientReadings, ACoupleSharingASurnameIsNamedByFirstNameEverywhere)
+{
+    struct Row {
+        const char* name;
+        const char* surname1;
+        const char* first1;
+        const char* surname2;
+        const char* first2;
+        const char* caption;  // after "Synastry: "
+        const char* named1;   // in the column heading and the labels
+        const char* named2;
+    };
+    const Row rows[] = {
+        {"equal surnames", "Doe", "Jane", "Doe", "John", "Jane Doe, John Doe", "Jane", "John"},
+        {"case and blanks", "Doe ", "Jane", " DOE", "John", "Jane Doe, John DOE", "Jane", "John"},
+        {"a shared surname with a particle", "van Dyke", "Jane", "van Dyke", "John",
+         "Jane van Dyke, John van Dyke", "Jane", "John"},
+        {"the same particle, two surnames", "van Dyke", "Jane", "van Berg", "John", "van Dyke van Berg",
+         "van Dyke", "van Berg"},
+        {"two surnames", "Doe", "Jane", "Roe", "John", "Doe Roe", "Doe", "Roe"},
+        {"a first name missing", "Doe", "Jane", "Doe", "", "Doe Doe", "Doe", "Doe"},
+        {"the same first name", "Doe", "John", "Doe", "john", "Doe Doe", "Doe", "Doe"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TBaseForm& natal = natalWindow(kBirths[0], row.surname1, row.first1);
+        tChart second;
+        computed(second, kBirths[1], row.surname2, row.first2);
+        OpenWindowKind(WindowKind::Compare2, {.owner = &natal, .pair = TChartParm{natal.CHART, &second}});
+        TBaseForm& synastry = lastOwned(natal);
+        EXPECT_EQ(synastry.windowTitle().toStdString(), "Synastry: " + std::string(row.caption));
+        const QString whole = page(synastry);
+        const QString named1 = QString::fromUtf8(row.named1), named2 = QString::fromUtf8(row.named2);
+        EXPECT_TRUE(whole.contains(QStringLiteral("<table><tr><th colspan=2>%1</th>").arg(named1)));
+        EXPECT_TRUE(whole.contains(QStringLiteral("</th><th colspan=2>%1</th><th>").arg(named2)));
+        const QList<Entry> entries = entriesOf(whole);
+        ASSERT_FALSE(entries.isEmpty());
+        const auto named = [&](const Entry& e) {
+            return e.label.contains(QStringLiteral(" of %1's ").arg(named1))
+                && e.label.contains(QStringLiteral(" and %1's ").arg(named2));
+        };
+        const auto wrong = std::find_if_not(entries.begin(), entries.end(), named);
+        EXPECT_TRUE(wrong == entries.end()) << wrong->label.toStdString();
+    }
+}
+
 // A couple who share a surname are named by their first names; a contact met
 // the other way round says who plays which part; every entry says what its
 // two bodies do together and who does what; two slow planets carry the
 // caveat that a generation shares them.
 TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
 {
-    tChart one, two;
-    for (auto [chart, b, first] : {std::tuple{&one, &kBirths[0], "Jane"}, std::tuple{&two, &kBirths[1], "John"}}) {
-        chart->NAME = QStringLiteral("Doe");
-        chart->FIRSTNAME = QString::fromLatin1(first);
-        chart->DT = b->dt;
-        chart->ADJUST = b->zone;
-        chart->LG = b->lg;
-        chart->LT = b->lt;
-        Compute.Calc_Chart(*chart);
-    }
-    form->CreateNatal(one, false);
-    TBaseForm& natal = *qobject_cast<TBaseForm*>(form->ownedWindows().last());
-    OpenWindowKind(WindowKind::Compare2, {.owner = &natal, .pair = TChartParm{natal.CHART, &two}});
-    TBaseForm& synastry = lastOwned(natal);
+    // John's chart saved, then Chart 2, Compare 2 charts from Jane's, and
+    // John chosen in the list of stored charts.
+    natalWindow(kBirths[1], "Doe", "John").item("FileSaveItem")->trigger();
+    messages.shown.clear();  // "Chart saved!"
+    TBaseForm& natal = natalWindow(kBirths[0], "Doe", "Jane");
+    dialogs.onExec = [](QDialog& d) {
+        if (!qobject_cast<TOpenChartDlg*>(&d))
+            return 0;
+        test::showActive(d);
+        test::typeInto(d, "FindEd", QStringLiteral("Doe"));
+        test::click(d, "OkBtn");
+        return d.result();
+    };
+    TBaseForm& synastry = pressed(natal, "Compare2Item");
+    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    ASSERT_EQ(synastry.CHART2->FIRSTNAME, QStringLiteral("John"));
     EXPECT_EQ(synastry.windowTitle(), QStringLiteral("Synastry: Jane Doe, John Doe"));
     // The aspect table's columns too: "Doe | Aspect | Doe" told them apart by nothing.
     const QString whole = page(synastry);
@@ -570,7 +680,8 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
 }
 
 // A period reads what has changed. A progressed planet within a degree of
-// its place at birth is not the period's theme, nor is an aspect of two such;
+// its place at birth is not the period's theme, nor is a slow one still in
+// its birth sign, nor an aspect of two unmoved ones;
 // nothing contradicts itself ("most visible behind the scenes", "especially
 // when young" to someone of 41, a wide conjunction as "one voice"); four or
 // more planets in one sign are named once as a stellium, and no clause of
@@ -598,9 +709,16 @@ TEST_F(ClientReadings, PeriodReadingsReadWhatTheChartChanged)
             if (w->CHART->CHARTTYPE == ChartType::Progression) {
                 for (int32_t body = 1; body <= 12; ++body) {
                     const double moved = std::remainder(w->CHART->GetPlanetLG(body) - w->CHART2->GetPlanetLG(body), 360.0);
-                    if (std::fabs(moved) >= 1.0)
+                    // Jupiter to the node move a few degrees in a life: in the sign
+                    // they had at birth they are the birth chart's, whatever the degree.
+                    const bool birthSign = body >= 6 && Compute.Sign_Number(w->CHART->GetPlanetLG(body))
+                        == Compute.Sign_Number(w->CHART2->GetPlanetLG(body));
+                    if (std::fabs(moved) >= 1.0 && !birthSign)
                         continue;
-                    const QRegularExpression placed(QStringLiteral("\\b%1 in ").arg(LText->GetPlanetName(body)),
+                    const QString where = std::fabs(moved) < 1.0
+                        ? QString()
+                        : LText->GetSignName(Compute.Sign_Number(w->CHART->GetPlanetLG(body)));
+                    const QRegularExpression placed(QStringLiteral("\\b%1 in %2").arg(LText->GetPlanetName(body), where),
                                                     QRegularExpression::CaseInsensitiveOption);
                     for (auto m = paragraph.globalMatch(reading); m.hasNext();)
                         if (placed.match(m.next().captured(1)).hasMatch())

@@ -140,11 +140,11 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
     const QString natalHeads = QStringLiteral("<h1>Smith Jones</h1>") + text(1, 0, 0, 0);
     const QString signs = text(1, 1, 3, 0) + text(1, 2, 7, 0) + text(1, 4, 1, 0);
     const QString h3 = text(3, 0, 0, 0);
-    const QString withBrown = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-                                                  "Worth -7: Square of Smith's P13 and Brown's P1 {3.1.13.5}  ");
+    const QString withBrown = h3 + QStringLiteral("Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}"
+                                                  "Worth -7: Square of Smith Jones's P13 and Brown &amp; &#91;Co]'s P1 {3.1.13.5}  ");
     // A return or a progression compared: its own body first in the key.
-    const QString derivedFirst = h3 + QStringLiteral("Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-                                                     "Worth -7: Square of Smith's P13 and Brown's P1 {3.13.1.3}  ");
+    const QString derivedFirst = h3 + QStringLiteral("Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}"
+                                                     "Worth -7: Square of Smith Jones's P13 and Brown &amp; &#91;Co]'s P1 {3.13.1.3}  ");
     const Case cases[] = {
         {"whole chart", true, [](tAnalysis& a, tChart&) { return a.ChartAll(); },
          natalHeads + signs + text(5, 0, 0, 0) + text(5, 3, 1, 0) + text(2, 0, 0, 0) + text(2, 1, 3, 0)
@@ -181,16 +181,16 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
               "Worth -7: Square of progressed P13 and natal P1 {3.13.1.3}  "},
         {"solar return compared: Jupiter's return read", true,
          [&](tAnalysis& a, tChart&) { return a.CompareSunRet(progression, brown); },
-         h3 + "Worth 30: Conjunction of Smith's P6 and Brown's P6 {3.6.6.1}Worth 20: Conjunction of Smith's P2 and Brown's P2 {3.2.2.1}"
-              "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}Worth -7: Square of Smith's P13 and Brown's P1 {3.13.1.3}  "},
+         h3 + "Worth 30: Conjunction of Smith Jones's P6 and Brown &amp; &#91;Co]'s P6 {3.6.6.1}Worth 20: Conjunction of Smith Jones's P2 and Brown &amp; &#91;Co]'s P2 {3.2.2.1}"
+              "Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}Worth -7: Square of Smith Jones's P13 and Brown &amp; &#91;Co]'s P1 {3.13.1.3}  "},
         {"synastry: a pair met the other way round says who plays which part", true,
          [&](tAnalysis& a, tChart&) { return a.Compare2(swapped, brown); },
-         h3 + "Worth 12: Trine of Smith's P1 and Brown's P2 {3.1.2.4}"
-              "Worth 9: Trine of Smith's P2 and Brown's P1 <p>(Smith's P2 and Brown's P1: Brown P1, Smith P2)</p>  "},
+         h3 + "Worth 12: Trine of Smith Jones's P1 and Brown &amp; &#91;Co]'s P2 {3.1.2.4}"
+              "Worth 9: Trine of Smith Jones's P2 and Brown &amp; &#91;Co]'s P1 <p>(Smith Jones's P2 and Brown &amp; &#91;Co]'s P1: Brown &amp; &#91;Co] P1, Smith Jones P2)</p>  "},
         {"a chart without a name is called by what it is", true,
          [&](tAnalysis& a, tChart&) { return a.Compare2(synastry, nameless); },
-         h3 + "Worth 12: Trine of Smith's P1 and the unnamed chart's P2 {3.1.2.4}"
-              "Worth -7: Square of Smith's P13 and the unnamed chart's P1 {3.1.13.5}  "},
+         h3 + "Worth 12: Trine of Smith Jones's P1 and the unnamed chart's P2 {3.1.2.4}"
+              "Worth -7: Square of Smith Jones's P13 and the unnamed chart's P1 {3.1.13.5}  "},
         {"compared with itself", true, [&](tAnalysis& a, tChart& c) { return a.Compare2(synastry, c); },
          h3 + "Worth 12: Trine of your P1 and your P2 {3.1.2.4}Worth -7: Square of your P13 and your P1 {3.1.13.5}  "},
         {"day comparison: the day's object first", true, [&](tAnalysis& a, tChart&) { return a.CompareDay(day, progressed); },
@@ -202,7 +202,7 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
               "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}{2.6.4.0}\r\n"
               "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
               "<h3>{T1222 %2 %3 %4}</h3>"
-              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T1229 P5 P1 01/06/2024}</p>"
               "{1.5.7.0}{2.5.7.0}\r\n"
               "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
         {"transits without houses", false, [&](tAnalysis& a, tChart&) { return a.Transits(trans); },
@@ -210,7 +210,7 @@ TEST_F(AnalysisRows, EntryPointsInOrderWithLabels)
               "Worth -3: 10/02/2024 Square of transiting P6 and your P2 {3.6.2.5}{1.6.4.0}\r\n"
               "Worth 1: 01/04/2024 Conjunction of transiting P8 and your P1 {3.8.1.1}{1.8.3.0}\r\n"
               "<h3>{T1222 %2 %3 %4}</h3>"
-              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T981 P5 P1 01/06/2024}</p>"
+              "Worth 10: 02/01/2024 Trine of transiting P5 and your P1 {3.5.1.4}<p>{T1229 P5 P1 01/06/2024}</p>"
               "{1.5.7.0}\r\n"
               "Worth 4: 01/05/2024 Conjunction of transiting P5 and your P2 {3.5.2.1}\r\n  "},
     };

@@ -83,14 +83,14 @@ TRANSIT_STAY = {
     7: ("Saturn keeps to {N} for several weeks, and its retrograde loop can bring it back two or three times in "
         "the year.",
         "Saturn works on {N} for several weeks around each exact date, and may pass it up to three times."),
-    8: ("Uranus holds {N} for months, in up to three passes as it turns retrograde and direct; each date in the "
-        "table marks a pass.",
+    8: ("Uranus holds {N} for months, in up to three passes as it turns retrograde and direct, each with an exact "
+        "date of its own.",
         "A long transit: Uranus stays with {N} for months, with up to three exact passes."),
     9: ("Neptune holds {N} for months, in up to three passes as it turns retrograde and direct; the weeks around "
         "each exact date count most.",
         "A long, slow transit: Neptune works on {N} for many months, with up to three exact passes."),
-    10: ("Pluto holds {N} for months, even a year or more, in up to three passes; each date in the table marks "
-         "one.",
+    10: ("Pluto holds {N} for months, even a year or more, in up to three passes, each with an exact date of its "
+         "own.",
          "A long transit: Pluto presses on {N} for many months, with up to three exact passes."),
     11: ("Lilith stays with {N} for a week or two.",),
     12: ("The lunar node stays with {N} for a few weeks.",),
@@ -105,21 +105,25 @@ PROGRESSED_STAY = {
     "slow": ("{M} hardly moves by progression, so this contact with {N} is a slow undercurrent of many years.",),
 }
 SOLAR_STAY = {
-    "fast": ("Its tone on {N} holds for the year of this return, until your next birthday.",
-             "For the year until your next birthday, this colours {N}."),
+    "fast": ("The tone {m} sets for {N} holds for the year of this return, until your next birthday.",
+             "For the year until your next birthday, {m} colours {N}."),
     "slow": ("{M} moves slowly, so this contact with {N} runs through much of the year as one of its main themes.",),
 }
 LUNAR_STAY = {
-    "fast": ("Its tone on {N} holds for the month of this return, until the Moon comes back to its place.",
-             "For the coming month, this colours {N}."),
+    "fast": ("The tone {m} sets for {N} holds for the month of this return, until the Moon comes back to its "
+             "place.",
+             "For the coming month, {m} colours {N}."),
     "slow": ("{M} moves slowly, so this contact with {N} belongs to the background of the months around this "
              "return, not to this month alone.",),
 }
 
 
-def stay(table, p, *key):
+def stay(table, p, a, *key):
+    """The stay of mover p in aspect a. One mover on one point in two aspects
+    (a conjunction and an opposition in the same year) reads two wordings."""
     options = table.get(p) or table["slow" if p in SLOW or p in (11, 12) else "fast"]
-    return pick(options, "stay", *key)
+    chosen = options.index(pick(options, "stay", *key))
+    return options[(chosen + (a != 1)) % len(options)]
 
 
 # A body meeting its own birth place, by kind: the transits.
@@ -223,13 +227,13 @@ def moment_aspect(p, q, a):
         if a == 1:
             if p in (9, 10):
                 return para(meaning)  # a return no life reaches
-            return para(meaning, stay(TRANSIT_STAY, p, p, q).format(N="its birth place"))
+            return para(meaning, stay(TRANSIT_STAY, p, a, p, q).format(N="its birth place"))
         return para(lead(a, the(p), "its own birth place", "same", p), meaning,
-                    stay(TRANSIT_STAY, p, p, q).format(N="its birth place"))
+                    stay(TRANSIT_STAY, p, a, p, q).format(N="its birth place"))
     mover = the(p)
     natal = "your " + name(q)
     return para(lead(a, mover, natal, "moment", p, q), tenor(p, q, kind(a)),
-                cap(stay(TRANSIT_STAY, p, p, q).format(M=mover, N=natal)))
+                cap(stay(TRANSIT_STAY, p, a, p, q).format(M=mover, N=natal)))
 
 
 DERIVED = {
@@ -256,11 +260,11 @@ def derived_aspect(which, p, q, a):
         stays = SAME_STAY[which] if which != "progression" or p != 2 else (
             "It lasts two or three months, the time the progressed Moon takes to cross it.",)
         return para(first, meaning, pick(stays if p not in SLOW + (11, 12) else
-                                         (cap(stay(table, p, which, p, q).format(M=cap(the(p)), N="its birth place")),),
+                                         (cap(stay(table, p, a, which, p, q).format(M=cap(the(p)), N="its birth place")),),
                                          "same", which, p, a))
     natal = "your natal " + name(q)
     return para(lead(a, mover, natal, which, p, q), tenor(p, q, kind(a)),
-                cap(stay(table, p, which, p, q).format(M=cap(the(p)), m=the(p), N=natal)))
+                cap(stay(table, p, a, which, p, q).format(M=cap(the(p)), m=the(p), N=natal)))
 
 
 # Two people: who does what to whom. What each body's person does to the

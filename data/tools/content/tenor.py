@@ -213,7 +213,7 @@ TENOR = {
               "A confident, active manner gets things moving.",
               "You come across as impatient or aggressive, and others push back."),
     (5, 22): ("Ambition is fired up: you push hard for your goals and compete openly.",
-              "Effort at work pays off, and you take the lead.",
+              "Effort at work pays off: you take the lead, and drive and know-how win you a name in your field.",
               "Conflict with bosses or rivals turns work into a battle."),
     (6, 7): ("Growth meets limits: expansion has to be earned, and a sober plan for the long term takes shape.",
              "Vision and patience work together to build something durable.",
@@ -307,7 +307,8 @@ TENOR = {
                "Deep change moves you in the right direction: what you let go of clears the way ahead.",
                "Struggles for control pull you into conflicts that seem fated, and a power game blocks your path."),
     (10, 13): ("A deep change in how you present yourself: intensity, power, and a new start after an ending.",
-               "You come across with quiet authority and can change how others see you.",
+               "You come across with quiet authority and a magnetic, steady presence, and can change how others "
+               "see you.",
                "Power struggles in relationships; you feel watched, pressured or controlled."),
     (10, 22): ("A transformation of career and standing: power, responsibility, and the end of one role as "
                "another begins.",
