@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -677,6 +678,52 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
               << reversed << " met the other way round, " << generational << " generational\n";
     EXPECT_LE(f.percent(f.framesOnly), 10) << f.frameOnlyExample.toStdString();
     EXPECT_GT(reversed, 0);
+}
+
+// Between two people a planet on the other's Ascendant or Midheaven says how
+// one meets the other, or what one does to the other's aims and standing; no
+// sentence is borrowed from the transit or progression written for a planet
+// crossing one's own chart ("Openings for your career", "compete for your
+// time").
+TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
+{
+    // The sentences of each section's rows on an angle, by pair (either
+    // order) and aspect.
+    using Key = std::tuple<int32_t, int32_t, int32_t>;
+    const auto sentences = [&](std::initializer_list<AnalysisModule> modules) {
+        std::map<Key, QSet<QString>> found;
+        for (const AnalysisModule m : modules) {
+            test::StoredRows r(analysisFile(),
+                               QStringLiteral("select PLANET1, PLANET2, ASPECT, TEXT from ANALYSIS where LANGUAGE = 1 "
+                                              "and SECTION = ? and TYP = 3 and (PLANET1 in (13, 22) or PLANET2 in "
+                                              "(13, 22))"),
+                               {section(m)});
+            while (r.next()) {
+                const int32_t p = r.value(0).toInt(), q = r.value(1).toInt();
+                QSet<QString>& s = found[{std::min(p, q), std::max(p, q), r.value(2).toInt()}];
+                for (const QString& sentence : sentencesOf(HtmlToText(r.value(3).toString()).simplified()))
+                    s.insert(sentence);
+            }
+        }
+        return found;
+    };
+    const auto synastry = sentences({AM_SYNASTRY});
+    // A progressed angle moves too: the Ascendant on the Midheaven.
+    const auto ownChart = sentences({AM_TRANSITS, AM_COMPAREPROG});
+    for (const int32_t angle : {13, 22})
+        for (const int32_t p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+            if (p == angle)
+                continue;
+            for (const int32_t a : {1, 4, 3}) {  // conjunction, trine, square
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(LText->GetPlanetName(p), LText->GetAspectName(a), LText->GetPlanetName(angle))
+                                 .toStdString());
+                const Key key{std::min(p, angle), std::max(p, angle), a};
+                ASSERT_TRUE(synastry.count(key) && ownChart.count(key));
+                const QSet<QString> shared = QSet<QString>(synastry.at(key)).intersect(ownChart.at(key));
+                EXPECT_TRUE(shared.isEmpty()) << shared.values().join(QLatin1Char(' ')).toStdString();
+            }
+        }
 }
 
 // A period reads what has changed. A progressed planet within a degree of

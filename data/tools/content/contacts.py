@@ -335,6 +335,158 @@ SYNASTRY_SAME = {
          "Your ambitions support each other, and one's career can further the other's.",
          "Your goals compete, and ambition can come between you."),
 }
+# A body on the other's Ascendant acts on how that person meets the world and
+# is met; on the Midheaven, on that person's aims, career and standing. The
+# transit tenor speaks of a planet crossing your own chart, so these pairs
+# have their own, naming each person's part (the last sentence of the entry
+# is what the reading repeats when the contact comes the other way round).
+SYNASTRY_ANGLE = {
+    (1, 13): ("The Sun person sees the other clearly from the first meeting; the Ascendant person feels "
+              "recognised and more alive in that company.",
+              "The Sun person warms to the other's manner; the Ascendant person grows more confident for it.",
+              "The Sun person's will overrides the other's way of doing things; the Ascendant person can feel "
+              "overshadowed or judged."),
+    (2, 13): ("The Moon person feels at home with the other at once; the Ascendant person senses that care "
+              "without being told.",
+              "The Moon person takes to the other's ways and makes them comfortable; the Ascendant person "
+              "relaxes, and an easy familiarity grows.",
+              "The Moon person's moods catch the other off guard; the Ascendant person's manner can seem cold or "
+              "careless in return."),
+    (3, 13): ("The Mercury person reads the other quickly and talks with them easily; the Ascendant person "
+              "feels understood.",
+              "The Mercury person finds the right words for the other; the Ascendant person listens, and "
+              "conversation starts at the first meeting.",
+              "The Mercury person comments on the other's manner; the Ascendant person takes remarks meant "
+              "lightly as criticism."),
+    (4, 13): ("The Venus person finds the other attractive from the start; the Ascendant person feels admired "
+              "and at ease.",
+              "The Venus person likes the looks and ways of the other; the Ascendant person returns the "
+              "affection without effort.",
+              "The Venus person's taste and the other's style do not match; the Ascendant person meets the "
+              "attraction with small disappointments."),
+    (5, 13): ("The Mars person stirs the other into action; the Ascendant person feels a physical attraction, "
+              "and quarrels flare just as fast.",
+              "The Mars person gives the other energy and nerve; the Ascendant person gets going with them.",
+              "The Mars person pushes at the other; the Ascendant person feels crowded or attacked, and tempers "
+              "rise at the first disagreement."),
+    (6, 13): ("The Jupiter person welcomes the other generously; the Ascendant person gains confidence, and "
+              "the meeting feels lucky.",
+              "The Jupiter person is good-humoured with the other and opens doors; the Ascendant person "
+              "welcomes the encouragement.",
+              "The Jupiter person over-praises or lectures the other; the Ascendant person gets goodwill with "
+              "too much advice."),
+    (7, 13): ("The Saturn person is serious and watchful with the other; the Ascendant person finds loyalty "
+              "there, but may feel judged or held in check.",
+              "The Saturn person gives the other a sense of steadiness; the Ascendant person comes to trust "
+              "them slowly and lastingly.",
+              "The Saturn person finds fault with the other's manner; the Ascendant person feels criticised or "
+              "restricted."),
+    (8, 13): ("The Uranus person startles the other into new ways of being; the Ascendant person feels an "
+              "attraction that is sudden, exciting and unsettled.",
+              "The Uranus person frees the other to try something new; the Ascendant person finds time "
+              "together lively and open.",
+              "The Uranus person is unpredictable towards the other; the Ascendant person cannot rely on them, "
+              "and plans change without warning."),
+    (9, 13): ("The Neptune person sees the other through a haze of ideals; the Ascendant person is enchanted, "
+              "and neither may see the other as they are.",
+              "The Neptune person senses the other's moods and meets them with gentleness; the Ascendant "
+              "person feels understood without words.",
+              "The Neptune person is hard for the other to pin down; the Ascendant person meets illusions or "
+              "evasions that blur what each expects."),
+    (10, 13): ("The Pluto person has a strong, compelling effect on the other; the Ascendant person may feel "
+               "changed, or watched too closely.",
+               "The Pluto person helps the other become more self-assured; the Ascendant person feels the bond "
+               "run deep.",
+               "The Pluto person tries to remake the other; the Ascendant person resists being managed."),
+    (11, 13): ("The Lilith person brings out the other's untamed side; the Ascendant person feels an attraction "
+               "that is raw and hard to ignore.",
+               "The Lilith person lets the other drop their guard; the Ascendant person welcomes that "
+               "frankness.",
+               "The Lilith person provokes the other; the Ascendant person feels exposed or rejected by such "
+               "frankness."),
+    (12, 13): ("The lunar node person feels the meeting with the other was meant to be; the Ascendant person "
+               "helps them along their path.",
+               "The Ascendant person's manner helps the other along; the lunar node person moves in the "
+               "direction they need.",
+               "The Ascendant person's way of meeting the world pulls the other off course; the lunar node "
+               "person is drawn away from what they need to learn."),
+    (1, 22): ("The Sun person stands behind the other's aims and makes them visible; the Midheaven person's "
+              "standing rises with that support.",
+              "The Sun person encourages the other's ambitions; the Midheaven person feels respected in what they "
+              "want to achieve.",
+              "The Sun person's own plans compete with the other's career; the Midheaven person may feel "
+              "eclipsed or steered."),
+    (2, 22): ("The Moon person cares about the other's work and standing; the Midheaven person feels supported "
+              "in public and in private.",
+              "The Moon person gives the other a safe base; the Midheaven person pursues their aims from there.",
+              "The Moon person's need for closeness pulls against the other's ambitions; the Midheaven person "
+              "feels work and home life come between you."),
+    (3, 22): ("The Mercury person talks over the other's plans and brings useful ideas and contacts; the "
+              "Midheaven person's work gains from them.",
+              "The Mercury person gives sound advice on the other's career; the Midheaven person plans well "
+              "with them.",
+              "The Mercury person questions the other's aims; the Midheaven person hears advice about work as "
+              "an argument."),
+    (4, 22): ("The Venus person admires the other's achievements; the Midheaven person gains grace in public "
+              "life.",
+              "The Venus person eases the other's way at work with goodwill, tact and at times money; the "
+              "Midheaven person is glad of it.",
+              "The Venus person values comfort; the Midheaven person wants success, and affection and ambition "
+              "pull apart."),
+    (5, 22): ("The Mars person fires the other's ambitions and pushes hard alongside them; the Midheaven person "
+              "may find it at times too hard.",
+              "The Mars person backs the other's goals with energy; the Midheaven person gets things done with "
+              "that help.",
+              "The Mars person challenges the other's authority; the Midheaven person meets rivalry over aims "
+              "and standing, and it breaks into open conflict."),
+    (6, 22): ("The Jupiter person furthers the other's career with encouragement and contacts; the Midheaven "
+              "person feels someone believes in their prospects.",
+              "The Jupiter person brings the other good advice and opportunities; the Midheaven person's "
+              "standing grows.",
+              "The Jupiter person urges the other to aim too high; the Midheaven person finds that promises "
+              "about work are not all kept."),
+    (7, 22): ("The Saturn person takes the other's ambitions seriously, as mentor or as judge; the Midheaven "
+              "person is expected to deliver results.",
+              "The Saturn person gives the other structure and patient support; the Midheaven person builds a "
+              "standing that lasts.",
+              "The Saturn person doubts or blocks the other's aims; the Midheaven person feels held back in the "
+              "world."),
+    (8, 22): ("The Uranus person shakes up the other's plans; the Midheaven person's direction in life can "
+              "change suddenly.",
+              "The Uranus person encourages the other to take an unusual path; the Midheaven person's work "
+              "gains from fresh ideas.",
+              "The Uranus person unsettles the other's position; the Midheaven person sees plans for work or "
+              "standing overturned."),
+    (9, 22): ("The Neptune person idealises the other's calling; the Midheaven person feels inspired, though "
+              "shared aims can grow vague.",
+              "The Neptune person inspires the other's vocation; the Midheaven person brings more imagination "
+              "to their work.",
+              "The Neptune person blurs the other's goals; the Midheaven person's reputation can suffer from "
+              "confusion or deceit."),
+    (10, 22): ("The Pluto person has a powerful hand in the other's career; the Midheaven person's direction "
+               "changes, for good or ill.",
+               "The Pluto person strengthens the other's resolve; the Midheaven person gains influence.",
+               "The Pluto person contends with the other for control of their aims; the Midheaven person is "
+               "drawn into a struggle over status."),
+    (11, 22): ("The Lilith person pushes the other to pursue their aims against convention; the Midheaven "
+               "person finds a way of their own.",
+               "The Lilith person backs the other's independence; the Midheaven person can choose "
+               "unconventional work and be welcomed for it.",
+               "The Lilith person scorns the other's ambitions or position; the Midheaven person may lose "
+               "standing through that rebellion."),
+    (12, 22): ("The lunar node person finds in the other's aims a direction of their own; the Midheaven person gives them a sense of "
+               "where to go.",
+               "The Midheaven person's ambitions help the other along; the lunar node person moves on their "
+               "path.",
+               "The Midheaven person's ambitions lead the other astray; the lunar node person is drawn away "
+               "from what they need to learn."),
+    (13, 22): ("The Ascendant person's manner fits the other's public role; the Midheaven person gains someone who "
+               "presents well beside them.",
+               "The Ascendant person's way with people helps the other's career; the Midheaven person's "
+               "reputation gains from it.",
+               "The Ascendant person's style clashes with the other's public role; the Midheaven person finds "
+               "that being seen together works against their aims."),
+}
 # Jupiter and Saturn come back to the same place every twelve and 29 years.
 SYNASTRY_CYCLE = {6: "People born in the same year or twelve years apart share this.",
                   7: "People born within a year or two of each other, or about 29 years apart, share this."}
@@ -362,5 +514,7 @@ def synastry_aspect(p, q, a):
     if (p, q) in GENERATIONAL:
         return para(first, tenor(p, q, kind(a)), GENERATION.format(A=cap(the(p)), B=the(q)))
     k = kind(a)
+    if (p, q) in SYNASTRY_ANGLE:
+        return para(first, SYNASTRY_ANGLE[(p, q)][k])
     roles = pick(ROLES, "roles", p, q, a).format(P=name(p), Q=name(q), rp=role(p, k), rq=role(q, k))
     return para(first, tenor(p, q, k), roles)
