@@ -57,7 +57,7 @@ bool tAnalysis::Unchanged(int32_t object) const
 
 bool tAnalysis::InBirthSign(int32_t object) const
 {
-    if (!birth_ || CHART->CHARTTYPE != ChartType::Progression || object < 6 || object > 12)
+    if (!birth_ || CHART->CHARTTYPE != ChartType::Progression || !SlowInProgression(object))
         return false;
     const double now = CHART->GetPlanetLG(object), then = birth_->GetPlanetLG(object);
     return now >= 0.0 && then >= 0.0 && signOf(now) == signOf(then);

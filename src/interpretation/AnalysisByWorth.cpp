@@ -64,10 +64,6 @@ std::vector<const tAspectrec*> byWorth(const tAspectsCollection& list)
     return out;
 }
 
-// Jupiter to Pluto, Lilith and the node move so little by progression that
-// each keeps an aspect with its own natal place for decades: no event.
-bool slowInProgression(int32_t object) { return object >= 6 && object <= 12; }
-
 // A derived body within a degree of its birth place repeats the aspects it
 // had at birth: the lunar return's Moon, the solar return's Sun, a
 // progressed Neptune, Saturn in the solar return of its own return. Its
@@ -160,10 +156,10 @@ void tAnalysis::Analyse_Derived()
     const tAspectsCollection birth = progression ? env_.aspects.Aspects(*CHART2) : tAspectsCollection{};
     QStringList again;
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
-        if (returnsToItself(*CHART, *a) || (progression && a->PLANET1 == a->PLANET2 && slowInProgression(a->PLANET1)))
+        if (returnsToItself(*CHART, *a) || (progression && a->PLANET1 == a->PLANET2 && SlowInProgression(a->PLANET1)))
             continue;
         const QString label = PairLabel(a->SORT, Whose(*CHART, a->PLANET1), Whose(*CHART2, a->PLANET2));
-        if (repeatsBirth(*CHART, *CHART2, *a) || (slowInProgression(a->PLANET1) && birthHas(birth, *a))) {
+        if (repeatsBirth(*CHART, *CHART2, *a) || (SlowInProgression(a->PLANET1) && birthHas(birth, *a))) {
             again << midSentence(label);
             continue;
         }

@@ -54,4 +54,11 @@ constexpr AnalysisModule ValuesModule(ChartType chartType)
     }
 }
 
+// Jupiter to Pluto, Lilith and the node move so little by progression that
+// each keeps its birth sign and its birth aspects for decades: no event.
+constexpr bool SlowInProgression(int32_t object)
+{
+    return object >= 6 && object <= 12;
+}
+
 }  // namespace selvanta
