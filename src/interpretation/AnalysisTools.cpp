@@ -36,6 +36,9 @@ bool nameless(const tChart& c)
 }
 
 // A paragraph of plain sentences, or nothing when the text holds other markup.
+// A sentence ends at ".", "!" or "?" and white space. The texts are written to
+// this rule; data/tools/content/prose.py states it for their writers, so change
+// the two together.
 QStringList plainSentences(const QString& text)
 {
     static const QRegularExpression split(QStringLiteral("(?<=[.!?])\\s+"));
