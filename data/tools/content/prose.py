@@ -14,13 +14,15 @@ plainSentences; keep the two in step):
 - Sentences are compared as written, before placeholders are filled: two texts
   share a sentence only when they spell it the same, down to the character.
 
-What the reading does with the sentences: a sentence a reading has printed is
-not printed again in that reading (so a sign's or a house's sentence that
-several bodies share is said once); a contact's sentence met again (the same
-pair the other way round) gives way to a pointer to the first contact; and the
-last sentence of a synastry text, when it has more than one, is the one that
-gives each person a part, which the reading repeats for the pair met the other
-way round. para() below writes the paragraph this rule reads.
+Where the reading goes sentence by sentence: in the signs and houses of a
+period reading and of the transits, and in synastry, a sentence it has printed
+is left out when it comes again (so what a sign or a house stands for, shared
+by every body there, is said once); a contact's sentence met again (a
+transit, the sky of a day, a progression or return against the birth chart:
+the same pair the other way round) gives way to a pointer to the first
+contact; and the last sentence of a synastry text, when it has more than one,
+is the one that gives each person a part, which the reading says again for the
+pair met the other way round. para() below writes the paragraph this rule reads.
 """
 
 import hashlib
