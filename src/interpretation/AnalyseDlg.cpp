@@ -193,6 +193,9 @@ void TAnalyseDlg::Import1Click()
         FilterAnalysisTable(table, AnalysisFilter(language(), SECTION));
         skipped = ImportAnalysisSection(table, language(), SECTION, records);
         stored = qsizetype(records.size()) - skipped.size();
+        // The box below says "stored": the rows must survive a crash while
+        // it is up, as a saved chart does. Retaining keeps the table open.
+        Data->AnaTrans.commitRetaining();
         table.close();
         table.open();
         table.SetFiltered(false);

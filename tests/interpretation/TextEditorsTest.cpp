@@ -230,7 +230,9 @@ TEST_F(TextEditors, ChoosingASectionStoresItAndAStoredSectionBeyondTheListIsUsed
 }
 
 // Export a section, import it into a new one: every key comes back, in the
-// editor's language and the new section, and survives the dialog's close.
+// editor's language and the new section. "stored" means committed: another
+// attachment reads the rows while the box says so and while the dialog is
+// still open, and they survive its close.
 TEST_F(TextEditors, ExportAndImportKeepEveryKey)
 {
     const std::vector<std::tuple<int, int, int, int, QString>> rows = {
@@ -240,6 +242,18 @@ TEST_F(TextEditors, ExportAndImportKeepEveryKey)
         insert(0, typ, p1, p2, asp, text);
     const QString file = tempFile(QStringLiteral("section0.txt"));
     env.dialogs.fileName = file;
+    struct RowsWhenTold : ScriptedMessages {
+        std::function<size_t()> count;
+        std::vector<size_t> rows;
+        MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon, unsigned buttons,
+                      MsgButton defaultButton) override
+        {
+            rows.push_back(count());
+            return ScriptedMessages::ask(parent, caption, text, icon, buttons, defaultButton);
+        }
+    } box;
+    box.count = [this] { return stored().size(); };
+    const ScopedMessages scoped(box);
     runSections([&](TAnalyseDlg& dlg) {
         child<QAction>(dlg, "Export1")->trigger();
         auto* lb = child<QListWidget>(dlg, "SectionLB");
@@ -247,11 +261,12 @@ TEST_F(TextEditors, ExportAndImportKeepEveryKey)
         EXPECT_EQ(dlg.SECTION, 1);
         child<QAction>(dlg, "Import1")->trigger();  // no title row yet: no question
         EXPECT_EQ(sectionList(dlg), (QStringList{"Natal", "Natal", "<>"}));
+        EXPECT_EQ(stored().size(), 2 * rows.size()) << "the dialog still open";
         click(dlg, "OkBtn");
     });
-    ASSERT_EQ(env.messages.shown.size(), 1);
-    EXPECT_EQ(env.messages.shown[0].text, file + QStringLiteral(": 5 texts stored, 0 skipped."));
-    env.messages.shown.clear();
+    ASSERT_EQ(box.shown.size(), 1);
+    EXPECT_EQ(box.shown[0].text, file + QStringLiteral(": 5 texts stored, 0 skipped."));
+    EXPECT_EQ(box.rows, std::vector<size_t>{2 * rows.size()}) << "rows another attachment reads while the box is up";
     EXPECT_FALSE(env.data().AnaTrans.inTransaction());
     EXPECT_FALSE(env.data().AnaTable.Filtered());  // the text windows' lookups set their own filter
     const auto after = stored();
