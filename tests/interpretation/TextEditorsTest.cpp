@@ -288,7 +288,7 @@ TEST_F(TextEditors, ImportAsksSkipsWhatCannotBeStoredAndReadsOlderFiles)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#1.1.5.0 Z\xFCrich\r\n#1.1.6.0 " + QByteArray(8200, 'x') + "\r\n\\3.1.4 <font color=$FF0000>r</font>\r\n");
+        f.write("#1.1.5.0 L'\xE9t\xE9\x85 il est n\xE9\xA0: voil\xE0\r\n#1.1.6.0 " + QByteArray(8200, 'x') + "\r\n\\3.1.4 <font color=$FF0000>r</font>\r\n");
     }
     env.dialogs.fileName = file;
     env.messages.answers = {mbCancel, mbOK};
@@ -304,16 +304,17 @@ TEST_F(TextEditors, ImportAsksSkipsWhatCannotBeStoredAndReadsOlderFiles)
               file + QStringLiteral(": 2 texts stored, 1 skipped. These could not be stored: 1.1.6.0."));
     const auto after = stored();
     EXPECT_EQ(after.size(), 3u);
-    EXPECT_EQ(after.at({French, 0, 1, 1, 5, 0}), QString::fromUtf8("Z\xC3\xBCrich<br>"));
+    EXPECT_EQ(after.at({French, 0, 1, 1, 5, 0}),
+              QString::fromUtf8("L'\xC3\xA9t\xC3\xA9\xE2\x80\xA6 il est n\xC3\xA9\xC2\xA0: voil\xC3\xA0<br>"));
     EXPECT_EQ(after.at({French, 0, 3, 1, 2, 5}), QStringLiteral("<font color=\"#FF0000\">r</font><br>"));
     env.messages.shown.clear();
 }
 
 // Every import ends with what it stored and skipped, naming the first ten
 // keys skipped; a file that is no text (UTF-16 without its mark) or whose
-// text would have to be guessed (a line that is not UTF-8 in a file not
-// wholly in Windows-1252) is refused with its name and first bad line, and
-// stores nothing. The wait
+// text would have to be guessed (a line that is not UTF-8 in a file that
+// holds UTF-8 elsewhere) is refused with its name, its first bad line and
+// what shows it, and stores nothing. The wait
 // cursor goes with the import, however it ends.
 TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
 {
@@ -336,14 +337,14 @@ TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
                         "mark. Save it as UTF-8 and import it again.")},
         {"one stray byte in UTF-8",
          "#0.0.0.0 replaced\r\n#1.102.0.0 \xD0\x98\xD0\xB2\xFF\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done\r\n",
-         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
-                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
+         QStringLiteral(" cannot be imported: line 2 mixes UTF-8 characters with bytes that are not UTF-8. Save it as "
+                        "UTF-8 and import it again.")},
         {"UTF-8 and Latin-1 mixed", "#0.0.0.0 replaced\r\n#1.1.5.0 caf\xC3\xA9 na\xEFve Z\xFCrich\r\n",
-         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
-                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
-        {"an emoji cut in two", "#0.0.0.0 replaced\r\n#1.1.5.0 Hello \xF0\x9F done\r\n",
-         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
-                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
+         QStringLiteral(" cannot be imported: line 2 mixes UTF-8 characters with bytes that are not UTF-8. Save it as "
+                        "UTF-8 and import it again.")},
+        {"an emoji cut in two after UTF-8", "#0.0.0.0 r\xC3\xA9sum\xC3\xA9\r\n#1.1.5.0 Hello \xF0\x9F done\r\n",
+         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, yet line 1 holds UTF-8 characters: the "
+                        "file mixes UTF-8 with other bytes. Save it as UTF-8 and import it again.")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
