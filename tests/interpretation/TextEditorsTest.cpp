@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -31,9 +32,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace selvanta {
 namespace {
@@ -367,6 +375,54 @@ TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
         EXPECT_EQ(stored().at({French, 0, 0, 0, 0, 0}), QStringLiteral("Natal<br>"));
     }
     EXPECT_EQ(stored().size(), 2u);  // the title and the one row kept
+
+    // What is no file is refused at once, named: a named pipe used to hold
+    // the program in open() until another process wrote to it (the watchdog
+    // writes to it after a while, so such a fault fails and never hangs).
+    const QString fifo = tempFile(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = tempFile(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString empty = tempFile(QStringLiteral("empty.txt"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    const struct {
+        const char* name;
+        QString file;
+        QString message;
+    } notFiles[] = {
+        {"a named pipe", fifo, QStringLiteral("Cannot read %1: it is a named pipe (FIFO), not a file.").arg(fifo)},
+        {"a device", QStringLiteral("/dev/null"), QStringLiteral("Cannot read /dev/null: it is a device, not a file.")},
+        {"a folder", folder, QStringLiteral("Cannot read %1: it is a folder, not a file.").arg(folder)},
+        {"an empty file", empty,
+         empty + QStringLiteral(" cannot be imported: it holds no record header such as \"#1.2.0.0 text\".")},
+    };
+    for (const auto& row : notFiles) {
+        SCOPED_TRACE(row.name);
+        env.dialogs.fileName = row.file;
+        env.messages.answers = {mbOK};
+        std::atomic<bool> done = false;
+        std::atomic<bool> released = false;
+        std::thread watchdog([&] {
+            for (int i = 0; i < 200 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (done)
+                return;
+            released = true;
+            if (const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        });
+        runSections([&](TAnalyseDlg& dlg) {
+            child<QAction>(dlg, "Import1")->trigger();
+            done = true;
+            click(dlg, "OkBtn");
+        });
+        watchdog.join();
+        EXPECT_FALSE(released) << "the import waited on the file";
+        ASSERT_EQ(env.messages.shown.size(), 2);
+        EXPECT_EQ(env.messages.shown[1].text, row.message);
+        env.messages.shown.clear();
+    }
+    EXPECT_EQ(stored().size(), 2u);
 }
 
 // ---- section table editor ----
