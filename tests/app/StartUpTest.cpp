@@ -460,6 +460,14 @@ TEST_F(StartUp, AFailedSaveNamesTheFieldAndTheNextSaveWorks)
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("40"))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Browse);
 
+    // A control character, however it came into the chart, is never stored.
+    w->CHART->NAME = QStringLiteral("Ab") + QChar(0) + QStringLiteral("cd");
+    w->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Name holds a control character (U+0000) after \"Ab\": remove it."));
+    EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Browse);
+    messages.shown.removeLast();
+
     w->CHART->NAME = QStringLiteral("Fixed");
     messages.answers = {mbYes};
     w->item("FileSaveItem")->trigger();
