@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSet>
@@ -25,8 +26,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace selvanta {
 namespace {
@@ -579,6 +587,21 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
     QTemporaryDir elsewhere;
     writeFile(root.filePath(QStringLiteral("inside.png")), "inside");
     writeFile(elsewhere.filePath(QStringLiteral("outside.png")), "outside");
+    // A named pipe would hold the view until another process wrote to it:
+    // the watchdog writes to it after a while, so that fails and never hangs.
+    const QByteArray pipe = QFile::encodeName(root.filePath(QStringLiteral("pipe.png")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::atomic<bool> released = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (done)
+            return;
+        released = true;
+        if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+    });
     ResourcePanel panel;
     panel.setResourceRoot(root.path());
     struct Row {
@@ -592,7 +615,13 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
         {"file outside", QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("outside.png"))), false},
         {"climbing out", QUrl(QStringLiteral("../") + QDir(elsewhere.path()).dirName() + QStringLiteral("/outside.png")), false},
         {"network", QUrl(QStringLiteral("http://example.com/x.png")), false},
+        {"a named pipe inside", QUrl(QStringLiteral("pipe.png")), false},
     };
+    const auto joined = qScopeGuard([&] {
+        done = true;
+        watchdog.join();
+        EXPECT_FALSE(released) << "a resource waited on the named pipe";
+    });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QVariant loaded = panel.loadResource(QTextDocument::ImageResource, row.url);
