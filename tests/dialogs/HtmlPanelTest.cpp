@@ -3,6 +3,7 @@
 #include "dialogs/LongTables.h"
 #include "model/Error.h"
 #include "support/PdfText.h"
+#include "support/PipeWatchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSet>
@@ -26,15 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace selvanta {
 namespace {
@@ -591,17 +586,7 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
     // the watchdog writes to it after a while, so that fails and never hangs.
     const QByteArray pipe = QFile::encodeName(root.filePath(QStringLiteral("pipe.png")));
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    std::atomic<bool> done = false;
-    std::atomic<bool> released = false;
-    std::thread watchdog([&] {
-        for (int i = 0; i < 200 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (done)
-            return;
-        released = true;
-        if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
-            ::close(fd);
-    });
+    test::PipeWatchdog watchdog(QFile::decodeName(pipe));
     ResourcePanel panel;
     panel.setResourceRoot(root.path());
     struct Row {
@@ -617,11 +602,6 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
         {"network", QUrl(QStringLiteral("http://example.com/x.png")), false},
         {"a named pipe inside", QUrl(QStringLiteral("pipe.png")), false},
     };
-    const auto joined = qScopeGuard([&] {
-        done = true;
-        watchdog.join();
-        EXPECT_FALSE(released) << "a resource waited on the named pipe";
-    });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QVariant loaded = panel.loadResource(QTextDocument::ImageResource, row.url);
@@ -630,6 +610,7 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
         // Refused, it is still a value: given none, Qt would load the name itself.
         EXPECT_FALSE(loaded.isNull());
     }
+    EXPECT_FALSE(watchdog.stop()) << "a resource waited on the named pipe";
 }
 
 // An image outside the document root, named in a page by absolute path, by a

@@ -9,6 +9,7 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "support/GridTyping.h"
+#include "support/PipeWatchdog.h"
 #include "support/ProgramEnv.h"
 #include "support/StoredRows.h"
 
@@ -32,16 +33,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <map>
-#include <thread>
 #include <tuple>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace selvanta {
 namespace {
@@ -400,24 +396,12 @@ TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
         SCOPED_TRACE(row.name);
         env.dialogs.fileName = row.file;
         env.messages.answers = {mbOK};
-        std::atomic<bool> done = false;
-        std::atomic<bool> released = false;
-        std::thread watchdog([&] {
-            for (int i = 0; i < 200 && !done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (done)
-                return;
-            released = true;
-            if (const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
-                ::close(fd);
-        });
+        test::PipeWatchdog watchdog(fifo);
         runSections([&](TAnalyseDlg& dlg) {
             child<QAction>(dlg, "Import1")->trigger();
-            done = true;
+            EXPECT_FALSE(watchdog.stop()) << "the import waited on the file";
             click(dlg, "OkBtn");
         });
-        watchdog.join();
-        EXPECT_FALSE(released) << "the import waited on the file";
         ASSERT_EQ(env.messages.shown.size(), 2);
         EXPECT_EQ(env.messages.shown[1].text, row.message);
         env.messages.shown.clear();
