@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "platform/MessageService.h"
+#include "platform/WholeFile.h"
 #include "storage/DocumentRoot.h"
 
 #include <QDir>
@@ -22,6 +23,13 @@ bool CheckFiles(QString& DocumentRoot, QString* missing)
     bool Result = DocumentRoot.size() > 1;  // no Documents folder known
     if (Result) {
         for (const QString& f : DBFILES()) {
+            // The engine would wait on a named pipe for good.
+            if (const QString kind = notARegularFile(DocumentRoot + f); !kind.isEmpty()) {
+                showMessage(nullptr, QString(),
+                            QStringLiteral("The data file %1%2 cannot be opened: %3.").arg(DocumentRoot, f, kind),
+                            MsgIcon::Warning);
+                return false;
+            }
             if (!QFileInfo::exists(DocumentRoot + f)) {
                 failed = f;
                 if (missing)

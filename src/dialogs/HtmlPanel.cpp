@@ -4,6 +4,7 @@
 
 #include "model/Error.h"
 #include "platform/PrinterUse.h"
+#include "platform/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -53,11 +54,8 @@ QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, co
                                   int FontSize)
 {
     QString style;
-    QFile file(Css);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw SelvantaError(QStringLiteral("Cannot read \"%1\": %2").arg(Css, file.errorString()));
-        QTextStream in(&file);
+    if (QFileInfo::exists(Css)) {
+        QTextStream in(readWholeFile(Css));
         in.setEncoding(QStringConverter::Utf8);
         QString line;
         while (in.readLineInto(&line)) {
@@ -508,10 +506,15 @@ QVariant tHtmlPanel::ResourceBelow(const QString& folder, int type, const QUrl& 
         if (root.isEmpty() || path.isEmpty() || !path.startsWith(root + QLatin1Char('/')))
             return nothing;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nothing;
-    return file.readAll();
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QVariant(file.readAll()) : nothing;
+    }
+    try {
+        return readWholeFile(path);
+    } catch (const SelvantaError&) {
+        return nothing;  // a pipe or a device named in a page would hold the view
+    }
 }
 
 QImage tHtmlPanel::refusedImage()

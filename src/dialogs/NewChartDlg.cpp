@@ -10,6 +10,7 @@
 #include "model/Error.h"
 #include "model/Formats.h"
 #include "model/NumberText.h"
+#include "model/TextFunctions.h"
 #include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "platform/DataField.h"
@@ -232,12 +233,17 @@ bool TNewChartDlg::FormClose()
         int chars;
     } names[] = {{ui->Name1, 261, 40}, {ui->FirstName1, 262, 40}, {ui->Comment1, 263, 40}, {ui->Ref1, 264, 10}};
     for (const auto& n : names) {
+        if (const QString why = controlCharacterRefusal(LanguageText(n.label), n.edit->text()); !why.isEmpty())
+            refuse(n.edit, why);
         try {
             fb::DataField::checkLength(fb::FieldType::String, n.chars, LanguageText(n.label), n.edit->text());
         } catch (const SelvantaError& e) {
             refuse(n.edit, QString::fromUtf8(e.what()));
         }
     }
+    if (ui->DontLookupCB->isChecked())
+        if (const QString why = controlCharacterRefusal(LanguageText(242), ui->CityEd1->text()); !why.isEmpty())
+            refuse(ui->CityEd1, why);
     std::optional<CityChoice> place;
     bool typedElsewhere = false;  // a place typed by hand other than the chart's
     if (ui->LookupCB->isChecked()) {

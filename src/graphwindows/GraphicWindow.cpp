@@ -19,10 +19,12 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/PrinterUse.h"
+#include "platform/WholeFile.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "windows/WindowServices.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCursor>
 #include <QFileInfo>
@@ -267,9 +269,14 @@ void TGraphicWindow::SaveJpg(int32_t Size, QString FileName)
         GRAPHPROC->Play(canvas, ExportViewport(FORMAT, Size), -1);
     }
     SetPaint();
-    QImageWriter writer(FileName, "jpeg");
+    // Made in memory, then written whole: a full disk is then named as such,
+    // and leaves no half picture behind.
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter writer(&jpeg, "jpeg");
     if (!writer.write(image))
         throw SelvantaError(QStringLiteral("%1: %2").arg(FileName, writer.errorString()).toStdString());
+    writeWholeFile(FileName, jpeg.data());
 }
 
 namespace {

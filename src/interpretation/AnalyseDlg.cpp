@@ -13,6 +13,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "platform/WholeFile.h"
 #include "storage/Data.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -188,11 +189,14 @@ void TAnalyseDlg::Import1Click()
     {
         const BusyCursor busy;
         // A file the import refuses is refused before the table is touched.
-        const std::vector<AnalysisRecord> records = ReadAnalysisFile(ReadWholeFile(*fileName), *fileName);
+        const std::vector<AnalysisRecord> records = ReadAnalysisFile(readWholeFile(*fileName), *fileName);
         TIBTable2& table = Data->AnaTable;
         FilterAnalysisTable(table, AnalysisFilter(language(), SECTION));
         skipped = ImportAnalysisSection(table, language(), SECTION, records);
         stored = qsizetype(records.size()) - skipped.size();
+        // The box below says "stored": the rows must survive a crash while
+        // it is up, as a saved chart does. Retaining keeps the table open.
+        Data->AnaTrans.commitRetaining();
         table.close();
         table.open();
         table.SetFiltered(false);

@@ -137,13 +137,36 @@ QString exactText(const QByteArray& bytes, const QString& fileName)
     ExactText decoded = decodeTextFileExactly(bytes);
     if (decoded.badLine == 0)
         return std::move(decoded.text);
-    refuse(fileName, decoded.encoding == ExactText::Utf16
-                         ? QStringLiteral("line %1 is not valid UTF-16 text. Save the file as UTF-8 and import it "
-                                          "again.")
-                               .arg(decoded.badLine)
-                         : QStringLiteral("line %1 is not valid UTF-8 text, and the file is not wholly in "
-                                          "Windows-1252 either. Save it as UTF-8 and import it again.")
-                               .arg(decoded.badLine));
+    const QString bad = QString::number(decoded.badLine);
+    const QString proof = QString::number(decoded.proofLine);
+    const bool sameLine = decoded.proofLine == decoded.badLine;
+    QString why;
+    switch (decoded.why) {
+    case ExactText::BadUtf16:
+        why = QStringLiteral("line %1 is not valid UTF-16 text.").arg(bad);
+        break;
+    case ExactText::MarkedUtf8:
+        why = QStringLiteral("line %1 is not valid UTF-8 text, though the file starts with UTF-8's byte-order mark.")
+                  .arg(bad);
+        break;
+    case ExactText::MixedWithUtf8:
+        why = sameLine ? QStringLiteral("line %1 mixes UTF-8 characters with bytes that are not UTF-8.").arg(bad)
+                       : QStringLiteral("line %1 is not valid UTF-8 text, yet line %2 holds UTF-8 characters: the "
+                                        "file mixes UTF-8 with other bytes.")
+                             .arg(bad, proof);
+        break;
+    case ExactText::UndefinedInCp1252: {
+        const QString byte = QStringLiteral("0x") + QString::number(decoded.proofByte, 16).toUpper();
+        why = sameLine ? QStringLiteral("line %1 is not valid UTF-8 text, and it holds the byte %2, which is no "
+                                        "character in Windows-1252.")
+                             .arg(bad, byte)
+                       : QStringLiteral("line %1 is not valid UTF-8 text, and line %2 holds the byte %3, which is no "
+                                        "character in Windows-1252.")
+                             .arg(bad, proof, byte);
+        break;
+    }
+    }
+    refuse(fileName, why + QStringLiteral(" Save it as UTF-8 and import it again."));
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include "platform/WholeFile.h"
 #include "storage/IBTable2.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace selvanta {
@@ -95,14 +93,6 @@ QString ImportReport(const QString& fileName, qsizetype stored, const QStringLis
     if (skipped.size() > named)
         text += QStringLiteral(" and %1 more").arg(skipped.size() - named);
     return text + QLatin1Char('.');
-}
-
-QByteArray ReadWholeFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SelvantaError(QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()));
-    return file.readAll();
 }
 
 }  // namespace selvanta

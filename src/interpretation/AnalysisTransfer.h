@@ -35,7 +35,4 @@ QStringList ImportAnalysisSection(TIBTable2& table, int32_t language, int32_t se
 // and the first ten keys skipped.
 QString ImportReport(const QString& fileName, qsizetype stored, const QStringList& skipped);
 
-// The file's bytes; raises when it cannot be read.
-QByteArray ReadWholeFile(const QString& fileName);
-
 }  // namespace selvanta

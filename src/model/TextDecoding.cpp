@@ -40,31 +40,54 @@ bool mostlyUtf8(const QString& decoded)
     return good > 0 && good >= bad;
 }
 
-// The lead bytes of UTF-8's multi-byte characters, and the range their next
-// byte must fall in (RFC 3629, section 4).
-bool startsUtf8Sequence(unsigned char lead, unsigned char next)
+// The length of the whole UTF-8 multi-byte character at pos (RFC 3629,
+// section 4: lead byte, range of the second byte, continuation bytes); 0
+// when none starts there.
+qsizetype utf8CharacterAt(QByteArrayView bytes, qsizetype pos)
 {
-    if (lead < 0xC2 || lead > 0xF4 || next < 0x80 || next > 0xBF)
-        return false;
-    switch (lead) {
-    case 0xE0: return next >= 0xA0;
-    case 0xED: return next <= 0x9F;
-    case 0xF0: return next >= 0x90;
-    case 0xF4: return next <= 0x8F;
-    default: return true;
-    }
+    const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(pos);
+    const qsizetype length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                                   ? 4
+                                                                                              : 0;
+    if (length == 0 || pos + length > bytes.size())
+        return 0;
+    const unsigned char second = at(pos + 1);
+    const bool secondOk = lead == 0xE0 ? second >= 0xA0 && second <= 0xBF
+                          : lead == 0xED ? second >= 0x80 && second <= 0x9F
+                          : lead == 0xF0 ? second >= 0x90 && second <= 0xBF
+                          : lead == 0xF4 ? second >= 0x80 && second <= 0x8F
+                                         : second >= 0x80 && second <= 0xBF;
+    if (!secondOk)
+        return 0;
+    for (qsizetype i = pos + 2; i < pos + length; ++i)
+        if (at(i) < 0x80 || at(i) > 0xBF)
+            return 0;
+    return length;
 }
 
-bool readsCleanlyAsCp1252(QByteArrayView bytes)
+// Where a file that is not UTF-8 shows it is no Windows-1252 either: the
+// first whole UTF-8 character (Windows-1252 reads it as an accented letter
+// and symbols, "Ã©", "â€™": UTF-8 read wrongly, never a legacy text), else
+// the first byte Windows-1252 leaves undefined; -1 when it reads cleanly.
+// A lead byte without all its continuation bytes ("é…" is E9 85) is
+// Windows-1252 text.
+qsizetype notCp1252At(QByteArrayView bytes, ExactText::Refusal& why)
 {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x80 && b < 0xA0 && cp1252High[b - 0x80] == b)
-            return false;  // undefined in Windows-1252
-        if (i + 1 < bytes.size() && startsUtf8Sequence(b, static_cast<unsigned char>(bytes[i + 1])))
-            return false;
+        if (utf8CharacterAt(bytes, i) > 0) {
+            why = ExactText::MixedWithUtf8;
+            return i;
+        }
     }
-    return true;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b < 0xA0 && cp1252High[b - 0x80] == b) {
+            why = ExactText::UndefinedInCp1252;
+            return i;
+        }
+    }
+    return -1;
 }
 
 // The first byte of the first line that is not valid UTF-8; -1 when none.
@@ -84,7 +107,7 @@ qsizetype firstBadUtf8Line(QByteArrayView bytes)
 
 ExactText exactUtf16(QByteArrayView data, bool littleEndian)
 {
-    ExactText out{{}, ExactText::Utf16, 0};
+    ExactText out{{}, ExactText::Utf16, 0, ExactText::BadUtf16};
     out.text.reserve(data.size() / 2);
     for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
         const auto lo = static_cast<unsigned char>(data[littleEndian ? i : i + 1]);
@@ -141,14 +164,20 @@ ExactText decodeTextFileExactly(const QByteArray& bytes)
         data = data.sliced(3);
     const qsizetype bad = firstBadUtf8Line(data);
     if (bad < 0)
-        return {QString::fromUtf8(data), ExactText::Utf8, 0};
-    if (!marked && readsCleanlyAsCp1252(data)) {
-        ExactText out{{}, ExactText::Windows1252, 0};
-        out.text.reserve(data.size());
-        appendCp1252(out.text, data);
-        return out;
+        return {QString::fromUtf8(data), ExactText::Utf8};
+    ExactText refused{{}, ExactText::Utf8, lineAt(data, bad), ExactText::MarkedUtf8};
+    if (marked)
+        return refused;
+    const qsizetype at = notCp1252At(data, refused.why);
+    if (at >= 0) {
+        refused.proofLine = lineAt(data, at);
+        refused.proofByte = static_cast<unsigned char>(data[at]);
+        return refused;
     }
-    return {{}, ExactText::Utf8, lineAt(data, bad)};
+    ExactText out{{}, ExactText::Windows1252};
+    out.text.reserve(data.size());
+    appendCp1252(out.text, data);
+    return out;
 }
 
 QString decodeTextFile(const QByteArray& bytes)

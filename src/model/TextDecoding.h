@@ -17,22 +17,29 @@ QString decodeTextFile(const QByteArray& bytes);
 // A file's text read for an import, which must store nothing guessed.
 struct ExactText {
     enum Encoding { Utf8, Utf16, Windows1252 };
+    // Why a file is refused: text is then empty.
+    enum Refusal {
+        BadUtf16,           // badLine breaks the UTF-16 its mark announces
+        MarkedUtf8,         // badLine breaks the UTF-8 its mark announces
+        MixedWithUtf8,      // badLine is not UTF-8, yet proofLine holds a whole UTF-8 character
+        UndefinedInCp1252,  // badLine is not UTF-8, and proofLine holds proofByte, undefined in Windows-1252
+    };
     QString text;
     Encoding encoding = Utf8;
     // The first line (from 1) that is valid in no encoding the file may be
     // read in; 0 when text holds the whole file.
     qsizetype badLine = 0;
+    Refusal why = BadUtf16;
+    qsizetype proofLine = 0;
+    unsigned char proofByte = 0;
 };
 
 // A byte-order mark decides UTF-8 or UTF-16, and every character must then
 // be valid in it. Without one the file is UTF-8 when every line is valid
-// UTF-8, and Windows-1252 when every line reads cleanly in it: no byte it
-// leaves undefined and no byte sequence that is UTF-8's, whole or cut
-// (Windows-1252 shows those as an accented letter followed by symbols, "Ã©",
-// "â€", "ðŸ": UTF-8 read wrongly, never a legacy text). Anything else is
-// refused at its first line that is not valid UTF-8 (encoding Utf8), so a
-// Windows-1252 text with a letter right before such a symbol ("é”") is
-// refused too.
+// UTF-8, and Windows-1252 when it holds no whole UTF-8 multi-byte character
+// and no byte Windows-1252 leaves undefined. A whole UTF-8 character in a
+// file that is not UTF-8 is UTF-8 mixed with other bytes (Windows-1252 would
+// show it as "Ã©", "â€™": UTF-8 read wrongly), and the file is refused.
 ExactText decodeTextFileExactly(const QByteArray& bytes);
 
 // The line (from 1) of position pos; CR LF, LF and a lone CR each end a line.

@@ -53,4 +53,18 @@ QString quotedStart(const QString& S)
     return S.left(units) + QStringLiteral("…");
 }
 
+QString controlCharacterRefusal(const QString& label, const QString& S)
+{
+    for (qsizetype i = 0; i < S.size(); ++i) {
+        if (S[i].category() != QChar::Other_Control)
+            continue;
+        const QString code = QStringLiteral("U+%1").arg(int(S[i].unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        // One arg() call: the typed text is never scanned for markers.
+        return i == 0 ? QStringLiteral("%1 starts with a control character (%2): remove it.").arg(label, code)
+                      : QStringLiteral("%1 holds a control character (%2) after \"%3\": remove it.")
+                            .arg(label, code, quotedStart(S.left(i)));
+    }
+    return {};
+}
+
 }  // namespace selvanta

@@ -25,4 +25,10 @@ qsizetype characterCount(const QString& S);
 // it is longer, never cut inside a surrogate pair.
 QString quotedStart(const QString& S);
 
+// The refusal of a typed text that holds a control character (U+0000 to
+// U+001F, U+007F to U+009F): "<label> holds a control character (U+0000)
+// after "Ab": remove it." Empty when it holds none. A NUL would cut the
+// text in other programs and a file name made from it.
+QString controlCharacterRefusal(const QString& label, const QString& S);
+
 }  // namespace selvanta

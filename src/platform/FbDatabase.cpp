@@ -5,7 +5,15 @@
 #include "FbTransaction.h"
 #include "model/Error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
+#include <utility>
 
 namespace selvanta::fb {
 
@@ -63,8 +71,37 @@ void FbDatabase::setDatabaseName(const QString& path)
 
 namespace {
 
+// The first of the places the engine writes for path (its lock folder, the
+// file's folder, the file) that the system refuses to let us write, and
+// why; nothing when all can be written.
+std::optional<std::pair<QString, int>> unwritablePlace(const QString& path)
+{
+    const QFileInfo file(path);
+    QStringList places;
+    if (const QString lock = qEnvironmentVariable("FIREBIRD_LOCK"); !lock.isEmpty())
+        places << lock;
+    places << file.absolutePath() << file.absoluteFilePath();
+    for (const QString& place : places) {
+        if (::access(QFile::encodeName(place).constData(), W_OK) == 0)
+            continue;
+        if (errno == EROFS || errno == EACCES || errno == EPERM)
+            return std::pair{QDir::cleanPath(place), errno};
+    }
+    return std::nullopt;
+}
+
 QString attachFailure(const QString& path, const QString& engineText)
 {
+    // A file that cannot be written is not damaged: advice to move it aside
+    // would hide the user's data, and could not work on a read-only disk.
+    if (const auto place = unwritablePlace(path))
+        return QStringLiteral("The data file %1 cannot be opened: %2 %3, and Selvanta writes its data and lock files "
+                              "there. Make it writable and start again.\n(%4)")
+            .arg(path,
+                 (QFileInfo(place->first).isDir() ? QStringLiteral("the folder ") : QStringLiteral("the file "))
+                     + place->first,
+                 place->second == EROFS ? QStringLiteral("is read-only") : QStringLiteral("cannot be written by you"),
+                 engineText);
     // The engine's own words name neither the cause a user can act on nor, always, the file.
     if (engineText.contains(QLatin1String("already opened with engine instance"))
         || engineText.contains(QLatin1String("\"lock\" operation")))

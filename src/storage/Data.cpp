@@ -1,6 +1,7 @@
 #include "Data.h"
 
 #include "model/Error.h"
+#include "model/TextFunctions.h"
 #include "model/TextIds.h"
 #include "storage/DatabaseSettings.h"
 #include "storage/TextSource.h"
@@ -127,8 +128,12 @@ void TData::DesignTables()
         t.SetRows(d.rows);
         (this->*d.source).setDataSet(&t);
     }
-    for (TIBTable2* t : {&CityTable, &ChartTable, &Time1Table, &Time2Table})
+    for (TIBTable2* t : {&CityTable, &Time1Table, &Time2Table})
         t->setBeforePost([this](fb::FbDataSet& row) { CheckPlaces(row); });
+    ChartTable.setBeforePost([this](fb::FbDataSet& row) {
+        CheckChartTexts(row);
+        CheckPlaces(row);
+    });
     LangEnTable.SetFilterText(QStringLiteral("LANGUAGE=1"));
     LangEnTable.SetFiltered(true);
 
@@ -337,6 +342,17 @@ void TData::CheckPlaces(const fb::FbDataSet& table) const
     else if (&table == &Time2Table)
         columns = changeover;
     CheckPlaceColumns(table, columns, placeTexts_);
+}
+
+void TData::CheckChartTexts(const fb::FbDataSet& table)
+{
+    for (const char* column : {"NAME", "FIRSTNAME", "COMMENT", "REFERENCE", "BIRTHPLACE"}) {
+        const fb::DataField* field = table.findField(QLatin1String(column));
+        if (!field || field->index() < 0 || field->isNull())
+            continue;
+        if (const QString why = controlCharacterRefusal(field->displayLabel(), field->asString()); !why.isEmpty())
+            throw SelvantaError(why);
+    }
 }
 
 void TData::LanguageNames(QStringList& List)

@@ -47,6 +47,9 @@ public:
     // current row that no place or zone has. Every post of the atlas and chart
     // tables runs it; an editor may run it before its own close.
     void CheckPlaces(const fb::FbDataSet& table) const;
+    // Refuses a control character in a text column of the chart table's
+    // current row; every post of that table runs it.
+    static void CheckChartTexts(const fb::FbDataSet& table);
     // The refusal texts of impossible coordinates and zones, in the language.
     const PlaceRangeTexts& PlaceTexts() const { return placeTexts_; }
     void LanguageNames(QStringList& List);

@@ -4,7 +4,7 @@
 #include "model/TextDecoding.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
@@ -28,13 +28,9 @@ bool isKeyLine(const QString& trimmed)
 
 IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName))
 {
-    QFile file(m_fileName);
-    if (!file.exists())
+    if (!QFileInfo::exists(m_fileName))
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw SelvantaError(QStringLiteral("Cannot read the configuration file %1: %2")
-                                .arg(m_fileName, file.errorString()));
-    parse(decodeTextFile(file.readAll()));
+    parse(decodeTextFile(readWholeFile(m_fileName)));
 }
 
 void IniFile::parse(const QString& text)

@@ -225,9 +225,12 @@ void TAstroBaseWindow::ModifyChart()
 
 void TAstroBaseWindow::ExportFile()
 {
-    // A separator in the name would point the file into another folder.
+    // A separator in the name would point the file into another folder, and
+    // a NUL would cut the name there.
     QString suggested = CHART->NAME;
-    suggested.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
+    suggested.removeIf([](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+    });
     std::optional<QString> name =
         DialogService::current().saveFileName(this, suggested, QStringLiteral("html (*.html)"));
     if (!name)

@@ -25,9 +25,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -193,6 +197,59 @@ TEST_F(ChartCommands, FileNewTakesFortyCharactersOfAnyKindAsName)
         ASSERT_NE(w, nullptr);
         w->item("FileSaveItem")->trigger();
         EXPECT_EQ(rowsNamed(forty), 1);
+        messages.shown.clear();
+    }
+}
+
+// A control character pasted into any text field of the chart (a NUL shows
+// as a blank there) is refused at OK with a message naming the field, and
+// the dialog stays open with the focus on it.
+TEST_F(ChartCommands, FileNewRefusesControlCharactersInItsTextFields)
+{
+    struct Row {
+        const char* field;
+        QString pasted;
+        QString message;
+    };
+    const Row rows[] = {
+        {"Name1", QStringLiteral("Ab") + QChar(0) + QStringLiteral("cd"),
+         QStringLiteral("Name holds a control character (U+0000) after \"Ab\": remove it.")},
+        {"FirstName1", QStringLiteral("\tJane"), QStringLiteral("First name starts with a control character (U+0009): remove it.")},
+        {"Comment1", QStringLiteral("red\x1B[0m"),
+         QStringLiteral("Comment holds a control character (U+001B) after \"red\": remove it.")},
+        {"Ref1", QStringLiteral("r") + QChar(0x85), QStringLiteral("Reference holds a control character (U+0085) after \"r\": remove it.")},
+        {"CityEd1", QStringLiteral("Par\x7Fis"),
+         QStringLiteral("Place holds a control character (U+007F) after \"Par\": remove it.")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        QString kept;
+        bool stillOpen = false;
+        bool focused = false;
+        dialogs.onExec = [&](QDialog& d) {
+            showActive(d);
+            if (QByteArray(row.field) == "CityEd1")
+                click(d, "DontLookupCB");
+            QLineEdit* e = field(d, row.field);
+            QGuiApplication::clipboard()->setText(row.pasted);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            click(d, "OkBtn");
+            stillOpen = d.isVisible();
+            kept = e->text();
+            focused = e->hasFocus();
+            click(d, "CancelBtn");
+            return d.result();
+        };
+        const int before = form->ownedWindows().size();
+        first->item("FileNewItem")->trigger();
+        EXPECT_EQ(kept, row.pasted);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(focused);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, row.message);
+        EXPECT_EQ(form->ownedWindows().size(), before);
         messages.shown.clear();
     }
 }

@@ -9,6 +9,7 @@
 #include "model/Error.h"
 #include "platform/FbDatabase.h"
 #include "platform/FbStatement.h"
+#include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "storage/Data.h"
 #include "storage/DatabaseSettings.h"
@@ -33,12 +34,14 @@
 #include <QProcess>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdio>
 
 namespace selvanta {
@@ -457,6 +460,14 @@ TEST_F(StartUp, AFailedSaveNamesTheFieldAndTheNextSaveWorks)
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("40"))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Browse);
 
+    // A control character, however it came into the chart, is never stored.
+    w->CHART->NAME = QStringLiteral("Ab") + QChar(0) + QStringLiteral("cd");
+    w->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Name holds a control character (U+0000) after \"Ab\": remove it."));
+    EXPECT_EQ(Data->ChartTable.state(), fb::DataSetState::Browse);
+    messages.shown.removeLast();
+
     w->CHART->NAME = QStringLiteral("Fixed");
     messages.answers = {mbYes};
     w->item("FileSaveItem")->trigger();
@@ -656,6 +667,153 @@ TEST(Program, TerminationSignalEndsItAsQuitDoes)
                   1);
         const QString cfg = readFile(root.path() + QStringLiteral("astro.cfg"));
         EXPECT_TRUE(cfg.contains(QStringLiteral("LastChart=%1\n").arg(idx))) << cfg.toStdString();
+    }
+}
+
+// The child side of Program.RefusesWhatIsNoFileAtOnce and
+// Program.NamesAFullDiskAndAReadOnlyFolder: the program on the document root
+// it is given; once its window is up it exports the page to the file it is
+// given, if any, and ends as on a termination signal. It prints every
+// message shown, one a line. Skipped when not started as that child.
+TEST(ProgramChild, StartsExportsAndEnds)
+{
+    const QString folder = qEnvironmentVariable("SELVANTA_START_ROOT");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs as the child of Program.RefusesWhatIsNoFileAtOnce";
+    setDocumentRootOverride(folder);
+    ScriptedMessages messages;
+    ScopedMessages scoped(messages);
+    ScriptedDialogs dialogs;
+    dialogs.fileName = qEnvironmentVariable("SELVANTA_EXPORT_TO");
+    ScopedDialogs scopedDialogs(dialogs);
+    QTimer::singleShot(0, [&dialogs] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<TAstroBaseWindow*>(top); w && !dialogs.fileName->isEmpty())
+                w->item("FileExportFile")->trigger();
+        ::raise(SIGTERM);
+    });
+    const int rc = RunProgram(*qApp);
+    for (const ScriptedMessages::Shown& m : messages.shown)
+        std::printf("message: %s\n", qPrintable(QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    std::printf("exit %d\n", rc);
+}
+
+// Runs ProgramChild.StartsExportsAndEnds on root, under wrapper (a command
+// line that ends by running what follows it) when given; what it printed,
+// or an empty text when it had to be killed after a minute.
+QString runStartChild(const QString& root, const QString& exportTo = {}, const QStringList& wrapper = {},
+                      const QProcessEnvironment& extra = {})
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SELVANTA_START_ROOT"), root);
+    env.insert(QStringLiteral("SELVANTA_EXPORT_TO"), exportTo);
+    env.insert(extra);
+    child.setProcessEnvironment(env);
+    QStringList command = wrapper;
+    command << QCoreApplication::applicationFilePath()
+            << QStringLiteral("--gtest_filter=ProgramChild.StartsExportsAndEnds");
+    child.start(command.takeFirst(), command);
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
+}
+
+// A file the program reads at its start that is no file (a named pipe, a
+// device, a folder) is refused at once with its name: a named pipe used to
+// hold the program in open() until another process wrote to it.
+TEST(Program, RefusesWhatIsNoFileAtOnce)
+{
+    struct Row {
+        const char* name;
+        QString file;  // below the document root
+        const char* kind;  // a named pipe, else a folder
+        QString message;   // after the file's path
+    };
+    const Row rows[] = {
+        {"configuration file", "astro.cfg", "pipe", ": it is a named pipe (FIFO), not a file."},
+        {"style sheet of every page", "style.css", "pipe", ": it is a named pipe (FIFO), not a file."},
+        {"a data file", "dbfiles-2.5/charts.adb", "pipe", " cannot be opened: it is a named pipe (FIFO), not a file."},
+        {"configuration file as a folder", "astro.cfg", "folder", ": it is a folder, not a file."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TestDocRoot root;
+        const QString path = root.path() + row.file;
+        QFile::remove(path);
+        if (QByteArray(row.kind) == "pipe")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(path));
+        const QString out = runStartChild(root.path());
+        ASSERT_FALSE(out.isEmpty()) << "the program hung and was killed";
+        EXPECT_TRUE(out.contains(path + row.message)) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("exit 1"))) << out.toStdString();
+    }
+}
+
+// The child side's wrapper: a mount namespace of its own (no root needed
+// where user namespaces are allowed) in which script prepares the disks, then
+// runs the child.
+QStringList ownDisks(const QString& script)
+{
+    return {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+            QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script + QStringLiteral(" && exec \"$@\""),
+            QStringLiteral("sh")};
+}
+
+bool canMountOwnDisks()
+{
+    QProcess probe;
+    QStringList command = ownDisks(QStringLiteral("mount -t tmpfs tmpfs /mnt"));
+    command << QStringLiteral("true");
+    probe.start(command.takeFirst(), command);
+    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// A write onto a full disk says the disk is full, and a document root on a
+// read-only disk says that folder is read-only, with no advice to move a
+// data file aside (which would hide the user's data, and cannot work there).
+TEST(Program, NamesAFullDiskAndAReadOnlyFolder)
+{
+    if (!canMountOwnDisks())
+        GTEST_SKIP() << "no mount namespace of its own here (unshare --user --mount)";
+    {
+        test::TestDocRoot root;
+        QTemporaryDir full;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("FULL"), full.path());
+        const QString out = runStartChild(
+            root.path(), full.filePath(QStringLiteral("natal")),
+            ownDisks(QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$FULL\" && "
+                                    "{ head -c 1048576 /dev/zero > \"$FULL/filler\" 2>/dev/null; true; }")),
+            env);
+        ASSERT_FALSE(out.isEmpty()) << "the program hung and was killed";
+        EXPECT_TRUE(out.contains(QStringLiteral("message: Cannot write %1: the disk is full")
+                                     .arg(full.filePath(QStringLiteral("natal.html")))))
+            << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("exit 0"))) << out.toStdString();
+    }
+    {
+        test::TestDocRoot root;
+        ASSERT_TRUE(runStartChild(root.path()).contains(QStringLiteral("exit 0")));  // a user's files, astro.cfg too
+        QTemporaryDir readOnly;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("FILLED"), root.path());
+        env.insert(QStringLiteral("READONLY"), readOnly.path());
+        const QString out = runStartChild(
+            readOnly.path() + QLatin1Char('/'), {},
+            ownDisks(QStringLiteral("mount -t tmpfs tmpfs \"$READONLY\" && cp -a \"$FILLED\"/. \"$READONLY\"/ && "
+                                    "mount -o remount,ro \"$READONLY\"")),
+            env);
+        ASSERT_FALSE(out.isEmpty()) << "the program hung and was killed";
+        EXPECT_TRUE(out.contains(QStringLiteral("is read-only"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(readOnly.path())) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("move it aside"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("exit 1"))) << out.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/LongTables.h"
 #include "model/Error.h"
 #include "support/PdfText.h"
+#include "support/PipeWatchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace selvanta {
 namespace {
@@ -579,6 +582,11 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
     QTemporaryDir elsewhere;
     writeFile(root.filePath(QStringLiteral("inside.png")), "inside");
     writeFile(elsewhere.filePath(QStringLiteral("outside.png")), "outside");
+    // A named pipe would hold the view until another process wrote to it:
+    // the watchdog writes to it after a while, so that fails and never hangs.
+    const QByteArray pipe = QFile::encodeName(root.filePath(QStringLiteral("pipe.png")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    test::PipeWatchdog watchdog(QFile::decodeName(pipe));
     ResourcePanel panel;
     panel.setResourceRoot(root.path());
     struct Row {
@@ -592,6 +600,7 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
         {"file outside", QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("outside.png"))), false},
         {"climbing out", QUrl(QStringLiteral("../") + QDir(elsewhere.path()).dirName() + QStringLiteral("/outside.png")), false},
         {"network", QUrl(QStringLiteral("http://example.com/x.png")), false},
+        {"a named pipe inside", QUrl(QStringLiteral("pipe.png")), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -601,6 +610,7 @@ TEST(HtmlPanel, ResourcesLoadOnlyFromTheDocumentRoot)
         // Refused, it is still a value: given none, Qt would load the name itself.
         EXPECT_FALSE(loaded.isNull());
     }
+    EXPECT_FALSE(watchdog.stop()) << "a resource waited on the named pipe";
 }
 
 // An image outside the document root, named in a page by absolute path, by a

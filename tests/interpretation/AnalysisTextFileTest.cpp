@@ -84,7 +84,8 @@ TEST(AnalysisTextFile, WrittenFormAndRoundTrip)
 // Files the import refuses, each named with its first bad line, and files it
 // reads, each text exactly; nothing of a refused file is stored. A line that
 // is not valid UTF-8 is never guessed: the file is read as Windows-1252 only
-// when all of it reads cleanly so.
+// when it holds no whole UTF-8 character and no byte Windows-1252 leaves
+// undefined, and a refusal names what shows the file is neither.
 TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
 {
     struct Case {
@@ -108,7 +109,7 @@ TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
     for (char& b : random)
         b = char(bits() & 0xFF);
     const QString cyrillicHanEmoji = QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done");
-    const char* notUtf8 = "is not valid UTF-8 text, and the file is not wholly in Windows-1252 either. Save it as UTF-8";
+    const char* mixed = "mixes UTF-8 characters with bytes that are not UTF-8. Save it as UTF-8 and import it again.";
     const Case cases[] = {
         {"UTF-8", "#1.1.5.0 caf\xC3\xA9\r\n#1.1.6.0 " + cyrillicHanEmoji.toUtf8() + "\r\n", nullptr, 2,
          cyrillicHanEmoji + "<br>"},
@@ -118,28 +119,36 @@ TEST(AnalysisTextFile, ImportRefusesWhatIsNoText)
          cyrillicHanEmoji + "<br>"},
         {"Windows-1252 throughout", "#1.1.5.0 Z\xFCrich \x80\r\n#1.1.6.0 na\xEFve \x93q\x94\r\n", nullptr, 2,
          QString::fromUtf8("na\xC3\xAFve \xE2\x80\x9Cq\xE2\x80\x9D<br>")},
+        // An accent before "\x85" or a no-break space is a UTF-8 lead byte
+        // and its first continuation byte, but no whole character.
+        {"Windows-1252 French typography", "#1.1.5.0 L'\xE9t\xE9\x85 il est n\xE9\xA0: voil\xE0\r\n", nullptr, 1,
+         QString::fromUtf8("L'\xC3\xA9t\xC3\xA9\xE2\x80\xA6 il est n\xC3\xA9\xC2\xA0: voil\xC3\xA0<br>")},
+        {"Windows-1252 quotes, euro", "#1.1.5.0 caf\xE9 na\xEFve Z\xFCrich \x93quoted\x94 \x80 No\xEBl\r\n", nullptr, 1,
+         QString::fromUtf8("caf\xC3\xA9 na\xC3\xAFve Z\xC3\xBCrich \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC "
+                           "No\xC3\xABl<br>")},
+        {"Windows-1252 with an accent before a quote", "#1.1.5.0 a\r\n#1.1.6.0 \x93" "caf\xE9\x94\r\n", nullptr, 2,
+         QString::fromUtf8("\xE2\x80\x9C" "caf\xC3\xA9\xE2\x80\x9D<br>")},
+        {"a lead byte without its last continuation byte", "#1.1.5.0 a\r\n#1.1.6.0 Hello \xF0\x9F done\r\n", nullptr,
+         2, QString::fromUtf8("Hello \xC3\xB0\xC5\xB8 done<br>")},
         {"a preamble, then a negative type", "notes\r\n#-1.2.3.0 t\r\n", nullptr, 1},
         {"a line of exactly the bound", "#1.1.5.0 " + QByteArray(kMaxAnalysisLineBytes - 9, 'x') + "\n", nullptr, 1},
         {"one stray byte among UTF-8",
          "#1.101.0.0 a\r\n#1.102.0.0 \xD0\x98\xD0\xB2\xFF\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done\r\n"
          "#1.103.0.0 c\r\n",
-         "line 2 is not valid UTF-8 text"},
-        {"one Latin-1 byte among UTF-8 accents", "#1.1.5.0 caf\xC3\xA9 cr\xC3\xA8me Z\xFCrich\r\n", "line 1 is not valid UTF-8 text"},
-        {"an emoji cut in two among UTF-8", "#1.1.5.0 \xD0\x98\xD0\xB2 \xE7\x8E\x8B \xF0\x9F done\r\n", notUtf8},
+         ": line 2 mixes UTF-8 characters"},
+        {"one Latin-1 byte among UTF-8 accents", "#1.1.5.0 caf\xC3\xA9 cr\xC3\xA8me Z\xFCrich\r\n", ": line 1 mixes"},
+        {"an emoji cut in two among UTF-8", "#1.1.5.0 \xD0\x98\xD0\xB2 \xE7\x8E\x8B \xF0\x9F done\r\n", mixed},
         {"UTF-8 on one line, Latin-1 on the next", "#1.1.5.0 caf\xC3\xA9\r\n#1.1.6.0 na\xEFve Z\xFCrich\r\n",
-         "line 2 is not valid UTF-8 text"},
-        {"an emoji cut in two, nothing else beyond ASCII", "#1.1.5.0 a\r\n#1.1.6.0 Hello \xF0\x9F done\r\n",
-         "line 2 is not valid UTF-8 text"},
+         ": line 2 is not valid UTF-8 text, yet line 1 holds UTF-8 characters: the file mixes UTF-8 with other bytes."},
         {"a cut last character", "#1.1.0.0 caf\xC3\xA9\r\n#1.2.0.0 \xD0\x98\r\n#1.3.0.0 Z\xC3\xBCrich \xD0",
-         "line 3 is not valid UTF-8 text"},
-        {"a lone CR ends a line", "#1.1.0.0 a\r#1.2.0.0 b\r#1.3.0.0 \xC3\xA9 \xFC\r", "line 3 is not valid UTF-8 text"},
+         ": line 3 is not valid UTF-8 text, yet line 1 holds UTF-8 characters"},
+        {"a lone CR ends a line", "#1.1.0.0 a\r#1.2.0.0 b\r#1.3.0.0 \xC3\xA9 \xFC\r", ": line 3 mixes"},
         {"UTF-8 mark, then a Latin-1 byte", "\xEF\xBB\xBF#1.1.5.0 a\r\n#1.1.6.0 Z\xFCrich\r\n",
-         "line 2 is not valid UTF-8 text"},
-        {"a byte Windows-1252 leaves undefined", "#1.1.5.0 Z\xFCrich \x81\r\n", "line 1 is not valid UTF-8 text"},
-        // Read as Windows-1252 an accent before a closing quote would be UTF-8's
-        // first two bytes of a character: refused rather than guessed.
-        {"Windows-1252 with an accent before a quote", "#1.1.5.0 a\r\n#1.1.6.0 \x93" "caf\xE9\x94\r\n",
-         "line 2 is not valid UTF-8 text"},
+         ": line 2 is not valid UTF-8 text, though the file starts with UTF-8's byte-order mark."},
+        {"a byte Windows-1252 leaves undefined", "#1.1.5.0 Z\xFCrich \x81\r\n",
+         ": line 1 is not valid UTF-8 text, and it holds the byte 0x81, which is no character in Windows-1252."},
+        {"that byte on a later line", "#1.1.5.0 Z\xFCrich\r\n#1.1.6.0 \x8D\r\n",
+         ": line 1 is not valid UTF-8 text, and line 2 holds the byte 0x8D, which is no character in Windows-1252."},
         {"UTF-16 with a lone surrogate",
          "\xFF\xFE" + utf16le(QStringLiteral("#1.1.5.0 a\r\n#1.1.6.0 ")) + QByteArray("\x00\xD8", 2) + utf16le("b\r\n"),
          "line 2 is not valid UTF-16 text"},

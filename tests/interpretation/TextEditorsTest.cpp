@@ -9,12 +9,14 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 #include "support/GridTyping.h"
+#include "support/PipeWatchdog.h"
 #include "support/ProgramEnv.h"
 #include "support/StoredRows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -34,6 +36,8 @@
 #include <functional>
 #include <map>
 #include <tuple>
+
+#include <sys/stat.h>
 
 namespace selvanta {
 namespace {
@@ -230,7 +234,9 @@ TEST_F(TextEditors, ChoosingASectionStoresItAndAStoredSectionBeyondTheListIsUsed
 }
 
 // Export a section, import it into a new one: every key comes back, in the
-// editor's language and the new section, and survives the dialog's close.
+// editor's language and the new section. "stored" means committed: another
+// attachment reads the rows while the box says so and while the dialog is
+// still open, and they survive its close.
 TEST_F(TextEditors, ExportAndImportKeepEveryKey)
 {
     const std::vector<std::tuple<int, int, int, int, QString>> rows = {
@@ -240,6 +246,18 @@ TEST_F(TextEditors, ExportAndImportKeepEveryKey)
         insert(0, typ, p1, p2, asp, text);
     const QString file = tempFile(QStringLiteral("section0.txt"));
     env.dialogs.fileName = file;
+    struct RowsWhenTold : ScriptedMessages {
+        std::function<size_t()> count;
+        std::vector<size_t> rows;
+        MsgButton ask(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon, unsigned buttons,
+                      MsgButton defaultButton) override
+        {
+            rows.push_back(count());
+            return ScriptedMessages::ask(parent, caption, text, icon, buttons, defaultButton);
+        }
+    } box;
+    box.count = [this] { return stored().size(); };
+    const ScopedMessages scoped(box);
     runSections([&](TAnalyseDlg& dlg) {
         child<QAction>(dlg, "Export1")->trigger();
         auto* lb = child<QListWidget>(dlg, "SectionLB");
@@ -247,11 +265,12 @@ TEST_F(TextEditors, ExportAndImportKeepEveryKey)
         EXPECT_EQ(dlg.SECTION, 1);
         child<QAction>(dlg, "Import1")->trigger();  // no title row yet: no question
         EXPECT_EQ(sectionList(dlg), (QStringList{"Natal", "Natal", "<>"}));
+        EXPECT_EQ(stored().size(), 2 * rows.size()) << "the dialog still open";
         click(dlg, "OkBtn");
     });
-    ASSERT_EQ(env.messages.shown.size(), 1);
-    EXPECT_EQ(env.messages.shown[0].text, file + QStringLiteral(": 5 texts stored, 0 skipped."));
-    env.messages.shown.clear();
+    ASSERT_EQ(box.shown.size(), 1);
+    EXPECT_EQ(box.shown[0].text, file + QStringLiteral(": 5 texts stored, 0 skipped."));
+    EXPECT_EQ(box.rows, std::vector<size_t>{2 * rows.size()}) << "rows another attachment reads while the box is up";
     EXPECT_FALSE(env.data().AnaTrans.inTransaction());
     EXPECT_FALSE(env.data().AnaTable.Filtered());  // the text windows' lookups set their own filter
     const auto after = stored();
@@ -273,7 +292,7 @@ TEST_F(TextEditors, ImportAsksSkipsWhatCannotBeStoredAndReadsOlderFiles)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#1.1.5.0 Z\xFCrich\r\n#1.1.6.0 " + QByteArray(8200, 'x') + "\r\n\\3.1.4 <font color=$FF0000>r</font>\r\n");
+        f.write("#1.1.5.0 L'\xE9t\xE9\x85 il est n\xE9\xA0: voil\xE0\r\n#1.1.6.0 " + QByteArray(8200, 'x') + "\r\n\\3.1.4 <font color=$FF0000>r</font>\r\n");
     }
     env.dialogs.fileName = file;
     env.messages.answers = {mbCancel, mbOK};
@@ -289,16 +308,17 @@ TEST_F(TextEditors, ImportAsksSkipsWhatCannotBeStoredAndReadsOlderFiles)
               file + QStringLiteral(": 2 texts stored, 1 skipped. These could not be stored: 1.1.6.0."));
     const auto after = stored();
     EXPECT_EQ(after.size(), 3u);
-    EXPECT_EQ(after.at({French, 0, 1, 1, 5, 0}), QString::fromUtf8("Z\xC3\xBCrich<br>"));
+    EXPECT_EQ(after.at({French, 0, 1, 1, 5, 0}),
+              QString::fromUtf8("L'\xC3\xA9t\xC3\xA9\xE2\x80\xA6 il est n\xC3\xA9\xC2\xA0: voil\xC3\xA0<br>"));
     EXPECT_EQ(after.at({French, 0, 3, 1, 2, 5}), QStringLiteral("<font color=\"#FF0000\">r</font><br>"));
     env.messages.shown.clear();
 }
 
 // Every import ends with what it stored and skipped, naming the first ten
 // keys skipped; a file that is no text (UTF-16 without its mark) or whose
-// text would have to be guessed (a line that is not UTF-8 in a file not
-// wholly in Windows-1252) is refused with its name and first bad line, and
-// stores nothing. The wait
+// text would have to be guessed (a line that is not UTF-8 in a file that
+// holds UTF-8 elsewhere) is refused with its name, its first bad line and
+// what shows it, and stores nothing. The wait
 // cursor goes with the import, however it ends.
 TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
 {
@@ -321,14 +341,14 @@ TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
                         "mark. Save it as UTF-8 and import it again.")},
         {"one stray byte in UTF-8",
          "#0.0.0.0 replaced\r\n#1.102.0.0 \xD0\x98\xD0\xB2\xFF\xD0\xB0\xD0\xBD \xE7\x8E\x8B \xF0\x9F\x98\x80 done\r\n",
-         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
-                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
+         QStringLiteral(" cannot be imported: line 2 mixes UTF-8 characters with bytes that are not UTF-8. Save it as "
+                        "UTF-8 and import it again.")},
         {"UTF-8 and Latin-1 mixed", "#0.0.0.0 replaced\r\n#1.1.5.0 caf\xC3\xA9 na\xEFve Z\xFCrich\r\n",
-         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
-                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
-        {"an emoji cut in two", "#0.0.0.0 replaced\r\n#1.1.5.0 Hello \xF0\x9F done\r\n",
-         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, and the file is not wholly in "
-                        "Windows-1252 either. Save it as UTF-8 and import it again.")},
+         QStringLiteral(" cannot be imported: line 2 mixes UTF-8 characters with bytes that are not UTF-8. Save it as "
+                        "UTF-8 and import it again.")},
+        {"an emoji cut in two after UTF-8", "#0.0.0.0 r\xC3\xA9sum\xC3\xA9\r\n#1.1.5.0 Hello \xF0\x9F done\r\n",
+         QStringLiteral(" cannot be imported: line 2 is not valid UTF-8 text, yet line 1 holds UTF-8 characters: the "
+                        "file mixes UTF-8 with other bytes. Save it as UTF-8 and import it again.")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -351,6 +371,42 @@ TEST_F(TextEditors, ImportSaysWhatItStoredAndRefusesWhatIsNoText)
         EXPECT_EQ(stored().at({French, 0, 0, 0, 0, 0}), QStringLiteral("Natal<br>"));
     }
     EXPECT_EQ(stored().size(), 2u);  // the title and the one row kept
+
+    // What is no file is refused at once, named: a named pipe used to hold
+    // the program in open() until another process wrote to it (the watchdog
+    // writes to it after a while, so such a fault fails and never hangs).
+    const QString fifo = tempFile(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = tempFile(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString empty = tempFile(QStringLiteral("empty.txt"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    const struct {
+        const char* name;
+        QString file;
+        QString message;
+    } notFiles[] = {
+        {"a named pipe", fifo, QStringLiteral("Cannot read %1: it is a named pipe (FIFO), not a file.").arg(fifo)},
+        {"a device", QStringLiteral("/dev/null"), QStringLiteral("Cannot read /dev/null: it is a device, not a file.")},
+        {"a folder", folder, QStringLiteral("Cannot read %1: it is a folder, not a file.").arg(folder)},
+        {"an empty file", empty,
+         empty + QStringLiteral(" cannot be imported: it holds no record header such as \"#1.2.0.0 text\".")},
+    };
+    for (const auto& row : notFiles) {
+        SCOPED_TRACE(row.name);
+        env.dialogs.fileName = row.file;
+        env.messages.answers = {mbOK};
+        test::PipeWatchdog watchdog(fifo);
+        runSections([&](TAnalyseDlg& dlg) {
+            child<QAction>(dlg, "Import1")->trigger();
+            EXPECT_FALSE(watchdog.stop()) << "the import waited on the file";
+            click(dlg, "OkBtn");
+        });
+        ASSERT_EQ(env.messages.shown.size(), 2);
+        EXPECT_EQ(env.messages.shown[1].text, row.message);
+        env.messages.shown.clear();
+    }
+    EXPECT_EQ(stored().size(), 2u);
 }
 
 // ---- section table editor ----

@@ -481,17 +481,19 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
 }
 
 // A separator in the chart's name would point the suggested file into
-// another folder: the suggestion drops it.
+// another folder, and a NUL (a name stored by an older version) would cut
+// the file's name: the suggestion drops them and every control character.
 TEST(TextWindow, ExportSuggestsTheNameWithoutSeparators)
 {
     WindowEnv env;
     tChart chart;
     WindowEnv::fillChart(chart);
-    chart.NAME = QStringLiteral("../Doe/Smith\\Jr");
+    const QString name = QStringLiteral("../Doe/Smith\\Jr") + QChar(0) + QStringLiteral("\t2\x7F");
+    chart.NAME = name;
     TNatalWindow* w = openNatal(env, chart);
     w->findChild<QAction*>(QStringLiteral("SaveItem2"))->trigger();  // the context menu's Save to file
-    EXPECT_EQ(env.dialogs.suggested, QStringLiteral("..DoeSmithJr"));
-    EXPECT_EQ(w->CHART->NAME, QStringLiteral("../Doe/Smith\\Jr"));
+    EXPECT_EQ(env.dialogs.suggested, QStringLiteral("..DoeSmithJr2"));
+    EXPECT_EQ(w->CHART->NAME, name);
 }
 
 // The printed body reads like the screen: its words are about as tall as the
