@@ -656,10 +656,9 @@ TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
         EXPECT_GE(pages, 2);
         panel.PrintPages(printer, QStringLiteral("Jane Doe"), QStringLiteral("foot"), 1, pages);
         EXPECT_EQ(pdfPage(printer.outputFileName()).pages, pages);
-        // Every line stands clear of the header and the footer. A line cut at a
-        // page's end is also drawn, clipped away, at the next page's top, and
-        // pdftotext still reads it there: a number already on the page before
-        // is that copy.
+        // Every line stands clear of the header and the footer, on one page
+        // only (a line drawn at a page's end and clipped away at the next
+        // page's top would still be read there by pdftotext).
         const QList<PdfWord> words = pdfWords(printer.outputFileName());
         QSet<QString> before;
         for (int p = 0; p < pages; ++p) {
@@ -680,14 +679,14 @@ TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
                 if (w.page != p || !number || w.top >= footerTop - 1)
                     continue;
                 here.insert(w.text);
-                if (before.contains(w.text))
-                    continue;
+                EXPECT_FALSE(before.contains(w.text)) << "line " << w.text.toStdString() << " printed twice";
                 EXPECT_LT(headerBottom, w.top) << "line " << w.text.toStdString();
                 EXPECT_LT(w.bottom, footerTop) << "line " << w.text.toStdString();
             }
             EXPECT_FALSE(here.isEmpty());
-            before = here;
+            before += here;
         }
+        EXPECT_EQ(before.size(), 120);
     }
 }
 

@@ -1,0 +1,243 @@
+// The text windows' pages as a person takes them away: printed on paper, and
+// copied into a spreadsheet or a letter; and moved through with the keys
+// every viewer knows.
+#include "../dialogs/EntryDialogs.h"
+#include "RunningProgram.h"
+
+#include "calc/Calc2.h"
+#include "dialogs/HtmlPanel.h"
+#include "model/Chart.h"
+#include "storage/Options.h"
+#include "support/PdfText.h"
+#include "windows/BaseForm.h"
+#include "windows/WindowKind.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace selvanta {
+namespace {
+
+QStringList wordsIn(const QString& text)
+{
+    static const QRegularExpression space(QStringLiteral("[\\s\\x{00a0}\\x{2028}\\x{2029}]+"));
+    // A ligature ("ﬁ") in the file is its letters on the page.
+    return text.normalized(QString::NormalizationForm_KC).split(space, Qt::SkipEmptyParts);
+}
+
+// What may not be cut in two by a page's end, in the order the page is
+// printed, without its blanks: a table row whole (its cells one after the
+// other), else a character (a line may end in a word's hyphen). A row that
+// opens a table is its heading, printed again at the top of each page the
+// table goes on to.
+struct Piece {
+    QString text;
+    int table = -1;  // which table the row is of, -1 outside tables
+    bool heading = false;
+};
+
+QString cellText(const QTextTableCell& cell)
+{
+    QString text;
+    for (auto it = cell.begin(); !it.atEnd(); ++it)
+        if (it.currentBlock().isValid())
+            text += it.currentBlock().text();
+    return text;
+}
+
+QList<Piece> piecesOf(const QTextDocument& doc)
+{
+    QList<Piece> pieces;
+    int tables = 0;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+            for (int r = 0; r < table->rows(); ++r) {
+                QString row;
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() == r && cell.column() == c)
+                        row += cellText(cell);
+                }
+                pieces.append({wordsIn(row).join(QString()), tables, r == 0});
+            }
+            ++tables;
+        } else if (it.currentBlock().isValid()) {
+            for (const QChar c : wordsIn(it.currentBlock().text()).join(QString()))
+                pieces.append({QString(c)});
+        }
+    }
+    return pieces;
+}
+
+// The words of each page of a PDF in the order they are drawn.
+QList<QStringList> pagesOf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                          QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString();
+        return {};
+    }
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f')))
+        pages.append(wordsIn(page));
+    if (!pages.isEmpty() && pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+std::string shown(const QStringList& words)
+{
+    return words.join(QLatin1Char(' ')).toStdString();
+}
+
+// Each page holds the header, then the heading of a table it goes on with,
+// then rows and words following on from the page before, whole, each once,
+// then the footer; every piece of the page is printed.
+void expectWholePieces(const QList<QStringList>& pages, const QList<Piece>& pieces, const QStringList& header,
+                       const QString& footer)
+{
+    qsizetype next = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const QStringList& words = pages[p];
+        const QStringList foot{QString::number(p + 1), footer};
+        ASSERT_EQ(words.mid(0, header.size()), header) << shown(words.mid(0, 12));
+        ASSERT_EQ(words.mid(words.size() - 2), foot) << shown(words.mid(words.size() - 12));
+        const QString text = words.mid(header.size(), words.size() - header.size() - 2).join(QString());
+        qsizetype at = 0;
+        ASSERT_LT(next, pieces.size()) << "printed twice: " << text.left(60).toStdString();
+        const Piece& first = pieces[next];
+        if (first.table >= 0 && !first.heading) {
+            const auto heading = std::find_if(pieces.begin(), pieces.end(),
+                                              [&](const Piece& h) { return h.table == first.table && h.heading; });
+            EXPECT_TRUE(text.startsWith(heading->text)) << "no heading above " << first.text.toStdString();
+            if (text.startsWith(heading->text))
+                at = heading->text.size();
+        }
+        while (at < text.size()) {
+            ASSERT_LT(next, pieces.size()) << "printed twice: " << text.mid(at, 60).toStdString();
+            const QString& piece = pieces[next].text;
+            ASSERT_EQ(text.mid(at, piece.size()).toStdString(), piece.toStdString())
+                << (at + piece.size() > text.size() ? "cut at the page's end" : "not what the page holds next")
+                << ", after " << text.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at, 40)).toStdString();
+            at += piece.size();
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, pieces.size()) << "not printed from " << pieces.value(next).text.toStdString();
+}
+
+// Doe Jane, born in Chicago, in the running program with its own texts.
+class PaperAndClipboard : public test::RunningProgram {
+protected:
+    void SetUp() override { start("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n"); }
+
+    TAstroBaseWindow& natal()
+    {
+        tChart chart;
+        chart.NAME = QStringLiteral("Doe");
+        chart.FIRSTNAME = QStringLiteral("Jane");
+        chart.DT = TDT{1985, 3, 14, 9, 20};
+        chart.ADJUST = 6.00;
+        chart.LG = 87.38;
+        chart.LT = 41.52;
+        Compute.Calc_Chart(chart);
+        form->CreateNatal(chart, false);
+        return *qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+    }
+    // The window w's item opens, its dialog answered by fill and OK.
+    TAstroBaseWindow& opened(TBaseForm& w, const char* item, const std::function<void(QDialog&)>& fill = {})
+    {
+        dialogs.onExec = [fill](QDialog& d) {
+            test::showActive(d);
+            if (fill)
+                fill(d);
+            test::click(d, "OkBtn");
+            return d.result();
+        };
+        const qsizetype before = w.ownedWindows().size();
+        if (auto* button = w.findChild<QAbstractButton*>(QLatin1String(item)))
+            button->click();
+        else
+            w.item(item)->trigger();
+        EXPECT_EQ(w.ownedWindows().size(), before + 1) << item;
+        return *qobject_cast<TAstroBaseWindow*>(w.ownedWindows().last());
+    }
+    // Chart 2, Transits: every body, twelve months from 2026.
+    TAstroBaseWindow& yearOfTransits(TBaseForm& w)
+    {
+        return opened(w, "TransitsItem", [](QDialog& d) {
+            d.findChild<QListWidget*>(QStringLiteral("PlanetsLB"))->selectAll();
+            test::typeInto(d, "DateEd", QStringLiteral("01/01/2026"));
+            test::typeInto(d, "StepED", QStringLiteral("12"));
+        });
+    }
+};
+
+// A year of transits on paper: on A4 and Letter, with the usual margins and
+// with wide ones, every page starts and ends with a whole row (the glyph
+// cells are taller than the text cells beside them and broke at another
+// line), prints no line a second time, and has the column headings on top.
+TEST_F(PaperAndClipboard, AYearOfTransitsPrintsWholeRowsUnderTheirHeadings)
+{
+    TAstroBaseWindow& transits = yearOfTransits(natal());
+    MainOptions->HEADER = true;
+    MainOptions->FOOTER = QStringLiteral("Selvanta");
+    tHtmlPanel& panel = *transits.HtmlPanel();
+    panel.ensureLoaded();
+    const QList<Piece> pieces = piecesOf(*panel.document());
+    ASSERT_GT(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.table >= 0; }), 200);
+    QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
+    struct Paper {
+        const char* name;
+        QPageSize::PageSizeId size;
+    };
+    struct Margins {
+        const char* name;
+        QMargins hundredthsMm;
+    };
+    for (const Paper paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}})
+        for (const Margins margins : {Margins{"half inch", {1270, 1270, 1270, 1270}},
+                                      Margins{"wide", {3000, 2500, 2000, 3500}}}) {
+            SCOPED_TRACE(std::string(paper.name) + ", " + margins.name);
+            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(paper.name).arg(margins.hundredthsMm.top()));
+            MainOptions->SetMargins(margins.hundredthsMm);
+            dialogs.onPrinterSetup = [&](QPrinter& chosen) {
+                chosen.setOutputFormat(QPrinter::PdfFormat);
+                chosen.setOutputFileName(pdf);
+                chosen.setPageSize(QPageSize(paper.size));
+                return true;
+            };
+            transits.item("Printersetup1")->trigger();
+            transits.item("PrintWindowItem")->trigger();
+            ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+            if (!shots.isEmpty())
+                QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
+            const QList<QStringList> pages = pagesOf(pdf);
+            ASSERT_GT(pages.size(), 10);
+            expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
+        }
+    tHtmlPanel::currentPrinter().setOutputFormat(QPrinter::NativeFormat);
+}
+
+}  // namespace
+}  // namespace selvanta
