@@ -13,6 +13,9 @@
 #include "windows/WindowKind.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSet>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -30,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace selvanta {
 namespace {
@@ -145,6 +150,95 @@ void expectWholePieces(const QList<QStringList>& pages, const QList<Piece>& piec
     EXPECT_EQ(next, pieces.size()) << "not printed from " << pieces.value(next).text.toStdString();
 }
 
+// What Edit, Copy all puts on the clipboard, line by line; with
+// SELVANTA_SHOTS naming a folder, also written there for a person to paste.
+QStringList copiedLines(TBaseForm& w)
+{
+    QGuiApplication::clipboard()->clear();
+    w.item("CopyallItem")->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (!shots.isEmpty()) {
+        QFile file(QDir(shots).filePath(w.windowTitle().section(QLatin1Char(':'), 0, 0) + QStringLiteral(".txt")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// A cell as one field: its lines parted by "; ", its blanks single.
+QString fieldOf(const QTextTableCell& cell)
+{
+    QStringList lines;
+    for (auto it = cell.begin(); !it.atEnd(); ++it)
+        for (const QString& line : it.currentBlock().text().split(QChar::LineSeparator))
+            if (!line.simplified().isEmpty())
+                lines << line.simplified();
+    return lines.join(QStringLiteral("; "));
+}
+
+std::vector<const QTextTable*> tablesOf(const QTextDocument& doc)
+{
+    std::vector<const QTextTable*> tables;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            tables.push_back(t);
+    return tables;
+}
+
+// Every table of the page comes as one line a row, each line as many
+// tab-separated fields as the table has columns, each cell's text in the
+// field of its column; and the copy holds every character of the page.
+void expectTablesAsRows(const QStringList& lines, const QTextDocument& doc)
+{
+    qsizetype at = 0;
+    for (const QTextTable* table : tablesOf(doc)) {
+        QStringList heading;
+        for (int c = 0; c < table->columns(); ++c)
+            heading << (table->cellAt(0, c).column() == c ? fieldOf(table->cellAt(0, c)) : QString());
+        const auto fields = [](const QString& line) {
+            QStringList f = line.split(QLatin1Char('\t'));
+            for (QString& field : f)
+                field = field.simplified();
+            return f;
+        };
+        while (at < lines.size() && fields(lines[at]) != heading)
+            ++at;
+        ASSERT_LT(at, lines.size()) << "no line of the heading " << heading.join(QLatin1Char('|')).toStdString();
+        for (int r = 0; r < table->rows(); ++r, ++at) {
+            SCOPED_TRACE(lines.value(at).toStdString());
+            ASSERT_LT(at, lines.size());
+            const QStringList got = fields(lines[at]);
+            ASSERT_EQ(got.size(), table->columns());
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                EXPECT_EQ(got[c], cell.column() == c && cell.row() == r ? fieldOf(cell) : QString()) << "column " << c;
+            }
+        }
+    }
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00a0}\\x{2028}\\x{2029};]"));
+    EXPECT_EQ(lines.join(QString()).remove(blanks).toStdString(), doc.toPlainText().remove(blanks).toStdString());
+}
+
+// Every paragraph and heading of a reading is a line of its own.
+void expectParagraphsAsLines(const QStringList& lines, const QTextDocument& doc)
+{
+    const QSet<QString> copied(lines.begin(), lines.end());
+    int paragraphs = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (QTextCursor(b).currentTable())
+            continue;
+        for (const QString& line : b.text().split(QChar::LineSeparator)) {
+            const QString text = QString(line).replace(QChar::Nbsp, QLatin1Char(' '));
+            if (text.trimmed().isEmpty())
+                continue;
+            ++paragraphs;
+            EXPECT_TRUE(copied.contains(text)) << "not a line of its own: " << text.toStdString();
+        }
+    }
+    EXPECT_GT(paragraphs, 20);
+}
+
 // Doe Jane, born in Chicago, in the running program with its own texts.
 class PaperAndClipboard : public test::RunningProgram {
 protected:
@@ -173,13 +267,33 @@ protected:
             test::click(d, "OkBtn");
             return d.result();
         };
-        const qsizetype before = w.ownedWindows().size();
+        const QWidgetList before = QApplication::topLevelWidgets();
         if (auto* button = w.findChild<QAbstractButton*>(QLatin1String(item)))
             button->click();
         else
             w.item(item)->trigger();
-        EXPECT_EQ(w.ownedWindows().size(), before + 1) << item;
-        return *qobject_cast<TAstroBaseWindow*>(w.ownedWindows().last());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* opened = qobject_cast<TAstroBaseWindow*>(widget); opened && !before.contains(widget))
+                return *opened;
+        ADD_FAILURE() << item << " opened no text window";
+        return *qobject_cast<TAstroBaseWindow*>(&w);
+    }
+    // Chart 2, Compare 2 charts, with John Doe's stored chart chosen.
+    TAstroBaseWindow& synastry(TBaseForm& jane)
+    {
+        tChart john;
+        john.NAME = QStringLiteral("Doe");
+        john.FIRSTNAME = QStringLiteral("John");
+        john.SEX = true;
+        john.DT = TDT{1988, 11, 2, 18, 45};
+        john.ADJUST = -1.00;
+        john.LG = -4.50;
+        john.LT = 45.45;
+        Compute.Calc_Chart(john);
+        form->CreateNatal(john, false);
+        qobject_cast<TBaseForm*>(form->ownedWindows().last())->item("FileSaveItem")->trigger();
+        messages.shown.clear();  // "Chart saved!"
+        return opened(jane, "Compare2Item", [](QDialog& d) { test::typeInto(d, "FindEd", QStringLiteral("Doe")); });
     }
     // Chart 2, Transits: every body, twelve months from 2026.
     TAstroBaseWindow& yearOfTransits(TBaseForm& w)
@@ -237,6 +351,79 @@ TEST_F(PaperAndClipboard, AYearOfTransitsPrintsWholeRowsUnderTheirHeadings)
             expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
         }
     tHtmlPanel::currentPrinter().setOutputFormat(QPrinter::NativeFormat);
+}
+
+// Edit, Copy all of the transits and the synastry pages pastes into a
+// spreadsheet as their tables: one line a row under the heading's columns,
+// a cell's line breaks kept as "; " inside its field, nothing of the page
+// lost ("Doe John <-> Doe Jane" was copied without its arrow).
+TEST_F(PaperAndClipboard, ACopiedTableIsOneLineARowInItsHeadingsColumns)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& transits = yearOfTransits(jane);
+    TAstroBaseWindow& pair = synastry(jane);
+    ASSERT_EQ(pair.CHART2->FIRSTNAME, QStringLiteral("John"));
+    for (TAstroBaseWindow* w : {&transits, &pair}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        const QStringList lines = copiedLines(*w);
+        w->HtmlPanel()->ensureLoaded();
+        ASSERT_GT(tablesOf(*w->HtmlPanel()->document()).size(), 0u);
+        expectTablesAsRows(lines, *w->HtmlPanel()->document());
+        // What is selected and copied with the keys comes the same way.
+        QTest::keyClick(w->HtmlPanel(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->HtmlPanel(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n")), lines);
+    }
+    const QStringList lines = copiedLines(pair);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.contains(QStringLiteral("Doe John <-> Doe Jane")) || l.contains(QStringLiteral("Doe Jane <-> Doe John"));
+    })) << lines.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+}
+
+// The copy of a reading gives each heading and paragraph its own line:
+// the natal analysis, a year of transits and a solar return compared.
+TEST_F(PaperAndClipboard, ACopiedReadingHasEachHeadingAndParagraphOnItsOwnLine)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& analysis = opened(jane, "NewAnalysisItem");
+    TAstroBaseWindow& transits = opened(yearOfTransits(jane), "AnalysisBtn");
+    TAstroBaseWindow& solar = opened(opened(jane, "SunreturnItem"), "Compare2charts");
+    const std::pair<const char*, TAstroBaseWindow*> readings[] = {
+        {"natal analysis", &analysis}, {"a year of transits", &transits}, {"solar return compared", &solar}};
+    for (const auto& [name, w] : readings) {
+        SCOPED_TRACE(name);
+        const QStringList lines = copiedLines(*w);
+        w->HtmlPanel()->ensureLoaded();
+        expectParagraphsAsLines(lines, *w->HtmlPanel()->document());
+    }
+}
+
+// Ctrl+End and Ctrl+Home, pressed as the window system delivers them, go to
+// the end and the start of the page in every text window, before a click
+// into the page and after one.
+TEST_F(PaperAndClipboard, CtrlEndAndCtrlHomeGoToThePagesEnds)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& pair = synastry(jane);
+    TAstroBaseWindow& transits = yearOfTransits(jane);
+    for (TAstroBaseWindow* w : {&jane, &pair, &transits}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        w->resize(700, 450);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        const QScrollBar& bar = *w->HtmlPanel()->verticalScrollBar();
+        for (const bool clicked : {false, true}) {
+            SCOPED_TRACE(clicked ? "after a click" : "before a click");
+            if (clicked)
+                QTest::mouseClick(w->HtmlPanel()->viewport(), Qt::LeftButton, {}, QPoint(300, 100));
+            QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+            EXPECT_GT(bar.value(), 0);
+            EXPECT_EQ(bar.value(), bar.maximum());
+            QTest::keyClick(w->windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(bar.value(), 0);
+        }
+    }
 }
 
 }  // namespace
