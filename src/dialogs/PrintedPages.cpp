@@ -77,9 +77,26 @@ QTextTable* outermostTable(QTextFrame* frame)
     return found;
 }
 
-// The rows of one table, joined where a cell spans rows and where heading
-// rows go with the first row under them (a heading alone at a sheet's foot
-// heads nothing).
+// Whether row r starts with an empty cell: it goes on with the row above,
+// as a transit's dates do with its bodies.
+bool continuesAbove(const QTextTable& table, int r)
+{
+    const QTextTableCell cell = table.cellAt(r, 0);
+    if (cell.row() != r)
+        return false;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            return false;
+        for (const QChar c : it.currentBlock().text())
+            if (!c.isSpace())
+                return false;
+    }
+    return true;
+}
+
+// The rows of one table, joined where a cell spans rows, where a row goes on
+// with the one above, and where heading rows go with the first row under
+// them (a heading alone at a sheet's foot heads nothing).
 void addTable(const QTextTable& table, std::vector<Piece>& rows, const std::vector<int>& lastJoined, Pieces& out)
 {
     const int count = static_cast<int>(rows.size());
@@ -91,6 +108,8 @@ void addTable(const QTextTable& table, std::vector<Piece>& rows, const std::vect
         int last = r == 0 && headings > 0 ? headings : r;
         for (int k = r; k <= last && k < count; ++k) {
             last = std::max(last, lastJoined[k]);
+            if (k == last && k + 1 < count && continuesAbove(table, k + 1))
+                ++last;
             if (headings > 0 && k == headings && !joined.empty() && !rows[k].empty())
                 heading = Heading{joined.top, rows[k].top, 0};
             joined.add(rows[k]);

@@ -47,8 +47,8 @@ QStringList wordsIn(const QString& text)
 }
 
 // What may not be cut in two by a page's end, in the order the page is
-// printed, without its blanks: a table row whole (its cells one after the
-// other), else a character (a line may end in a word's hyphen). A row that
+// printed, without its blanks: a transit's rows whole (their cells one
+// after the other), else a character (a line may end in a word's hyphen). A row that
 // opens a table is its heading, printed again at the top of each page the
 // table goes on to.
 struct Piece {
@@ -79,7 +79,13 @@ QList<Piece> piecesOf(const QTextDocument& doc)
                     if (cell.row() == r && cell.column() == c)
                         row += cellText(cell);
                 }
-                pieces.append({wordsIn(row).join(QString()), tables, r == 0});
+                // A transit is its row of bodies and the row of its dates
+                // under it, which starts with an empty cell.
+                const bool dates = r > 0 && cellText(table->cellAt(r, 0)).trimmed().isEmpty();
+                if (dates)
+                    pieces.last().text += wordsIn(row).join(QString());
+                else
+                    pieces.append({wordsIn(row).join(QString()), tables, r == 0});
             }
             ++tables;
         } else if (it.currentBlock().isValid()) {
@@ -344,8 +350,10 @@ TEST_F(PaperAndClipboard, AYearOfTransitsPrintsWholeRowsUnderTheirHeadings)
             transits.item("Printersetup1")->trigger();
             transits.item("PrintWindowItem")->trigger();
             ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
-            if (!shots.isEmpty())
+            if (!shots.isEmpty()) {
+                QFile::remove(QDir(shots).filePath(QFileInfo(pdf).fileName()));
                 QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
+            }
             const QList<QStringList> pages = pagesOf(pdf);
             ASSERT_GT(pages.size(), 10);
             expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
