@@ -26,11 +26,13 @@ struct Span {
     double bottom = 0;
 };
 
-// What a sheet may not cut: a line, or a table row with its cells' lines,
-// where a row taller than a sheet may break.
+// What a sheet may not cut: a line, or table rows kept together with their
+// cells' lines, where rows taller than a sheet may break: between the rows
+// first, else between lines.
 struct Piece {
     double top = 0;
     double bottom = 0;
+    std::vector<Span> rows;
     std::vector<Span> lines;
 
     bool empty() const { return lines.empty(); }
@@ -44,6 +46,7 @@ struct Piece {
     {
         for (const Span& s : p.lines)
             add(s);
+        rows.insert(rows.end(), p.rows.begin(), p.rows.end());
     }
 };
 
@@ -54,8 +57,8 @@ struct Heading {
     double bottom = 0;
 };
 
-// A paragraph outside the tables, from its first line's top to its last
-// line's bottom.
+// A paragraph (outside a table or in a cell), from its first line's top to
+// its last line's bottom.
 struct Paragraph {
     int number = 0;
     double top = 0;
@@ -65,7 +68,7 @@ struct Paragraph {
 struct Pieces {
     std::vector<Piece> pieces;  // by their tops, none overlapping another
     std::vector<Heading> headings;
-    std::vector<Paragraph> paragraphs;  // by their tops
+    std::vector<Paragraph> paragraphs;
 };
 
 QTextTable* outermostTable(QTextFrame* frame)
@@ -112,6 +115,8 @@ void addTable(const QTextTable& table, std::vector<Piece>& rows, const std::vect
                 ++last;
             if (headings > 0 && k == headings && !joined.empty() && !rows[k].empty())
                 heading = Heading{joined.top, rows[k].top, 0};
+            if (!rows[k].empty())
+                joined.rows.push_back({rows[k].top, rows[k].bottom});
             joined.add(rows[k]);
         }
         if (!joined.empty())
@@ -152,7 +157,7 @@ Pieces piecesOf(const QTextDocument& doc)
                 continue;
             lastJoined[row] = std::max(lastJoined[row], row + cell.rowSpan() - 1);
         }
-        if (row < 0 && lines.lineCount() > 0) {
+        if (lines.lineCount() > 1) {
             const QTextLine last = lines.lineAt(lines.lineCount() - 1);
             out.paragraphs.push_back({b.blockNumber(), top + lines.lineAt(0).y(), top + last.y() + last.height()});
         }
@@ -184,27 +189,35 @@ Pieces piecesOf(const QTextDocument& doc)
     return out;
 }
 
-// Where a sheet from top that may reach limit ends, given the piece that
-// reaches past limit: before that piece, or between its lines when it
-// starts at top (it is taller than what the sheet has room for).
-double cutBefore(const Piece& p, double top, double limit)
+// Among spans, the top of the first that reaches past limit, when it
+// starts below top and no span before it reaches below its top.
+std::optional<double> cutAmong(std::vector<Span> spans, double top, double limit)
 {
-    if (p.top > top + kEdge)
-        return std::min(p.top, limit);
-    std::vector<Span> lines = p.lines;
-    std::sort(lines.begin(), lines.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
-    double reached = top;  // the lowest line end so far
-    for (const Span& s : lines) {
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+    double reached = top;  // the lowest end so far
+    for (const Span& s : spans) {
         if (s.bottom <= limit) {
             reached = std::max(reached, s.bottom);
             continue;
         }
-        // The first line past the limit: cut above it unless a line before
-        // still reaches below its top.
         if (s.top > top + kEdge && s.top >= reached - kEdge)
             return std::min(s.top, limit);
-        break;
+        return std::nullopt;
     }
+    return std::nullopt;
+}
+
+// Where a sheet from top that may reach limit ends, given the piece that
+// reaches past limit: before that piece, or inside it when it starts at top
+// (it is taller than what the sheet has room for).
+double cutBefore(const Piece& p, double top, double limit)
+{
+    if (p.top > top + kEdge)
+        return std::min(p.top, limit);
+    if (const std::optional<double> cut = cutAmong(p.rows, top, limit))
+        return *cut;
+    if (const std::optional<double> cut = cutAmong(p.lines, top, limit))
+        return *cut;
     return limit;  // a line taller than a sheet
 }
 
@@ -246,9 +259,8 @@ QList<PrintedPage> PrintedPages(const QTextDocument& doc, double pageHeight)
     const double end = doc.documentLayout()->documentSize().height();
     QList<PrintedPage> pages;
     std::size_t next = 0;  // the first piece not yet wholly on a sheet
-    std::size_t paragraph = 0;  // the first paragraph not wholly above the sheet
     for (double top = 0; top < end - kEdge;) {
-        PrintedPage page{top, end, 0, 0, -1};
+        PrintedPage page{top, end, 0, 0, {}};
         // A heading taller than half a sheet is not worth its room again.
         for (const Heading& h : all.headings)
             if (top > h.bodyTop + kEdge && top < h.bottom - kEdge && h.bodyTop - h.top < pageHeight / 2) {
@@ -260,15 +272,14 @@ QList<PrintedPage> PrintedPages(const QTextDocument& doc, double pageHeight)
             ++next;
         if (next < all.pieces.size())
             page.bottom = cutBefore(all.pieces[next], top, limit);
-        while (paragraph < all.paragraphs.size() && all.paragraphs[paragraph].bottom <= top + kEdge)
-            ++paragraph;
-        if (paragraph < all.paragraphs.size() && all.paragraphs[paragraph].top < top - kEdge)
-            page.paragraph = all.paragraphs[paragraph].number;
+        for (const Paragraph& p : all.paragraphs)
+            if (p.top < top - kEdge && p.bottom > top + kEdge)
+                page.goingOn.append(p.number);
         pages.append(page);
         top = page.bottom;
     }
     if (pages.isEmpty())
-        pages.append(PrintedPage{0, end, 0, 0, -1});
+        pages.append(PrintedPage{0, end, 0, 0, {}});
     return pages;
 }
 
@@ -276,41 +287,44 @@ void DrawPrintedPage(QPainter& painter, QTextDocument& doc, const PrintedPage& p
 {
     double y = 0;
     // What stands from top to bottom of the document, at y on the sheet.
-    // Qt draws a line that touches a clip's edge (and, of a paragraph the
-    // clip starts in, the line above the clip too): clipped away on the
+    // Qt draws a line that touches a clip's edge, and of a paragraph the
+    // clip starts in also the line above the clip: clipped away on the
     // paper, its text would still be in the file. The clip stops short of
-    // the edges, and a paragraph going on from the sheet before is drawn
-    // here line by line.
-    const auto strip = [&](double top, double bottom, double from) {
+    // the edges, and a paragraph going on from the sheet before is left out
+    // of Qt's drawing and drawn here line by line.
+    const auto strip = [&](double top, double bottom, const QList<int>& goingOn) {
         painter.save();
         painter.translate(0, y - top);
-        if (from < bottom)
-            doc.drawContents(&painter, QRectF(0, from + kEdge, width, bottom - from - 2 * kEdge));
+        const QRectF clip(0, top + kEdge, width, bottom - top - 2 * kEdge);
+        std::vector<QTextBlock> hidden;
+        for (const int number : goingOn) {
+            QTextBlock block = doc.findBlockByNumber(number);
+            const QPointF at = doc.documentLayout()->blockBoundingRect(block).topLeft();
+            const QTextLayout& lines = *block.layout();
+            painter.save();
+            painter.setClipRect(clip);
+            painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
+            for (int i = 0; i < lines.lineCount(); ++i) {
+                const QTextLine line = lines.lineAt(i);
+                const double lineTop = at.y() + line.y();
+                if (lineTop >= top - kEdge && lineTop + line.height() <= bottom + kEdge)
+                    line.draw(&painter, at);
+            }
+            painter.restore();
+            // Hidden, the layout keeps its place (nothing asks it to lay
+            // out again) and Qt's drawing passes over it.
+            block.setVisible(false);
+            hidden.push_back(block);
+        }
+        doc.drawContents(&painter, clip);
+        for (QTextBlock& block : hidden)
+            block.setVisible(true);
         painter.restore();
         y += bottom - top;
     };
     if (page.headingBottom > page.headingTop)
-        strip(page.headingTop, page.headingBottom, page.headingTop);
-    double from = page.top;
-    if (page.paragraph >= 0) {
-        const QTextBlock block = doc.findBlockByNumber(page.paragraph);
-        const QPointF at = doc.documentLayout()->blockBoundingRect(block).topLeft();
-        const QTextLayout& lines = *block.layout();
-        painter.save();
-        painter.translate(0, y - page.top);
-        painter.setClipRect(QRectF(0, page.top, width, page.bottom - page.top));
-        painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
-        for (int i = 0; i < lines.lineCount(); ++i) {
-            const QTextLine line = lines.lineAt(i);
-            const double top = at.y() + line.y();
-            if (top >= page.top - kEdge && top + line.height() <= page.bottom + kEdge) {
-                line.draw(&painter, at);
-                from = std::max(from, top + line.height());
-            }
-        }
-        painter.restore();
-    }
-    strip(page.top, page.bottom, from);
+        strip(page.headingTop, page.headingBottom, {});
+    strip(page.top, page.bottom, page.goingOn);
 }
 
 }  // namespace selvanta

@@ -16,7 +16,7 @@ struct PrintedPage {
     double bottom = 0;
     double headingTop = 0;  // heading rows drawn above it; empty when equal
     double headingBottom = 0;
-    int paragraph = -1;  // the block going on from the sheet before, if any
+    QList<int> goingOn;  // the blocks going on from the sheet before
 };
 
 // Marks as heading rows (QTextTableFormat::setHeaderRowCount) the rows at a

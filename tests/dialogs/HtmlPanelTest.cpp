@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPrinter>
@@ -687,6 +688,58 @@ TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
             before += here;
         }
         EXPECT_EQ(before.size(), 120);
+    }
+}
+
+// Only a row taller than a sheet is cut, between its lines, each line on
+// one sheet; the rows around it stay whole, and every sheet the table goes
+// on to starts with its heading row. A row of empty first cell goes with the
+// row above it.
+TEST(HtmlPanel, PrintsARowTallerThanASheetAcrossSheetsUnderItsHeading)
+{
+    using namespace selvanta::test;
+    QString body = QStringLiteral("<table><tr><th>Head</th><th>Col</th></tr>");
+    for (int i = 0; i < 40; ++i) {
+        body += QStringLiteral("<tr><td>left%1</td><td>right%1<br>more%1</td></tr>").arg(i);
+        body += QStringLiteral("<tr><td>&nbsp;</td><td>under%1</td></tr>").arg(i);
+        if (i == 20) {
+            body += QStringLiteral("<tr><td>tall</td><td>");
+            for (int n = 0; n < 150; ++n)
+                body += QStringLiteral("line%1<br>").arg(n);
+            body += QStringLiteral("</td></tr>");
+        }
+    }
+    QTemporaryDir dir;
+    tHtmlPanel panel;
+    panel.SetHtmlFromStr(body + QStringLiteral("</table>"), QString(), QStringLiteral("Serif"), 14);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    const int pages = panel.GetPrintPageCount(printer);
+    panel.PrintPages(printer, QString(), QString(), 1, pages);
+    if (const QString shots = qEnvironmentVariable("SELVANTA_SHOTS"); !shots.isEmpty())
+        QFile::copy(printer.outputFileName(), QDir(shots).filePath(QStringLiteral("tall-row.pdf")));
+    const QList<PdfWord> words = pdfWords(printer.outputFileName());
+    QMap<QString, int> pageOf;
+    QList<int> headings;
+    for (const PdfWord& w : words) {
+        EXPECT_FALSE(pageOf.contains(w.text) && w.text != QLatin1String("Head") && w.text != QLatin1String("Col"))
+            << w.text.toStdString() << " printed twice";
+        pageOf.insert(w.text, w.page);
+        if (w.text == QLatin1String("Head"))
+            headings << w.page;
+    }
+    ASSERT_GE(pages, 4);
+    EXPECT_EQ(headings.size(), pages);
+    for (int n = 0; n < 150; ++n)
+        EXPECT_TRUE(pageOf.contains(QStringLiteral("line%1").arg(n))) << n;
+    EXPECT_GT(pageOf.value(QStringLiteral("line149")), pageOf.value(QStringLiteral("line0")));
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const int page = pageOf.value(QStringLiteral("left%1").arg(i), -1);
+        EXPECT_NE(page, -1);
+        for (const char* cell : {"right%1", "more%1", "under%1"})
+            EXPECT_EQ(pageOf.value(QString::fromLatin1(cell).arg(i), -1), page) << cell;
     }
 }
 
