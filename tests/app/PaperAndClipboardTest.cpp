@@ -313,18 +313,22 @@ protected:
 };
 
 // A year of transits on paper: on A4 and Letter, with the usual margins and
-// with wide ones, every page starts and ends with a whole row (the glyph
+// with wide ones, every page starts and ends with a whole transit (the glyph
 // cells are taller than the text cells beside them and broke at another
-// line), prints no line a second time, and has the column headings on top.
+// line), prints no line a second time, and has the column headings on top;
+// so do a synastry and daily previsions.
 TEST_F(PaperAndClipboard, AYearOfTransitsPrintsWholeRowsUnderTheirHeadings)
 {
-    TAstroBaseWindow& transits = yearOfTransits(natal());
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& transits = yearOfTransits(jane);
+    TAstroBaseWindow& pair = synastry(jane);
+    TAstroBaseWindow& previsions = opened(jane, "PrevisionsItem", [](QDialog& d) {
+        test::typeInto(d, "DateEd", QStringLiteral("01/01/2026"));
+        test::typeInto(d, "StepED", QStringLiteral("1.00"));
+        test::typeInto(d, "NumED", QStringLiteral("200"));
+    });
     MainOptions->HEADER = true;
     MainOptions->FOOTER = QStringLiteral("Selvanta");
-    tHtmlPanel& panel = *transits.HtmlPanel();
-    panel.ensureLoaded();
-    const QList<Piece> pieces = piecesOf(*panel.document());
-    ASSERT_GT(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.table >= 0; }), 200);
     QTemporaryDir dir;
     const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
     struct Paper {
@@ -335,29 +339,39 @@ TEST_F(PaperAndClipboard, AYearOfTransitsPrintsWholeRowsUnderTheirHeadings)
         const char* name;
         QMargins hundredthsMm;
     };
-    for (const Paper paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}})
-        for (const Margins margins : {Margins{"half inch", {1270, 1270, 1270, 1270}},
-                                      Margins{"wide", {3000, 2500, 2000, 3500}}}) {
-            SCOPED_TRACE(std::string(paper.name) + ", " + margins.name);
-            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(paper.name).arg(margins.hundredthsMm.top()));
-            MainOptions->SetMargins(margins.hundredthsMm);
-            dialogs.onPrinterSetup = [&](QPrinter& chosen) {
-                chosen.setOutputFormat(QPrinter::PdfFormat);
-                chosen.setOutputFileName(pdf);
-                chosen.setPageSize(QPageSize(paper.size));
-                return true;
-            };
-            transits.item("Printersetup1")->trigger();
-            transits.item("PrintWindowItem")->trigger();
-            ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
-            if (!shots.isEmpty()) {
-                QFile::remove(QDir(shots).filePath(QFileInfo(pdf).fileName()));
-                QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
+    const std::pair<const char*, TAstroBaseWindow*> windows[] = {
+        {"transits", &transits}, {"synastry", &pair}, {"previsions", &previsions}};
+    for (const auto& [name, w] : windows) {
+        SCOPED_TRACE(name);
+        tHtmlPanel& panel = *w->HtmlPanel();
+        panel.ensureLoaded();
+        const QList<Piece> pieces = piecesOf(*panel.document());
+        ASSERT_GT(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.table >= 0; }), 20);
+        for (const Paper paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}})
+            for (const Margins margins : {Margins{"half inch", {1270, 1270, 1270, 1270}},
+                                          Margins{"wide", {3000, 2500, 2000, 3500}}}) {
+                SCOPED_TRACE(std::string(paper.name) + ", " + margins.name);
+                const QString pdf = dir.filePath(
+                    QStringLiteral("%1-%2-%3.pdf").arg(QLatin1String(name), QLatin1String(paper.name)).arg(margins.hundredthsMm.top()));
+                MainOptions->SetMargins(margins.hundredthsMm);
+                dialogs.onPrinterSetup = [&](QPrinter& chosen) {
+                    chosen.setOutputFormat(QPrinter::PdfFormat);
+                    chosen.setOutputFileName(pdf);
+                    chosen.setPageSize(QPageSize(paper.size));
+                    return true;
+                };
+                w->item("Printersetup1")->trigger();
+                w->item("PrintWindowItem")->trigger();
+                ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+                if (!shots.isEmpty()) {
+                    QFile::remove(QDir(shots).filePath(QFileInfo(pdf).fileName()));
+                    QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
+                }
+                const QList<QStringList> pages = pagesOf(pdf);
+                ASSERT_GT(pages.size(), 2);
+                expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
             }
-            const QList<QStringList> pages = pagesOf(pdf);
-            ASSERT_GT(pages.size(), 10);
-            expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
-        }
+    }
     tHtmlPanel::currentPrinter().setOutputFormat(QPrinter::NativeFormat);
 }
 
