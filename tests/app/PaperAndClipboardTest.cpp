@@ -317,7 +317,7 @@ protected:
 // cells are taller than the text cells beside them and broke at another
 // line), prints no line a second time, and has the column headings on top;
 // so do a synastry and daily previsions.
-TEST_F(PaperAndClipboard, AYearOfTransitsPrintsWholeRowsUnderTheirHeadings)
+TEST_F(PaperAndClipboard, PrintedPagesHoldWholeRowsUnderTheirHeadings)
 {
     TAstroBaseWindow& jane = natal();
     TAstroBaseWindow& transits = yearOfTransits(jane);
