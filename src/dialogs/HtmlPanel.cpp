@@ -1,6 +1,7 @@
 #include "dialogs/HtmlPanel.h"
 
 #include "dialogs/LongTables.h"
+#include "dialogs/PrintedPages.h"
 
 #include "model/Error.h"
 #include "platform/PrinterUse.h"
@@ -341,6 +342,8 @@ struct PrintLayout {
     QPointF body;        // the text's top-left corner, in painter coordinates
     QPointF header;      // the header's baseline start
     QPointF footer;      // the footer's baseline start
+    QSizeF page;         // the text's room on a sheet, in layout pixels
+    QList<PrintedPage> pages;
 };
 
 PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMarginsF& margins)
@@ -375,20 +378,26 @@ PrintLayout printLayout(const QTextDocument& shown, QPrinter& printer, const QMa
     // asks the panel for them again instead of loading them itself.
     layout.doc.reset(shown.clone(shown.parent()));
     layout.doc->setDefaultTextOption(shown.defaultTextOption());
+    MarkHeadingRows(*layout.doc);
     layout.scale = printer.logicalDpiY() / screenDpi;
     const QPointF origin = printable.topLeft();
     layout.body = QPointF(left, top) - origin;
     layout.header = QPointF(left, headerLine) - origin;
     layout.footer = QPointF(left, footerLine) - origin;
     const QSizeF body(right - left, bottom - top);
-    layout.doc->setPageSize(body / layout.scale);
+    // Laid out as one long page, then cut into sheets where no line and no
+    // table row is cut (Qt's own pages break a row at a different line in
+    // each cell).
+    layout.doc->setTextWidth(body.width() / layout.scale);
     // A table wider than the text (its cells never break a word) would run
     // past the right margin: such a page is printed smaller.
     const double needed = layout.doc->idealWidth();
     if (needed > body.width() / layout.scale) {
         layout.scale = body.width() / needed;
-        layout.doc->setPageSize(body / layout.scale);
+        layout.doc->setTextWidth(body.width() / layout.scale);
     }
+    layout.page = body / layout.scale;
+    layout.pages = PrintedPages(*layout.doc, layout.page.height());
     return layout;
 }
 
@@ -399,7 +408,7 @@ int tHtmlPanel::GetPrintPageCount(QPrinter& printer)
     ensureLoaded();
     if (!hasDocument_)
         return 0;
-    return printLayout(*document(), printer, printMargins_).doc->pageCount();
+    return static_cast<int>(printLayout(*document(), printer, printMargins_).pages.size());
 }
 
 namespace {
@@ -436,7 +445,6 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
     if (!hasDocument_)
         return;
     const PrintLayout layout = printLayout(*document(), printer, printMargins_);
-    const QSizeF page = layout.doc->pageSize();
     PrintJob* job = openJob && &openJob->printer_ == &printer ? openJob : nullptr;
     QPainter own;
     QPainter* painter = &own;
@@ -457,13 +465,13 @@ void tHtmlPanel::PrintPages(QPrinter& printer, const QString& Header, const QStr
             printer.newPage();
         if (!Header.isEmpty())
             painter->drawText(layout.header, Header);
-        painter->save();
-        const QRectF strip(0, (p - 1) * page.height(), page.width(), page.height());
-        painter->translate(layout.body);
-        painter->scale(layout.scale, layout.scale);
-        painter->translate(0, -strip.top());
-        layout.doc->drawContents(painter, strip);
-        painter->restore();
+        if (p >= 1 && p <= layout.pages.size()) {
+            painter->save();
+            painter->translate(layout.body);
+            painter->scale(layout.scale, layout.scale);
+            DrawPrintedPage(*painter, *layout.doc, layout.pages[p - 1], layout.page.width());
+            painter->restore();
+        }
         if (!Footer.isEmpty())
             painter->drawText(layout.footer, QString::number(p) + QLatin1Char(' ') + Footer);
         ++drawn;

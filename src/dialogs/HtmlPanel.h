@@ -91,6 +91,9 @@ signals:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    // Copy and the keys a reader moves with (PageText.cpp).
+    QMimeData* createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 

@@ -3,8 +3,8 @@
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/NewChartDlg.h"
+#include "dialogs/PageText.h"
 #include "calc/Calc2.h"
-#include "interpretation/HtmlText.h"
 #include "model/Chart.h"
 #include "model/DateFunctions.h"
 #include "model/Formats.h"
@@ -281,7 +281,10 @@ void TAstroBaseWindow::ZoomOut()
 
 void TAstroBaseWindow::CopyAll()
 {
-    QGuiApplication::clipboard()->setText(HtmlToText(CONTENT.TEXT));
+    // The page as shown, not its markup: a table row is a line whatever
+    // its cells' line breaks, and every character comes as the page shows it.
+    htmlPanel_->ensureLoaded();
+    QGuiApplication::clipboard()->setText(PageText(*htmlPanel_->document()));
 }
 
 void TAstroBaseWindow::CopyToCB()

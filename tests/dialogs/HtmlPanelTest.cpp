@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPrinter>
@@ -666,10 +667,9 @@ TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
         EXPECT_GE(pages, 2);
         panel.PrintPages(printer, QStringLiteral("Jane Doe"), QStringLiteral("foot"), 1, pages);
         EXPECT_EQ(pdfPage(printer.outputFileName()).pages, pages);
-        // Every line stands clear of the header and the footer. A line cut at a
-        // page's end is also drawn, clipped away, at the next page's top, and
-        // pdftotext still reads it there: a number already on the page before
-        // is that copy.
+        // Every line stands clear of the header and the footer, on one page
+        // only (a line drawn at a page's end and clipped away at the next
+        // page's top would still be read there by pdftotext).
         const QList<PdfWord> words = pdfWords(printer.outputFileName());
         QSet<QString> before;
         for (int p = 0; p < pages; ++p) {
@@ -690,14 +690,66 @@ TEST(HtmlPanel, PrintsPagesWithHeaderAndFooter)
                 if (w.page != p || !number || w.top >= footerTop - 1)
                     continue;
                 here.insert(w.text);
-                if (before.contains(w.text))
-                    continue;
+                EXPECT_FALSE(before.contains(w.text)) << "line " << w.text.toStdString() << " printed twice";
                 EXPECT_LT(headerBottom, w.top) << "line " << w.text.toStdString();
                 EXPECT_LT(w.bottom, footerTop) << "line " << w.text.toStdString();
             }
             EXPECT_FALSE(here.isEmpty());
-            before = here;
+            before += here;
         }
+        EXPECT_EQ(before.size(), 120);
+    }
+}
+
+// Only a row taller than a sheet is cut, between its lines, each line on
+// one sheet; the rows around it stay whole, and every sheet the table goes
+// on to starts with its heading row. A row of empty first cell goes with the
+// row above it.
+TEST(HtmlPanel, PrintsARowTallerThanASheetAcrossSheetsUnderItsHeading)
+{
+    using namespace selvanta::test;
+    QString body = QStringLiteral("<table><tr><th>Head</th><th>Col</th></tr>");
+    for (int i = 0; i < 40; ++i) {
+        body += QStringLiteral("<tr><td>left%1</td><td>right%1<br>more%1</td></tr>").arg(i);
+        body += QStringLiteral("<tr><td>&nbsp;</td><td>under%1</td></tr>").arg(i);
+        if (i == 20) {
+            body += QStringLiteral("<tr><td>tall</td><td>");
+            for (int n = 0; n < 150; ++n)
+                body += QStringLiteral("line%1<br>").arg(n);
+            body += QStringLiteral("</td></tr>");
+        }
+    }
+    QTemporaryDir dir;
+    tHtmlPanel panel;
+    panel.SetHtmlFromStr(body + QStringLiteral("</table>"), QString(), QStringLiteral("Serif"), 14);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    const int pages = panel.GetPrintPageCount(printer);
+    panel.PrintPages(printer, QString(), QString(), 1, pages);
+    if (const QString shots = qEnvironmentVariable("SELVANTA_SHOTS"); !shots.isEmpty())
+        QFile::copy(printer.outputFileName(), QDir(shots).filePath(QStringLiteral("tall-row.pdf")));
+    const QList<PdfWord> words = pdfWords(printer.outputFileName());
+    QMap<QString, int> pageOf;
+    QList<int> headings;
+    for (const PdfWord& w : words) {
+        EXPECT_FALSE(pageOf.contains(w.text) && w.text != QLatin1String("Head") && w.text != QLatin1String("Col"))
+            << w.text.toStdString() << " printed twice";
+        pageOf.insert(w.text, w.page);
+        if (w.text == QLatin1String("Head"))
+            headings << w.page;
+    }
+    ASSERT_GE(pages, 4);
+    EXPECT_EQ(headings.size(), pages);
+    for (int n = 0; n < 150; ++n)
+        EXPECT_TRUE(pageOf.contains(QStringLiteral("line%1").arg(n))) << n;
+    EXPECT_GT(pageOf.value(QStringLiteral("line149")), pageOf.value(QStringLiteral("line0")));
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const int page = pageOf.value(QStringLiteral("left%1").arg(i), -1);
+        EXPECT_NE(page, -1);
+        for (const char* cell : {"right%1", "more%1", "under%1"})
+            EXPECT_EQ(pageOf.value(QString::fromLatin1(cell).arg(i), -1), page) << cell;
     }
 }
 

@@ -140,7 +140,8 @@ TEST(ExInfoWindow, ShowsTheHtmlInTheOptionsFontAndCopiesTheWholeText)
     part.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
     w->RichEdit()->setTextCursor(part);  // "Sun" selected
     QTest::mouseClick(button(*w, "CopyBrn"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), whole);
+    // As every page is copied: a paragraph a line, each ended by CR LF.
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(whole).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 
     QTest::mouseClick(button(*w, "PrintBtn"), Qt::LeftButton);  // no action
     EXPECT_TRUE(w->isVisible());

@@ -3,6 +3,7 @@
 #include "../dialogs/EntryDialogs.h"
 
 #include "dialogs/HtmlPanel.h"
+#include "dialogs/PageText.h"
 #include "storage/Language.h"
 #include "storage/Options.h"
 #include "windows/NatalWindow.h"
@@ -230,8 +231,9 @@ void expectQtsOwnReading(TAstroBaseWindow& w, const QString& name)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt));
     const QString end = qt.toPlainText().right(200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().endsWith(end); }));
-    // What is copied does not depend on the width.
-    EXPECT_EQ(whereTheyPart(copiedWhole(panel), copiedWhole(qt)), "");
+    // What is copied does not depend on the width, and is the copy of
+    // Qt's own parse of the page.
+    EXPECT_EQ(whereTheyPart(copiedWhole(panel), PageText(*qt.document())), "");
     for (const int width : {640, 1600}) {
         SCOPED_TRACE(width);
         layOutAtWidth(w, width);

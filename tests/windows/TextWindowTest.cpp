@@ -476,7 +476,8 @@ TEST(TextWindow, ExportWritesTheBodyAsBuiltAndCopyAllGivesPlainText)
 
     w->item("CopyallItem")->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test  *51 *37\r\nParis Country33"))) << text.toStdString();
+    // As the page shows it: HTML's run of two blanks is one.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Doe Jane test *51 *37\r\nParis Country33"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('<')));
 }
 

@@ -1,0 +1,452 @@
+// The text windows' pages as a person takes them away: printed on paper, and
+// copied into a spreadsheet or a letter; and moved through with the keys
+// every viewer knows.
+#include "../dialogs/EntryDialogs.h"
+#include "RunningProgram.h"
+
+#include "calc/Calc2.h"
+#include "dialogs/HtmlPanel.h"
+#include "model/Chart.h"
+#include "storage/Options.h"
+#include "support/PdfText.h"
+#include "windows/BaseForm.h"
+#include "windows/WindowKind.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace selvanta {
+namespace {
+
+QStringList wordsIn(const QString& text)
+{
+    static const QRegularExpression space(QStringLiteral("[\\s\\x{00a0}\\x{2028}\\x{2029}]+"));
+    // A ligature ("ﬁ") in the file is its letters on the page.
+    return text.normalized(QString::NormalizationForm_KC).split(space, Qt::SkipEmptyParts);
+}
+
+// What may not be cut in two by a page's end, in the order the page is
+// printed, without its blanks: a transit's rows whole (their cells one
+// after the other), else a character (a line may end in a word's hyphen). A row that
+// opens a table is its heading, printed again at the top of each page the
+// table goes on to.
+struct Piece {
+    QString text;
+    int table = -1;  // which table the row is of, -1 outside tables
+    bool heading = false;
+};
+
+QString cellText(const QTextTableCell& cell)
+{
+    QString text;
+    for (auto it = cell.begin(); !it.atEnd(); ++it)
+        if (it.currentBlock().isValid())
+            text += it.currentBlock().text();
+    return text;
+}
+
+QList<Piece> piecesOf(const QTextDocument& doc)
+{
+    QList<Piece> pieces;
+    int tables = 0;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+            for (int r = 0; r < table->rows(); ++r) {
+                QString row;
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() == r && cell.column() == c)
+                        row += cellText(cell);
+                }
+                // A transit is its row of bodies and the row of its dates
+                // under it, which starts with an empty cell.
+                const bool dates = r > 0 && cellText(table->cellAt(r, 0)).trimmed().isEmpty();
+                if (dates)
+                    pieces.last().text += wordsIn(row).join(QString());
+                else
+                    pieces.append({wordsIn(row).join(QString()), tables, r == 0});
+            }
+            ++tables;
+        } else if (it.currentBlock().isValid()) {
+            for (const QChar c : wordsIn(it.currentBlock().text()).join(QString()))
+                pieces.append({QString(c)});
+        }
+    }
+    return pieces;
+}
+
+// The words of each page of a PDF in the order they are drawn.
+QList<QStringList> pagesOf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                          QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString();
+        return {};
+    }
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f')))
+        pages.append(wordsIn(page));
+    if (!pages.isEmpty() && pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+std::string shown(const QStringList& words)
+{
+    return words.join(QLatin1Char(' ')).toStdString();
+}
+
+// Each page holds the header, then the heading of a table it goes on with,
+// then rows and words following on from the page before, whole, each once,
+// then the footer; every piece of the page is printed.
+void expectWholePieces(const QList<QStringList>& pages, const QList<Piece>& pieces, const QStringList& header,
+                       const QString& footer)
+{
+    qsizetype next = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const QStringList& words = pages[p];
+        const QStringList foot{QString::number(p + 1), footer};
+        ASSERT_EQ(words.mid(0, header.size()), header) << shown(words.mid(0, 12));
+        ASSERT_EQ(words.mid(words.size() - 2), foot) << shown(words.mid(words.size() - 12));
+        const QString text = words.mid(header.size(), words.size() - header.size() - 2).join(QString());
+        qsizetype at = 0;
+        ASSERT_LT(next, pieces.size()) << "printed twice: " << text.left(60).toStdString();
+        const Piece& first = pieces[next];
+        if (first.table >= 0 && !first.heading) {
+            const auto heading = std::find_if(pieces.begin(), pieces.end(),
+                                              [&](const Piece& h) { return h.table == first.table && h.heading; });
+            EXPECT_TRUE(text.startsWith(heading->text)) << "no heading above " << first.text.toStdString();
+            if (text.startsWith(heading->text))
+                at = heading->text.size();
+        }
+        while (at < text.size()) {
+            ASSERT_LT(next, pieces.size()) << "printed twice: " << text.mid(at, 60).toStdString();
+            const QString& piece = pieces[next].text;
+            ASSERT_EQ(text.mid(at, piece.size()).toStdString(), piece.toStdString())
+                << (at + piece.size() > text.size() ? "cut at the page's end" : "not what the page holds next")
+                << ", after " << text.mid(std::max<qsizetype>(0, at - 40), std::min<qsizetype>(at, 40)).toStdString();
+            at += piece.size();
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, pieces.size()) << "not printed from " << pieces.value(next).text.toStdString();
+}
+
+// What Edit, Copy all puts on the clipboard, line by line; with
+// SELVANTA_SHOTS naming a folder, also written there for a person to paste.
+QStringList copiedLines(TBaseForm& w)
+{
+    QGuiApplication::clipboard()->clear();
+    w.item("CopyallItem")->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
+    if (!shots.isEmpty()) {
+        QFile file(QDir(shots).filePath(w.windowTitle().section(QLatin1Char(':'), 0, 0) + QStringLiteral(".txt")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// A cell as one field: its lines parted by "; ", its blanks single.
+QString fieldOf(const QTextTableCell& cell)
+{
+    QStringList lines;
+    for (auto it = cell.begin(); !it.atEnd(); ++it)
+        for (const QString& line : it.currentBlock().text().split(QChar::LineSeparator))
+            if (!line.simplified().isEmpty())
+                lines << line.simplified();
+    return lines.join(QStringLiteral("; "));
+}
+
+std::vector<const QTextTable*> tablesOf(const QTextDocument& doc)
+{
+    std::vector<const QTextTable*> tables;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            tables.push_back(t);
+    return tables;
+}
+
+// Every table of the page comes as one line a row, each line as many
+// tab-separated fields as the table has columns, each cell's text in the
+// field of its column; and the copy holds every character of the page.
+void expectTablesAsRows(const QStringList& lines, const QTextDocument& doc)
+{
+    qsizetype at = 0;
+    for (const QTextTable* table : tablesOf(doc)) {
+        QStringList heading;
+        for (int c = 0; c < table->columns(); ++c)
+            heading << (table->cellAt(0, c).column() == c ? fieldOf(table->cellAt(0, c)) : QString());
+        const auto fields = [](const QString& line) {
+            QStringList f = line.split(QLatin1Char('\t'));
+            for (QString& field : f)
+                field = field.simplified();
+            return f;
+        };
+        while (at < lines.size() && fields(lines[at]) != heading)
+            ++at;
+        ASSERT_LT(at, lines.size()) << "no line of the heading " << heading.join(QLatin1Char('|')).toStdString();
+        for (int r = 0; r < table->rows(); ++r, ++at) {
+            SCOPED_TRACE(lines.value(at).toStdString());
+            ASSERT_LT(at, lines.size());
+            const QStringList got = fields(lines[at]);
+            ASSERT_EQ(got.size(), table->columns());
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                EXPECT_EQ(got[c], cell.column() == c && cell.row() == r ? fieldOf(cell) : QString()) << "column " << c;
+            }
+        }
+    }
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00a0}\\x{2028}\\x{2029};]"));
+    EXPECT_EQ(lines.join(QString()).remove(blanks).toStdString(), doc.toPlainText().remove(blanks).toStdString());
+}
+
+// Every paragraph and heading of a reading is a line of its own.
+void expectParagraphsAsLines(const QStringList& lines, const QTextDocument& doc)
+{
+    const QSet<QString> copied(lines.begin(), lines.end());
+    int paragraphs = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (QTextCursor(b).currentTable())
+            continue;
+        for (const QString& line : b.text().split(QChar::LineSeparator)) {
+            const QString text = QString(line).replace(QChar::Nbsp, QLatin1Char(' '));
+            if (text.trimmed().isEmpty())
+                continue;
+            ++paragraphs;
+            EXPECT_TRUE(copied.contains(text)) << "not a line of its own: " << text.toStdString();
+        }
+    }
+    EXPECT_GT(paragraphs, 20);
+}
+
+// Doe Jane, born in Chicago, in the running program with its own texts.
+class PaperAndClipboard : public test::RunningProgram {
+protected:
+    void SetUp() override { start("[Parameters]\nBirthplace=Paris\nCountry=250\nLatitude=48.52\nLongitude=-2.20\n"); }
+
+    TAstroBaseWindow& natal()
+    {
+        tChart chart;
+        chart.NAME = QStringLiteral("Doe");
+        chart.FIRSTNAME = QStringLiteral("Jane");
+        chart.DT = TDT{1985, 3, 14, 9, 20};
+        chart.ADJUST = 6.00;
+        chart.LG = 87.38;
+        chart.LT = 41.52;
+        Compute.Calc_Chart(chart);
+        form->CreateNatal(chart, false);
+        return *qobject_cast<TAstroBaseWindow*>(form->ownedWindows().last());
+    }
+    // The window w's item opens, its dialog answered by fill and OK.
+    TAstroBaseWindow& opened(TBaseForm& w, const char* item, const std::function<void(QDialog&)>& fill = {})
+    {
+        dialogs.onExec = [fill](QDialog& d) {
+            test::showActive(d);
+            if (fill)
+                fill(d);
+            test::click(d, "OkBtn");
+            return d.result();
+        };
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (auto* button = w.findChild<QAbstractButton*>(QLatin1String(item)))
+            button->click();
+        else
+            w.item(item)->trigger();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* opened = qobject_cast<TAstroBaseWindow*>(widget); opened && !before.contains(widget))
+                return *opened;
+        ADD_FAILURE() << item << " opened no text window";
+        return *qobject_cast<TAstroBaseWindow*>(&w);
+    }
+    // Chart 2, Compare 2 charts, with John Doe's stored chart chosen.
+    TAstroBaseWindow& synastry(TBaseForm& jane)
+    {
+        tChart john;
+        john.NAME = QStringLiteral("Doe");
+        john.FIRSTNAME = QStringLiteral("John");
+        john.SEX = true;
+        john.DT = TDT{1988, 11, 2, 18, 45};
+        john.ADJUST = -1.00;
+        john.LG = -4.50;
+        john.LT = 45.45;
+        Compute.Calc_Chart(john);
+        form->CreateNatal(john, false);
+        qobject_cast<TBaseForm*>(form->ownedWindows().last())->item("FileSaveItem")->trigger();
+        messages.shown.clear();  // "Chart saved!"
+        return opened(jane, "Compare2Item", [](QDialog& d) { test::typeInto(d, "FindEd", QStringLiteral("Doe")); });
+    }
+    // Chart 2, Transits: every body, twelve months from 2026.
+    TAstroBaseWindow& yearOfTransits(TBaseForm& w)
+    {
+        return opened(w, "TransitsItem", [](QDialog& d) {
+            d.findChild<QListWidget*>(QStringLiteral("PlanetsLB"))->selectAll();
+            test::typeInto(d, "DateEd", QStringLiteral("01/01/2026"));
+            test::typeInto(d, "StepED", QStringLiteral("12"));
+        });
+    }
+};
+
+// A year of transits on paper: on A4 and Letter, with the usual margins and
+// with wide ones, every page starts and ends with a whole transit (the glyph
+// cells are taller than the text cells beside them and broke at another
+// line), prints no line a second time, and has the column headings on top;
+// so do a synastry and daily previsions.
+TEST_F(PaperAndClipboard, PrintedPagesHoldWholeRowsUnderTheirHeadings)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& transits = yearOfTransits(jane);
+    TAstroBaseWindow& pair = synastry(jane);
+    TAstroBaseWindow& previsions = opened(jane, "PrevisionsItem", [](QDialog& d) {
+        test::typeInto(d, "DateEd", QStringLiteral("01/01/2026"));
+        test::typeInto(d, "StepED", QStringLiteral("1.00"));
+        test::typeInto(d, "NumED", QStringLiteral("200"));
+    });
+    MainOptions->HEADER = true;
+    MainOptions->FOOTER = QStringLiteral("Selvanta");
+    QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
+    struct Paper {
+        const char* name;
+        QPageSize::PageSizeId size;
+    };
+    struct Margins {
+        const char* name;
+        QMargins hundredthsMm;
+    };
+    const std::pair<const char*, TAstroBaseWindow*> windows[] = {
+        {"transits", &transits}, {"synastry", &pair}, {"previsions", &previsions}};
+    for (const auto& [name, w] : windows) {
+        SCOPED_TRACE(name);
+        tHtmlPanel& panel = *w->HtmlPanel();
+        panel.ensureLoaded();
+        const QList<Piece> pieces = piecesOf(*panel.document());
+        ASSERT_GT(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.table >= 0; }), 20);
+        for (const Paper paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}})
+            for (const Margins margins : {Margins{"half inch", {1270, 1270, 1270, 1270}},
+                                          Margins{"wide", {3000, 2500, 2000, 3500}}}) {
+                SCOPED_TRACE(std::string(paper.name) + ", " + margins.name);
+                const QString pdf = dir.filePath(
+                    QStringLiteral("%1-%2-%3.pdf").arg(QLatin1String(name), QLatin1String(paper.name)).arg(margins.hundredthsMm.top()));
+                MainOptions->SetMargins(margins.hundredthsMm);
+                dialogs.onPrinterSetup = [&](QPrinter& chosen) {
+                    chosen.setOutputFormat(QPrinter::PdfFormat);
+                    chosen.setOutputFileName(pdf);
+                    chosen.setPageSize(QPageSize(paper.size));
+                    return true;
+                };
+                w->item("Printersetup1")->trigger();
+                w->item("PrintWindowItem")->trigger();
+                ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+                if (!shots.isEmpty()) {
+                    QFile::remove(QDir(shots).filePath(QFileInfo(pdf).fileName()));
+                    QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
+                }
+                const QList<QStringList> pages = pagesOf(pdf);
+                ASSERT_GT(pages.size(), 2);
+                expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
+            }
+    }
+    tHtmlPanel::currentPrinter().setOutputFormat(QPrinter::NativeFormat);
+}
+
+// Edit, Copy all of the transits and the synastry pages pastes into a
+// spreadsheet as their tables: one line a row under the heading's columns,
+// a cell's line breaks kept as "; " inside its field, nothing of the page
+// lost ("Doe John <-> Doe Jane" was copied without its arrow).
+TEST_F(PaperAndClipboard, ACopiedTableIsOneLineARowInItsHeadingsColumns)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& transits = yearOfTransits(jane);
+    TAstroBaseWindow& pair = synastry(jane);
+    ASSERT_EQ(pair.CHART2->FIRSTNAME, QStringLiteral("John"));
+    for (TAstroBaseWindow* w : {&transits, &pair}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        const QStringList lines = copiedLines(*w);
+        w->HtmlPanel()->ensureLoaded();
+        ASSERT_GT(tablesOf(*w->HtmlPanel()->document()).size(), 0u);
+        expectTablesAsRows(lines, *w->HtmlPanel()->document());
+        // What is selected and copied with the keys comes the same way.
+        QTest::keyClick(w->HtmlPanel(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->HtmlPanel(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n")), lines);
+    }
+    const QStringList lines = copiedLines(pair);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.contains(QStringLiteral("Doe John <-> Doe Jane")) || l.contains(QStringLiteral("Doe Jane <-> Doe John"));
+    })) << lines.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+}
+
+// The copy of a reading gives each heading and paragraph its own line:
+// the natal analysis, a year of transits and a solar return compared.
+TEST_F(PaperAndClipboard, ACopiedReadingHasEachHeadingAndParagraphOnItsOwnLine)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& analysis = opened(jane, "NewAnalysisItem");
+    TAstroBaseWindow& transits = opened(yearOfTransits(jane), "AnalysisBtn");
+    TAstroBaseWindow& solar = opened(opened(jane, "SunreturnItem"), "Compare2charts");
+    const std::pair<const char*, TAstroBaseWindow*> readings[] = {
+        {"natal analysis", &analysis}, {"a year of transits", &transits}, {"solar return compared", &solar}};
+    for (const auto& [name, w] : readings) {
+        SCOPED_TRACE(name);
+        const QStringList lines = copiedLines(*w);
+        w->HtmlPanel()->ensureLoaded();
+        expectParagraphsAsLines(lines, *w->HtmlPanel()->document());
+    }
+}
+
+// Ctrl+End and Ctrl+Home, pressed as the window system delivers them, go to
+// the end and the start of the page in every text window, before a click
+// into the page and after one.
+TEST_F(PaperAndClipboard, CtrlEndAndCtrlHomeGoToThePagesEnds)
+{
+    TAstroBaseWindow& jane = natal();
+    TAstroBaseWindow& pair = synastry(jane);
+    TAstroBaseWindow& transits = yearOfTransits(jane);
+    for (TAstroBaseWindow* w : {&jane, &pair, &transits}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        w->resize(700, 450);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        const QScrollBar& bar = *w->HtmlPanel()->verticalScrollBar();
+        for (const bool clicked : {false, true}) {
+            SCOPED_TRACE(clicked ? "after a click" : "before a click");
+            if (clicked)
+                QTest::mouseClick(w->HtmlPanel()->viewport(), Qt::LeftButton, {}, QPoint(300, 100));
+            QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+            EXPECT_GT(bar.value(), 0);
+            EXPECT_EQ(bar.value(), bar.maximum());
+            QTest::keyClick(w->windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(bar.value(), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace selvanta
