@@ -32,15 +32,6 @@ namespace selvanta {
 
 namespace {
 
-// "Transiting %1 comes back to your %2 on %3.": a recurring conjunction's
-// later dates; another aspect's say "forms this aspect ... again".
-constexpr int32_t TEXT_CONTACT_AGAIN = 981;
-// "%1 and %2 form the same contact the other way round: here %3 is the %4
-// person ..." for the second of a swapped pair.
-constexpr int32_t TEXT_OTHER_WAY = 993;
-// "transiting %1", "your %1", "the day's %1"
-constexpr int32_t TEXT_TRANSITING = 984, TEXT_YOUR = 983, TEXT_DAY = 989;
-
 // The returning body stands on its own place in every return: no news.
 bool returnsToItself(const tChart& chart, const tAspectrec& a)
 {

@@ -17,12 +17,6 @@ namespace selvanta {
 
 namespace {
 
-// Label texts: "%1 of %2 and %3", then a body of each kind of chart.
-constexpr int32_t TEXT_PAIR = 982, TEXT_YOUR = 983, TEXT_TRANSITING = 984, TEXT_PROGRESSED = 985,
-                  TEXT_NATAL = 986, TEXT_SOLAR_RETURN = 987, TEXT_LUNAR_RETURN = 988, TEXT_DAY = 989,
-                  TEXT_NAMED = 990, TEXT_UNNAMED = 991, TEXT_COMPOSITE = 992;
-constexpr int32_t TEXT_NO_READING_TEXTS = 1102;  // "There is no interpretation text in this language..."
-
 bool derived(const tChart& c)
 {
     return c.CHARTTYPE == ChartType::SolarReturn || c.CHARTTYPE == ChartType::LunarReturn
@@ -36,6 +30,9 @@ bool nameless(const tChart& c)
 }
 
 // A paragraph of plain sentences, or nothing when the text holds other markup.
+// A sentence ends at ".", "!" or "?" and white space. The texts are written to
+// this rule; data/tools/content/prose.py states it for their writers, so change
+// the two together.
 QStringList plainSentences(const QString& text)
 {
     static const QRegularExpression split(QStringLiteral("(?<=[.!?])\\s+"));

@@ -434,12 +434,6 @@ void TBaseForm::DisplayGraph(int32_t code)
     ShowWindowKind(wheel, WindowRequest{.owner = owner_, .pair = CP});
 }
 
-void TBaseForm::OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series)
-{
-    ShowWindowKind(InstalledWindowKind(WindowKind::PrevisionsCurve),
-                   WindowRequest{.owner = this, .pair = CP, .series = &series});
-}
-
 int TBaseForm::ShowPreferences()
 {
     // Hidden on close and kept with the window, as the chart-object settings it opens.

@@ -25,7 +25,6 @@ namespace selvanta {
 class tChart;
 class tParms;
 class tHtmlPanel;
-struct tPrevisionRec;
 enum class WindowKind : int32_t;
 struct WindowKindRow;
 
@@ -151,8 +150,6 @@ protected:
     // Shows chart itself as CHART (and CP.CHART): not a copy, not owned, not
     // computed again. The window's own first copy is freed.
     void ShareFirstChart(tChart* chart);
-    // The previsions curve of a series, owned by this window.
-    void OpenPrevisionsCurve(const std::vector<tPrevisionRec>& series);
     // Raises NotAvailableError: the command's dialog or window kind is missing.
     [[noreturn]] static void notAvailable();
 

@@ -35,7 +35,7 @@ void TCompare2Window::build()
 void TCompare2Window::UpdateMenuItems()
 {
     TTwoChartWindow::UpdateMenuItems();
-    item("Chart31")->setText(T(428));
+    item("Chart31")->setText(T(TEXT_COMPARE_2_CHARTS));
 }
 
 void TCompare2Window::DisplayName()

@@ -32,7 +32,7 @@ void TCompareDayWindow::build()
 void TCompareDayWindow::UpdateMenuItems()
 {
     TTwoChartWindow::UpdateMenuItems();
-    item("Chart31")->setText(T(76));
+    item("Chart31")->setText(T(TEXT_COMPARE_TO_DAY));
 }
 
 void TCompareDayWindow::DisplayName()

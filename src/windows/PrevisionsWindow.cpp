@@ -129,7 +129,9 @@ void TPrevisionsWindow::HotClick(const QUrl& link)
 
 void TPrevisionsWindow::PrevGraph()
 {
-    OpenPrevisionsCurve(PREV);
+    // The curve of this window's own series, owned by this window.
+    ShowWindowKind(InstalledWindowKind(WindowKind::PrevisionsCurve),
+                   WindowRequest{.owner = this, .pair = CP, .series = &PREV});
 }
 
 }  // namespace selvanta

@@ -72,7 +72,7 @@ void TTransitsWindow::build()
 void TTransitsWindow::UpdateMenuItems()
 {
     TTwoChartWindow::UpdateMenuItems();
-    item("Chart31")->setText(T(75));
+    item("Chart31")->setText(T(TEXT_TRANSITS));
 }
 
 void TTransitsWindow::Display()

@@ -1,11 +1,10 @@
 """Composes the interpretation texts (ANALYSIS rows) from the building blocks."""
 
-import hashlib
-
 import contacts
 import period
-from objects import AREAS, ASPECTING, OBJECTS, PLACED, the
+from objects import AREAS, ASPECTING, OBJECTS, OUTER, PLACED, SLOW, the
 from pairs import GENERATIONAL, KEYS, pair
+from prose import VOICE, cap, fill, para, pick
 from signs import CUSP_NAME, ELEMENT, HOUSES, MODALITY, ORDINAL, SIGNS, house_wording, wording
 
 LANGUAGE = 1
@@ -14,17 +13,6 @@ LANGUAGE = 1
 # progression, a solar and a lunar return each compared with the birth chart.
 NATAL, MOMENT, SYNASTRY, PERIOD, PROGRESSED, SOLAR, LUNAR = 0, 1, 2, 3, 4, 5, 6
 ASPECT_NUMBERS = tuple(range(1, 13))   # the aspects the search tries
-
-
-def cap(s):
-    return s[0].upper() + s[1:]
-
-
-def para(*sentences):
-    return "<p>" + " ".join(s for s in sentences if s) + "</p>"
-
-
-OUTER = (8, 9, 10)   # their dignities are modern additions to the traditional scheme
 
 
 # How a reading says a dignity: the natal reading in the first wording, a
@@ -58,19 +46,13 @@ DIGNITY = {
 def dignity(p, s, wording=0):
     o = OBJECTS[p]
     kw = dict(T=cap(the(p)), the=the(p), name=SIGNS[s]["name"])
-    modern = "_modern" if p in OUTER else ""
+    modern = "_modern" if p in OUTER else ""   # their dignities are modern additions to the traditional scheme
     for kind, signs in (("domicile", "domicile"), ("exalt", "exalt"), ("detriment", "detriment"), ("fall", "fall")):
         if s in o.get(signs, ()):
             name = kind + (modern if kind in ("exalt", "fall") else "")
             return DIGNITY[name][wording].format(**kw)
     return ""
 
-
-# Which wording of the sign and house phrases each body takes. Bodies that
-# often stand together (Sun, Mercury and Venus; the three outer planets) take
-# different ones.
-VOICE = {1: 0, 2: 0, 3: 1, 4: 2, 5: 1, 6: 2, 7: 0, 8: 1, 9: 2, 10: 0, 11: 1, 12: 2,
-         25: 0, 26: 1, 27: 2, 28: 0, 29: 1, 49: 2}
 
 # How each body's nature shows in its house: benign bodies bring the house's
 # ease, hard ones its strain, neutral ones get its practical hint.
@@ -184,12 +166,6 @@ def top_areas(*objs):
     return PLAIN_AREAS[AREAS[order[0]]], PLAIN_AREAS[AREAS[order[1]]]
 
 
-def pick(options, *key):
-    """One of several wordings, chosen by the key so that neighbours in a reading differ."""
-    digest = hashlib.sha256(repr(key).encode()).digest()
-    return options[int.from_bytes(digest[:4], "big") % len(options)]
-
-
 # Aspects whose nature is easy; the others are tense. Rows 1 and 5 are also the
 # fallback of any aspect without rows of its own, so they name no aspect.
 EASY = {1, 2, 4, 6, 8, 11, 12}
@@ -272,13 +248,6 @@ def area_sentence(p, q, a):
     return fill(pick(NATAL_AREA, p, q, a), x=x, y=y)
 
 
-def fill(frame, **kw):
-    out = frame
-    for k, v in kw.items():
-        out = out.replace("{" + k + "}", v).replace("{" + k[0].upper() + k[1:] + "}", cap(v))
-    return out
-
-
 def natal_aspect(p, q, a):
     theme, good, hard = pair(p, q)
     A, B = the(p), the(q)
@@ -328,9 +297,6 @@ def moment_in_sign(p, s):
     parts = pick(MOMENT_SIGN, "sign", p, s)
     kw = dict(the=the(p), The=cap(the(p)), brings=OBJECTS[p]["brings"], key=KEYS[p][s % len(KEYS[p])], **sign)
     return para(parts[0].format(**kw), parts[1].format(**kw) + " " + parts[2].format(**kw))
-
-
-SLOW = (6, 7, 8, 9, 10)
 
 
 def moment_in_house(p, h):
@@ -440,7 +406,7 @@ def rows():
             if p >= 12 and q >= 12:
                 continue
             for a in ASPECT_NUMBERS:
-                yield (LANGUAGE, PERIOD, 3, p, q, a, period.aspect(p, q, a, pick, fill, area_sentence(p, q, a)))
+                yield (LANGUAGE, PERIOD, 3, p, q, a, period.aspect(p, q, a, area_sentence(p, q, a)))
     # Synastry: the smaller number first.
     for i, p in enumerate(ASPECTING):
         for q in ASPECTING[i:]:

@@ -10,25 +10,10 @@ passes for Uranus to Pluto; years for a progressed body; the year or the month
 of a return.
 """
 
-from objects import OBJECTS, the
+from objects import OBJECTS, OUTER, SLOW, the
 from pairs import GENERATIONAL
-from tenor import CONJ, EASY, HARD, tenor
-
-EASY_ASPECTS = {2, 4, 6, 8, 11, 12}
-SLOW = (6, 7, 8, 9, 10)
-OUTER = (8, 9, 10)
-
-
-def kind(a):
-    return CONJ if a == 1 else EASY if a in EASY_ASPECTS else HARD
-
-
-def cap(s):
-    return s[0].upper() + s[1:]
-
-
-def para(*sentences):
-    return "<p>" + " ".join(s for s in sentences if s) + "</p>"
+from prose import cap, para, pick
+from tenor import kind, tenor
 
 
 def name(p):
@@ -58,11 +43,6 @@ LEAD = {
 
 def lead(a, mover, natal, *key):
     return cap(pick(LEAD[a], "lead", *key).format(M=mover, N=natal))
-
-
-def pick(options, *key):
-    from analysis import pick as hashed   # one hash for every wording choice
-    return hashed(options, *key)
 
 
 # How long a contact lasts, by the moving body ({M} the mover, {N} the point).

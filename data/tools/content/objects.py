@@ -284,6 +284,10 @@ PLACED = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 26, 27, 28, 29, 49)
 ASPECTING = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 22)
 # Moving bodies of the transit search.
 MOVING = tuple(range(1, 11))
+# Jupiter to Pluto: they stay a year or more in a sign.
+SLOW = (6, 7, 8, 9, 10)
+# Uranus, Neptune and Pluto: the planets found in modern times.
+OUTER = (8, 9, 10)
 
 
 def the(p, capital=False):

@@ -8,11 +8,11 @@ generation. What a sign or a house stands for is a sentence every body there
 shares, printed once in a reading.
 """
 
-from objects import OBJECTS, the
-from contacts import kind
+from objects import the
 from pairs import GENERATIONAL, pair
-from tenor import tenor
+from prose import VOICE, an, cap, fill, para, pick
 from signs import ELEMENT, ORDINAL, house_wording, wording
+from tenor import kind, tenor
 
 # Per body: a sentence on its sign and one on its house, each about what the
 # body does there in this period. What the sign or the house itself stands for
@@ -71,22 +71,6 @@ BODY = {
 }
 SIGN = "{name} favours going about things {manner}, for the sake of {value}; it brings {gift}, at the risk of {shadow}."
 HOUSE = "The {ord} house stands for {field}."
-
-# The sign and house wordings each body takes (as in the natal section).
-VOICE = {1: 0, 2: 0, 3: 1, 4: 2, 5: 1, 6: 2, 7: 0, 8: 1, 9: 2, 10: 0, 11: 1, 12: 2,
-         25: 0, 26: 1, 27: 2, 28: 0, 29: 1, 49: 2}
-
-
-def para(*sentences):
-    return "<p>" + " ".join(s for s in sentences if s) + "</p>"
-
-
-def cap(s):
-    return s[0].upper() + s[1:]
-
-
-def an(word):
-    return ("an " if word[0] in "aeiou" else "a ") + word
 
 
 def in_sign(p, s, dignity):
@@ -195,7 +179,7 @@ BACKGROUND = ("{A} and {B} both move slowly, so this aspect belongs to the backg
               "than to this period alone; it counts only where it touches one of your own planets.")
 
 
-def aspect(p, q, a, pick, fill, area):
+def aspect(p, q, a, area):
     """What the aspect brings in this period: the pair's tenor for its kind of aspect."""
     theme = pair(p, q)[0]
     first = cap(fill(pick(OPENING[a], "period", p, q), A=the(p), B=the(q), theme=theme))

@@ -10,6 +10,7 @@ read in that planet's tenor.
 """
 
 CONJ, EASY, HARD = 0, 1, 2
+EASY_ASPECTS = {2, 4, 6, 8, 11, 12}
 
 # (conjunction, easy, hard) for each pair, smaller number first.
 TENOR = {
@@ -333,6 +334,11 @@ TENOR = {
                "Your manner helps your standing, and the impression you make furthers your career.",
                "Personal style and public role do not fit together, and the impression you make works against your aims."),
 }
+
+
+def kind(a):
+    """The kind of aspect a: the conjunction, an easy aspect or a hard one."""
+    return CONJ if a == 1 else EASY if a in EASY_ASPECTS else HARD
 
 
 def tenor(p, q, kind):

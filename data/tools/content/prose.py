@@ -1,0 +1,60 @@
+"""The small helpers every text module shares, and how the program reads the
+texts they make.
+
+How the program splits a text into sentences (src/interpretation/AnalysisTools.cpp,
+plainSentences; keep the two in step):
+
+- Only a text that is one paragraph, "<p>" at its start and "</p>" at its end
+  with no other markup between, is read sentence by sentence. Any other text
+  (headings, two paragraphs, a tag inside) is printed whole, every time.
+- A sentence ends at ".", "!" or "?" followed by white space, and the last one
+  at the closing "</p>". So no sentence may hold ". " of its own (no "e.g. ",
+  no "St. "), and a sentence ending in a quotation mark or a bracket runs on
+  into the next one.
+- Sentences are compared as written, before placeholders are filled: two texts
+  share a sentence only when they spell it the same, down to the character.
+
+What the reading does with the sentences: a sentence a reading has printed is
+not printed again in that reading (so a sign's or a house's sentence that
+several bodies share is said once); a contact's sentence met again (the same
+pair the other way round) gives way to a pointer to the first contact; and the
+last sentence of a synastry text, when it has more than one, is the one that
+gives each person a part, which the reading repeats for the pair met the other
+way round. para() below writes the paragraph this rule reads.
+"""
+
+import hashlib
+
+
+# Which wording of the sign and house phrases each body takes. Bodies that
+# often stand together (Sun, Mercury and Venus; the three outer planets) take
+# different ones.
+VOICE = {1: 0, 2: 0, 3: 1, 4: 2, 5: 1, 6: 2, 7: 0, 8: 1, 9: 2, 10: 0, 11: 1, 12: 2,
+         25: 0, 26: 1, 27: 2, 28: 0, 29: 1, 49: 2}
+
+
+def cap(s):
+    return s[0].upper() + s[1:]
+
+
+def para(*sentences):
+    """One paragraph of the sentences given, the empty ones left out."""
+    return "<p>" + " ".join(s for s in sentences if s) + "</p>"
+
+
+def an(word):
+    return ("an " if word[0] in "aeiou" else "a ") + word
+
+
+def pick(options, *key):
+    """One of several wordings, chosen by the key so that neighbours in a reading differ."""
+    digest = hashlib.sha256(repr(key).encode()).digest()
+    return options[int.from_bytes(digest[:4], "big") % len(options)]
+
+
+def fill(frame, **kw):
+    """frame with each {k} replaced by kw[k], and {K} by the same capitalised."""
+    out = frame
+    for k, v in kw.items():
+        out = out.replace("{" + k + "}", v).replace("{" + k[0].upper() + k[1:] + "}", cap(v))
+    return out
