@@ -34,17 +34,21 @@ public:
     QString OnePlanet(int32_t APlanet);
     // The chart's own aspects by worth, no heading.
     QString AspectsOnly();
-    // Each transit, then its body's sign and house the first time the
-    // reading meets that body there: the slow planets first, then the Sun to
-    // Mars, then the Moon's round without its dates, signs and houses.
+    // Each transit, with its stay from the search's dates, then its body's
+    // sign and house the first time the reading meets that body there: the
+    // slow planets first, then the Sun to Mars, then the Moon's round
+    // without its dates, signs and houses.
     QString Transits(const tTransitsCollection& ATrans);
     QString Compare2(const tAspectsCollection& AnAspects, const tChart& AChart2);
     // CHART is the return or the progression, AChart2 the birth chart; each
-    // record's PLANET1 is the derived body and comes first in the key. The
-    // contacts of a body within a degree of its birth place repeat the birth
-    // chart: they are named once at the end, not read as news; a slow
-    // progressed body's aspect with its own natal place and a return's body
-    // on its own place are left out.
+    // record's PLANET1 is the derived body and comes first in the key. A
+    // contact the birth chart has, made by a body within two degrees of its
+    // birth place or by a slow progressed one, repeats the birth chart: it
+    // is named once at the end, whichever body made it, not read as news; a
+    // slow progressed body's aspect with its own natal place and a return's
+    // body on its own place are left out. A progressed contact is read
+    // within about a year of exact, with when it is exact; the others are
+    // named at the end as approaching or fading.
     QString CompareSunRet(const tAspectsCollection& AnAspects, const tChart& AChart2);
     QString CompareMoonRet(const tAspectsCollection& AnAspects, const tChart& AChart2);
     QString CompareProg(const tAspectsCollection& AnAspects, const tChart& AChart2);

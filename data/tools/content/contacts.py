@@ -41,8 +41,20 @@ LEAD = {
 }
 
 
+# A body opposite its own birth place: half its round, no other person meant.
+SAME_OPPOSITION = ("{M} stands opposite its own birth place, halfway round its cycle.",
+                   "{M} faces its own birth place from across the zodiac, at the turning point of its round.")
+
+
 def lead(a, mover, natal, *key):
     return cap(pick(LEAD[a], "lead", *key).format(M=mover, N=natal))
+
+
+def same_lead(a, mover, *key):
+    """The lead of a body at an angle to its own birth place."""
+    if a == 5:
+        return cap(pick(SAME_OPPOSITION, "same lead", *key).format(M=mover))
+    return lead(a, mover, "its own birth place", *key)
 
 
 # How long a contact lasts, by the moving body ({M} the mover, {N} the point).
@@ -182,10 +194,21 @@ PROGRESSED_SAME = {
 }
 
 # How long a derived body's contact with its own birth place lasts.
-SAME_STAY = {"progression": ("It lasts about two years, peaking when it is exact.",
-                             "It holds for two years or so, strongest in the year it is exact."),
-             "solar": ("It holds for the year of this return, until your next birthday.",),
-             "lunar": ("It holds for the month of this return.",)}
+# Each names its mover: a reading may hold several bodies on their own places,
+# and a sentence two pairs share would be read twice.
+SAME_STAY = {"progression": ("For {m} this lasts about two years, peaking when it is exact.",
+                             "{M} keeps this for two years or so, strongest in the year it is exact."),
+             "solar": ("The return's {p} keeps this tone for the year, until your next birthday.",),
+             "lunar": ("The return's {p} keeps this tone for the month of this return.",)}
+
+# A return's fast body on or at an angle to its own birth place: where the
+# sky put it at the moment of the return, not a round of its own (the slow
+# ones' angles are their rounds, read as the transits read them).
+RETURN_SAME = (
+    "{M} stands where it stood at your birth: {principle} work this {period} much as they did from the start.",
+    "{Principle} find an easy echo of where they began.",
+    "{Principle} meet their first form at an angle, and something in them asks to be adjusted this {period}.",
+)
 
 # A progressed or return body at an angle to its own birth place.
 DERIVED_SAME = (
@@ -208,7 +231,7 @@ def moment_aspect(p, q, a):
             if p in (9, 10):
                 return para(meaning)  # a return no life reaches
             return para(meaning, stay(TRANSIT_STAY, p, a, p, q).format(N="its birth place"))
-        return para(lead(a, the(p), "its own birth place", "same", p), meaning,
+        return para(same_lead(a, the(p), "same", p), meaning,
                     stay(TRANSIT_STAY, p, a, p, q).format(N="its birth place"))
     mover = the(p)
     natal = "your " + name(q)
@@ -232,13 +255,18 @@ def derived_aspect(which, p, q, a):
         # their birth places is a transit's; a progressed one's is its growth.
         if which == "progression":
             meaning = PROGRESSED_SAME.get(p, ())[kind(a)] if p in PROGRESSED_SAME else ""
+            meaning = meaning or cap(DERIVED_SAME[kind(a)].format(principle=PRINCIPLE[p])) + "."
+        elif p in SLOW + (11, 12):
+            meaning = TRANSIT_SAME[p][kind(a)]  # the slow round the transits read
         else:
-            meaning = TRANSIT_SAME.get(p, ("", "", ""))[kind(a)]
-        meaning = meaning or cap(DERIVED_SAME[kind(a)].format(principle=PRINCIPLE[p])) + "."
+            period = "year" if which == "solar" else "month"
+            meaning = cap(RETURN_SAME[kind(a)].replace("{M}", cap(the(p))).replace("{Principle}", cap(PRINCIPLE[p]))
+                          .format(principle=PRINCIPLE[p], period=period))
         # A conjunction's meaning says where the body stands; the label names it.
-        first = "" if a == 1 else lead(a, mover, "its own birth place", which, p)
+        first = "" if a == 1 else same_lead(a, mover, which, p)
         stays = SAME_STAY[which] if which != "progression" or p != 2 else (
             "It lasts two or three months, the time the progressed Moon takes to cross it.",)
+        stays = tuple(cap(x.replace("{M}", cap(the(p))).format(m=the(p), p=name(p))) for x in stays)
         return para(first, meaning, pick(stays if p not in SLOW + (11, 12) else
                                          (cap(stay(table, p, a, which, p, q).format(M=cap(the(p)), N="its birth place")),),
                                          "same", which, p, a))

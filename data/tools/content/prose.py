@@ -16,11 +16,17 @@ plainSentences; keep the two in step):
 
 What the reading does with the sentences: a sentence a reading has printed is
 not printed again in that reading (so a sign's or a house's sentence that
-several bodies share is said once); a contact's sentence met again (the same
-pair the other way round) gives way to a pointer to the first contact; and the
-last sentence of a synastry text, when it has more than one, is the one that
-gives each person a part, which the reading repeats for the pair met the other
-way round. para() below writes the paragraph this rule reads.
+several bodies share is said once); a contact's sentence met again for the
+same two bodies (the pair the other way round) gives way to a pointer to the
+first contact, while one that another pair's text shares is printed again, so
+contact texts of different pairs should not share sentences. The last
+sentence of a text, when it has more than one, has a part of its own: a
+transit's stay (the reading puts the stay the search found in its place), a
+progressed contact's stay (the reading adds when it is exact), and a synastry
+text's sentence on each person's part ("the Saturn person restrains the
+other", which the reading says with the people's names and repeats for the
+pair met the other way round). para() below writes the paragraph this rule
+reads.
 """
 
 import hashlib
