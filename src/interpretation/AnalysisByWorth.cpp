@@ -246,7 +246,8 @@ void tAnalysis::Analyse_Derived()
             && (nearBirthPlace(*CHART, *CHART2, a.PLANET1) || (progression && SlowInProgression(a.PLANET1))))
             repeated.insert(contactOf(a));
     const ProgressedMotion motion = progression ? ProgressedMotion(*CHART, *CHART2) : ProgressedMotion();
-    QStringList again, approaching, fading;
+    QStringList again;
+    std::vector<std::pair<double, QString>> approaching, fading;  // years from exact, label
     for (const tAspectrec* a : byWorth(*ASPECTS)) {
         if (returnsToItself(*CHART, *a) || (progression && a->PLANET1 == a->PLANET2 && SlowInProgression(a->PLANET1)))
             continue;
@@ -261,9 +262,10 @@ void tAnalysis::Analyse_Derived()
         const ContactTime when = motion.Of(*CHART2, *a);
         if (when.known && std::fabs(when.years) > 1.0) {
             (when.years > 0.0 ? approaching : fading)
-                << (when.exact.isValid()
-                        ? env_.names.GetString(TEXT_EXACT_AROUND).arg(midSentence(label), QString::number(when.exact.year()))
-                        : midSentence(label));
+                .emplace_back(std::fabs(when.years),
+                              when.exact.isValid() ? env_.names.GetString(TEXT_EXACT_AROUND)
+                                                         .arg(midSentence(label), QString::number(when.exact.year()))
+                                                   : midSentence(label));
             continue;
         }
         // The derived body first: it is the one that moves.
@@ -271,17 +273,27 @@ void tAnalysis::Analyse_Derived()
             continue;
         WorthLabel(a->WORTH, {label});
         // After the usual stay, when this one is exact.
+        // Within a month of the progression's date it is neither.
+        const int32_t timingText = std::fabs(when.years) < 1.0 / 12.0 ? TEXT_EXACT_NOW
+            : when.years >= 0.0                                      ? TEXT_APPLYING
+                                                                     : TEXT_SEPARATING;
         const QString timing = !when.known ? QString()
             : LastSentence() + QLatin1Char(' ')
-                + sentenceStart(env_.names.GetString(when.years >= 0.0 ? TEXT_APPLYING : TEXT_SEPARATING)
+                + sentenceStart(env_.names.GetString(timingText)
                                     .arg(Whose(*CHART, a->PLANET1), Whose(*CHART2, a->PLANET2),
                                          Formats::current().locale.toString(when.exact, QStringLiteral("MMMM yyyy"))));
         PrintContact(midSentence(label), {a->PLANET1, a->PLANET2}, timing);
     }
-    for (const auto& [text, list] : {std::pair{TEXT_APPROACHING, &approaching}, std::pair{TEXT_FADING, &fading}})
-        if (!list->isEmpty())
-            Insert(QStringLiteral("<p>") + env_.names.GetString(text).arg(list->join(QStringLiteral("; ")))
-                   + QStringLiteral("</p>"));
+    // The nearest first.
+    for (const auto& [text, list] : {std::pair{TEXT_APPROACHING, &approaching}, std::pair{TEXT_FADING, &fading}}) {
+        if (list->empty())
+            continue;
+        std::stable_sort(list->begin(), list->end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        QStringList named;
+        for (const auto& item : *list)
+            named << item.second;
+        Insert(QStringLiteral("<p>") + env_.names.GetString(text).arg(named.join(QStringLiteral("; "))) + QStringLiteral("</p>"));
+    }
     if (!again.isEmpty())
         Insert(QStringLiteral("<p>") + env_.names.GetString(TEXT_TOUCHED_AGAIN).arg(again.join(QStringLiteral("; ")))
                + QStringLiteral("</p>"));
@@ -413,9 +425,10 @@ QString tAnalysis::MonthPart(const TDT& dt, bool withYear) const
 QString tAnalysis::StayOf(const std::vector<const tTransitrec*>& passes, const QString& mover, const QString& point,
                           std::vector<TDT>& stayed) const
 {
-    // The first stay: the passes of one aspect point that follow each other
-    // within a retrograde loop; a later visit is named by its date only.
-    constexpr qint64 kLoopGap = 120;  // days between leaving the orb and coming back
+    // The first stay: the passes of one aspect point whose orbs run into
+    // each other (a station on the point); a pass after the mover left the
+    // orb is named by its date only.
+    constexpr qint64 kLoopGap = 2;  // days between leaving the orb and coming back
     std::vector<const tTransitrec*> stay;
     for (const tTransitrec* t : passes) {
         if (t->BEGINDT.YEAR == 0 || t->ENDDT.YEAR == 0)
@@ -435,6 +448,13 @@ QString tAnalysis::StayOf(const std::vector<const tTransitrec*>& passes, const Q
         stayed.push_back(t->DT);
         exact << locale.toString(toQDate(t->DT), QStringLiteral("d MMMM"));
     }
+    const QString begins = MonthPart(from, years), ends = MonthPart(to, years);
+    if (exact.size() == 1 && toQDate(from) == toQDate(to))
+        return LabelText(env_.names.GetString(TEXT_STAY_ONE_DAY).arg(mover, point, exact.front()));
+    if (exact.size() == 1 && begins == ends)
+        return LabelText(env_.names.GetString(TEXT_STAY_DAYS)
+                             .arg(mover, point, QString::number(toQDate(from).daysTo(toQDate(to)) + 1), begins,
+                                  exact.front()));
     if (exact.size() == 1)
         return LabelText(env_.names.GetString(TEXT_STAY_ONE_PASS)
                              .arg(mover, point, MonthPart(from, years), MonthPart(to, years), exact.front()));

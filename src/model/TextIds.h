@@ -204,5 +204,8 @@ inline constexpr int32_t TEXT_FADING = 1269;  // "Fading, an event of the years 
 inline constexpr int32_t TEXT_EXACT_AROUND = 1270;  // "%1, exact around %2"
 inline constexpr int32_t TEXT_BODY_PERSON = 1271;  // "the %1 person"
 inline constexpr int32_t TEXT_THE_OTHER = 1272;  // "the other"
+inline constexpr int32_t TEXT_STAY_DAYS = 1273;  // "%1 stays with %2 for %3 days in %4, with the exact date on %5."
+inline constexpr int32_t TEXT_EXACT_NOW = 1274;  // "%1 and %2 are exact now, around %3."
+inline constexpr int32_t TEXT_STAY_ONE_DAY = 1275;  // "%1 stays with %2 for a day, on %3."
 
 }  // namespace selvanta

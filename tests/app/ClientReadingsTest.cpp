@@ -545,11 +545,11 @@ TEST_F(ClientReadings, AContactLastsAsTheTableSays)
             const QString from = english.standaloneMonthName(t.BEGINDT.MONTH);
             const bool ends = std::any_of(found.begin(), found.end(), [&](const tTransitrec& r) {
                 return r.PLANET1 == t.PLANET1 && r.PLANET2 == t.PLANET2 && r.SORT == t.SORT
-                    && QRegularExpression(QStringLiteral(" to (early |mid-|late )?") + english.standaloneMonthName(r.ENDDT.MONTH))
+                    && QRegularExpression(QStringLiteral(" (to|in) (early |mid-|late )?") + english.standaloneMonthName(r.ENDDT.MONTH))
                            .match(text)
                            .hasMatch();
             });
-            EXPECT_TRUE(QRegularExpression(QStringLiteral(" from (early |mid-|late )?") + from).match(text).hasMatch())
+            EXPECT_TRUE(QRegularExpression(QStringLiteral(" (from|in) (early |mid-|late )?") + from).match(text).hasMatch())
                 << from.toStdString() << ": " << text.toStdString();
             EXPECT_TRUE(ends) << text.toStdString();
             const qint64 days = toQDate(t.BEGINDT).daysTo(toQDate(t.ENDDT));
@@ -611,7 +611,8 @@ TEST_F(ClientReadings, AProgressedContactIsReadByItsDistanceFromExact)
             EXPECT_TRUE(e->text().contains(QLatin1String(applying ? " is applying to " : " is separating from "))
                         || years < 0.1)
                 << e->text().toStdString();
-            EXPECT_TRUE(e->text().contains(QLatin1String(" exact around "))) << e->text().toStdString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral(" exact (now, )?around ")).match(e->text()).hasMatch())
+                << e->text().toStdString();
         } else if (years > 1.2) {
             ++far;
             EXPECT_EQ(e, entries.end()) << e->text().toStdString();
