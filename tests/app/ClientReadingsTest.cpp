@@ -805,12 +805,13 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
     EXPECT_GT(named * 2, f.entries) << named << " of " << f.entries << " entries name both";
 }
 
-// Between two people a planet on the other's Ascendant or Midheaven says how
-// one meets the other, or what one does to the other's aims and standing; no
-// sentence is borrowed from the transit or progression written for a planet
-// crossing one's own chart ("Openings for your career", "compete for your
-// time").
-TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
+// Between two people every contact says what the two do to each other: a
+// planet on the other's Ascendant or Midheaven how one meets the other, or
+// what one does to the other's aims and standing. No sentence is borrowed
+// from the transit or progression written for a planet crossing one's own
+// chart ("Openings for your career", "A refreshing change, a new person or
+// an unusual event lifts the mood").
+TEST_F(ClientReadings, SynastryReadsNoSentenceOfTheTransits)
 {
     // The sentences of each section's rows on an angle, by pair (either
     // order) and aspect.
@@ -820,8 +821,7 @@ TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
         for (const AnalysisModule m : modules) {
             test::StoredRows r(analysisFile(),
                                QStringLiteral("select PLANET1, PLANET2, ASPECT, TEXT from ANALYSIS where LANGUAGE = 1 "
-                                              "and SECTION = ? and TYP = 3 and (PLANET1 in (13, 22) or PLANET2 in "
-                                              "(13, 22))"),
+                                              "and SECTION = ? and TYP = 3"),
                                {section(m)});
             while (r.next()) {
                 const int32_t p = r.value(0).toInt(), q = r.value(1).toInt();
@@ -835,20 +835,23 @@ TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
     const auto synastry = sentences({AM_SYNASTRY});
     // A progressed angle moves too: the Ascendant on the Midheaven.
     const auto ownChart = sentences({AM_TRANSITS, AM_COMPAREPROG});
-    for (const int32_t angle : {13, 22})
-        for (const int32_t p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
-            if (p == angle)
-                continue;
+    const std::vector<int32_t> bodies = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 22};
+    int pairs = 0, borrowing = 0;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        for (size_t j = i + 1; j < bodies.size(); ++j)
             for (const int32_t a : {1, 4, 3}) {  // conjunction, trine, square
+                const int32_t p = bodies[i], q = bodies[j];
                 SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                                 .arg(LText->GetPlanetName(p), LText->GetAspectName(a), LText->GetPlanetName(angle))
+                                 .arg(LText->GetPlanetName(p), LText->GetAspectName(a), LText->GetPlanetName(q))
                                  .toStdString());
-                const Key key{std::min(p, angle), std::max(p, angle), a};
+                const Key key{p, q, a};
                 ASSERT_TRUE(synastry.count(key) && ownChart.count(key));
                 const QSet<QString> shared = QSet<QString>(synastry.at(key)).intersect(ownChart.at(key));
+                ++pairs;
+                borrowing += !shared.isEmpty();
                 EXPECT_TRUE(shared.isEmpty()) << shared.values().join(QLatin1Char(' ')).toStdString();
             }
-        }
+    std::cout << "synastry: " << borrowing << " of " << pairs << " contacts borrow a sentence of the transits\n";
 }
 
 // A period reads what has changed. A progressed planet within a degree of
