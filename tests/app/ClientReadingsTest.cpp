@@ -445,11 +445,11 @@ TEST_F(ClientReadings, EachContactReadsItsPairItsAspectAndItsStay)
         EXPECT_NE(frames.value(QLatin1String(a)), frames.value(QLatin1String(b))) << a << " and " << b;
 }
 
-// A progressed or returned body within a degree of where it stood at birth
-// repeats the aspects it had then (its contacts with the birth points are the
-// birth chart's), and so does a slow progressed body, a few degrees on, in an
-// aspect the birth chart has: they are not read as the period's news but
-// named once at the end. The lunar return does not repeat the slow planets'
+// A progressed or returned body within two degrees of where it stood at
+// birth repeats the aspects it had then, and so does a slow progressed body,
+// a few degrees on: an aspect the birth chart has between the same two
+// bodies is not read as the period's news, whichever of the two made it,
+// but named once at the end. The lunar return does not repeat the slow planets'
 // signs, which the solar return reads as the background of the year.
 TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
 {
@@ -486,16 +486,18 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
                 // between the same two bodies is the same aspect, whether the
                 // body moved a little less than a degree or a little more.
                 const bool slowProgressed = derived.CHARTTYPE == ChartType::Progression && a.PLANET1 >= 6 && a.PLANET1 <= 12;
-                if (a.PLANET1 == a.PLANET2 || (std::fabs(moved) >= 1.0 && !(slowProgressed && birthHasIt)))
+                if (a.PLANET1 == a.PLANET2 || !birthHasIt || (std::fabs(moved) >= 2.0 && !slowProgressed))
                     continue;
                 ++repeatsFound;
-                repeatsOfBirthAspects += birthHasIt;
-                const QString pair = QStringLiteral(" %1 and natal %2").arg(LText->GetPlanetName(a.PLANET1),
-                                                                           LText->GetPlanetName(a.PLANET2));
-                for (const Entry& e : entries)
-                    if (e.label.endsWith(pair, Qt::CaseInsensitive)
-                        && e.label.startsWith(LText->GetAspectName(a.SORT) + QStringLiteral(" of")))
-                        ++repeatsRead;
+                repeatsOfBirthAspects += std::fabs(moved) >= 1.0;
+                // Neither way round: the derived body on the natal one, nor the other.
+                for (const auto& [p, q] : {std::pair{a.PLANET1, a.PLANET2}, std::pair{a.PLANET2, a.PLANET1}}) {
+                    const QString pair = QStringLiteral(" %1 and natal %2").arg(LText->GetPlanetName(p), LText->GetPlanetName(q));
+                    for (const Entry& e : entries)
+                        if (e.label.endsWith(pair, Qt::CaseInsensitive)
+                            && e.label.startsWith(LText->GetAspectName(a.SORT) + QStringLiteral(" of")))
+                            ++repeatsRead;
+                }
             }
             // Named once, together, at the end.
             if (repeatsFound > before) {
@@ -510,7 +512,7 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
     }
     std::cout << "progressions and returns compared: " << entriesRead << " entries, " << repeatsFound
               << " contacts that repeat the birth chart (" << repeatsOfBirthAspects
-              << " of them aspects the birth chart lists), " << repeatsRead << " of them read as news\n";
+              << " of them by a body a degree or more from its place), " << repeatsRead << " of them read as news\n";
     EXPECT_GT(repeatsFound, 0);
     EXPECT_EQ(repeatsRead, 0);
 }
