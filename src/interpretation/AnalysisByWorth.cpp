@@ -206,8 +206,10 @@ void tAnalysis::Analyse_Aspects()
 QString tAnalysis::WithNames(const QString& sentence, int32_t body1, const QString& name1, int32_t body2,
                              const QString& name2) const
 {
-    const QString person = env_.names.GetString(TEXT_BODY_PERSON);
-    const QRegularExpression other(QStringLiteral("\\b") + QRegularExpression::escape(env_.names.GetString(TEXT_THE_OTHER))
+    const QString person = env_.names.GetString(TEXT_BODY_PERSON), otherWord = env_.names.GetString(TEXT_THE_OTHER);
+    if (person.isEmpty() || otherWord.isEmpty())
+        return sentence;
+    const QRegularExpression other(QStringLiteral("\\b") + QRegularExpression::escape(otherWord)
                                        + QStringLiteral("\\b"),
                                    QRegularExpression::CaseInsensitiveOption);
     QStringList clauses = sentence.split(QStringLiteral("; "));
@@ -215,11 +217,11 @@ QString tAnalysis::WithNames(const QString& sentence, int32_t body1, const QStri
     for (QString& clause : clauses)
         for (const auto& [body, name, theOther] : {std::tuple{body1, name1, name2}, std::tuple{body2, name2, name1}}) {
             const QString role = person.arg(BodyName(body));
-            const qsizetype at = role.isEmpty() ? -1 : clause.indexOf(role, 0, Qt::CaseInsensitive);
+            const qsizetype at = clause.indexOf(role, 0, Qt::CaseInsensitive);
             if (at < 0)
                 continue;
             clause.replace(at, role.size(), name);
-            clause.replace(other, theOther);
+            clause.replace(other, QString(theOther).replace(QLatin1Char('\\'), QLatin1String("\\\\")));  // no back-references
             named = true;
             break;
         }
