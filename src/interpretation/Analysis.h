@@ -1,11 +1,14 @@
 #pragma once
 
 #include "interpretation/AnalysisTools.h"
+#include "model/TDT.h"
 
 #include <map>
 #include <vector>
 
 namespace selvanta {
+
+struct tTransitrec;
 
 // One entry point per kind of interpretation; each returns the assembled
 // HTML with its placeholders resolved. The section passed to the constructor
@@ -31,17 +34,21 @@ public:
     QString OnePlanet(int32_t APlanet);
     // The chart's own aspects by worth, no heading.
     QString AspectsOnly();
-    // Each transit, then its body's sign and house the first time the
-    // reading meets that body there: the slow planets first, then the Sun to
-    // Mars, then the Moon's round without its dates, signs and houses.
+    // Each transit, with its stay from the search's dates, then its body's
+    // sign and house the first time the reading meets that body there: the
+    // slow planets first, then the Sun to Mars, then the Moon's round
+    // without its dates, signs and houses.
     QString Transits(const tTransitsCollection& ATrans);
     QString Compare2(const tAspectsCollection& AnAspects, const tChart& AChart2);
     // CHART is the return or the progression, AChart2 the birth chart; each
-    // record's PLANET1 is the derived body and comes first in the key. The
-    // contacts of a body within a degree of its birth place repeat the birth
-    // chart: they are named once at the end, not read as news; a slow
-    // progressed body's aspect with its own natal place and a return's body
-    // on its own place are left out.
+    // record's PLANET1 is the derived body and comes first in the key. A
+    // contact the birth chart has, made by a body within two degrees of its
+    // birth place or by a slow progressed one, repeats the birth chart: it
+    // is named once at the end, whichever body made it, not read as news; a
+    // slow progressed body's aspect with its own natal place and a return's
+    // body on its own place are left out. A progressed contact is read
+    // within about a year of exact, with when it is exact; the others are
+    // named at the end as approaching or fading.
     QString CompareSunRet(const tAspectsCollection& AnAspects, const tChart& AChart2);
     QString CompareMoonRet(const tAspectsCollection& AnAspects, const tChart& AChart2);
     QString CompareProg(const tAspectsCollection& AnAspects, const tChart& AChart2);
@@ -79,6 +86,19 @@ private:
     // Looks up the aspect row (3, P1, P2, SORT), else the pair's general row
     // by worth; True when either exists.
     bool SeekAspect(int32_t P1, int32_t P2, int32_t SORT, double WORTH);
+    // A synastry text's sentence on each person's part with the people's
+    // names: "the Saturn person restrains the other" as "John restrains
+    // Jane" when body1 is name1's. Unchanged when it names no part.
+    QString WithNames(const QString& sentence, int32_t body1, const QString& name1, int32_t body2,
+                      const QString& name2) const;
+    // "early March", "mid-December 2026": the part of the month dt falls in.
+    QString MonthPart(const TDT& dt, bool withYear) const;
+    // The sentence of a transit's first stay, from the search's bounds of
+    // its passes (one aspect point, in date order): how long mover stays
+    // with point, and its exact dates, which are added to stayed. Nothing
+    // for passes without bounds.
+    QString StayOf(const std::vector<const tTransitrec*>& passes, const QString& mover, const QString& point,
+                   std::vector<TDT>& stayed) const;
     // House 1..12 of longitude x by the cusps moved back by the house orb;
     // 0 on a cusp or without houses.
     int32_t InHouse(double x) const;

@@ -85,10 +85,18 @@ void tanalysetools::PrintOut()
     BUF += env_.data.Text();
 }
 
-bool tanalysetools::PrintFresh()
+QStringList tanalysetools::SentencesWithLast(const QString& last) const
+{
+    QStringList sentences = plainSentences(env_.data.Text());
+    if (!last.isEmpty() && sentences.size() > 1)
+        sentences.last() = last;
+    return sentences;
+}
+
+bool tanalysetools::PrintFresh(const QString& last)
 {
     const QString text = env_.data.Text();
-    const QStringList sentences = plainSentences(text);
+    const QStringList sentences = SentencesWithLast(last);
     if (sentences.isEmpty()) {
         BUF += text;
         return true;
@@ -105,22 +113,29 @@ bool tanalysetools::PrintFresh()
     return true;
 }
 
-void tanalysetools::PrintContact(const QString& label)
+void tanalysetools::PrintContact(const QString& label, std::pair<int32_t, int32_t> bodies, const QString& last)
 {
     const QString text = env_.data.Text();
+    const QStringList sentences = SentencesWithLast(last);
+    const std::pair<int32_t, int32_t> pair{std::min(bodies.first, bodies.second), std::max(bodies.first, bodies.second)};
     QStringList kept;
     bool pointed = false;
-    for (const QString& s : plainSentences(text)) {
+    for (const QString& s : sentences) {
         const auto earlier = contactSentences_.constFind(s);
-        if (earlier == contactSentences_.constEnd()) {
-            contactSentences_.insert(s, label);
+        // Only the same two bodies (met the other way round, or in another
+        // aspect of the same kind) share what they do together; a sentence
+        // that another pair's text has too is this entry's own.
+        if (earlier == contactSentences_.constEnd() || earlier->bodies != pair) {
+            if (earlier == contactSentences_.constEnd())
+                contactSentences_.insert(s, {label, pair});
             kept << s;
         } else if (!pointed) {
             pointed = true;
-            kept << LabelText(env_.names.GetString(TEXT_READ_ABOVE)).arg(*earlier);
+            kept << LabelText(env_.names.GetString(TEXT_READ_ABOVE)).arg(earlier->label);
         }
     }
-    BUF += pointed ? QStringLiteral("<p>") + kept.join(QLatin1Char(' ')) + QStringLiteral("</p>") : text;
+    const bool changed = pointed || (!last.isEmpty() && sentences.size() > 1);
+    BUF += changed ? QStringLiteral("<p>") + kept.join(QLatin1Char(' ')) + QStringLiteral("</p>") : text;
 }
 
 QString tanalysetools::LastSentence() const

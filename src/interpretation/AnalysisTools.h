@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace selvanta {
 
@@ -48,11 +49,14 @@ public:
     // The same, without the sentences this text has already printed: a
     // closing sentence shared by many rows is read once. False when nothing
     // of the row was left.
-    bool PrintFresh();
-    // The contact text of the row found last, read under label (mid-sentence):
-    // a sentence an earlier contact printed (the same pair met the other
-    // way round) gives way to a pointer to that contact.
-    void PrintContact(const QString& label);
+    // last, when given, stands for the text's last sentence.
+    bool PrintFresh(const QString& last = {});
+    // The contact text of the row found last, read under label (mid-sentence)
+    // for the two bodies given: a sentence an earlier contact of the same two
+    // bodies printed (the pair met the other way round) gives way to a
+    // pointer to that contact. last, when given, stands for the text's last
+    // sentence (a transit's stay, as its dates give it).
+    void PrintContact(const QString& label, std::pair<int32_t, int32_t> bodies, const QString& last = {});
     // The last sentence of the row found last, when it has more than one
     // plain sentence: a synastry text gives each body's person their part there.
     QString LastSentence() const;
@@ -99,9 +103,17 @@ protected:
     AnalysisEnv env_;  // copied: it only refers
 
 private:
+    // The plain sentences of the row found last, last standing for its last
+    // one when given and the text has more than one.
+    QStringList SentencesWithLast(const QString& last) const;
+
+    struct ReadUnder {
+        QString label;
+        std::pair<int32_t, int32_t> bodies;  // smaller number first
+    };
     Placeholders placeholders_;
     QSet<QString> sentencesRead_;
-    QHash<QString, QString> contactSentences_;  // sentence -> the label it was read under
+    QHash<QString, ReadUnder> contactSentences_;  // sentence -> the contact it was read under
 };
 
 }  // namespace selvanta

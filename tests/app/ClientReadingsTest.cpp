@@ -7,6 +7,7 @@
 #include "calc/AspectOptions.h"
 #include "calc/AspectTable.h"
 #include "calc/Calc2.h"
+#include "calc/Progression.h"
 #include "calc/TransitRec.h"
 #include "dialogs/OpenChartDlg.h"
 #include "interpretation/AnalysisKinds.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -304,11 +306,11 @@ protected:
     }
     // A year of every body's transits from 2026, with the aspects the
     // options search by default; the reading opened from its Analysis button.
-    static TBaseForm& transitsYear(TBaseForm& w)
+    static TBaseForm& transitsYear(TBaseForm& w, const TDT& from = TDT{2026, 1, 1, 0, 0})
     {
         tTransitParms parms;
         w.CHART->AssignToParms(parms);
-        parms.DT = TDT{2026, 1, 1, 0, 0};
+        parms.DT = from;
         parms.PERIOD = 12;
         for (int32_t b = 1; b <= 10; ++b)
             parms.YESNO[b] = true;
@@ -443,11 +445,11 @@ TEST_F(ClientReadings, EachContactReadsItsPairItsAspectAndItsStay)
         EXPECT_NE(frames.value(QLatin1String(a)), frames.value(QLatin1String(b))) << a << " and " << b;
 }
 
-// A progressed or returned body within a degree of where it stood at birth
-// repeats the aspects it had then (its contacts with the birth points are the
-// birth chart's), and so does a slow progressed body, a few degrees on, in an
-// aspect the birth chart has: they are not read as the period's news but
-// named once at the end. The lunar return does not repeat the slow planets'
+// A progressed or returned body within two degrees of where it stood at
+// birth repeats the aspects it had then, and so does a slow progressed body,
+// a few degrees on: an aspect the birth chart has between the same two
+// bodies is not read as the period's news, whichever of the two made it,
+// but named once at the end. The lunar return does not repeat the slow planets'
 // signs, which the solar return reads as the background of the year.
 TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
 {
@@ -484,16 +486,18 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
                 // between the same two bodies is the same aspect, whether the
                 // body moved a little less than a degree or a little more.
                 const bool slowProgressed = derived.CHARTTYPE == ChartType::Progression && a.PLANET1 >= 6 && a.PLANET1 <= 12;
-                if (a.PLANET1 == a.PLANET2 || (std::fabs(moved) >= 1.0 && !(slowProgressed && birthHasIt)))
+                if (a.PLANET1 == a.PLANET2 || !birthHasIt || (std::fabs(moved) >= 2.0 && !slowProgressed))
                     continue;
                 ++repeatsFound;
-                repeatsOfBirthAspects += birthHasIt;
-                const QString pair = QStringLiteral(" %1 and natal %2").arg(LText->GetPlanetName(a.PLANET1),
-                                                                           LText->GetPlanetName(a.PLANET2));
-                for (const Entry& e : entries)
-                    if (e.label.endsWith(pair, Qt::CaseInsensitive)
-                        && e.label.startsWith(LText->GetAspectName(a.SORT) + QStringLiteral(" of")))
-                        ++repeatsRead;
+                repeatsOfBirthAspects += std::fabs(moved) >= 1.0;
+                // Neither way round: the derived body on the natal one, nor the other.
+                for (const auto& [p, q] : {std::pair{a.PLANET1, a.PLANET2}, std::pair{a.PLANET2, a.PLANET1}}) {
+                    const QString pair = QStringLiteral(" %1 and natal %2").arg(LText->GetPlanetName(p), LText->GetPlanetName(q));
+                    for (const Entry& e : entries)
+                        if (e.label.endsWith(pair, Qt::CaseInsensitive)
+                            && e.label.startsWith(LText->GetAspectName(a.SORT) + QStringLiteral(" of")))
+                            ++repeatsRead;
+                }
             }
             // Named once, together, at the end.
             if (repeatsFound > before) {
@@ -508,9 +512,122 @@ TEST_F(ClientReadings, NoBirthAspectIsReadAsNews)
     }
     std::cout << "progressions and returns compared: " << entriesRead << " entries, " << repeatsFound
               << " contacts that repeat the birth chart (" << repeatsOfBirthAspects
-              << " of them aspects the birth chart lists), " << repeatsRead << " of them read as news\n";
+              << " of them by a body a degree or more from its place), " << repeatsRead << " of them read as news\n";
     EXPECT_GT(repeatsFound, 0);
     EXPECT_EQ(repeatsRead, 0);
+}
+
+// A contact lasts as long as the table beside the reading says: Mars turns
+// retrograde on this Sun (5°30' Leo) in December 2024 and stays with it for
+// weeks. Each entry of the Sun to Pluto gives the months its first stay
+// begins and ends in, as the search found them, and says no usual stay that
+// the dates contradict.
+TEST_F(ClientReadings, AContactLastsAsTheTableSays)
+{
+    const Birth born{"Novak", "Eva", false, {1990, 7, 28, 18, 0}, -2.00, -14.25, 50.05};
+    TBaseForm& natal = natalWindow(born);
+    TBaseForm& reading = transitsYear(natal, TDT{2024, 10, 1, 0, 0});
+    const auto& found = qobject_cast<TTransitsWindow*>(natal.ownedWindows().last())->TRANS;
+    static const QRegularExpression usual(QStringLiteral("\\b(a day or two|a couple of days|two or three days|about a "
+                                                         "week|a week or two|some three weeks|several weeks)\\b"));
+    const QLocale english(QLocale::English);
+    int checked = 0, marsOnSun = 0;
+    for (const Entry& e : entriesOf(page(reading))) {
+        for (const tTransitrec& t : found) {
+            if (t.PLANET1 == 2 || !e.label.startsWith(DToC(t.DT, MainOptions->GetDateFormat()) + QLatin1Char(' '))
+                || !e.label.endsWith(QStringLiteral("%1 of transiting %2 and your %3")
+                                         .arg(LText->GetAspectName(aspectOfEntry(t.SORT)), LText->GetPlanetName(t.PLANET1),
+                                              LText->GetPlanetName(t.PLANET2)),
+                                     Qt::CaseInsensitive))
+                continue;
+            SCOPED_TRACE(e.label.toStdString());
+            const QString text = e.text();
+            // From the first pass's begin to the end of one of its passes
+            // (a retrograde loop's are one stay).
+            const QString from = english.standaloneMonthName(t.BEGINDT.MONTH);
+            const bool ends = std::any_of(found.begin(), found.end(), [&](const tTransitrec& r) {
+                return r.PLANET1 == t.PLANET1 && r.PLANET2 == t.PLANET2 && r.SORT == t.SORT
+                    && QRegularExpression(QStringLiteral(" (to|in) (early |mid-|late )?") + english.standaloneMonthName(r.ENDDT.MONTH))
+                           .match(text)
+                           .hasMatch();
+            });
+            EXPECT_TRUE(QRegularExpression(QStringLiteral(" (from|in) (early |mid-|late )?") + from).match(text).hasMatch())
+                << from.toStdString() << ": " << text.toStdString();
+            EXPECT_TRUE(ends) << text.toStdString();
+            const qint64 days = toQDate(t.BEGINDT).daysTo(toQDate(t.ENDDT));
+            if (days > 21) {
+                EXPECT_FALSE(usual.match(text).hasMatch()) << days << " days: " << text.toStdString();
+            }
+            marsOnSun += t.PLANET1 == 5 && t.PLANET2 == 1 && aspectOfEntry(t.SORT) == 1 && days > 21;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_EQ(marsOnSun, 1);
+}
+
+// A progressed contact is the period's event within about a year of exact,
+// by the progressed body's own motion: its entry says whether it is applying
+// or separating and when it is exact. The others are named at the end as
+// approaching or fading, with their year; the table keeps every one.
+TEST_F(ClientReadings, AProgressedContactIsReadByItsDistanceFromExact)
+{
+    const Birth born{"Lindqvist", "Maja", false, {1976, 9, 3, 22, 10}, -1.00, -18.04, 59.20};
+    TBaseForm& natal = natalWindow(born);
+    const TDT chosen{2027, 7, 1, 0, 0};
+    TBaseForm& compared = pressed(openDated(natal, ChartType::Progression, WindowKind::Progression, chosen), "Compare2charts");
+    const tChart& progressed = *compared.CHART;
+    const tChart& birth = *compared.CHART2;
+    // A year of life later (one day of the ephemeris), and a month later.
+    tChart later, soon;
+    for (auto [chart, dt] : {std::pair{&later, TDT{2028, 7, 1, 0, 0}}, std::pair{&soon, TDT{2027, 8, 1, 0, 0}}}) {
+        chart->Assign(progressed);
+        chart->DT = ProgressedMoment(birth.DT, dt);
+        Compute.Calc_Chart(*chart);
+    }
+    const QString whole = page(compared);
+    const QList<Entry> entries = entriesOf(whole);
+    int events = 0, far = 0;
+    for (const tAspectrec& a : static_cast<TAstroBaseWindow&>(compared).ASPECTS) {
+        // The progressed Moon moves a degree a month, the slow ones keep
+        // the birth chart's aspects; a contact of no worth has no text.
+        if (a.PLANET1 == a.PLANET2 || a.PLANET1 == 2 || (a.PLANET1 > 5 && a.PLANET1 < 13) || std::fabs(a.WORTH) < 1.0)
+            continue;
+        const double angle = ASPECT_ANGLE[static_cast<size_t>(a.SORT)];
+        auto orb = [&](const tChart& c) {
+            return std::fabs(std::fabs(std::remainder(c.GetPlanetLG(a.PLANET1) - birth.GetPlanetLG(a.PLANET2), 360.0))
+                             - std::fabs(angle));
+        };
+        const double motion = std::fabs(std::remainder(later.GetPlanetLG(a.PLANET1) - progressed.GetPlanetLG(a.PLANET1), 360.0));
+        const double years = orb(progressed) / motion;
+        const QString pair = QStringLiteral("%1 of progressed %2 and natal %3")
+                                 .arg(LText->GetAspectName(a.SORT), LText->GetPlanetName(a.PLANET1), LText->GetPlanetName(a.PLANET2));
+        SCOPED_TRACE(QStringLiteral("%1, %2 years from exact").arg(pair).arg(years, 0, 'f', 1).toStdString());
+        const auto e = std::find_if(entries.begin(), entries.end(), [&](const Entry& x) {
+            return x.label.compare(pair, Qt::CaseInsensitive) == 0;
+        });
+        if (years < 0.8) {
+            ++events;
+            ASSERT_NE(e, entries.end());
+            const bool applying = orb(soon) < orb(progressed);
+            EXPECT_TRUE(e->text().contains(QLatin1String(applying ? " is applying to " : " is separating from "))
+                        || years < 0.1)
+                << e->text().toStdString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral(" exact (now, )?around ")).match(e->text()).hasMatch())
+                << e->text().toStdString();
+        } else if (years > 1.2) {
+            ++far;
+            EXPECT_EQ(e, entries.end()) << e->text().toStdString();
+            const qsizetype named = whole.indexOf(pair, 0, Qt::CaseInsensitive);
+            EXPECT_GE(named, 0);
+            const QString before = whole.left(named);
+            EXPECT_GT(std::max(before.lastIndexOf(QLatin1String("Approaching")), before.lastIndexOf(QLatin1String("Fading"))),
+                      before.lastIndexOf(QLatin1String("<p>")) - 1);
+        }
+    }
+    std::cout << "progression compared: " << events << " contacts within a year of exact, " << far << " further\n";
+    EXPECT_GT(events, 0);
+    EXPECT_GT(far, 0);
 }
 
 // A year of transits leads with the slow planets' contacts and their passes,
@@ -655,9 +772,18 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
     ASSERT_GT(entries.size(), 10);
     static const QRegularExpression other(QStringLiteral("here (Jane|John) is the [\\w ]+ person and (Jane|John) the"));
     static const QRegularExpression pairOf(QStringLiteral(" of \\w+'s (.+) and \\w+'s (.+)$"));
-    int reversed = 0, generational = 0;
+    // Each part goes by the person's name: "Jane restrains John", not "the
+    // Saturn person restrains the other".
+    static const QRegularExpression part(QStringLiteral(
+        "\\b[Tt]he (Sun|Moon|Mercury|Venus|Mars|Jupiter|Saturn|Uranus|Neptune|Pluto|Lilith|lunar node|Ascendant|"
+        "Midheaven) person\\b|(?<!in )\\bthe other\\b(?!'s| way)"));
+    static const QRegularExpression otherWay(QStringLiteral("[^.]* the other way round: [^.]*\\."));
+    int reversed = 0, generational = 0, named = 0;
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.label.toStdString());
+        const QString own = QString(e.text()).remove(otherWay);
+        EXPECT_FALSE(part.match(own).hasMatch()) << own.toStdString();
+        named += own.contains(QLatin1String("Jane")) && own.contains(QLatin1String("John"));
         EXPECT_TRUE(e.label.contains(QLatin1String("Jane's")) && e.label.contains(QLatin1String("John's")));
         EXPECT_FALSE(e.html.contains(QLatin1String("from the other side")));
         if (e.html.contains(QLatin1String("the other way round"))) {
@@ -678,14 +804,16 @@ TEST_F(ClientReadings, SynastryNamesWhoDoesWhatToWhom)
               << reversed << " met the other way round, " << generational << " generational\n";
     EXPECT_LE(f.percent(f.framesOnly), 10) << f.frameOnlyExample.toStdString();
     EXPECT_GT(reversed, 0);
+    EXPECT_GT(named * 2, f.entries) << named << " of " << f.entries << " entries name both";
 }
 
-// Between two people a planet on the other's Ascendant or Midheaven says how
-// one meets the other, or what one does to the other's aims and standing; no
-// sentence is borrowed from the transit or progression written for a planet
-// crossing one's own chart ("Openings for your career", "compete for your
-// time").
-TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
+// Between two people every contact says what the two do to each other: a
+// planet on the other's Ascendant or Midheaven how one meets the other, or
+// what one does to the other's aims and standing. No sentence is borrowed
+// from the transit or progression written for a planet crossing one's own
+// chart ("Openings for your career", "A refreshing change, a new person or
+// an unusual event lifts the mood").
+TEST_F(ClientReadings, SynastryReadsNoSentenceOfTheTransits)
 {
     // The sentences of each section's rows on an angle, by pair (either
     // order) and aspect.
@@ -695,8 +823,7 @@ TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
         for (const AnalysisModule m : modules) {
             test::StoredRows r(analysisFile(),
                                QStringLiteral("select PLANET1, PLANET2, ASPECT, TEXT from ANALYSIS where LANGUAGE = 1 "
-                                              "and SECTION = ? and TYP = 3 and (PLANET1 in (13, 22) or PLANET2 in "
-                                              "(13, 22))"),
+                                              "and SECTION = ? and TYP = 3"),
                                {section(m)});
             while (r.next()) {
                 const int32_t p = r.value(0).toInt(), q = r.value(1).toInt();
@@ -710,20 +837,23 @@ TEST_F(ClientReadings, SynastryReadsAnglesAsOnePersonToTheOther)
     const auto synastry = sentences({AM_SYNASTRY});
     // A progressed angle moves too: the Ascendant on the Midheaven.
     const auto ownChart = sentences({AM_TRANSITS, AM_COMPAREPROG});
-    for (const int32_t angle : {13, 22})
-        for (const int32_t p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
-            if (p == angle)
-                continue;
+    const std::vector<int32_t> bodies = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 22};
+    int pairs = 0, borrowing = 0;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        for (size_t j = i + 1; j < bodies.size(); ++j)
             for (const int32_t a : {1, 4, 3}) {  // conjunction, trine, square
+                const int32_t p = bodies[i], q = bodies[j];
                 SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                                 .arg(LText->GetPlanetName(p), LText->GetAspectName(a), LText->GetPlanetName(angle))
+                                 .arg(LText->GetPlanetName(p), LText->GetAspectName(a), LText->GetPlanetName(q))
                                  .toStdString());
-                const Key key{std::min(p, angle), std::max(p, angle), a};
+                const Key key{p, q, a};
                 ASSERT_TRUE(synastry.count(key) && ownChart.count(key));
                 const QSet<QString> shared = QSet<QString>(synastry.at(key)).intersect(ownChart.at(key));
+                ++pairs;
+                borrowing += !shared.isEmpty();
                 EXPECT_TRUE(shared.isEmpty()) << shared.values().join(QLatin1Char(' ')).toStdString();
             }
-        }
+    std::cout << "synastry: " << borrowing << " of " << pairs << " contacts borrow a sentence of the transits\n";
 }
 
 // A period reads what has changed. A progressed planet within a degree of

@@ -212,3 +212,29 @@ TEST(TextFaults, PeriodTextsSpeakOfAPeriod)
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " natal keys without a period text, first: "
                                    << missing.mid(0, 6).join(' ').toStdString();
 }
+
+// A body at an angle to its own birth place speaks of itself: no other
+// person is meant when it stands opposite ("others mirror what is at
+// stake"), and a return's Sun to Mars or angle on its place is no event of
+// the sky's rounds ("as about once a year"); Jupiter's and the slower ones'
+// are. The fourth cusp is spelt as the tables spell it.
+TEST(TextFaults, ABodyAgainstItsOwnPlaceSpeaksOfItself)
+{
+    static const QRegularExpression others(QStringLiteral("\\b(others|other people)\\b"));
+    static const QRegularExpression often(QStringLiteral("\\b(once a year|as every|about every)\\b"));
+    QStringList faults;
+    for (auto it = content().texts.cbegin(); it != content().texts.cend(); ++it) {
+        const auto [s, t, p1, p2, a] = it.key();
+        const QString text = HtmlToText(it.value());
+        if (text.contains(QLatin1String("Imum Coeli")))
+            faults << describe(it.key()) + QStringLiteral(" spells Imum Coeli");
+        if (t != 3 || p1 != p2 || s == kSynastry || s == kNatal || s == kPeriod)
+            continue;
+        if (const auto m = others.match(text); m.hasMatch())
+            faults << describe(it.key()) + QStringLiteral(" speaks of ") + m.captured() + QStringLiteral(": ") + text;
+        const bool fast = p1 <= 5 || p1 == 13 || p1 == 22;
+        if (const auto m = often.match(text); (s == kSolar || s == kLunar) && fast && m.hasMatch())
+            faults << describe(it.key()) + QStringLiteral(" in a return says ") + m.captured() + QStringLiteral(": ") + text;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.mid(0, 8).join('\n').toStdString();
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 
 using namespace selvanta;
@@ -265,4 +267,57 @@ TEST_F(AnalysisRows, NoRowsGiveTwoBlanks)
 {
     EXPECT_EQ(tAnalysis(chart, 9, env).ChartAll(), QStringLiteral("  "));
     EXPECT_EQ(tAnalysis(chart, 9, env).Transits(transits()), QStringLiteral("  "));
+}
+
+namespace {
+
+// A chart of bodies at the given longitudes and equal houses from asc.
+void place(tChart& c, std::initializer_list<std::pair<int32_t, double>> bodies, double asc)
+{
+    for (auto [num, lg] : bodies)
+        c.AddPlanet(num).SetLong(lg);
+    for (int32_t h = 1; h <= 12; ++h)
+        c.AddPlanet(12 + h).SetLong(std::fmod(asc + 30.0 * (h - 1), 360.0));
+}
+
+}  // namespace
+
+// A solar return whose Ascendant, Midheaven and Mercury stand 1°12' to 1°15'
+// from their birth places. Their contacts that the birth chart has (the Sun
+// square the Ascendant, Mercury trine the Moon, the Sun opposite the
+// Midheaven) are named once, at the end, whichever body makes them; what
+// the birth chart lacks is news. Two bodies on their own places are two
+// pairs: a sentence their texts share is read under each, never pointed
+// from one to the other.
+TEST_F(AnalysisRows, AReturnReadsBirthAspectsOnceAndEachPairByItself)
+{
+    tChart birth, solar;
+    birth.NAME = QStringLiteral("Smith");
+    solar.NAME = QStringLiteral("Smith");
+    solar.CHARTTYPE = ChartType::SolarReturn;
+    place(birth, {{1, 94.0}, {2, 220.0}, {3, 100.0}}, 4.0);
+    place(solar, {{1, 94.0}, {2, 34.0}, {3, 101.2}}, 5.25);
+    aspects.list = {{1, 13, 3, 0.0, 5.0}, {3, 2, 4, 0.0, 5.0}, {1, 22, 5, 0.0, 5.0}};  // the birth chart's
+    const tAspectsCollection contacts = {
+        {1, 1, 1, 0.0, 90.0},    // the return's own Sun: no news
+        {3, 3, 1, 1.2, 80.0},    {13, 13, 1, 1.25, 70.0},  // on their places
+        {13, 1, 3, 1.25, 60.0},  {1, 13, 3, 0.0, 55.0},    // the Sun square the Ascendant, both ways
+        {3, 2, 4, 1.2, 50.0},    {22, 1, 5, 1.2, 45.0},    // Mercury trine Moon, Midheaven opposite Sun
+        {2, 1, 2, 0.0, 40.0},    {22, 3, 5, 4.8, 35.0},    // not in the birth chart
+    };
+    const QString stay = QStringLiteral("It holds for the year of this return.");
+    data.rows[{kLanguage, kSection, 3, 3, 3, 1}] = QStringLiteral("<p>Mercury is home. ") + stay + QStringLiteral("</p>");
+    data.rows[{kLanguage, kSection, 3, 13, 13, 1}] = QStringLiteral("<p>The Ascendant is home. ") + stay + QStringLiteral("</p>");
+    for (const auto& k : std::initializer_list<std::array<int32_t, 3>>{{13, 1, 3}, {1, 13, 3}, {3, 2, 4}, {22, 1, 5}, {2, 1, 2}, {22, 3, 5}})
+        data.rows[{kLanguage, kSection, 3, k[0], k[1], k[2]}] = text(3, k[0], k[1], k[2]);
+    const QString page = tAnalysis(solar, kSection, env).CompareSunRet(contacts, birth);
+    EXPECT_EQ(page.toStdString(),
+              (text(3, 0, 0, 0)
+               + "Worth 80: Conjunction of solar return P3 and natal P3 <p>Mercury is home. " + stay + "</p>"
+               + "Worth 70: Conjunction of solar return P13 and natal P13 <p>The Ascendant is home. " + stay + "</p>"
+               + "Worth 40: Sextile of solar return P2 and natal P1 {3.2.1.2}"
+               + "Worth 35: Opposition of solar return P22 and natal P3 {3.22.3.5}"
+               + "<p>{T1220 square of solar return P13 and natal P1; trine of solar return P3 and natal P2; "
+                 "opposition of solar return P22 and natal P1 %3 %4}</p>  ")
+                  .toStdString());
 }

@@ -246,13 +246,15 @@ TEST(DerivedWindows, HeadersNameTheBirthAndTheDerivedMoment)
         return Formats::current().locale.toString(toQDate(c.DT), QStringLiteral("dddd d MMMM yyyy")) + QLatin1Char(' ')
             + TToC(c.DT);
     };
-    // The solar return is found in universal time, the lunar one in the
-    // zone of the chart it starts from (-1.00: an hour east of Greenwich).
+    // Both returns give their moment in the zone of the chart they start
+    // from (-1.00: an hour east of Greenwich), as the table and the wheels do.
     auto* s = makeWindow<TSunReturnWindow>(&env.owner, TChartParm{&natal, &target}, 30);
     auto* m = makeWindow<TMoonReturnWindow>(&env.owner, TChartParm{&natal, &target});
-    EXPECT_EQ(s->CONTENT.TEXT,
-              QStringLiteral("*83: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris Country33<br>*83: ")
-                  + longMoment(*s->CHART) + QStringLiteral(" GMT Lyon &lt;Rhône&gt; State34-12 Country34<br><br>\n"));
+    EXPECT_EQ(s->CONTENT.TEXT.toStdString(),
+              (QStringLiteral("*83: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris Country33<br>*83: ")
+               + longMoment(*s->CHART) + QStringLiteral(" GMT+01:00 Lyon &lt;Rhône&gt; State34-12 Country34<br><br>\n"))
+                  .toStdString());
+    EXPECT_EQ(s->CHART->ADJUST, target.ADJUST);
     EXPECT_EQ(m->CONTENT.TEXT,
               QStringLiteral("*82: Roe Jane<br>*90: Thursday 15 March 1990 14:05 Paris Country33<br>*82: ")
                   + longMoment(*m->CHART)

@@ -99,7 +99,7 @@ def object_in_house(p, h):
 # frames in turn, so no frame comes more than twice in a chart.
 CUSP_FRAME = {
     1: "With the Ascendant in {name} you come across {manner}.",
-    4: "With the Imum Coeli in {name}, your home and roots are shaped {manner}.",
+    4: "With the Imum coeli in {name}, your home and roots are shaped {manner}.",
     7: "With the Descendant in {name} you meet partners {manner}.",
     10: "With the Midheaven in {name} you pursue your career {manner}.",
 }

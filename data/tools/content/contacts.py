@@ -7,7 +7,9 @@ together in that kind of aspect (tenor.py), in a lead that names the aspect,
 and how long the contact lasts, which follows the moving body: hours for the
 Moon, days for the Sun to Mars, weeks for Jupiter and Saturn, months with their
 passes for Uranus to Pluto; years for a progressed body; the year or the month
-of a return.
+of a return. Between two people a contact has sentences of its own
+(SYNASTRY_TENOR, SYNASTRY_ANGLE): what the two do to each other, never the
+transit's events.
 """
 
 from objects import OBJECTS, OUTER, SLOW, the
@@ -41,8 +43,20 @@ LEAD = {
 }
 
 
+# A body opposite its own birth place: half its round, no other person meant.
+SAME_OPPOSITION = ("{M} stands opposite its own birth place, halfway round its cycle.",
+                   "{M} faces its own birth place from across the zodiac, at the turning point of its round.")
+
+
 def lead(a, mover, natal, *key):
     return cap(pick(LEAD[a], "lead", *key).format(M=mover, N=natal))
+
+
+def same_lead(a, mover, *key):
+    """The lead of a body at an angle to its own birth place."""
+    if a == 5:
+        return cap(pick(SAME_OPPOSITION, "same lead", *key).format(M=mover))
+    return lead(a, mover, "its own birth place", *key)
 
 
 # How long a contact lasts, by the moving body ({M} the mover, {N} the point).
@@ -182,10 +196,21 @@ PROGRESSED_SAME = {
 }
 
 # How long a derived body's contact with its own birth place lasts.
-SAME_STAY = {"progression": ("It lasts about two years, peaking when it is exact.",
-                             "It holds for two years or so, strongest in the year it is exact."),
-             "solar": ("It holds for the year of this return, until your next birthday.",),
-             "lunar": ("It holds for the month of this return.",)}
+# Each names its mover: a reading may hold several bodies on their own places,
+# and a sentence two pairs share would be read twice.
+SAME_STAY = {"progression": ("For {m} this lasts about two years, peaking when it is exact.",
+                             "{M} keeps this for two years or so, strongest in the year it is exact."),
+             "solar": ("The return's {p} keeps this tone for the year, until your next birthday.",),
+             "lunar": ("The return's {p} keeps this tone for the month of this return.",)}
+
+# A return's fast body on or at an angle to its own birth place: where the
+# sky put it at the moment of the return, not a round of its own (the slow
+# ones' angles are their rounds, read as the transits read them).
+RETURN_SAME = (
+    "{M} stands where it stood at your birth: {principle} work this {period} much as they did from the start.",
+    "{Principle} find an easy echo of where they began.",
+    "{Principle} meet their first form at an angle, and something in them asks to be adjusted this {period}.",
+)
 
 # A progressed or return body at an angle to its own birth place.
 DERIVED_SAME = (
@@ -208,7 +233,7 @@ def moment_aspect(p, q, a):
             if p in (9, 10):
                 return para(meaning)  # a return no life reaches
             return para(meaning, stay(TRANSIT_STAY, p, a, p, q).format(N="its birth place"))
-        return para(lead(a, the(p), "its own birth place", "same", p), meaning,
+        return para(same_lead(a, the(p), "same", p), meaning,
                     stay(TRANSIT_STAY, p, a, p, q).format(N="its birth place"))
     mover = the(p)
     natal = "your " + name(q)
@@ -232,13 +257,18 @@ def derived_aspect(which, p, q, a):
         # their birth places is a transit's; a progressed one's is its growth.
         if which == "progression":
             meaning = PROGRESSED_SAME.get(p, ())[kind(a)] if p in PROGRESSED_SAME else ""
+            meaning = meaning or cap(DERIVED_SAME[kind(a)].format(principle=PRINCIPLE[p])) + "."
+        elif p in SLOW + (11, 12):
+            meaning = TRANSIT_SAME[p][kind(a)]  # the slow round the transits read
         else:
-            meaning = TRANSIT_SAME.get(p, ("", "", ""))[kind(a)]
-        meaning = meaning or cap(DERIVED_SAME[kind(a)].format(principle=PRINCIPLE[p])) + "."
+            period = "year" if which == "solar" else "month"
+            meaning = cap(RETURN_SAME[kind(a)].replace("{M}", cap(the(p))).replace("{Principle}", cap(PRINCIPLE[p]))
+                          .format(principle=PRINCIPLE[p], period=period))
         # A conjunction's meaning says where the body stands; the label names it.
-        first = "" if a == 1 else lead(a, mover, "its own birth place", which, p)
+        first = "" if a == 1 else same_lead(a, mover, which, p)
         stays = SAME_STAY[which] if which != "progression" or p != 2 else (
             "It lasts two or three months, the time the progressed Moon takes to cross it.",)
+        stays = tuple(cap(x.replace("{M}", cap(the(p))).format(m=the(p), p=name(p))) for x in stays)
         return para(first, meaning, pick(stays if p not in SLOW + (11, 12) else
                                          (cap(stay(table, p, a, which, p, q).format(M=cap(the(p)), N="its birth place")),),
                                          "same", which, p, a))
@@ -481,6 +511,210 @@ GENERATION = ("{A} and {B} move slowly, so everyone born within a few years of e
               "your personal planets.")
 
 
+# What two people's bodies do between them, by pair and kind (conjunction,
+# easy, hard): never an event of the time, never one person alone.
+SYNASTRY_TENOR = {
+    (1, 2): ("What one of you wants, the partner feels as a need: a bond of will and feeling that makes a shared home seem natural.",
+             "Purpose and care fit together, and each of you feels understood without long explanations.",
+             "One of you leads where the partner needs to rest, and small daily choices become tests of who gives way."),
+    (1, 3): ("You think about the same aims, and talking them over sharpens what each of you wants.",
+             "You explain yourselves well to each other, and plans made together get said clearly.",
+             "Opinions turn into contests of pride, and a disagreement about ideas feels like a challenge to the person."),
+    (1, 4): ("Warmth and liking meet: you enjoy each other's company and bring out each other's charm.",
+             "Affection comes easily between you, with shared pleasure in beauty, company and small kindnesses.",
+             "Pride and wishes to please pull apart, and one of you gives in too easily to keep the partner content."),
+    (1, 5): ("Your energies feed each other: together you act boldly, and you also fire up each other's tempers.",
+             "You spur each other on, and shared work, sport or ventures go with a good pace.",
+             "Wills collide: each of you pushes, neither likes to yield, and quarrels flare over who leads."),
+    (1, 6): ("You make each other feel larger and more hopeful, and together you dare bigger plans.",
+             "Generosity flows between you, and each of you believes in what the partner sets out to do.",
+             "You encourage each other past good sense, and promises made in a warm mood grow larger than either can keep."),
+    (1, 7): ("One of you brings purpose, the partner a sense of duty: the bond is serious, loyal and at times heavy.",
+             "You steady each other's aims, and a patient, reliable partnership can last for years.",
+             "One of you feels judged or held back, the partner burdened, and warmth cools into duty."),
+    (1, 8): ("You wake each other up: the bond is exciting, unconventional and never quite settled.",
+             "Each of you gives the partner room to be original, and the bond stays fresh.",
+             "Independence and pride clash, and sudden moves by either of you make the bond feel unreliable."),
+    (1, 9): ("You see each other through a soft light of ideals, with much tenderness and some illusion.",
+             "Imagination and sympathy flow between you, and you inspire each other's gentler side.",
+             "You blur each other's aims: promises stay vague, and disappointment follows when the ideal fades."),
+    (1, 10): ("The pull between you runs deep and changes both, with questions of power never far away.",
+              "Each of you strengthens the partner's resolve, and together you can face hard changes.",
+              "Power struggles mark the bond: one of you wants control, the partner resists being remade."),
+    (1, 11): ("Your untamed sides find each other: the bond is frank, provocative and hard to tame.",
+              "You accept each other's wilder side, and frankness between you feels like freedom.",
+              "Pride meets defiance, and each of you provokes the partner where it hurts most."),
+    (1, 12): ("Your meeting feels meant to be, as if each of you helps the partner along a path.",
+              "Your aims and directions support each other, and the bond moves you both forward.",
+              "Self-will pulls the bond off course, and one of you steers away from what both need."),
+    (2, 3): ("Feelings and words meet: you talk about what moves you and listen to each other's moods.",
+             "You understand each other's feelings and put them into words easily.",
+             "Moods and remarks collide: a word said lightly is felt deeply, and worry grows in conversation."),
+    (2, 4): ("Tenderness comes naturally between you, with affection, comfort and pleasure in a shared home.",
+             "You make each other comfortable, and gentle affection keeps the peace.",
+             "Each of you wants comfort from the partner at once, and touchiness spoils easy moments."),
+    (2, 5): ("Feelings and desire stir each other: the bond is warm, protective and quick to flare.",
+             "One's feelings find courage in the partner's energy, and you defend each other readily.",
+             "Irritation builds quickly between you, and a hurt feeling meets a hasty reaction."),
+    (2, 6): ("You feel at home with each other, with kindness, good humour and a sense that all will be well.",
+             "Care and generosity flow both ways, and family life feels warm and hopeful.",
+             "You indulge each other's moods, and care turns into excess, waste or promises of warmth not kept."),
+    (2, 7): ("Care meets duty: the bond is loyal and dependable, and feelings are held back for its sake.",
+             "You give each other emotional steadiness, and shared responsibilities sit calmly with you both.",
+             "Coolness and need collide: one of you wants comfort, the partner offers rules, and loneliness grows."),
+    (2, 8): ("Feelings and freedom meet: the bond is lively and surprising, and it needs room to breathe.",
+             "You keep each other from growing stale, and changes at home are welcome between you.",
+             "Need for closeness meets need for space, and moods switch without warning."),
+    (2, 9): ("You sense each other's moods without words, with deep sympathy and some confusion about who feels what.",
+             "Tenderness and intuition bring you close, and you care for each other gently.",
+             "Feelings blur between you: one of you absorbs the partner's moods, and neither sees quite clearly."),
+    (2, 10): ("Feelings between you run deep and strong, with a wish to hold on and a fear of letting go.",
+              "You help each other face hard feelings, and the bond grows deeper for it.",
+              "Emotional pressure, jealousy or old fears turn closeness into a struggle for control."),
+    (2, 11): ("Instincts stir between you, and feelings usually kept down come out in each other's company.",
+              "You accept each other's moods without judging, and that sets you both free.",
+              "Resentment and rejection flare, and each of you touches the partner's rawest spot."),
+    (2, 12): ("You feel you belong together, as if caring for each other were part of your way.",
+              "Your instincts about each other are sound, and home together feels right.",
+              "Old emotional habits tie you to each other in ways that hold you both back."),
+    (3, 4): ("Words and affection meet: you talk kindly, flirt easily and enjoy each other's wit.",
+             "Conversation between you is friendly and graceful, and disagreements get settled with tact.",
+             "Sweet words hide real differences, and an unspoken truth spoils the mood between you."),
+    (3, 5): ("Ideas and energy spark between you: lively debates, quick decisions and sharp words.",
+             "You think and act well as a pair, and practical matters get decided without fuss.",
+             "Arguments start from nothing, and words between you are sharper than either means."),
+    (3, 6): ("You widen each other's horizons: talks about plans, study, travel and beliefs come easily.",
+             "You learn from each other, and good advice passes both ways.",
+             "You talk each other into plans too large, and details get lost in enthusiasm."),
+    (3, 7): ("Ideas meet caution: your conversations are serious, careful and at times heavy.",
+             "Clear thinking and patience make you good partners for planning and paperwork.",
+             "One of you feels criticised or slowed down, and talks end in doubt or silence."),
+    (3, 8): ("Your minds quicken each other: ideas fly, and conversations take surprising turns.",
+             "You share original ideas, and talking together keeps both minds fresh.",
+             "Nervous talk and abrupt words lead to misunderstandings that spread fast between you."),
+    (3, 9): ("You understand each other without many words, and much is felt rather than said.",
+             "Imagination and intuition make your talks gentle and inspiring.",
+             "What one says and what the partner hears drift apart, and vagueness breeds mistrust."),
+    (3, 10): ("Talks between you go deep and get to the root of things, with little left unsaid.",
+              "You help each other see beneath the surface, and honest talk changes you both.",
+              "One of you pushes an opinion hard, the partner feels probed, and words become weapons."),
+    (3, 11): ("You say things to each other that nobody else dares to say.",
+              "Blunt honesty between you clears the air rather than hurting.",
+              "Provoking remarks hit sore points, and a joke between you turns into a wound."),
+    (3, 12): ("Your conversations point the way, and what you talk about together shapes your direction.",
+              "You give each other useful ideas and contacts, and talking moves you both forward.",
+              "You talk each other out of what you really need, and plans made together lead astray."),
+    (4, 5): ("Strong attraction: affection and desire meet, and the bond has passion and creative energy.",
+             "Love and desire agree between you, and affection finds warm, lively expression.",
+             "Attraction and friction go together: desire runs high, and so do jealousy and quarrels."),
+    (4, 6): ("You enjoy life together: generosity, pleasure and a sense of plenty mark the bond.",
+             "Affection and goodwill grow between you, and shared pleasures come with good humour.",
+             "You spoil each other, and love slips into indulgence, overspending or complacency."),
+    (4, 7): ("Affection meets commitment: the bond is serious and loyal, and it grows slowly.",
+             "You build something solid together, with steady affection and shared care for money and home.",
+             "One of you wants warmth, the partner offers caution, and affection feels rationed."),
+    (4, 8): ("Attraction comes suddenly and stays unusual, with excitement and little routine.",
+             "You bring something fresh into each other's pleasures and friendships.",
+             "Closeness and freedom pull against each other, and affection blows hot and cold."),
+    (4, 9): ("Romance and idealism: you see each other at your most beautiful, with a touch of illusion.",
+             "Tenderness and inspiration flow between you, with shared love of art and music.",
+             "One of you idealises the partner, and disappointment or self-sacrifice follows."),
+    (4, 10): ("The attraction is intense and transforming, with questions of possession never far away.",
+              "Love deepens with time, and the bond changes both of you for the better.",
+              "Jealousy and a wish to possess turn love into a struggle for control."),
+    (4, 11): ("An attraction to what is unconventional or forbidden draws you together.",
+              "You enjoy each other's desires without apology or blame.",
+              "Jealousy, rejection or temptation unsettle affection between you."),
+    (4, 12): ("Affection between you feels fated, as if the bond were part of each one's path.",
+              "Your friendship and love help each of you along the way.",
+              "Comfort keeps you together in a bond that neither lets grow."),
+    (5, 6): ("You spur each other to bold ventures, and your enthusiasm is catching.",
+             "Energy and confidence combine, and shared projects, travel or sport go well.",
+             "You egg each other on into rash moves, and disputes over beliefs turn heated."),
+    (5, 7): ("Drive meets restraint: one of you pushes, the partner holds back, and patience is tested.",
+             "Energy and discipline combine, and together you finish hard work.",
+             "Frustration builds: one of you feels blocked, the partner provoked, and anger simmers."),
+    (5, 8): ("Your energies spark: the bond is exciting, impulsive and quick to change direction.",
+             "You rouse each other to try new things, and bold moves made together succeed.",
+             "Impatience and rash impulses set off sudden quarrels and abrupt breaks between you."),
+    (5, 9): ("Desire blurs into dreams: one of you inspires, the partner drifts, and motives stay unclear.",
+             "Energy serves a shared ideal, in art, care for others or a cause you both believe in.",
+             "Effort between you is wasted in muddle, and one of you feels deceived or drained."),
+    (5, 10): ("Enormous force between you: the bond is passionate and intense, and confrontations run deep.",
+              "Together you find the determination to change what needs changing.",
+              "A struggle of wills: pressure and anger between you can become ruthless."),
+    (5, 11): ("Raw desire and defiance meet: neither of you lets the partner push you around.",
+              "You act on your instincts together with nerve, and boldness unites you.",
+              "Provocation and pride end in fights that neither of you wants to lose."),
+    (5, 12): ("You act together in the direction you both need, and effort made as a pair counts.",
+              "Courage shared moves you both along your paths.",
+              "Haste and quarrels pull the bond off course."),
+    (6, 7): ("Hope meets caution: together you plan for the long term, and growth has to be earned.",
+             "Vision and patience combine, and what you build together lasts.",
+             "One of you wants to go ahead, the partner to hold back, and opportunities pass while you argue."),
+    (6, 8): ("You open new doors for each other, and the bond thrives on freedom and surprise.",
+             "Optimism and originality meet, and fresh ideas made together pay off.",
+             "Restless enthusiasm leads you both into rash schemes."),
+    (6, 9): ("Shared ideals and faith draw you together, with generosity and a risk of believing too easily.",
+             "Idealism and kindness flow between you, with shared spiritual or artistic interests.",
+             "You feed each other's illusions, and trust goes where it should not."),
+    (6, 10): ("Together you feel able to achieve great things, and ambition grows between you.",
+              "You strengthen each other's influence, and joint efforts have real weight.",
+              "Ambition overreaches between you, and a wish to convert or control the partner goes too far."),
+    (6, 11): ("Each of you encourages the partner's independent spirit generously.",
+              "You give each other room to live your wilder sides.",
+              "You egg on each other's defiance until it goes too far."),
+    (6, 12): ("You help each other along your paths, as teacher and pupil in turn.",
+              "Each of you opens doors in the direction the partner needs.",
+              "Enthusiasm between you leads both of you on a detour."),
+    (7, 8): ("Stability meets freedom: one of you builds, the partner breaks moulds, and the bond needs both.",
+             "Tradition and renewal work together, and the bond changes without breaking.",
+             "Security and freedom collide, and one of you feels restricted while the partner is unsettled."),
+    (7, 9): ("Realism meets dreams: one of you gives shape to the partner's ideals, and some illusions fade.",
+             "Discipline and imagination combine, and a shared ideal takes a lasting form.",
+             "Doubt and disillusion creep in, and one of you feels the partner's dreams as a weight or a threat."),
+    (7, 10): ("Endurance and intensity meet: the bond is serious, demanding and slow to change.",
+              "Together you can rebuild patiently what needs rebuilding.",
+              "Control and resistance harden, and the bond becomes a test of endurance."),
+    (7, 11): ("Rules meet defiance: one of you sets limits, the partner resists them, and respect has to be earned.",
+              "You give each other's wilder side a form that lasts.",
+              "Repression and rebellion alternate between you."),
+    (7, 12): ("You take on responsibilities together that shape both your paths.",
+              "Patient steps taken together move you both forward.",
+              "Duties or fears between you delay what each of you needs to develop."),
+    (8, 9): ("Your generations share a mood of sudden ideals and shifting hopes.",
+             "Originality and intuition meet in the ideals your generations share.",
+             "The ideals of your generations clash, and sudden disillusion unsettles shared hopes."),
+    (8, 10): ("Your generations share a drive for radical renewal.",
+              "Change with depth belongs to the times you both grew up in.",
+              "The upheavals that shaped your generations pull in different directions."),
+    (8, 11): ("Your rebellious streaks find each other, and the bond shocks people around you.",
+              "Freedom and instinct agree between you, and you can be unconventional together.",
+              "Defiance and sudden provocation feed each other between you."),
+    (8, 12): ("Unexpected turns between you move both of you forward.",
+              "You open new ways for each other, often through a sudden change.",
+              "Restlessness breaks off what you begin together before it ripens."),
+    (9, 10): ("Your generations share a slow inner change of beliefs.",
+              "Imagination and depth meet in the background your generations share.",
+              "Fears and longings of your generations stir beneath the bond."),
+    (9, 11): ("Hidden longings surface between you in a dreamlike way.",
+              "Imagination gives your wilder sides a gentle outlet together.",
+              "Secrets and self-deception between you cause trouble."),
+    (9, 12): ("Compassion and intuition guide you both, though the road is not clearly marked.",
+              "Shared ideals show each of you the next step.",
+              "Illusions about each other cloud your sense of direction."),
+    (10, 11): ("Raw instinct and deep power meet, and compulsive desires come up between you.",
+               "Facing what is taboo together gives you both strength.",
+               "Power games around what is suppressed poison the bond."),
+    (10, 12): ("The bond feels fated, with crises that put both of you on your true course.",
+               "Deep changes made together move you both in the right direction.",
+               "Struggles for control between you block the way forward."),
+    (11, 12): ("Your untamed sides have a part to play on your shared path.",
+               "Accepting each other's wilder sides opens a new road for you both.",
+               "Rebellion for its own sake pulls the bond off course."),
+}
+
+
 def synastry_aspect(p, q, a):
     verb = pick(SYNASTRY_VERB[a], "verb", q, p)
     if p == q:
@@ -492,9 +726,9 @@ def synastry_aspect(p, q, a):
         return para(first, SYNASTRY_SAME[p][kind(a)], SYNASTRY_CYCLE.get(p, "") if a == 1 else "")
     first = cap(pick(SYNASTRY_LEAD, "lead", p, q, a).format(P=name(p), Q=name(q), tP=the(p), tQ=the(q), verb=verb))
     if (p, q) in GENERATIONAL:
-        return para(first, tenor(p, q, kind(a)), GENERATION.format(A=cap(the(p)), B=the(q)))
+        return para(first, SYNASTRY_TENOR[(p, q)][kind(a)], GENERATION.format(A=cap(the(p)), B=the(q)))
     k = kind(a)
     if (p, q) in SYNASTRY_ANGLE:
         return para(first, SYNASTRY_ANGLE[(p, q)][k])
     roles = pick(ROLES, "roles", p, q, a).format(P=name(p), Q=name(q), rp=role(p, k), rq=role(q, k))
-    return para(first, tenor(p, q, k), roles)
+    return para(first, SYNASTRY_TENOR[(p, q)][k], roles)

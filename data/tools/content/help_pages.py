@@ -192,7 +192,7 @@ PAGES = {
         "This window (<b>Chart 2, Synastry</b>) compares two people's charts: it lists the aspects between the planets of "
         "one chart and those of the other, weighed for a relationship, with the interpretation of "
         "the comparison, the strongest contacts first. Each entry names whose planet is whose and says "
-        "what the two do together and which part each person plays; a contact met both ways round is "
+        "what the two do together and which part each person plays, by name; a contact met both ways round is "
         "read once, and the second way gets a line saying who plays which part there.",
         WORTH,
     ], [304, 509, 3015]),
@@ -207,7 +207,9 @@ PAGES = {
         "The solar return (<b>Chart 2, Solar return</b>) is the moment when the Sun comes back to its natal longitude in the "
         "year of the chosen age. Its chart is computed for the place where you spend that birthday. "
         "The window shows its positions and, below them, the reading of that year, which names it. "
-        "What every return has is left out: the Sun's sign and its meeting with its own place.",
+        "What every return has is left out: the Sun's sign and its meeting with its own place. "
+        "The return's moment is given in the time zone of the chart it was made from, as the lunar "
+        "return's is.",
         "In the dialog, give the age and the place.",
     ], [506, 512]),
     508: ("Progression", [
@@ -235,9 +237,13 @@ PAGES = {
         "aspects between the two, weighed like a day comparison, with their interpretation, the strongest "
         "first. Each entry names the progressed or return body and the natal one, and says how long the "
         "contact lasts: months for the progressed Moon, a year or two for the progressed Sun, the year of "
-        "a solar return, the month of a lunar one. A contact that only repeats an aspect of the birth "
-        "chart, because its body stands where it stood at birth (the lunar return's Moon, a slow "
-        "progressed planet), is not read as news: such contacts are named together at the end.",
+        "a solar return, the month of a lunar one. A progressed contact also says whether it is "
+        "applying or separating and around which month it is exact; only those within about a year "
+        "of exact are read as the period's events, the others are named at the end as approaching or "
+        "fading, with the year they are exact. A contact that only repeats an aspect of the birth "
+        "chart, because its body stands within two degrees of where it stood at birth (the lunar "
+        "return's Moon, a return's Ascendant that came back) or is a slow progressed planet, is not "
+        "read as news: such contacts are named once, together, at the end.",
         WORTH,
     ], [508, 506, 507]),
     521: ("Aspect grid", [
@@ -340,7 +346,9 @@ PAGES = {
     ], [501, 5012, 511, 308]),
     5012: ("Interpretation of transits", [
         "For each transit of the list this window shows its text, which says what the two bodies do "
-        "together and how long the contact lasts, and the texts of the moving planet in the sign and "
+        "together and how long the contact lasts, from the dates the search found (when it begins, "
+        "when it ends and its exact dates, a retrograde loop's passes together), and the texts of the "
+        "moving planet in the sign and "
         "house it passes through. The reading comes in three groups: first the slow planets, Jupiter "
         "to Pluto, whose contacts last weeks or months; then the Sun, Mercury, Venus and Mars, whose "
         "contacts last days; last the Moon's round, whose contacts last hours. Within a group the "

@@ -91,7 +91,7 @@ def in_house(p, h):
 
 CUSP_FRAME = {
     1: "With this chart's Ascendant in {name}, you come across {manner} in this period.",
-    4: "With the Imum Coeli in {name}, matters of home and family are handled {manner} at this time.",
+    4: "With the Imum coeli in {name}, matters of home and family are handled {manner} at this time.",
     7: "With the Descendant in {name}, you meet partners and rivals {manner} during this period.",
     10: "With the Midheaven in {name}, you pursue this period's goals {manner}.",
 }

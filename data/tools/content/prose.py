@@ -17,12 +17,18 @@ plainSentences; keep the two in step):
 Where the reading goes sentence by sentence: in the signs and houses of a
 period reading and of the transits, and in synastry, a sentence it has printed
 is left out when it comes again (so what a sign or a house stands for, shared
-by every body there, is said once); a contact's sentence met again (a
-transit, the sky of a day, a progression or return against the birth chart:
-the same pair the other way round) gives way to a pointer to the first
-contact; and the last sentence of a synastry text, when it has more than one,
-is the one that gives each person a part, which the reading says again for the
-pair met the other way round. para() below writes the paragraph this rule reads.
+by every body there, is said once). A contact's sentence met again for the
+same two bodies (a transit, the sky of a day, a progression or return against
+the birth chart: the pair the other way round) gives way to a pointer to the
+first contact, while one that another pair's text shares is printed again, so
+contact texts of different pairs should not share sentences. The last
+sentence of a text, when it has more than one, has a part of its own: a
+transit's stay (the reading puts the stay the search found in its place), a
+progressed contact's stay (the reading adds when it is exact), and a synastry
+text's sentence on each person's part ("the Saturn person restrains the
+other", which the reading says with the people's names and says again for the
+pair met the other way round). para() below writes the paragraph this rule
+reads.
 """
 
 import hashlib

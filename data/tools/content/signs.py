@@ -260,7 +260,7 @@ def house_wording(h, v):
 
 
 # House cusps as chart objects 13..24, with their usual names.
-CUSP_NAME = {1: "the Ascendant", 4: "the Imum Coeli", 7: "the Descendant", 10: "the Midheaven"}
+CUSP_NAME = {1: "the Ascendant", 4: "the Imum coeli", 7: "the Descendant", 10: "the Midheaven"}
 
 # The areas of life (1 intellect ... 8 money) that each house is about.
 HOUSE_AREAS = {1: (2, 5), 2: (8,), 3: (1, 6), 4: (3,), 5: (4, 2), 6: (5, 7), 7: (4, 6), 8: (8, 3),

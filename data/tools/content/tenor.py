@@ -2,8 +2,9 @@
 kind of aspect, in the pair's conventional tenor.
 
 Each sentence reads right for a contact of limited time (a transit, a
-progression, a return) and between two people; it says what happens while the
-contact holds, never what the person always is. The kinds: the conjunction,
+progression, a return); it says what happens while the contact holds, never
+what the person always is. Two people's contacts have their own sentences
+(contacts.py). The kinds: the conjunction,
 the easy aspects and the hard ones; a hard contact is never offered as a
 resource, and a conjunction with Saturn, Mars, Uranus, Neptune or Pluto is
 read in that planet's tenor.
