@@ -41,6 +41,8 @@ public:
     // short or has no such place.
     static qsizetype FirstScreensEnd(const QString& document);
     bool HasDocument() const { return hasDocument_; }
+    // The whole page is in the view, not only its first screens.
+    bool ShowsWholePage() const { return !partShown_; }
     const QString& Document() const { return document_; }
 
     // Pages of the shown document on printer, laid out inside the print margins.
