@@ -46,6 +46,9 @@ std::optional<qint64> keyWait(bench::PaintWatch& watch, QWidget& window, const Q
     });
     QTimer press;
     press.setSingleShot(true);
+    // Qt's default timer may fire early by a twentieth of its time: a
+    // press before its moment would seem answered before it was made.
+    press.setTimerType(Qt::PreciseTimer);
     QObject::connect(&press, &QTimer::timeout, [&] {
         pressed = true;
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})

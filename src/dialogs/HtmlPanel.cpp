@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -310,9 +311,34 @@ bool byTheUser(QEvent::Type type)
 
 }  // namespace
 
+bool tHtmlPanel::firstScreensAnswer(const QEvent& e) const
+{
+    if (e.type() != QEvent::KeyPress && e.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(e);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const QScrollBar& bar = *verticalScrollBar();
+    switch (key.key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+        return true;
+    case Qt::Key_PageDown:
+        return bar.value() + bar.pageStep() <= bar.maximum();
+    case Qt::Key_Down:
+        return bar.value() + bar.singleStep() <= bar.maximum();
+    default:
+        return false;
+    }
+}
+
 bool tHtmlPanel::event(QEvent* e)
 {
-    if (byTheUser(e->type()))
+    // A key that only scrolls within the first screens is answered there;
+    // waiting for the rest of the page would hold it for a good part of the
+    // page's making.
+    if (byTheUser(e->type()) && !(partShown_ && firstScreensAnswer(*e)))
         ensureLoaded();
     return QTextBrowser::event(e);
 }

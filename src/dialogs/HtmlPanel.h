@@ -101,6 +101,9 @@ private:
     static QImage refusedImage();
     void showDocument(const QString& html);
     void unpinBar();
+    // Whether the first screens shown answer e as the whole page would: a
+    // key that scrolls up, or down no further than they reach.
+    bool firstScreensAnswer(const QEvent& e) const;
     // Starts making the whole page on another thread; ensureLoaded shows it.
     void startWholePage();
     // Waits for the page in the making: the page, or nothing when none was

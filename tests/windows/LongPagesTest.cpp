@@ -234,19 +234,33 @@ TEST(LongPages, TheTransitsAndPrevisionsPagesReadAsQtsOwnAtEveryWidth)
     }
 }
 
-// Keys go to the page from the moment its window opens: End shows the end
-// of the whole page, without a click into it first.
-TEST(LongPages, EndShowsTheEndAsSoonAsTheWindowOpens)
+// Keys go to the page from the moment its window opens, without a click
+// into it first: End shows the end of the whole page; Page Down scrolls by
+// a page, and the page stays there when the rest of it comes.
+TEST(LongPages, KeysScrollTheWholePageAsSoonAsTheWindowOpens)
 {
     RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
-    TAstroBaseWindow* w = open(pages, "TransitsItem", yearOfTransits);
-    ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(w->windowHandle(), Qt::Key_End);
-    const QScrollBar& bar = *w->HtmlPanel()->verticalScrollBar();
-    EXPECT_GT(bar.value(), 0);
-    EXPECT_EQ(bar.value(), bar.maximum());
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_PageDown}) {
+        SCOPED_TRACE(key);
+        TAstroBaseWindow* w = open(pages, "TransitsItem", yearOfTransits);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        tHtmlPanel& panel = *w->HtmlPanel();
+        const QScrollBar& bar = *panel.verticalScrollBar();
+        QTest::keyClick(w->windowHandle(), key);
+        const int scrolled = bar.value();
+        panel.ensureLoaded();
+        QCoreApplication::processEvents();
+        if (key == Qt::Key_End) {
+            EXPECT_GT(bar.value(), 0);
+            EXPECT_EQ(bar.value(), bar.maximum());
+        } else {
+            EXPECT_EQ(scrolled, bar.pageStep());
+            EXPECT_EQ(bar.value(), scrolled);
+        }
+        pages.natal->destroyOwnedWindows();
+    }
 }
 
 // The benchmarks' wait for the whole page ends once the page the view shows
