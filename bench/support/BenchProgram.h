@@ -15,6 +15,8 @@
 #include "storage/PlanetRows.h"
 #include "support/TestDocRoot.h"
 
+#include "BenchMain.h"
+
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,7 @@ int runBenchmarks(int argc, char** argv, P*& program)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
+    dropOffscreenSizeHints();
     P p;
     program = &p;
     benchmark::Initialize(&argc, argv);

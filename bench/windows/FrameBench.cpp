@@ -1,7 +1,6 @@
 // Printing a long text window to a PDF file, and File > Page setup from the
 // command to the dialog shown.
-#include "../../tests/windows/ProgramData.h"
-#include "../../tests/windows/WindowFixture.h"
+#include "../../tests/windows/RealPages.h"
 
 #include "dialogs/HtmlPanel.h"
 #include "windows/NatalWindow.h"
@@ -52,8 +51,8 @@ BENCHMARK(BM_PrintTextWindowToPdf)->Unit(benchmark::kMillisecond);
 // File > Page setup until the dialog is shown and painted.
 void BM_PageSetupShown(benchmark::State& state)
 {
-    ProgramData program;
-    WindowEnv env;
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    WindowEnv& env = pages.env;
     env.dialogs.onExec = [](QDialog& d) {
         d.show();
         QImage image(d.size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,11 +1,11 @@
-#include "../../tests/windows/ProgramData.h"
-#include "../../tests/windows/WindowFixture.h"
+#include "../../tests/windows/RealPages.h"
 
 #include "windows/NatalWindow.h"
 #include "windows/PrevisionsWindow.h"
 #include "windows/TransitsWindow.h"
 #include "dialogs/HtmlPanel.h"
 #include "../support/PaintWatch.h"
+#include "../support/WholePage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
@@ -30,64 +30,6 @@ namespace {
 // page comes, how long a key waits for its answer.
 enum class Until { FirstPaint, WholePage, KeyAnswered };
 
-// Marks the time of every step of the document's layout: Qt lays a long
-// document out in slices from a timer of its own, and a slice need not
-// change the size it reports.
-class LayoutSteps : public QObject {
-public:
-    LayoutSteps(QObject& layout, bench::PaintWatch& watch, qint64& last) : watch_(watch), last_(last)
-    {
-        layout.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Timer)
-            last_ = watch_.nowNs();
-        return false;
-    }
-
-private:
-    bench::PaintWatch& watch_;
-    qint64& last_;
-};
-
-// Runs the event loop until the page's layout is complete and painted: no
-// change of the document's size, no layout step and no paint over a quiet
-// spell (ten of Qt's layout slices) in which the event loop went idle.
-// Returns when the last of them ended, on the watch's clock; nothing after
-// ten minutes without such a spell (a profiler slows it down fifty times).
-std::optional<qint64> waitForWholePage(bench::PaintWatch& watch, QTextEdit& page)
-{
-    constexpr qint64 kQuietNs = 100'000'000;
-    qint64 last = watch.nowNs();
-    QAbstractTextDocumentLayout& layout = *page.document()->documentLayout();
-    LayoutSteps steps(layout, watch, last);
-    const QMetaObject::Connection sized = QObject::connect(&layout, &QAbstractTextDocumentLayout::documentSizeChanged,
-                                                           [&] { last = watch.nowNs(); });
-    qint64 idleAt = -1;
-    const QMetaObject::Connection idle = QObject::connect(QAbstractEventDispatcher::instance(),
-                                                          &QAbstractEventDispatcher::aboutToBlock,
-                                                          [&] { idleAt = watch.nowNs(); });
-    // Wakes the idle loop to look again; seldom enough that a slowed-down
-    // run (under a profiler) still finds the loop idle in between.
-    QTimer look;
-    look.start(50);
-    std::optional<qint64> end;
-    while (watch.nowNs() < 600'000'000'000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const qint64 changed = std::max(last, watch.lastPaintNs());
-        if (idleAt > changed && watch.nowNs() - changed >= kQuietNs) {
-            end = changed;
-            break;
-        }
-    }
-    QObject::disconnect(sized);
-    QObject::disconnect(idle);
-    return end;
-}
-
 // A person presses Page Down on the window afterNs from now, as the first
 // screens are painted and the rest of the page comes: how long from the
 // press until the page has scrolled, on the watch's clock; nothing when it
@@ -104,6 +46,9 @@ std::optional<qint64> keyWait(bench::PaintWatch& watch, QWidget& window, const Q
     });
     QTimer press;
     press.setSingleShot(true);
+    // Qt's default timer may fire early by a twentieth of its time: a
+    // press before its moment would seem answered before it was made.
+    press.setTimerType(Qt::PreciseTimer);
     QObject::connect(&press, &QTimer::timeout, [&] {
         pressed = true;
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
@@ -126,15 +71,9 @@ void openFromCommand(benchmark::State& state, Until until, const char* command,
                      const std::function<void(QDialog&)>& fill, const std::function<double(W&)>& count,
                      const char* counter)
 {
-    ProgramData program;
-    WindowEnv env;
-    env.options.documentRoot = QStringLiteral(SELVANTA_DATA_DIR);
-    DataPlanets planets;
-    env.options.display[dtTransits] = {"name", "aspects", "analysis"};
-    tChart chart;
-    WindowEnv::fillChart(chart);
-    TNatalWindow* natal = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
-    env.dialogs.onExec = [&](QDialog& d) {
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    TNatalWindow* natal = pages.natal;
+    pages.env.dialogs.onExec = [&](QDialog& d) {
         fill(d);
         d.accept();
         return d.result();
@@ -169,13 +108,13 @@ void openFromCommand(benchmark::State& state, Until until, const char* command,
             longestWaitNs = std::max(longestWaitNs, *wait);
             state.SetIterationTime(double(*wait) / 1e9);
             state.PauseTiming();
-            waitForWholePage(watch, *w->HtmlPanel());
+            bench::waitForWholePage(watch, *w->HtmlPanel());
             natal->destroyOwnedWindows();
             state.ResumeTiming();
             continue;
         }
         if (until == Until::WholePage) {
-            const std::optional<qint64> whole = waitForWholePage(watch, *w->HtmlPanel());
+            const std::optional<qint64> whole = bench::waitForWholePage(watch, *w->HtmlPanel());
             if (!whole) {
                 state.SkipWithError("the whole page was never laid out");
                 break;

@@ -1,5 +1,4 @@
-#include "../../tests/windows/ProgramData.h"
-#include "../../tests/windows/WindowFixture.h"
+#include "../../tests/windows/RealPages.h"
 
 #include "calc/Calc2.h"
 #include "windows/AnalysisWindow.h"
@@ -20,9 +19,8 @@
 namespace selvanta::test {
 namespace {
 
-void prepare(WindowEnv& env, tChart& chart)
+void prepare(tChart& chart)
 {
-    env.options.display[dtNatal] = {"name", "header", "planets", "planetsext", "planethouse"};
     WindowEnv::fillChart(chart);
     Compute.Calc_Chart(chart);
 }
@@ -38,12 +36,12 @@ void waitForPage(benchmark::State& state, bench::PaintWatch& watch, TAstroBaseWi
 // files (the full interpretation texts and scores).
 void BM_NatalPage(benchmark::State& state)
 {
-    ProgramData program;
-    WindowEnv env;
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    WindowEnv& env = pages.env;
     tChart chart;
-    prepare(env, chart);
-    env.options.display[dtNatal] = {"name",   "header", "table",  "list",    "planets", "planetsext", "planethouse",
-                                    "aspects", "signtypes", "values", "numero", "chinese", "analysis"};
+    prepare(chart);
+    pages.program.program.options().SetDisplayContent(DTNATAL, {"name",   "header", "table",  "list",    "planets", "planetsext", "planethouse",
+                                    "aspects", "signtypes", "values", "numero", "chinese", "analysis"});
     TNatalWindow* w = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
     for (auto _ : state) {
         w->CONTENT.Clear();
@@ -57,9 +55,10 @@ BENCHMARK(BM_NatalPage)->Unit(benchmark::kMicrosecond);
 // first paint of its page, the window exposed offscreen.
 void BM_OpenNatalWindow(benchmark::State& state)
 {
-    WindowEnv env;
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    WindowEnv& env = pages.env;
     tChart chart;
-    prepare(env, chart);
+    prepare(chart);
     bench::PaintWatch watch;
     for (auto _ : state) {
         watch.reset();
@@ -76,10 +75,10 @@ BENCHMARK(BM_OpenNatalWindow)->Unit(benchmark::kMillisecond);
 // shown and painted.
 void BM_OpenAnalysisWindow(benchmark::State& state)
 {
-    ProgramData program;
-    WindowEnv env;
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    WindowEnv& env = pages.env;
     tChart chart;
-    prepare(env, chart);
+    prepare(chart);
     bench::PaintWatch watch;
     for (auto _ : state) {
         watch.reset();
@@ -97,10 +96,9 @@ BENCHMARK(BM_OpenAnalysisWindow)->Unit(benchmark::kMillisecond);
 // weights, interpretation and page), on the stored chart objects.
 void BM_OpenSynastryWindow(benchmark::State& state)
 {
-    ProgramData program;
-    WindowEnv env;
-    PlanetSource* fixture = PlanetSource::install(Data);  // objects shown in aspects, as stored
-    env.options.display[dtCompare2] = {"name", "aspects", "analysis"};
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    WindowEnv& env = pages.env;
+    pages.program.program.options().SetDisplayContent(DTCOMPARE2, {"name", "aspects", "analysis"});
     tChart first;
     tChart second;
     WindowEnv::fillChart(first);
@@ -123,7 +121,6 @@ void BM_OpenSynastryWindow(benchmark::State& state)
     }
     state.counters["aspects"] = static_cast<double>(aspects);
     env.owner.destroyOwnedWindows();
-    PlanetSource::install(fixture);
 }
 BENCHMARK(BM_OpenSynastryWindow)->Unit(benchmark::kMillisecond);
 
@@ -131,12 +128,11 @@ BENCHMARK(BM_OpenSynastryWindow)->Unit(benchmark::kMillisecond);
 // answered with OK at once: from the command to the result window shown and
 // painted (return search or progressed chart, aspects, interpretation and
 // page), on the stored chart objects.
-void openFromCommand(benchmark::State& state, const char* command, int32_t display)
+void openFromCommand(benchmark::State& state, const char* command, TOptionDisplayType display)
 {
-    ProgramData program;
-    WindowEnv env;
-    PlanetSource* fixture = PlanetSource::install(Data);
-    env.options.display[display] = {"header", "planets", "aspects", "analysis"};
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    WindowEnv& env = pages.env;
+    pages.program.program.options().SetDisplayContent(display, {"header", "planets", "aspects", "analysis"});
     env.dialogs.onExec = [](QDialog& d) {
         d.accept();
         return d.result();
@@ -156,18 +152,17 @@ void openFromCommand(benchmark::State& state, const char* command, int32_t displ
         state.ResumeTiming();
     }
     env.owner.destroyOwnedWindows();
-    PlanetSource::install(fixture);
 }
 
 void BM_SunReturnFromCommand(benchmark::State& state)
 {
-    openFromCommand(state, "SunreturnItem", dtReturn);
+    openFromCommand(state, "SunreturnItem", DTRETURN);
 }
 BENCHMARK(BM_SunReturnFromCommand)->Unit(benchmark::kMillisecond);
 
 void BM_ProgressionFromCommand(benchmark::State& state)
 {
-    openFromCommand(state, "ProgressionItem", dtProgression);
+    openFromCommand(state, "ProgressionItem", DTPROGRESSION);
 }
 BENCHMARK(BM_ProgressionFromCommand)->Unit(benchmark::kMillisecond);
 

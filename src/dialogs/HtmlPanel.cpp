@@ -24,7 +24,6 @@
 #include <QTextFrame>
 #include <QTextStream>
 #include <QTextTable>
-#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -73,7 +72,6 @@ QString tHtmlPanel::BuildDocument(const QString& NewHtml, const QString& Css, co
 
 void tHtmlPanel::SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize)
 {
-    finishWholePage();  // a page still in the making is not wanted any more
     ++pageNumber_;
     document_ = BuildDocument(NewHtml, Css, FontName, FontSize);
     hasDocument_ = true;
@@ -149,23 +147,6 @@ void fillDocument(QTextDocument& doc, const QString& html, const std::function<v
         quietly([&] { separateBorderlessTables(*doc.rootFrame()); });
 }
 
-// A page made on another thread, where the panel cannot be asked for what
-// the page loads (a widget is used on its own thread only): it loads as the
-// panel would, and once in the view it asks the view as any page does.
-class PageInMaking : public QTextDocument {
-public:
-    explicit PageInMaking(QString root) : root_(std::move(root)) {}
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        return parent() ? QTextDocument::loadResource(type, name) : tHtmlPanel::ResourceBelow(root_, type, name);
-    }
-
-private:
-    const QString root_;
-};
-
 }  // namespace
 
 void tHtmlPanel::showDocument(const QString& html)
@@ -196,72 +177,14 @@ void tHtmlPanel::unpinBar()
     }
 }
 
-void tHtmlPanel::startWholePage()
-{
-    // What the view's document holds beyond its text goes with the page.
-    const QTextDocument& shown = *document();
-    const QFont font = shown.defaultFont();
-    const QTextOption option = shown.defaultTextOption();
-    const QString sheet = shown.defaultStyleSheet();
-    const qreal margin = shown.documentMargin();
-    const QUrl base = shown.baseUrl();
-    QThread* const here = thread();
-    const quint64 page = pageNumber_;
-    making_ = std::thread([this, html = document_, root = resourceRoot_, font, option, sheet, margin, base, here,
-                           page] {
-        try {
-            auto doc = std::make_unique<PageInMaking>(root);
-            doc->setUndoRedoEnabled(false);
-            doc->setDefaultFont(font);
-            doc->setDefaultTextOption(option);
-            doc->setDefaultStyleSheet(sheet);
-            doc->setDocumentMargin(margin);
-            doc->setBaseUrl(base);
-            fillDocument(*doc, html, [&doc](const QString& part) { doc->setHtml(part); });
-            doc->moveToThread(here);
-            wholePage_ = std::move(doc);
-        } catch (...) {
-            // Left to this thread, which makes the page itself.
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, page] {
-                if (page == pageNumber_)
-                    ensureLoaded();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 void tHtmlPanel::ensureLoaded()
 {
     if (!partShown_)
         return;
     partShown_ = false;
     const int scrolled = verticalScrollBar()->value();
-    std::unique_ptr<QTextDocument> whole = finishWholePage();
-    if (whole) {
-        // Owned as the view's own document was, and so deleted with it or
-        // when the next page replaces it.
-        whole->setParent(document()->parent());
-        setDocument(whole.release());
-        unpinBar();
-    } else {
-        showDocument(document_);
-    }
+    showDocument(document_);
     verticalScrollBar()->setValue(scrolled);
-}
-
-std::unique_ptr<QTextDocument> tHtmlPanel::finishWholePage()
-{
-    if (making_.joinable())
-        making_.join();
-    return std::move(wholePage_);
-}
-
-tHtmlPanel::~tHtmlPanel()
-{
-    finishWholePage();
 }
 
 qsizetype tHtmlPanel::FirstScreensEnd(const QString& document)
@@ -322,9 +245,19 @@ bool tHtmlPanel::viewportEvent(QEvent* e)
         ensureLoaded();
     const bool handled = QTextBrowser::viewportEvent(e);
     // The whole page is made once the first screens are on the screen: made
-    // alongside them, it would slow them down.
-    if (e->type() == QEvent::Paint && partShown_ && !making_.joinable())
-        startWholePage();
+    // before, it would hold them back. Made on another thread instead, it
+    // came no sooner, at the same cost, and the longest wait of a key while
+    // it came was the same.
+    if (e->type() == QEvent::Paint && partShown_ && restAsked_ != pageNumber_) {
+        restAsked_ = pageNumber_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, page = pageNumber_] {
+                if (page == pageNumber_)
+                    ensureLoaded();
+            },
+            Qt::QueuedConnection);
+    }
     return handled;
 }
 

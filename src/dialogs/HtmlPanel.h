@@ -5,7 +5,6 @@
 #include <QTextBrowser>
 
 #include <memory>
-#include <thread>
 
 class QPainter;
 class QPrinter;
@@ -20,7 +19,6 @@ class tHtmlPanel : public QTextBrowser {
     Q_OBJECT
 public:
     explicit tHtmlPanel(QWidget* parent = nullptr);
-    ~tHtmlPanel() override;
 
     // The whole document around a body. A missing style sheet gives no rules;
     // one that cannot be read raises SelvantaError.
@@ -31,8 +29,8 @@ public:
     static QString ShownAsText(const QString& html);
 
     // A long page in a shown panel shows its first screens at once; once they
-    // are painted, the whole page is made on another thread and comes into the
-    // view when it is ready, or at once when anything reads or prints it.
+    // are painted, the whole page follows, or comes at once when anything
+    // reads or prints it.
     void SetHtmlFromStr(const QString& NewHtml, const QString& Css, const QString& FontName, int FontSize);
     // The whole page in the view, now.
     void ensureLoaded();
@@ -41,6 +39,8 @@ public:
     // short or has no such place.
     static qsizetype FirstScreensEnd(const QString& document);
     bool HasDocument() const { return hasDocument_; }
+    // The whole page is in the view, not only its first screens.
+    bool ShowsWholePage() const { return !partShown_; }
     const QString& Document() const { return document_; }
 
     // Pages of the shown document on printer, laid out inside the print margins.
@@ -102,16 +102,10 @@ private:
     static QImage refusedImage();
     void showDocument(const QString& html);
     void unpinBar();
-    // Starts making the whole page on another thread; ensureLoaded shows it.
-    void startWholePage();
-    // Waits for the page in the making: the page, or nothing when none was
-    // being made or the making failed.
-    std::unique_ptr<QTextDocument> finishWholePage();
     bool hasDocument_ = false;
     bool partShown_ = false;  // only the first screens are in the view
-    std::unique_ptr<QTextDocument> wholePage_;  // written by making_, read after joining it
-    std::thread making_;
-    quint64 pageNumber_ = 0;  // counts the pages set, so a late word of a replaced page is ignored
+    quint64 pageNumber_ = 0;  // counts the pages set, so a late call for a replaced page is ignored
+    quint64 restAsked_ = 0;   // the page whose rest is asked for
     bool barPinned_ = false;  // the scroll bar shown while a page is laid out
     QString document_;
     QString resourceRoot_;

@@ -261,10 +261,10 @@ TEST(HtmlPanel, WhatTheUserDoesMeetsTheWholePage)
     }
 }
 
-// The whole page is made on another thread while the first screens show: it
-// is the panel's page as any other, in the panel's font, and loads only what
-// the panel lets a page load; a page replaced or a panel closed meanwhile
-// leaves nothing behind.
+// The whole page that follows the first screens is the panel's page as any
+// other, in the panel's font, and loads only what the panel lets a page
+// load; a page replaced or a panel closed before it came leaves nothing
+// behind.
 TEST(HtmlPanel, ThePageMadeMeanwhileIsThePanelsOwn)
 {
     QTemporaryDir root;
@@ -299,10 +299,8 @@ TEST(HtmlPanel, ThePageMadeMeanwhileIsThePanelsOwn)
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
         panel.SetHtmlFromStr(tablesPage(400), page, QStringLiteral("Serif"), 12);
-        const QTextDocument* firstScreens = panel.document();
         ASSERT_FALSE(panel.toPlainText().contains(QStringLiteral("t399r9")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("t399r9")); }));
-        EXPECT_NE(panel.document(), firstScreens) << "the page was not made on the other thread";
         EXPECT_EQ(colours(*panel.document()).contains(row.colour), row.loads);
         EXPECT_EQ(panel.document()->defaultFont().toString(), panel.font().toString());
         EXPECT_EQ(panel.document()->defaultTextOption().wrapMode(), QTextOption::WordWrap);
@@ -311,7 +309,7 @@ TEST(HtmlPanel, ThePageMadeMeanwhileIsThePanelsOwn)
     // Replaced before it came: the page shown is the last one set, whole.
     tHtmlPanel panel;
     showOnScreen(panel, tablesPage(400));
-    QCoreApplication::processEvents();  // painted: the whole page is in the making
+    QCoreApplication::processEvents();  // painted: the whole page is asked for
     panel.SetHtmlFromStr(tablesPage(300), QString(), QStringLiteral("Serif"), 12);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.toPlainText().contains(QStringLiteral("t299r9")); }));
     QTest::qWait(50);

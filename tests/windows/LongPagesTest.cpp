@@ -1,6 +1,6 @@
-#include "ProgramData.h"
-#include "WindowFixture.h"
+#include "RealPages.h"
 #include "../dialogs/EntryDialogs.h"
+#include "../../bench/support/WholePage.h"
 
 #include "dialogs/HtmlPanel.h"
 #include "dialogs/PageText.h"
@@ -29,61 +29,23 @@
 namespace selvanta::test {
 namespace {
 
-// The program's own options, English texts, readings and style sheet
-// instead of the fixture's stand-ins: the pages as a user gets them.
-class RealPages {
-public:
-    RealPages()
-    {
-        WindowEnv::fillChart(chart);
-        WindowOptions::install(&options_);
-        WindowTexts::install(&texts_);
-        LText = &english_;
-        PlanetNames::install(&english_);
-        Interpretation = &analysis_;
-        const QString sheet = QDir(options_.GetDocumentRoot()).filePath(QStringLiteral("style.css"));
-        QFile::remove(sheet);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(SELVANTA_DATA_DIR "/style.css"), sheet));
-        natal = CreateNatalWindow(env.owner, TChartParm{&chart, nullptr}, false);
-    }
-    ~RealPages()
-    {
-        env.owner.destroyOwnedWindows();
-        WindowOptions::install(&env.options);
-        WindowTexts::install(&env.texts);
-        PlanetNames::install(&env.texts);
-    }
-    RealPages(const RealPages&) = delete;
-    RealPages& operator=(const RealPages&) = delete;
-
-    // The window the natal window's item opens, its dialog answered by fill.
-    TAstroBaseWindow* open(const char* item, const std::function<void(QDialog&)>& fill)
-    {
-        env.dialogs.onExec = [fill](QDialog& d) {
-            showActive(d);
-            fill(d);
-            click(d, "OkBtn");
-            return d.result();
-        };
-        const qsizetype before = natal->ownedWindows().size();
-        natal->item(item)->trigger();
-        if (natal->ownedWindows().size() != before + 1)
-            return nullptr;
-        return dynamic_cast<TAstroBaseWindow*>(natal->ownedWindows().last());
-    }
-
-    ProgramData program;
-    WindowEnv env;
-    DataPlanets planets;
-    tChart chart;
-    TNatalWindow* natal = nullptr;
-
-private:
-    tLanguage& english_ = program.program.texts();
-    WindowOptionsOf<TPCOptions> options_{program.program.options()};
-    WindowTextsOf<tLanguage> texts_{english_};
-    TProgramAnalysis analysis_{program.program.data(), program.program.options(), english_};
-};
+// The window the natal window's item opens, its dialog answered by fill as
+// a person does.
+TAstroBaseWindow* open(RealPages& pages, const char* item, const std::function<void(QDialog&)>& fill)
+{
+    pages.env.dialogs.onExec = [fill](QDialog& d) {
+        showActive(d);
+        fill(d);
+        click(d, "OkBtn");
+        return d.result();
+    };
+    TNatalWindow& natal = *pages.natal;
+    const qsizetype before = natal.ownedWindows().size();
+    natal.item(item)->trigger();
+    if (natal.ownedWindows().size() != before + 1)
+        return nullptr;
+    return dynamic_cast<TAstroBaseWindow*>(natal.ownedWindows().last());
+}
 
 // A year of transits of every body, as the Chart 2 menu gives it.
 void yearOfTransits(QDialog& d)
@@ -259,7 +221,7 @@ void expectQtsOwnReading(TAstroBaseWindow& w, const QString& name)
 // cheaper than Qt's import of the whole page, and a reader never sees it.
 TEST(LongPages, TheTransitsAndPrevisionsPagesReadAsQtsOwnAtEveryWidth)
 {
-    RealPages pages;
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
     struct Row {
         const char* item;
         std::function<void(QDialog&)> fill;
@@ -267,26 +229,58 @@ TEST(LongPages, TheTransitsAndPrevisionsPagesReadAsQtsOwnAtEveryWidth)
     const Row rows[] = {{"TransitsItem", yearOfTransits}, {"PrevisionsItem", daysOfPrevisions}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
-        TAstroBaseWindow* w = pages.open(row.item, row.fill);
+        TAstroBaseWindow* w = open(pages, row.item, row.fill);
         ASSERT_NE(w, nullptr);
         ASSERT_GT(w->CONTENT.TEXT.size(), 64 * 1024);  // long enough to come in parts
         expectQtsOwnReading(*w, QLatin1String(row.item));
     }
 }
 
-// Keys go to the page from the moment its window opens: End shows the end
-// of the whole page, without a click into it first.
-TEST(LongPages, EndShowsTheEndAsSoonAsTheWindowOpens)
+// Keys go to the page from the moment its window opens, without a click
+// into it first: End shows the end of the whole page; Page Down scrolls by
+// a page, and the page stays there when the rest of it comes.
+TEST(LongPages, KeysScrollTheWholePageAsSoonAsTheWindowOpens)
 {
-    RealPages pages;
-    TAstroBaseWindow* w = pages.open("TransitsItem", yearOfTransits);
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_PageDown}) {
+        SCOPED_TRACE(key);
+        TAstroBaseWindow* w = open(pages, "TransitsItem", yearOfTransits);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        tHtmlPanel& panel = *w->HtmlPanel();
+        const QScrollBar& bar = *panel.verticalScrollBar();
+        QTest::keyClick(w->windowHandle(), key);
+        const int scrolled = bar.value();
+        panel.ensureLoaded();
+        QCoreApplication::processEvents();
+        if (key == Qt::Key_End) {
+            EXPECT_GT(bar.value(), 0);
+            EXPECT_EQ(bar.value(), bar.maximum());
+        } else {
+            EXPECT_EQ(scrolled, bar.pageStep());
+            EXPECT_EQ(bar.value(), scrolled);
+        }
+        pages.natal->destroyOwnedWindows();
+    }
+}
+
+// The benchmarks' wait for the whole page ends once the page the view shows
+// then is whole and laid out to its last line: not while the rest is still
+// in the making, nor between the steps of Qt's layout of it.
+TEST(LongPages, TheWaitForTheWholePageEndsAfterItsLastLayoutStep)
+{
+    RealPages pages(QStringLiteral(SELVANTA_DATA_DIR));
+    bench::PaintWatch watch;
+    TAstroBaseWindow* w = open(pages, "TransitsItem", yearOfTransits);
     ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(w->windowHandle(), Qt::Key_End);
-    const QScrollBar& bar = *w->HtmlPanel()->verticalScrollBar();
-    EXPECT_GT(bar.value(), 0);
-    EXPECT_EQ(bar.value(), bar.maximum());
+    tHtmlPanel& panel = *w->HtmlPanel();
+    ASSERT_TRUE(watch.waitForPaint(*panel.viewport()));
+    ASSERT_TRUE(bench::waitForWholePage(watch, panel));
+    QTextDocument* const shown = panel.document();
+    panel.ensureLoaded();
+    EXPECT_EQ(panel.document(), shown) << "the rest of the page came after the wait";
+    EXPECT_GT(shown->lastBlock().layout()->lineCount(), 0) << "the page's end was not laid out yet";
 }
 
 }  // namespace
