@@ -500,8 +500,6 @@ void checkEveryPage(const Round& round, bool pointers)
 // printed page's margin in the exported picture.
 TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 {
-    if (std::string(kArrangements[std::get<0>(GetParam())].name) == "five_in_one_sign" && std::get<1>(GetParam()))
-        GTEST_SKIP() << "Jupiter and Saturn still overlap beside the 11th cusp's label on wheels 1 and 21";
     checkEveryPage(GetParam(), false);
 }
 
