@@ -229,11 +229,21 @@ public:
     // along none of them: nowhere nearer than a line's width and a gap
     // (away from the other's ends, where pointers of bodies on one degree
     // meet). On the line graphs the pointers are the glyphs' lines left of
-    // the grid.
+    // the grid; two whose curves start closer than that gap end as close
+    // as the curves start.
     void pointersClear()
     {
-        const std::vector<TextBoxes::Line> pointers = pointerLines();
         constexpr double kApart = 4;  // a pixel's line and three pixels' gap
+        const std::vector<TextBoxes::Line> pointers = pointerLines();
+        const int gridLeft = leftOfGrid();
+        std::map<const tElement*, int> curveStart;
+        for (const TextBoxes::Line& l : pointers)
+            if (l.to.x >= gridLeft - 1)
+                curveStart[l.owner] = l.to.y;
+        auto together = [&](const tElement* a, const tElement* b) {
+            const auto i = curveStart.find(a), j = curveStart.find(b);
+            return i != curveStart.end() && j != curveStart.end() && std::abs(i->second - j->second) <= kApart;
+        };
         constexpr double kEnds = 8;
         auto nearEnd = [](double x, double y, const TextBoxes::Line& l) {
             return std::hypot(x - l.from.x, y - l.from.y) < kEnds || std::hypot(x - l.to.x, y - l.to.y) < kEnds;
@@ -249,9 +259,12 @@ public:
                 }
                 return false;
             };
-            for (const TextBoxes::Line& o : pointers)
+            for (const TextBoxes::Line& o : pointers) {
+                if (together(p.owner, o.owner))
+                    continue;
                 if (o.owner != p.owner && clash(o, kApart))
                     reportLines(p, o, QStringLiteral("pointer"));
+            }
             for (const TextBoxes::Line& o : canvas_.lines)
                 if (dynamic_cast<const tCuspElement*>(o.owner) && clash(o, 2))
                     reportLines(p, o, QStringLiteral("line"));
@@ -346,12 +359,19 @@ public:
     int failures() const { return failures_; }
 
 private:
-    std::vector<TextBoxes::Line> pointerLines() const
+    // The left edge of a line graph's grid (else far off to the right).
+    int leftOfGrid() const
     {
         int gridLeft = std::numeric_limits<int>::max();
         for (const TextBoxes::Line& l : canvas_.lines)
             if (dynamic_cast<const tLineGrid*>(l.owner))
                 gridLeft = std::min({gridLeft, l.from.x, l.to.x});
+        return gridLeft;
+    }
+
+    std::vector<TextBoxes::Line> pointerLines() const
+    {
+        const int gridLeft = leftOfGrid();
         std::vector<TextBoxes::Line> pointers;
         for (const TextBoxes::Line& l : canvas_.lines) {
             const auto* g = dynamic_cast<const tGPlanet*>(l.owner);
