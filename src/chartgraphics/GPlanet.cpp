@@ -1,6 +1,8 @@
 #include "chartgraphics/GPlanet.h"
 
 #include "chartgraphics/ChartTexts.h"
+#include "chartgraphics/House.h"
+#include "chartgraphics/WheelRoom.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
 #include "graphics/RecordElement.h"
@@ -82,8 +84,15 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
     if (lines.empty())
         return;
     const std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
-    for (const RoomLine& l : lines)
-        ClearLine(Rec, l.from, l.to, CENTER, rooms);
+    // A pointer keeps off the wheel's cusp lines and arrows (a body on an
+    // angle points from beside its arrow, not along it).
+    std::vector<RoomLine> keepOff;
+    if (PARENT)
+        for (const auto& child : PARENT->ELEMENTS)
+            if (const auto* cusp = dynamic_cast<const tCuspElement*>(child.get()); cusp && cusp->VISIBLE)
+                for (const RoomLine& l : cusp->MarkLines())
+                    keepOff.push_back(l);
+    ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0);
 }
 
 void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)
