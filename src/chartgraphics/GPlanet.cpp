@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,20 +80,54 @@ IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
     return PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
 }
 
+namespace {
+
+// The box that holds a cusp's label and the nearest point of its lines.
+std::optional<TextRoom> LabelToLine(const tCuspElement& cusp, const std::vector<RoomLine>& mark)
+{
+    const IntPoint m = cusp.LabelMiddle(), box = cusp.LabelBox();
+    double best = std::numeric_limits<double>::infinity();
+    IntPoint nearest{};
+    for (const RoomLine& l : mark) {
+        const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 == 0 ? 0 : std::clamp(((m.x - l.from.x) * dx + (m.y - l.from.y) * dy) / len2, 0.0, 1.0);
+        const IntPoint p = PointAlong(l.from, l.to, t);
+        if (const double d = std::hypot(double(p.x) - m.x, double(p.y) - m.y); d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    if (mark.empty() || box.x <= 0 || box.y <= 0)
+        return std::nullopt;
+    const int32_t left = std::min(m.x - box.x / 2, nearest.x), right = std::max(m.x + box.x / 2, nearest.x);
+    const int32_t top = std::min(m.y - box.y / 2, nearest.y), bottom = std::max(m.y + box.y / 2, nearest.y);
+    return TextRoom{{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}, &cusp};
+}
+
+}  // namespace
+
 void tGPlanet::DrawPointer(tRecordElement& Rec)
 {
     const std::vector<RoomLine> lines = PointerLines();
     if (lines.empty())
         return;
-    const std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
+    std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
     // A pointer keeps off the wheel's cusp lines and arrows (a body on an
-    // angle points from beside its arrow, not along it).
+    // angle points from beside its arrow, not along it), and out of the
+    // room between a cusp's label and its line, where it would read as the
+    // label's.
     std::vector<RoomLine> keepOff;
     if (PARENT)
-        for (const auto& child : PARENT->ELEMENTS)
-            if (const auto* cusp = dynamic_cast<const tCuspElement*>(child.get()); cusp && cusp->VISIBLE)
-                for (const RoomLine& l : cusp->MarkLines())
-                    keepOff.push_back(l);
+        for (const auto& child : PARENT->ELEMENTS) {
+            const auto* cusp = dynamic_cast<const tCuspElement*>(child.get());
+            if (!cusp || !cusp->VISIBLE)
+                continue;
+            const std::vector<RoomLine> mark = cusp->MarkLines();
+            keepOff.insert(keepOff.end(), mark.begin(), mark.end());
+            if (const std::optional<TextRoom> between = LabelToLine(*cusp, mark))
+                rooms.push_back(*between);
+        }
     ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0);
 }
 
