@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,7 +73,15 @@ std::vector<RoomLine> tGPlanet::PointerLines() const
 {
     if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
         return {};
-    return {{STARTPOINT, STARTPOINT2}, {STARTPOINT2, PointerTip(STARTPOINT2, 0.27)}};
+    // From the true degree across the band to where the glyph was spread:
+    // the pointers of a group fan out from their degrees instead of running
+    // side by side along the band.
+    IntPoint joint = STARTPOINT2;
+    const double glyph = std::atan2(double(CENTER.y), -double(CENTER.x));
+    const double degree = std::atan2(double(STARTPOINT2.y), -double(STARTPOINT2.x));
+    if (std::fabs(std::remainder(glyph - degree, 2 * std::numbers::pi)) > 1e-3)
+        joint = WheelPoint(std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y)), glyph);
+    return {{STARTPOINT, joint}, {joint, PointerTip(joint, 0.27)}};
 }
 
 IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
