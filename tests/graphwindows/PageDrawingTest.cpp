@@ -227,22 +227,26 @@ public:
 
     // A glyph's pointer runs over no other pointer, arrow or cusp line, and
     // along none of them: nowhere nearer than a line's width and a gap
-    // (away from the other's ends, where pointers of bodies on one degree
-    // meet). On the line graphs the pointers are the glyphs' lines left of
-    // the grid; two whose curves start closer than that gap end as close
-    // as the curves start.
-    void pointersClear()
+    // (away from the other's ends). Two pointers whose bodies' places (a
+    // curve's start on the line graphs) lie closer than that gap start as
+    // close as the places. On the line graphs the pointers are the glyphs'
+    // lines left of the grid.
+    void pointersClear(const Viewport& vp)
     {
         constexpr double kApart = 4;  // a pixel's line and three pixels' gap
         const std::vector<TextBoxes::Line> pointers = pointerLines();
-        const int gridLeft = leftOfGrid();
-        std::map<const tElement*, int> curveStart;
-        for (const TextBoxes::Line& l : pointers)
-            if (l.to.x >= gridLeft - 1)
-                curveStart[l.owner] = l.to.y;
+        auto place = [&](const tElement* e) {
+            const auto* g = dynamic_cast<const tGPlanet*>(e);
+            Viewport at = vp;
+            for (const tElement* p = g->PARENT; p; p = p->PARENT) {
+                at.AX += roundEven(p->CENTER.x * double(vp.XAspect) / 100);
+                at.AY += roundEven(p->CENTER.y * double(vp.YAspect) / 100);
+            }
+            return devicePoint(g->STARTPOINT, at);
+        };
         auto together = [&](const tElement* a, const tElement* b) {
-            const auto i = curveStart.find(a), j = curveStart.find(b);
-            return i != curveStart.end() && j != curveStart.end() && std::abs(i->second - j->second) <= kApart;
+            const IntPoint pa = place(a), pb = place(b);
+            return std::hypot(pa.x - pb.x, pa.y - pb.y) <= kApart;
         };
         constexpr double kEnds = 8;
         auto nearEnd = [](double x, double y, const TextBoxes::Line& l) {
@@ -457,7 +461,7 @@ void checkEveryPage(const Round& round, bool pointers)
             check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
             if (pointers) {
-                check.pointersClear();
+                check.pointersClear(vp);
                 check.nothingBetweenLabelAndLine();
             }
             check.textsNotPaintedOver();
