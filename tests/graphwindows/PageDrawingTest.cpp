@@ -527,9 +527,13 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
     checkEveryPage(GetParam(), false);
 }
 
-// Not yet met (wheels, clock and line graphs): every pointer can be followed
-// from its body's place to its glyph, nowhere on or along another pointer,
-// an arrow or a cusp line, and nothing stands between a label and its line.
+// Every pointer can be followed from its body's place to its glyph, nowhere
+// on or along another pointer, an arrow or a cusp line, and nothing stands
+// between a label and its line. Not yet met: pointers of a group still run
+// side by side where their glyphs were spread far (the wheels with glyphs
+// inside, the bi-wheels), a line graph's pointer can run beside another's
+// curve start, and the third and fourth styles' aspect lines pass between
+// the labels inside the aspect circle and their lines.
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), true);
