@@ -1,7 +1,7 @@
 #include "chartgraphics/GPlanet.h"
 
 #include "chartgraphics/ChartTexts.h"
-#include "chartgraphics/House.h"
+#include "chartgraphics/ChartWheel.h"
 #include "chartgraphics/WheelRoom.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
@@ -89,33 +89,6 @@ IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
     return PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
 }
 
-namespace {
-
-// The box that holds a cusp's label and the nearest point of its lines.
-std::optional<TextRoom> LabelToLine(const tCuspElement& cusp, const std::vector<RoomLine>& mark)
-{
-    const IntPoint m = cusp.LabelMiddle(), box = cusp.LabelBox();
-    double best = std::numeric_limits<double>::infinity();
-    IntPoint nearest{};
-    for (const RoomLine& l : mark) {
-        const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
-        const double len2 = dx * dx + dy * dy;
-        const double t = len2 == 0 ? 0 : std::clamp(((m.x - l.from.x) * dx + (m.y - l.from.y) * dy) / len2, 0.0, 1.0);
-        const IntPoint p = PointAlong(l.from, l.to, t);
-        if (const double d = std::hypot(double(p.x) - m.x, double(p.y) - m.y); d < best) {
-            best = d;
-            nearest = p;
-        }
-    }
-    if (mark.empty() || box.x <= 0 || box.y <= 0)
-        return std::nullopt;
-    const int32_t left = std::min(m.x - box.x / 2, nearest.x), right = std::max(m.x + box.x / 2, nearest.x);
-    const int32_t top = std::min(m.y - box.y / 2, nearest.y), bottom = std::max(m.y + box.y / 2, nearest.y);
-    return TextRoom{{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}, &cusp};
-}
-
-}  // namespace
-
 void tGPlanet::DrawPointer(tRecordElement& Rec)
 {
     const std::vector<RoomLine> lines = PointerLines();
@@ -126,16 +99,27 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
     // angle points from beside its arrow, not along it), and out of the
     // room between a cusp's label and its line, where it would read as the
     // label's.
+    // Only the cusps about the stretch of the wheel the pointer spans (a
+    // label stands beside its line; an arrow's barbs and the orb tick a few
+    // degrees off it) can meet it: the others are not measured.
+    constexpr double kAround = 0.3;
+    auto angleOf = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
+    const double from = angleOf(STARTPOINT);
+    const double span = std::remainder(angleOf(CENTER) - from, 2 * std::numbers::pi);
+    auto about = [&](double a) {
+        double d = std::remainder(a - from, 2 * std::numbers::pi);
+        if (span < 0)
+            d = -d;
+        return d > -kAround && d < std::fabs(span) + kAround;
+    };
     std::vector<RoomLine> keepOff;
-    if (PARENT)
-        for (const auto& child : PARENT->ELEMENTS) {
-            const auto* cusp = dynamic_cast<const tCuspElement*>(child.get());
-            if (!cusp || !cusp->VISIBLE)
+    if (const auto* wheel = dynamic_cast<const tChartWheel*>(PARENT))
+        for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
+            if (!about(guard.angle) && !about(guard.labelAngle))
                 continue;
-            const std::vector<RoomLine> mark = cusp->MarkLines();
-            keepOff.insert(keepOff.end(), mark.begin(), mark.end());
-            if (const std::optional<TextRoom> between = LabelToLine(*cusp, mark))
-                rooms.push_back(*between);
+            keepOff.insert(keepOff.end(), guard.lines.begin(), guard.lines.end());
+            if (guard.between)
+                rooms.push_back(*guard.between);
         }
     ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0);
 }

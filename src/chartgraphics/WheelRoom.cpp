@@ -180,11 +180,18 @@ void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint 
         const double length = std::hypot(double(seg.to.x) - seg.from.x, double(seg.to.y) - seg.from.y);
         at.push_back(start + length);
         double t0 = 0, t1 = 1;
+        // Only what comes near the segment's box is clipped.
+        const int32_t left = std::min(seg.from.x, seg.to.x), right = std::max(seg.from.x, seg.to.x);
+        const int32_t top = std::min(seg.from.y, seg.to.y), bottom = std::max(seg.from.y, seg.to.y);
         for (const TextRoom& room : rooms)
-            if (clipToRoom(seg.from, seg.to, room, 1.0, t0, t1))
+            if (2 * std::abs(2 * int64_t(room.middle.x) - left - right) <= 2 * int64_t(right - left) + 2 * room.size.x
+                && 2 * std::abs(2 * int64_t(room.middle.y) - top - bottom) <= 2 * int64_t(bottom - top) + 2 * room.size.y
+                && clipToRoom(seg.from, seg.to, room, 1.0, t0, t1))
                 cuts.push_back({start + t0 * length, start + t1 * length});
         for (const RoomLine& l : keepOff)
-            if (clipNearLine(seg.from, seg.to, l, gap, t0, t1))
+            if (std::max(l.from.x, l.to.x) + gap >= left && std::min(l.from.x, l.to.x) - gap <= right
+                && std::max(l.from.y, l.to.y) + gap >= top && std::min(l.from.y, l.to.y) - gap <= bottom
+                && clipNearLine(seg.from, seg.to, l, gap, t0, t1))
                 cuts.push_back({start + t0 * length, start + t1 * length});
     }
     const double total = at.back();
