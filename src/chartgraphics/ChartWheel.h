@@ -5,6 +5,9 @@
 #include "model/AspectRec.h"
 #include "model/ChartParm.h"
 
+#include <optional>
+#include <vector>
+
 namespace selvanta {
 
 class tChart;
@@ -30,6 +33,18 @@ public:
     // The wheel's own lines that cross where its glyphs stand (the house
     // lines of the second style), which the glyphs keep off.
     virtual std::vector<RoomLine> GlyphRingLines() const { return {}; }
+
+    // What a glyph's pointer keeps off, made once the cusps' labels are
+    // placed (wheel::PlaceLabels): each shown cusp's lines and the box that
+    // holds its label and the nearest point of them, with the wheel angles
+    // of the cusp and of its label.
+    struct PointerGuard {
+        double angle = 0;
+        double labelAngle = 0;
+        std::vector<RoomLine> lines;
+        std::optional<TextRoom> between;
+    };
+    std::vector<PointerGuard> POINTERGUARDS;
 };
 
 }  // namespace selvanta

@@ -1,6 +1,8 @@
 #include "chartgraphics/GPlanet.h"
 
 #include "chartgraphics/ChartTexts.h"
+#include "chartgraphics/ChartWheel.h"
+#include "chartgraphics/WheelRoom.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
 #include "graphics/RecordElement.h"
@@ -16,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,7 +73,15 @@ std::vector<RoomLine> tGPlanet::PointerLines() const
 {
     if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
         return {};
-    return {{STARTPOINT, STARTPOINT2}, {STARTPOINT2, PointerTip(STARTPOINT2, 0.27)}};
+    // From the true degree across the band to where the glyph was spread:
+    // the pointers of a group fan out from their degrees instead of running
+    // side by side along the band.
+    IntPoint joint = STARTPOINT2;
+    const double glyph = std::atan2(double(CENTER.y), -double(CENTER.x));
+    const double degree = std::atan2(double(STARTPOINT2.y), -double(STARTPOINT2.x));
+    if (std::fabs(std::remainder(glyph - degree, 2 * std::numbers::pi)) > 1e-3)
+        joint = WheelPoint(std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y)), glyph);
+    return {{STARTPOINT, joint}, {joint, PointerTip(joint, 0.27)}};
 }
 
 IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
@@ -81,9 +94,34 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
     const std::vector<RoomLine> lines = PointerLines();
     if (lines.empty())
         return;
-    const std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
-    for (const RoomLine& l : lines)
-        ClearLine(Rec, l.from, l.to, CENTER, rooms);
+    std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
+    // A pointer keeps off the wheel's cusp lines and arrows (a body on an
+    // angle points from beside its arrow, not along it), and out of the
+    // room between a cusp's label and its line, where it would read as the
+    // label's.
+    // Only the cusps about the stretch of the wheel the pointer spans (a
+    // label stands beside its line; an arrow's barbs and the orb tick a few
+    // degrees off it) can meet it: the others are not measured.
+    constexpr double kAround = 0.3;
+    auto angleOf = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
+    const double from = angleOf(STARTPOINT);
+    const double span = std::remainder(angleOf(CENTER) - from, 2 * std::numbers::pi);
+    auto about = [&](double a) {
+        double d = std::remainder(a - from, 2 * std::numbers::pi);
+        if (span < 0)
+            d = -d;
+        return d > -kAround && d < std::fabs(span) + kAround;
+    };
+    std::vector<RoomLine> keepOff;
+    if (const auto* wheel = dynamic_cast<const tChartWheel*>(PARENT))
+        for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
+            if (!about(guard.angle) && !about(guard.labelAngle))
+                continue;
+            keepOff.insert(keepOff.end(), guard.lines.begin(), guard.lines.end());
+            if (guard.between)
+                rooms.push_back(*guard.between);
+        }
+    ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0);
 }
 
 void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)

@@ -26,19 +26,28 @@ int32_t GridY(int32_t ylgstep, double longitude)
 
 namespace {
 
+// The glyphs' column, left of the lanes, and the gap a pointer leaves
+// beside its glyph.
+constexpr int32_t kGlyphX = 200;
+constexpr int32_t kPointerGap = 40;
+
 GlyphPlace gridGlyph(const tLineGrid& grid, const tPlanet& planet)
 {
     const int32_t y = GridY(grid.YLGSTEP, planet.GetLong());
-    const IntPoint start{grid.XLGSTEP, y};
-    return {{grid.XLGSTEP / 2, y}, start, start};
+    const IntPoint start{grid.XLGLEFT, y};
+    return {{kGlyphX, y}, start, start};
 }
 
-// The lines of a glyph left of a grid that was moved along the edge.
+// The pointer of a glyph left of a grid: across, along its lane, across.
 std::vector<RoomLine> gridPointer(const tGPlanet& g)
 {
-    if (g.STARTPOINT2 == g.STARTPOINT || g.PLANET->GetLineWidth() <= 0)
+    if (g.PLANET->GetLineWidth() <= 0 || g.STARTPOINT2 == g.STARTPOINT)
         return {};
-    return {{g.STARTPOINT, g.STARTPOINT2}};
+    const IntPoint side{g.CENTER.x + g.GlyphBox().x / 2 + kPointerGap, g.GlyphMiddle().y};
+    if (side.y == g.STARTPOINT.y)
+        return {{side, g.STARTPOINT}};
+    const IntPoint corner{g.STARTPOINT2.x, side.y}, turn{g.STARTPOINT2.x, g.STARTPOINT.y};
+    return {{side, corner}, {corner, turn}, {turn, g.STARTPOINT}};
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ std::vector<RoomLine> tAspGridPlanet::PointerLines() const
 
 tGridPlanet::tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet)
     : tGPlanet(AOwner, APlanet, gridGlyph(*AOwner, *APlanet), 0.0),
+      XLGLEFT(AOwner->XLGLEFT),
       XLGSTEP(AOwner->XLGSTEP),
       YLGSTEP(AOwner->YLGSTEP)
 {
@@ -71,9 +81,9 @@ void tGridPlanet::RecordGraph()
         rec.Line(x1 - CENTER.x, y1 - CENTER.y, x2 - CENTER.x, y2 - CENTER.y);
     };
     for (int32_t j = 1; j <= 20; ++j) {
-        int32_t X1 = XLGSTEP * j;
+        int32_t X1 = XLGLEFT + XLGSTEP * (j - 1);
         int32_t Y1 = GridY(YLGSTEP, POS[size_t(j - 1)]);
-        const int32_t X2 = XLGSTEP * (j + 1);
+        const int32_t X2 = XLGLEFT + XLGSTEP * j;
         const int32_t Y2 = GridY(YLGSTEP, POS[size_t(j)]);
         if (Y1 - Y2 > 2 * YLGSTEP) {
             // Forward through 0 degrees Aries: down to the bottom edge, on from the top.
@@ -97,6 +107,7 @@ void tGridPlanet::RecordGraph()
 tAspGridPlanet::tAspGridPlanet(tLineGrid* AOwner, tPlanet* APlanet, double APos)
     : tGPlanet(AOwner, APlanet, gridGlyph(*AOwner, *APlanet), 0.0),
       POS(APos),
+      XLGLEFT(AOwner->XLGLEFT),
       XLGSTEP(AOwner->XLGSTEP),
       YLGSTEP(AOwner->YLGSTEP)
 {
@@ -120,10 +131,10 @@ void tAspGridPlanet::RecordGraph()
             angle += 360;
         const int32_t y = roundEven(double(H) * angle / 360.0) - CENTER.y;
         rec.SetLineStyle(static_cast<PenStyle>(((i - 1) / 2) % 4), 1);
-        rec.Line(XLGSTEP - CENTER.x, y, 22 * XLGSTEP - CENTER.x, y);
+        rec.Line(XLGLEFT - CENTER.x, y, XLGLEFT + 21 * XLGSTEP - CENTER.x, y);
         rec.SetFontStyle(PLANET->FONTNAME, MainOptions->GetFont().charSet, 0, ScaledFontSize(PLANET->FONTSIZE, STEP));
         rec.LazTextStyle(TextAlign::Left, TextLayout::Bottom);
-        rec.OutTextXY(10 * XLGSTEP - CENTER.x, y, PLANET->GetShortName() + QLatin1Char(' ') + LText->GetAspectName(a));
+        rec.OutTextXY(XLGLEFT + 9 * XLGSTEP - CENTER.x, y, PLANET->GetShortName() + QLatin1Char(' ') + LText->GetAspectName(a));
     }
 }
 

@@ -19,12 +19,13 @@ public:
     tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet);
 
     std::array<double, 21> POS{};  // longitude at column 1..21 (index 0..20)
+    int32_t XLGLEFT;
     int32_t XLGSTEP;
     int32_t YLGSTEP;
 
     void RecordGraph() override;
-    // A glyph moved aside: one line from the grid's edge at its true value
-    // to the glyph's side (SpreadGlyphs of the grid).
+    // From the glyph's side across to its lane (STARTPOINT2.x), along it to
+    // its true value and across to the grid's edge (STARTPOINT).
     std::vector<RoomLine> PointerLines() const override;
 };
 
@@ -35,6 +36,7 @@ public:
     tAspGridPlanet(tLineGrid* AOwner, tPlanet* APlanet, double APos);
 
     double POS;
+    int32_t XLGLEFT;
     int32_t XLGSTEP;
     int32_t YLGSTEP;
 

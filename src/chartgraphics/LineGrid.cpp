@@ -105,14 +105,46 @@ void tLineGrid::SpreadGlyphs()
     }
     gaps.push_back(0);
     const std::vector<double> placed = SpreadAlongLine(at, gaps, 0, GridHeight(YLGSTEP));
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        glyphs[i]->CENTER.y = roundEven(placed[i]);
+    // The lanes: a glyph above its true value takes a lane further from the
+    // grid than the glyphs above it whose pointers it would otherwise cross
+    // (it runs down past their turns), one below its value further than
+    // those below it; a pointer clear of all before it starts again at the
+    // grid's side.
+    std::vector<int32_t> lane(glyphs.size(), 0);
+    auto assign = [&](auto first, auto last, bool above) {
+        int32_t next = 0;
+        double reach = 0;
+        bool open = false;
+        for (auto it = first; it != last; ++it) {
+            const size_t i = *it;
+            const double mid = glyphs[i]->GlyphMiddle().y, start = glyphs[i]->STARTPOINT.y;
+            if (above ? mid >= start : mid <= start)
+                continue;
+            if (!open || (above ? mid > reach : mid < reach)) {
+                next = 0;
+                reach = start;
+            }
+            open = true;
+            reach = above ? std::max(reach, start) : std::min(reach, start);
+            lane[i] = next++;
+        }
+    };
+    std::vector<size_t> order(glyphs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    assign(order.begin(), order.end(), true);
+    assign(order.rbegin(), order.rend(), false);
+    const int32_t lanes = glyphs.empty() ? 0 : *std::max_element(lane.begin(), lane.end()) + 1;
+    int32_t glyphRight = 0;
+    for (const tGPlanet* g : glyphs)
+        glyphRight = std::max(glyphRight, g->CENTER.x + g->GlyphBox().x / 2);
+    const int32_t room = XLGLEFT - glyphRight;
+    const int32_t apart = std::min(150, room / (lanes + 1));
     for (size_t i = 0; i < glyphs.size(); ++i) {
         tGPlanet& g = *glyphs[i];
-        g.CENTER.y = roundEven(placed[i]);
-        // A pointer from the edge at the true value to the glyph's side: it
-        // runs between the glyphs and the grid, over no other glyph.
-        g.STARTPOINT2 = g.STARTPOINT;
-        if (g.CENTER.y != g.STARTPOINT.y)
-            g.STARTPOINT2 = {g.CENTER.x + g.GlyphBox().x / 2, g.CENTER.y};
+        g.STARTPOINT2 = {XLGLEFT - apart * (lane[i] + 1), g.CENTER.y};
     }
 }
 
@@ -125,12 +157,12 @@ void tLineGrid::RecordGraph()
     rec.SetColor(MainOptions->BaseItem().COLOR[0]);
     rec.SetLineStyle(PenStyle::Dot, 1);
     for (int32_t k = 0; k <= 12; ++k)
-        rec.Line(XLGSTEP, YLGSTEP * k, 21 * XLGSTEP, YLGSTEP * k);
+        rec.Line(ColumnX(1), YLGSTEP * k, ColumnX(21), YLGSTEP * k);
     for (int32_t k = 1; k <= 21; ++k)
-        rec.Line(XLGSTEP * k, 0, XLGSTEP * k, 12 * YLGSTEP);
+        rec.Line(ColumnX(k), 0, ColumnX(k), 12 * YLGSTEP);
     rec.SetLineStyle(PenStyle::Solid, 1);
 
-    const int32_t signX = int32_t(float(XLGSTEP) * 21.5f);
+    const int32_t signX = ColumnX(21) + XLGSTEP / 2;
     tOptionItem& text = MainOptions->TextItem();
     for (int32_t s = 1; s <= 12; ++s) {
         tOptionItem& sign = MainOptions->GetSign(s);
@@ -149,7 +181,7 @@ void tLineGrid::RecordGraph()
     rec.SetFontStyle(text.FONTNAME, font.charSet, 900, ScaledFontSize(text.FONTSIZE, STEP));
     rec.LazTextStyle(TextAlign::Center, TextLayout::Top);
     for (int32_t i = 1; i <= 21; ++i)
-        rec.OutTextXY(XLGSTEP * i, 10000 - YLGSTEP, DATES[size_t(i - 1)]);
+        rec.OutTextXY(ColumnX(i), 10000 - YLGSTEP, DATES[size_t(i - 1)]);
 }
 
 tTransAllGrid::tTransAllGrid(tElement* AOwner, const TChartParm& CP, int32_t AClStep)

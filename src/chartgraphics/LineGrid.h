@@ -18,8 +18,12 @@ public:
 
     tChart* CHART;  // the moving chart; not owned
     int32_t CLSTEP;
-    int32_t XLGSTEP = 454;
+    // Column 1 stands at XLGLEFT, the others XLGSTEP apart: left of it the
+    // glyphs and, between them and the grid, their pointers' lanes.
+    int32_t XLGLEFT = 1700;
+    int32_t XLGSTEP = 392;
     int32_t YLGSTEP = 714;
+    int32_t ColumnX(int32_t k) const { return XLGLEFT + XLGSTEP * (k - 1); }
     std::array<QString, 21> DATES;  // column labels "day/month"
 
     QString InfoWindow(QString& Title) override;
@@ -29,7 +33,11 @@ public:
 
 protected:
     // The shown glyphs left of the first column pushed apart along that
-    // edge; a moved one points to its true value.
+    // edge, each with a pointer to its curve's start: across to a lane,
+    // along it to its true value, then across to the grid. Of the glyphs
+    // moved up whose lanes' stretches overlap, the upper takes the lane
+    // nearer the grid (of those moved down, the lower), so no two pointers
+    // cross.
     void SpreadGlyphs();
 };
 

@@ -19,7 +19,9 @@ tMoonGrid::tMoonGrid(tElement* AOwner, const TChartParm& CP, const TMoonPhase& A
     : tChartElement(AOwner, QStringLiteral("tMoonGrid")), CHART(CP.CHART), CHART2(CP.CHART2), MP(AMP)
 {
     MOVABLE = false;
-    CENTER = {5500, 5000};
+    // Centred on the page, the base line too within it (0 .. 10000), so the
+    // exported picture keeps the printed page's margin.
+    CENTER = {5000, 5000};
 }
 
 int32_t tMoonGrid::MarkX() const
@@ -42,7 +44,7 @@ void tMoonGrid::RecordGraph()
     tOptionItem& text = MainOptions->TextItem();
     rec.SetLineStyle(PenStyle::Solid, base.LINEWIDTH);
     rec.SetColor(base.COLOR[0]);
-    rec.Line(-5000, 3000, 5000, 3000);
+    rec.Line(-4700, 3000, 4700, 3000);
     rec.SetLineStyle(PenStyle::Dot, 1);
     for (int32_t i = 0; i <= 8; ++i)
         rec.Line(i * 1000 - 4000, 2000, i * 1000 - 4000, 4000);

@@ -274,7 +274,16 @@ bool tSpreadList::SpreadBetweenFixed(double R)
             glyphs.push_back(i);
             continue;
         }
-        spans.push_back({r.POS - gapBetween(*widest, r, aspd, r.POS, R), r.POS + gapBetween(r, *widest, aspd, r.POS, R)});
+        Span sp{r.POS - gapBetween(*widest, r, aspd, r.POS, R), r.POS + gapBetween(r, *widest, aspd, r.POS, R)};
+        // The glyphs either side of a small label off the ring's middle
+        // would meet each other round it: they keep their own room apart.
+        const double apart = gapBetween(*widest, *widest, aspd, r.POS, R);
+        if (sp.to - sp.from < apart) {
+            const double grow = (apart - (sp.to - sp.from)) / 2;
+            sp.from -= grow;
+            sp.to += grow;
+        }
+        spans.push_back(sp);
     }
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
     std::vector<Span> merged;

@@ -15,7 +15,10 @@ namespace selvanta {
 tVBar::tVBar(tElement* AOwner, const tValueRec& APlus, const tValueRec& AMinus)
     : tChartElement(AOwner, QStringLiteral("tVBar")), PLUS(APlus), MINUS(AMinus), TOTAL(NetTotals(APlus, AMinus))
 {
-    CENTER = {500, 400};
+    // The bars and their names keep within the page (0 .. 10000 each way),
+    // so the exported picture keeps the printed page's margin; the tallest
+    // bar starts a little under the legend along the top.
+    CENTER = {200, 650};
 }
 
 void tVBar::RecordGraph()
@@ -31,8 +34,9 @@ void tVBar::RecordGraph()
     // Without any value there is no scale: only the names and the zero
     // line, at mid height.
     const bool scaled = HIGH > LOW;
-    const double XM = scaled ? 9000.0 / (double(HIGH) - LOW) : 0.0;
-    const int32_t MID = scaled ? roundEven(HIGH * XM) : 4500;
+    constexpr int32_t kHeight = 8400;
+    const double XM = scaled ? kHeight / (double(HIGH) - LOW) : 0.0;
+    const int32_t MID = scaled ? roundEven(HIGH * XM) : kHeight / 2;
     auto y = [&](int32_t v) { return checkedInt32(int64_t(MID) - roundEven(v * XM)); };
     auto band = [&](int32_t X1, int32_t X2, int32_t T, int32_t B, int32_t n) {
         if (T >= B)
@@ -64,10 +68,10 @@ void tVBar::RecordGraph()
         rec.SetTextColor(text.COLOR[0]);
         rec.SetFontStyle(text.FONTNAME, font.charSet, 0, ScaledFontSize(font.size, STEP));
         rec.LazTextStyle(TextAlign::Center, TextLayout::Bottom);
-        rec.OutTextXY((X1 + X2) / 2, 9600 + (a % 2) * 300, LText->GetString(338 + a));
+        rec.OutTextXY((X1 + X2) / 2, kHeight + 550 + (a % 2) * 300, LText->GetString(338 + a));
     }
     rec.SetColor(0x00FF00);
-    rec.Line(0, MID, 10000, MID);
+    rec.Line(0, MID, 9600, MID);
 }
 
 }  // namespace selvanta

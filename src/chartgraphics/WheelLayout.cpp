@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace selvanta::wheel {
 
@@ -243,6 +244,29 @@ double pageRoom(const tElement& wheel)
     return double(std::min({x, y, 10000 - x, 10000 - y}));
 }
 
+// The box that holds a cusp's label and the nearest point of its lines.
+std::optional<TextRoom> labelToLine(const tCuspElement& cusp, const std::vector<RoomLine>& mark)
+{
+    const IntPoint m = cusp.LabelMiddle(), box = cusp.LabelBox();
+    if (mark.empty() || box.x <= 0 || box.y <= 0)
+        return std::nullopt;
+    double best = std::numeric_limits<double>::infinity();
+    IntPoint nearest{};
+    for (const RoomLine& l : mark) {
+        const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 == 0 ? 0 : std::clamp(((m.x - l.from.x) * dx + (m.y - l.from.y) * dy) / len2, 0.0, 1.0);
+        const IntPoint p = PointAlong(l.from, l.to, t);
+        if (const double d = std::hypot(double(p.x) - m.x, double(p.y) - m.y); d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    const int32_t left = std::min(m.x - box.x / 2, nearest.x), right = std::max(m.x + box.x / 2, nearest.x);
+    const int32_t top = std::min(m.y - box.y / 2, nearest.y), bottom = std::max(m.y + box.y / 2, nearest.y);
+    return TextRoom{{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}, &cusp};
+}
+
 }  // namespace
 
 void PlaceLabels(tChartWheel& wheel)
@@ -301,6 +325,16 @@ void PlaceLabels(tChartWheel& wheel)
             }
         }
         cusp->CENTER = best;
+    }
+    wheel.POINTERGUARDS.clear();
+    for (const tCuspElement* cusp : cusps) {
+        tChartWheel::PointerGuard guard;
+        guard.angle = cusp->Angle();
+        const IntPoint m = cusp->LabelMiddle();
+        guard.labelAngle = std::atan2(double(m.y), -double(m.x));
+        guard.lines = cusp->MarkLines();
+        guard.between = labelToLine(*cusp, guard.lines);
+        wheel.POINTERGUARDS.push_back(std::move(guard));
     }
 }
 

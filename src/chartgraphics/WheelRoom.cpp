@@ -22,6 +22,20 @@ namespace {
 // a dash (of a short line, a third of it).
 constexpr double kShortestPiece = 150;
 
+// One edge of Liang and Barsky's clipping: narrows t0..t1 to the side of
+// the edge where p t <= q; false once nothing is left.
+bool clipEdge(double p, double q, double& t0, double& t1)
+{
+    if (p == 0)
+        return q >= 0;
+    const double t = q / p;
+    if (p < 0)
+        t0 = std::max(t0, t);
+    else
+        t1 = std::min(t1, t);
+    return t0 < t1;
+}
+
 // Where the segment runs inside the box grown by the factor: the stretch
 // t0..t1 (0 at from, 1 at to); Liang and Barsky's clipping.
 bool clipToRoom(IntPoint from, IntPoint to, const TextRoom& room, double grow, double& t0, double& t1)
@@ -30,18 +44,32 @@ bool clipToRoom(IntPoint from, IntPoint to, const TextRoom& room, double grow, d
     const double hw = grow * room.size.x / 2.0, hh = grow * room.size.y / 2.0;
     t0 = 0;
     t1 = 1;
-    auto clip = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        return t0 < t1;
-    };
+    auto clip = [&](double p, double q) { return clipEdge(p, q, t0, t1); };
     return clip(-dx, from.x - (room.middle.x - hw)) && clip(dx, room.middle.x + hw - from.x)
            && clip(-dy, from.y - (room.middle.y - hh)) && clip(dy, room.middle.y + hh - from.y);
+}
+
+// Where the segment from-to runs within `gap` of the segment a-b: the
+// stretch t0..t1, clipped to the box round a-b grown by the gap.
+bool clipNearLine(IntPoint from, IntPoint to, const RoomLine& l, double gap, double& t0, double& t1)
+{
+    const double lx = double(l.to.x) - l.from.x, ly = double(l.to.y) - l.from.y;
+    const double len = std::hypot(lx, ly);
+    const double ux = len > 0 ? lx / len : 1, uy = len > 0 ? ly / len : 0;
+    // from and to in the line's frame: u along it, v across.
+    auto frame = [&](IntPoint p, double& u, double& v) {
+        const double px = double(p.x) - l.from.x, py = double(p.y) - l.from.y;
+        u = px * ux + py * uy;
+        v = -px * uy + py * ux;
+    };
+    double u0, v0, u1, v1;
+    frame(from, u0, v0);
+    frame(to, u1, v1);
+    const double du = u1 - u0, dv = v1 - v0;
+    t0 = 0;
+    t1 = 1;
+    auto clip = [&](double p, double q) { return clipEdge(p, q, t0, t1); };
+    return clip(-du, u0 + gap) && clip(du, len + gap - u0) && clip(-dv, v0 + gap) && clip(dv, gap - v0);
 }
 
 void addGlyphsOf(const tElement& e, IntPoint at, std::vector<TextRoom>& rooms)
@@ -139,6 +167,61 @@ void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin,
     }
     if (done < 1)
         piece(done, 1);
+}
+
+void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
+               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap)
+{
+    // Along the whole path: where each segment starts, and what is left out.
+    std::vector<double> at{0};
+    std::vector<std::pair<double, double>> cuts;
+    for (const RoomLine& seg : path) {
+        const double start = at.back();
+        const double length = std::hypot(double(seg.to.x) - seg.from.x, double(seg.to.y) - seg.from.y);
+        at.push_back(start + length);
+        double t0 = 0, t1 = 1;
+        // Only what comes near the segment's box is clipped.
+        const int32_t left = std::min(seg.from.x, seg.to.x), right = std::max(seg.from.x, seg.to.x);
+        const int32_t top = std::min(seg.from.y, seg.to.y), bottom = std::max(seg.from.y, seg.to.y);
+        for (const TextRoom& room : rooms)
+            if (2 * std::abs(2 * int64_t(room.middle.x) - left - right) <= 2 * int64_t(right - left) + 2 * room.size.x
+                && 2 * std::abs(2 * int64_t(room.middle.y) - top - bottom) <= 2 * int64_t(bottom - top) + 2 * room.size.y
+                && clipToRoom(seg.from, seg.to, room, 1.0, t0, t1))
+                cuts.push_back({start + t0 * length, start + t1 * length});
+        for (const RoomLine& l : keepOff)
+            if (std::max(l.from.x, l.to.x) + gap >= left && std::min(l.from.x, l.to.x) - gap <= right
+                && std::max(l.from.y, l.to.y) + gap >= top && std::min(l.from.y, l.to.y) - gap <= bottom
+                && clipNearLine(seg.from, seg.to, l, gap, t0, t1))
+                cuts.push_back({start + t0 * length, start + t1 * length});
+    }
+    const double total = at.back();
+    std::sort(cuts.begin(), cuts.end());
+    double from = 0, to = 0, done = 0;
+    auto consider = [&](double a, double b) {
+        if (b - a > to - from) {
+            from = a;
+            to = b;
+        }
+    };
+    for (const auto& [t0, t1] : cuts) {
+        if (t0 > done)
+            consider(done, t0);
+        done = std::max(done, t1);
+    }
+    if (done < total)
+        consider(done, total);
+    if (to - from < std::min(kShortestPiece, total / 3))
+        return;
+    for (size_t k = 0; k < path.size(); ++k) {
+        const double a = std::max(from, at[k]), b = std::min(to, at[k + 1]);
+        if (b <= a)
+            continue;
+        const double length = at[k + 1] - at[k];
+        const IntPoint p = a == at[k] ? path[k].from : PointAlong(path[k].from, path[k].to, (a - at[k]) / length);
+        const IntPoint q = b == at[k + 1] ? path[k].to : PointAlong(path[k].from, path[k].to, (b - at[k]) / length);
+        const IntPoint pr = PointMinus(p, origin), qr = PointMinus(q, origin);
+        Rec.Line(pr.x, pr.y, qr.x, qr.y);
+    }
 }
 
 }  // namespace selvanta

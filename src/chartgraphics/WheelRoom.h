@@ -46,4 +46,13 @@ std::vector<TextRoom> WheelTexts(const tElement& wheel);
 void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin, const std::vector<TextRoom>& rooms,
                bool keepEnd = false);
 
+// Records the path (joined segments, wheel coordinates; recorded relative
+// to `origin`) as one line: its longest stretch that runs through no room
+// and comes no nearer than `gap` to any of the lines to keep off. What
+// must be left out goes at its ends, never as a gap along it, so a pointer
+// still reads as one line; nothing is recorded when no stretch is longer
+// than a dash.
+void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
+               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap);
+
 }  // namespace selvanta

@@ -88,27 +88,27 @@ TEST_F(LineGrids, BaseSignsAndDates)
         EXPECT_EQ(d[2], QStringLiteral("Pen dot 1"));
         const QStringList lines = only(d, QStringLiteral("Line "));
         ASSERT_EQ(lines.size(), 13 + 21);
-        EXPECT_EQ(lines[0], QStringLiteral("Line 454,0 9534,0"));
-        EXPECT_EQ(lines[12], QStringLiteral("Line 454,8568 9534,8568"));
-        EXPECT_EQ(lines[13], QStringLiteral("Line 454,0 454,8568"));
-        EXPECT_EQ(lines[33], QStringLiteral("Line 9534,0 9534,8568"));
+        EXPECT_EQ(lines[0], QStringLiteral("Line 1700,0 9540,0"));
+        EXPECT_EQ(lines[12], QStringLiteral("Line 1700,8568 9540,8568"));
+        EXPECT_EQ(lines[13], QStringLiteral("Line 1700,0 1700,8568"));
+        EXPECT_EQ(lines[33], QStringLiteral("Line 9540,0 9540,8568"));
         EXPECT_EQ(d[3 + 34], QStringLiteral("Pen solid 1"));
 
         const QStringList texts = only(d, QStringLiteral("Text "));
         ASSERT_EQ(texts.size(), 12 + 21);
         const tOptionItem& aries = MainOptions->GetSign(1);
         if (symbols) {
-            EXPECT_EQ(texts[0], QStringLiteral("Text 9761,160 ") + aries.FONTCHAR);
-            EXPECT_EQ(texts[11], QStringLiteral("Text 9761,8014 ") + MainOptions->GetSign(12).FONTCHAR);
+            EXPECT_EQ(texts[0], QStringLiteral("Text 9736,160 ") + aries.FONTCHAR);
+            EXPECT_EQ(texts[11], QStringLiteral("Text 9736,8014 ") + MainOptions->GetSign(12).FONTCHAR);
             EXPECT_TRUE(d.contains(QStringLiteral("Font %1 1 0 %2").arg(aries.FONTNAME).arg(aries.FONTSIZE * 80 / 10)) ||
                         only(d, QStringLiteral("Font ") + aries.FONTNAME + QStringLiteral(" 1 0")).size() == 12);
         } else {
-            EXPECT_EQ(texts[0], QStringLiteral("Text 9761,80 Ari"));
-            EXPECT_EQ(texts[1], QStringLiteral("Text 9761,794 *62"));
+            EXPECT_EQ(texts[0], QStringLiteral("Text 9736,80 Ari"));
+            EXPECT_EQ(texts[1], QStringLiteral("Text 9736,794 *62"));
         }
-        EXPECT_EQ(texts[12], QStringLiteral("Text 454,9286 25/12"));
-        EXPECT_EQ(texts[13], QStringLiteral("Text 908,9286 1/1"));
-        EXPECT_EQ(texts[32], QStringLiteral("Text 9534,9286 14/5"));
+        EXPECT_EQ(texts[12], QStringLiteral("Text 1700,9286 25/12"));
+        EXPECT_EQ(texts[13], QStringLiteral("Text 2092,9286 1/1"));
+        EXPECT_EQ(texts[32], QStringLiteral("Text 9540,9286 14/5"));
         EXPECT_EQ(only(d, QStringLiteral("Font ")).last().section(QLatin1Char(' '), -2, -2), QStringLiteral("900"));
     }
 }
@@ -121,13 +121,13 @@ TEST_F(LineGrids, CurvesWrapAtTheEdges)
         const char* name;
         double from;
         double to;
-        QStringList firstLines;  // relative to the glyph at (227, y of from)
+        QStringList firstLines;  // relative to the glyph at (200, y of from)
     };
     const Row rows[] = {
-        {"350 to 10", 350, 10, {"Line 227,0 454,238", "Line 454,-8330 681,-8092"}},
-        {"10 to 350", 10, 350, {"Line 227,0 454,-238", "Line 454,8330 681,8092"}},
-        {"fall of 60", 90, 30, {"Line 227,0 681,-1428", "Line 681,-1428 1135,-1428"}},
-        {"rise of 330", 10, 340, {"Line 227,0 681,7854", "Line 681,7854 1135,7854"}},
+        {"350 to 10", 350, 10, {"Line 1500,0 1696,238", "Line 1696,-8330 1892,-8092"}},
+        {"10 to 350", 10, 350, {"Line 1500,0 1696,-238", "Line 1696,8330 1892,8092"}},
+        {"fall of 60", 90, 30, {"Line 1500,0 1892,-1428", "Line 1892,-1428 2284,-1428"}},
+        {"rise of 330", 10, 340, {"Line 1500,0 1892,7854", "Line 1892,7854 2284,7854"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -136,7 +136,7 @@ TEST_F(LineGrids, CurvesWrapAtTheEdges)
         tLineGraph page({c.get(), nullptr}, 1440);
         tLineGrid grid(&page, page.CP, 1440);
         tGridPlanet body(&grid, c->GetPlanet(1));
-        EXPECT_EQ(body.CENTER, (IntPoint{227, GridY(714, row.from)}));
+        EXPECT_EQ(body.CENTER, (IntPoint{200, GridY(714, row.from)}));
         body.POS.fill(row.to);
         body.POS[0] = row.from;
         body.RecordGraph();
@@ -146,7 +146,7 @@ TEST_F(LineGrids, CurvesWrapAtTheEdges)
     }
 }
 
-// The all-points grid: every fixed point a straight line, glyph at x 227,
+// The all-points grid: every fixed point a straight line, glyph at x 200,
 // house cusps hidden.
 TEST_F(LineGrids, AllPointsGridDrawsFixedLines)
 {
@@ -160,17 +160,24 @@ TEST_F(LineGrids, AllPointsGridDrawsFixedLines)
     auto* sun = dynamic_cast<tGridPlanet*>(grid.ELEMENTS[12].get());
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->PLANET, fixed->GetPlanet(1));
-    EXPECT_EQ(sun->CENTER.x, 227);
+    EXPECT_EQ(sun->CENTER.x, 200);
     // The moving Sun stands on the fixed one: the fixed glyph moved aside,
-    // one line from the grid's edge at its true value to the glyph's side
-    // (between the glyphs and the grid), then its line follows.
+    // its pointer across from the glyph's side (a gap of 40 beside it) to
+    // its lane between the glyphs and the grid, along the lane to its true
+    // value and across to the grid's edge; then its line follows.
     const int32_t dy = sun->STARTPOINT.y - sun->CENTER.y;
     EXPECT_NE(dy, 0);
+    const int32_t lane = sun->STARTPOINT2.x - sun->CENTER.x;
+    const int32_t side = sun->GlyphBox().x / 2 + 40;
+    EXPECT_GT(lane, side);
+    EXPECT_LT(lane, 1500);
     const QStringList lines = only(describe(sun->DISPLAY), QStringLiteral("Line "));
-    ASSERT_EQ(lines.size(), 21);
-    EXPECT_EQ(lines[0], QStringLiteral("Line 227,%1 %2,0").arg(dy).arg(sun->GlyphBox().x / 2));
-    EXPECT_EQ(lines[1], QStringLiteral("Line 227,%1 681,%1").arg(dy));
-    EXPECT_EQ(lines[20], QStringLiteral("Line 8853,%1 9307,%1").arg(dy));
+    ASSERT_EQ(lines.size(), 3 + 20);
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{QStringLiteral("Line %1,0 %2,0").arg(side).arg(lane),
+                                            QStringLiteral("Line %1,0 %1,%2").arg(lane).arg(dy),
+                                            QStringLiteral("Line %1,%2 1500,%2").arg(lane).arg(dy)}));
+    EXPECT_EQ(lines[3], QStringLiteral("Line 1500,%1 1892,%1").arg(dy));
+    EXPECT_EQ(lines[22], QStringLiteral("Line 8948,%1 9340,%1").arg(dy));
     for (int32_t n = 13; n <= 24; ++n)
         EXPECT_FALSE(fixed->GetPlanet(n)->SHOWPLANET) << n;
     EXPECT_TRUE(fixed->GetPlanet(1)->SHOWPLANET);
@@ -198,14 +205,16 @@ TEST_F(LineGrids, OnePointGridLinesPensAndLabels)
     auto y = [&](double angle) { return GridY(714, angle) - y0; };
     const QStringList d = describe(mars->DISPLAY);
     const QStringList lines = only(d, QStringLiteral("Line "));
-    auto line = [&](double angle) { return QStringLiteral("Line 227,%1 9761,%1").arg(y(angle)); };
-    EXPECT_EQ(lines, (QStringList{line(100), line(40), line(160), line(340), line(220), line(280)}));
+    auto line = [&](double angle) { return QStringLiteral("Line 1500,%1 9732,%1").arg(y(angle)); };
+    // Its pointer from the glyph's side to the grid, then the lines.
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Line %1,0 1500,0").arg(mars->GlyphBox().x / 2 + 40), line(100),
+                                  line(40), line(160), line(340), line(220), line(280)}));
     const QStringList pens = only(d, QStringLiteral("Pen "));
     EXPECT_EQ(pens.mid(1), (QStringList{"Pen solid 1", "Pen dash 1", "Pen dash 1", "Pen dashdot 1", "Pen dashdot 1",
                                         "Pen solid 1"}));
-    const QStringList labels = only(d, QStringLiteral("Text 4313,"));
+    const QStringList labels = only(d, QStringLiteral("Text 5028,"));
     ASSERT_EQ(labels.size(), 6);
-    EXPECT_EQ(labels[0], QStringLiteral("Text 4313,%1 %2 %3").arg(y(100)).arg(fixed->GetPlanet(5)->GetShortName(),
+    EXPECT_EQ(labels[0], QStringLiteral("Text 5028,%1 %2 %3").arg(y(100)).arg(fixed->GetPlanet(5)->GetShortName(),
                                                                              LText->GetAspectName(1)));
     MainOptions->SetShowTransit(3, true);
 }
@@ -281,7 +290,7 @@ TEST_F(LineGrids, SunCurveOnTheImage)
     ASSERT_NE(sun, nullptr);
     ASSERT_EQ(sun->PLANET->NUM, 1);
     // Page point of the curve halfway along its first segment.
-    const int32_t x = (454 + 908) / 2;
+    const int32_t x = (1700 + 2092) / 2;
     const int32_t y = grid.CENTER.y + (GridY(714, sun->POS[0]) + GridY(714, sun->POS[1])) / 2;
     const QRgb want = storedToColor(sun->PLANET->GetColor())->rgb() & 0xFFFFFF;
     bool found = false;

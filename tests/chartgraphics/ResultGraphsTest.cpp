@@ -14,6 +14,7 @@
 #include "model/DateFunctions.h"
 #include "platform/StoredColor.h"
 
+#include <algorithm>
 #include <QImage>
 
 #include <cmath>
@@ -90,26 +91,27 @@ TEST(ValuePie, Ranking)
     }
 }
 
-// One even area fills the fan, its labels at the top, the name upright.
+// One even area fills the fan; its name and value stand in the column
+// beside it, a leader from the middle of its rim.
 TEST_F(ResultGraphs, SingleAreaGolden)
 {
     const tValueRec plus = values({0, 0, 0, 4, 0, 0, 0, 0});
     const tValueRec minus;
     tVPie pie(root.get(), plus, minus);
-    EXPECT_EQ(pie.CENTER, (IntPoint{5500, 6500}));
+    EXPECT_EQ(pie.CENTER, (IntPoint{5000, 5300}));
     pie.RecordGraph();
     tOptionItem& item = MainOptions->GetPie(4);
     const QStringList expected = {
         QStringLiteral("Color ") + colour(item.COLOR[1]),
         QStringLiteral("BkColor ") + colour(item.COLOR[1]),
-        QStringLiteral("Pie -4500,-6000 4500,6000 3641,3527 -3641,3527"),
+        QStringLiteral("Pie -3000,-4000 3000,4000 2427,2351 -2427,2351"),
+        QStringLiteral("Color ") + colour(item.COLOR[0]),
+        QStringLiteral("Pen solid 1"),
+        QStringLiteral("Line 0,-4000 -3188,-4000"),
         QStringLiteral("TextColor ") + colour(item.COLOR[0]),
-        font(item, 0, item.FONTSIZE * 80),
-        QStringLiteral("Align center bottom"),
-        QStringLiteral("Text 0,-6400 4"),
-        font(MainOptions->TextItem(), -900, item.FONTSIZE * 80),
-        QStringLiteral("Align center bottom"),
-        QStringLiteral("Text 0,-4400 ") + LText->GetString(342),
+        font(MainOptions->TextItem(), 0, item.FONTSIZE * 80),
+        QStringLiteral("Align right center"),
+        QStringLiteral("Text -3250,-4000 ") + LText->GetString(342) + QStringLiteral(" 4"),
     };
     EXPECT_EQ(describe(pie.DISPLAY), expected);
 }
@@ -126,13 +128,13 @@ TEST_F(ResultGraphs, PieSlicesInRankOrder)
     ASSERT_EQ(pies.size(), 6u);
     QStringList labels;
     for (const tTextOut& t : only<tTextOut>(pie.DISPLAY))
-        if (t.TEXTSTRING.startsWith(QLatin1Char('-')) || t.TEXTSTRING.front().isDigit())
-            labels << t.TEXTSTRING;
+        labels << t.TEXTSTRING.section(QLatin1Char(' '), -1);
+    std::sort(labels.begin(), labels.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     EXPECT_EQ(labels, (QStringList{"-5", "-2", "3", "4", "7", "12"}));
     for (size_t k = 1; k < pies.size(); ++k)
         EXPECT_EQ(pies[k].RADIUS2, pies[k - 1].RADIUS1);  // each starts where the last ended
-    EXPECT_EQ(pies.front().RADIUS2, (IntPoint{-3641, 3527}));
-    EXPECT_EQ(pies.back().RADIUS1, (IntPoint{3641, 3527}));
+    EXPECT_EQ(pies.front().RADIUS2, (IntPoint{-2427, 2351}));
+    EXPECT_EQ(pies.back().RADIUS1, (IntPoint{2427, 2351}));
     for (const tSetFontStyle& f : only<tSetFontStyle>(pie.DISPLAY)) {
         EXPECT_GE(f.DIRECTION, -900);
         EXPECT_LE(f.DIRECTION, 900);
@@ -161,8 +163,8 @@ TEST_F(ResultGraphs, PieSliceColoursOnAnImage)
         if (v < 50)
             continue;  // thinner than a few pixels here
         const double middle = (S - v / 2.0) * 1.4 * pi / 1181 - 0.2 * pi;
-        const int x = (5500 - int(std::lround(2200 * std::cos(middle)))) / 5;
-        const int y = (6500 - int(std::lround(2900 * std::sin(middle)))) / 5;
+        const int x = (5000 - int(std::lround(1500 * std::cos(middle)))) / 5;
+        const int y = (5300 - int(std::lround(2000 * std::sin(middle)))) / 5;
         SCOPED_TRACE(a);
         EXPECT_EQ(QColor(image.pixel(x, y)), *storedToColor(MainOptions->GetPie(a).COLOR[1]));
     }
@@ -171,9 +173,10 @@ TEST_F(ResultGraphs, PieSliceColoursOnAnImage)
     EXPECT_EQ(image.pixel(1990, 1000) & 0xFFFFFF, 0xFFFFFFu);
 }
 
-// The installed settings: an area's value stands on the page and its name on
-// its own slice, both in the item's first colour, so that colour must read on
-// white and on the slice (a contrast of 3, enough for text of this size).
+// The installed settings: an area's name and value stand on the page beside
+// the fan in the item's first colour, as does its leader to the slice, so
+// that colour must read on white and on the slice (a contrast of 3, enough
+// for text of this size).
 TEST_F(ResultGraphs, PieTextsReadOnThePageAndOnTheirSlices)
 {
     const auto luminance = [](const QColor& c) {
@@ -200,23 +203,23 @@ TEST_F(ResultGraphs, BarsOfANetNegativeArea)
     const tValueRec plus = values({2, 0, 0, 0, 0, 0, 0, 0});
     const tValueRec minus = values({-6, 0, 0, 0, 0, 0, 0, 0});
     tVBar bars(root.get(), plus, minus);
-    EXPECT_EQ(bars.CENTER, (IntPoint{500, 400}));
+    EXPECT_EQ(bars.CENTER, (IntPoint{200, 650}));
     bars.RecordGraph();
     const QStringList d = describe(bars.DISPLAY);
     auto bar = [](int n) { return QStringLiteral("Color ") + colour(MainOptions->GetBar(n).COLOR[0]); };
     const QStringList expected = {
         QStringLiteral("Pen solid 1"),
-        bar(2), QStringLiteral("Rectangle 250,6750 1250,9000"), QStringLiteral("Fill 750,7875 ") + colour(MainOptions->GetBar(2).COLOR[0]),
-        bar(4), QStringLiteral("Rectangle 250,2250 1250,6750"), QStringLiteral("Fill 750,4500 ") + colour(MainOptions->GetBar(4).COLOR[0]),
-        bar(1), QStringLiteral("Rectangle 250,0 1250,2250"), QStringLiteral("Fill 750,1125 ") + colour(MainOptions->GetBar(1).COLOR[0]),
+        bar(2), QStringLiteral("Rectangle 250,6300 1250,8400"), QStringLiteral("Fill 750,7350 ") + colour(MainOptions->GetBar(2).COLOR[0]),
+        bar(4), QStringLiteral("Rectangle 250,2100 1250,6300"), QStringLiteral("Fill 750,4200 ") + colour(MainOptions->GetBar(4).COLOR[0]),
+        bar(1), QStringLiteral("Rectangle 250,0 1250,2100"), QStringLiteral("Fill 750,1050 ") + colour(MainOptions->GetBar(1).COLOR[0]),
     };
     EXPECT_EQ(d.mid(0, expected.size()), expected);
     QStringList names;
     for (const tTextOut& t : only<tTextOut>(bars.DISPLAY))
         names << QStringLiteral("%1,%2").arg(t.POINT.x).arg(t.POINT.y);
-    EXPECT_EQ(names, (QStringList{"750,9900", "1950,9600", "3150,9900", "4350,9600", "5550,9900", "6750,9600",
-                                  "7950,9900", "9150,9600"}));
-    EXPECT_EQ(d.mid(d.size() - 2), (QStringList{"Color 00ff00", "Line 0,2250 10000,2250"}));
+    EXPECT_EQ(names, (QStringList{"750,9250", "1950,8950", "3150,9250", "4350,8950", "5550,9250", "6750,8950",
+                                  "7950,9250", "9150,8950"}));
+    EXPECT_EQ(d.mid(d.size() - 2), (QStringList{"Color 00ff00", "Line 0,2100 9600,2100"}));
 }
 
 TEST_F(ResultGraphs, BarsOutlineThinBandsAndSurviveAllZero)
@@ -229,8 +232,8 @@ TEST_F(ResultGraphs, BarsOutlineThinBandsAndSurviveAllZero)
         bars.RecordGraph();
         const auto rects = only<tRectangle>(bars.DISPLAY);
         ASSERT_EQ(rects.size(), 3u);
-        EXPECT_EQ(rects[0].POINT1, (IntPoint{250, 8900}));
-        EXPECT_EQ(rects[0].POINT2, (IntPoint{1250, 9000}));
+        EXPECT_EQ(rects[0].POINT1, (IntPoint{250, 8306}));
+        EXPECT_EQ(rects[0].POINT2, (IntPoint{1250, 8400}));
         EXPECT_EQ(only<tFloodFill>(bars.DISPLAY).size(), 1u);  // the 8800-unit band only; 100-unit bands are outlined
     }
     {
@@ -241,7 +244,7 @@ TEST_F(ResultGraphs, BarsOutlineThinBandsAndSurviveAllZero)
         EXPECT_TRUE(only<tRectangle>(bars.DISPLAY).empty());
         EXPECT_EQ(only<tTextOut>(bars.DISPLAY).size(), 8u);
         const QStringList d = describe(bars.DISPLAY);
-        EXPECT_EQ(d.last(), QStringLiteral("Line 0,4500 10000,4500"));
+        EXPECT_EQ(d.last(), QStringLiteral("Line 0,4200 9600,4200"));
     }
 }
 

@@ -8,8 +8,15 @@
 #include "chartgraphics/PageViewport.h"
 #include "chartgraphics/TextElement.h"
 #include "chartgraphics/USWheel.h"
+#include "chartgraphics/LineGrid.h"
+#include "chartgraphics/VPie.h"
+#include "storage/Language.h"
+
+#include "graphics/PieAngles.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +43,9 @@ const Arrangement kArrangements[] = {
     {"planet_on_an_angle", &kOnAngleBirth, &kOrdinaryBirth, nullptr},
     {"ordinary_chart", &kOrdinaryBirth, &kStelliumBirth, nullptr},
     {"seven_within_ten_degrees", nullptr, nullptr, stellium},
+    {"five_in_one_sign", &kFiveInOneSignBirth, &kOnTheMcBirth, nullptr},
+    {"venus_on_the_mc", &kOnTheMcBirth, &kFarNorthBirth, nullptr},
+    {"far_north", &kFarNorthBirth, &kFiveInOneSignBirth, nullptr},
     {"beside_angles", nullptr, nullptr,
      [](tChart& first, tChart* second) {
          besideAngles(first);
@@ -70,6 +80,32 @@ double distance(const QRect& r, IntPoint a, IntPoint b)
     }
     return best;
 }
+
+
+// Distance in pixels from the point to the segment.
+double pointToSegment(double x, double y, IntPoint a, IntPoint b)
+{
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 == 0 ? 0 : std::clamp(((x - a.x) * dx + (y - a.y) * dy) / len2, 0.0, 1.0);
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+// Whether the segments a and b cross or touch.
+bool segmentsMeet(IntPoint a1, IntPoint a2, IntPoint b1, IntPoint b2)
+{
+    auto side = [](IntPoint p, IntPoint q, IntPoint r) {
+        const int64_t v = int64_t(q.x - p.x) * (r.y - p.y) - int64_t(q.y - p.y) * (r.x - p.x);
+        return (v > 0) - (v < 0);
+    };
+    const int d1 = side(b1, b2, a1), d2 = side(b1, b2, a2), d3 = side(a1, a2, b1), d4 = side(a1, a2, b2);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return pointToSegment(a1.x, a1.y, b1, b2) < 1 || pointToSegment(a2.x, a2.y, b1, b2) < 1
+           || pointToSegment(b1.x, b1.y, a1, a2) < 1 || pointToSegment(b2.x, b2.y, a1, a2) < 1;
+}
+
+QString ownerName(const tElement* e);
 
 QString ownerName(const tElement* e)
 {
@@ -189,9 +225,177 @@ public:
                 report(t, QStringLiteral("the margin"), inside);
     }
 
+    // A glyph's pointer runs over no other pointer, arrow or cusp line, and
+    // along none of them: nowhere nearer than a line's width and a gap
+    // (away from the other's ends). Two pointers whose bodies' places (a
+    // curve's start on the line graphs) lie closer than that gap start as
+    // close as the places. On the line graphs the pointers are the glyphs'
+    // lines left of the grid.
+    void pointersClear(const Viewport& vp)
+    {
+        constexpr double kApart = 4;  // a pixel's line and three pixels' gap
+        const std::vector<TextBoxes::Line> pointers = pointerLines();
+        auto place = [&](const tElement* e) {
+            const auto* g = dynamic_cast<const tGPlanet*>(e);
+            Viewport at = vp;
+            for (const tElement* p = g->PARENT; p; p = p->PARENT) {
+                at.AX += roundEven(p->CENTER.x * double(vp.XAspect) / 100);
+                at.AY += roundEven(p->CENTER.y * double(vp.YAspect) / 100);
+            }
+            return devicePoint(g->STARTPOINT, at);
+        };
+        auto together = [&](const tElement* a, const tElement* b) {
+            const IntPoint pa = place(a), pb = place(b);
+            return std::hypot(pa.x - pb.x, pa.y - pb.y) <= kApart;
+        };
+        constexpr double kEnds = 8;
+        auto nearEnd = [](double x, double y, const TextBoxes::Line& l) {
+            return std::hypot(x - l.from.x, y - l.from.y) < kEnds || std::hypot(x - l.to.x, y - l.to.y) < kEnds;
+        };
+        for (const TextBoxes::Line& p : pointers) {
+            const int steps = std::max({std::abs(p.to.x - p.from.x), std::abs(p.to.y - p.from.y), 1});
+            auto clash = [&](const TextBoxes::Line& o, double apart) {
+                for (int k = 0; k <= steps; ++k) {
+                    const double x = p.from.x + double(p.to.x - p.from.x) * k / steps;
+                    const double y = p.from.y + double(p.to.y - p.from.y) * k / steps;
+                    if (!nearEnd(x, y, o) && pointToSegment(x, y, o.from, o.to) < apart)
+                        return true;
+                }
+                return false;
+            };
+            for (const TextBoxes::Line& o : pointers) {
+                if (together(p.owner, o.owner))
+                    continue;
+                if (o.owner != p.owner && clash(o, kApart))
+                    reportLines(p, o, QStringLiteral("pointer"));
+            }
+            for (const TextBoxes::Line& o : canvas_.lines)
+                if (dynamic_cast<const tCuspElement*>(o.owner) && clash(o, 2))
+                    reportLines(p, o, QStringLiteral("line"));
+        }
+    }
+
+    // Nothing stands between a cusp's or an angle's label and its own line:
+    // no other line crosses the shortest way from the one to the other.
+    void nothingBetweenLabelAndLine()
+    {
+        std::map<const tElement*, QRect> labels;
+        for (const TextBoxes::Text& t : canvas_.texts)
+            if (dynamic_cast<const tCuspElement*>(t.owner) && !t.text.trimmed().isEmpty())
+                labels[t.owner] = labels[t.owner].united(t.box);
+        for (const auto& [cusp, box] : labels) {
+            double best = 1e9;
+            IntPoint from{}, to{};
+            for (const TextBoxes::Line& l : canvas_.lines) {
+                if (l.owner != cusp)
+                    continue;
+                const int steps = std::max({std::abs(l.to.x - l.from.x), std::abs(l.to.y - l.from.y), 1});
+                for (int k = 0; k <= steps; ++k) {
+                    const int x = l.from.x + (l.to.x - l.from.x) * k / steps;
+                    const int y = l.from.y + (l.to.y - l.from.y) * k / steps;
+                    const int bx = std::clamp(x, box.left(), box.right()), by = std::clamp(y, box.top(), box.bottom());
+                    if (const double d = std::hypot(x - bx, y - by); d < best) {
+                        best = d;
+                        from = {bx, by};
+                        to = {x, y};
+                    }
+                }
+            }
+            if (best > 1e8 || best < 2)
+                continue;
+            for (const TextBoxes::Line& l : canvas_.lines)
+                if (l.owner != cusp && segmentsMeet(from, to, l.from, l.to)) {
+                    report({box, ownerName(cusp), cusp}, ownerName(l.owner) + QStringLiteral("'s line between it and its own"),
+                           QRect(QPoint(l.from.x, l.from.y), QPoint(l.to.x, l.to.y)).normalized());
+                    break;
+                }
+        }
+    }
+
+    // No text is painted over by a slice drawn after it.
+    void textsNotPaintedOver()
+    {
+        for (const TextBoxes::Slice& s : canvas_.slices) {
+            const PieAngles a = pieAngles({s.box.left(), s.box.top(), s.box.right() + 1, s.box.bottom() + 1},
+                                          s.radial1, s.radial2);
+            QPainterPath path;
+            path.moveTo(QRectF(s.box).center());
+            path.arcTo(QRectF(s.box), a.start16 / 16.0, a.span16 / 16.0);
+            path.closeSubpath();
+            for (size_t i = 0; i < s.textsBefore; ++i) {
+                const TextBoxes::Text& t = canvas_.texts[i];
+                if (!t.text.trimmed().isEmpty() && path.intersects(QRectF(inner(t.box))))
+                    report({t.box, t.text, t.owner}, QStringLiteral("a slice painted after it"), s.box);
+            }
+        }
+    }
+
+    // Each of the names is drawn, alone or ahead of a value.
+    void drawn(const QStringList& wanted)
+    {
+        for (const QString& w : wanted)
+            if (std::none_of(texts_.begin(), texts_.end(), [&](const TextBoxes::Text& t) {
+                    return t.text == w || t.text.startsWith(w + QLatin1Char(' '));
+                }))
+                report({QRect(), w, nullptr}, QStringLiteral("never drawn"), QRect());
+    }
+
+    // A large rectangle (a bar) keeps a gap of three pixels from every text.
+    void boxesClearOfTexts()
+    {
+        for (const QRect& b : canvas_.boxes)
+            if (!(b.width() < 40 && b.height() < 40))
+                for (const TextBoxes::Text& t : texts_)
+                    if (t.box.adjusted(-3, -3, 3, 3).intersects(b))
+                        report(t, QStringLiteral("a bar"), b);
+    }
+
+    // Every text of the page within the printed page's margin.
+    void allTextsWithinTheMargin(QSize size)
+    {
+        const QRect inside(size.width() / 20, size.height() / 20, size.width() - 2 * (size.width() / 20),
+                           size.height() - 2 * (size.height() / 20));
+        for (const TextBoxes::Text& t : texts_)
+            if (!inside.contains(t.box))
+                report(t, QStringLiteral("the margin"), inside);
+    }
+
     int failures() const { return failures_; }
 
 private:
+    // The left edge of a line graph's grid (else far off to the right).
+    int leftOfGrid() const
+    {
+        int gridLeft = std::numeric_limits<int>::max();
+        for (const TextBoxes::Line& l : canvas_.lines)
+            if (dynamic_cast<const tLineGrid*>(l.owner))
+                gridLeft = std::min({gridLeft, l.from.x, l.to.x});
+        return gridLeft;
+    }
+
+    std::vector<TextBoxes::Line> pointerLines() const
+    {
+        const int gridLeft = leftOfGrid();
+        std::vector<TextBoxes::Line> pointers;
+        for (const TextBoxes::Line& l : canvas_.lines) {
+            const auto* g = dynamic_cast<const tGPlanet*>(l.owner);
+            if (!g)
+                continue;
+            if (dynamic_cast<const tLineGrid*>(g->PARENT) ? std::max(l.from.x, l.to.x) <= gridLeft
+                                                            : dynamic_cast<const tChartWheel*>(g->PARENT) != nullptr)
+                pointers.push_back(l);
+        }
+        return pointers;
+    }
+
+    void reportLines(const TextBoxes::Line& p, const TextBoxes::Line& o, const QString& what)
+    {
+        const QRect r = QRect(QPoint(p.from.x, p.from.y), QPoint(p.to.x, p.to.y)).normalized();
+        report({r, ownerName(p.owner) + QStringLiteral("'s pointer"), p.owner},
+               ownerName(o.owner) + QStringLiteral("'s ") + what,
+               QRect(QPoint(o.from.x, o.from.y), QPoint(o.to.x, o.to.y)).normalized());
+    }
+
     QRect inner(const QRect& r) const { return r.adjusted(edge_, edge_, -edge_, -edge_); }
 
     void report(const TextBoxes::Text& t, const QString& other, const QRect& box)
@@ -216,17 +420,15 @@ class EveryPage : public ::testing::TestWithParam<Round> {};
 
 }  // namespace
 
-// At the default size, maximised and in the exported picture no text of any
-// page kind lies on another, on a legend marker or across a grid or frame
-// line of a graph, and no line runs through a text (a glyph, a label, a
-// degree, a grid's heading): not in a stellium, not where a planet stands on
-// an angle; an angle's label stands beside its arrow, a cusp's label by its
-// mark, and the second-style bi-wheel's inner labels inside its outer
-// circle. Each page is built once and replayed three times.
-TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
+namespace {
+
+// Builds each page of the round once and replays it three times; with
+// `pointers`, the glyphs' pointers are held against every other line and
+// no line may stand between a label and its own line.
+void checkEveryPage(const Round& round, bool pointers)
 {
-    const Arrangement& arrangement = kArrangements[std::get<0>(GetParam())];
-    const bool wheels = std::get<1>(GetParam());
+    const Arrangement& arrangement = kArrangements[std::get<0>(round)];
+    const bool wheels = std::get<1>(round);
     const size_t wheelCount = wheelKinds().size();
     const std::vector<Kind> kinds = everyPageKind();
     for (size_t k = wheels ? 0 : wheelCount; k < (wheels ? wheelCount : kinds.size()); ++k) {
@@ -244,10 +446,28 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
         QCoreApplication::processEvents();
         const bool graph = kind.name == "previsions curve";
         const bool usBiWheel = kind.name == "bi-wheel 2";
-        auto checkAll = [usBiWheel](PageCheck& check, const Viewport& vp) {
+        const bool pie = kind.name == "value pie";
+        const bool bars = kind.name == "value bars";
+        const bool unframed = pie || bars || kind.name == "moon phases";
+        QStringList slices;
+        if (pie)
+            for (const auto& e : w->GRAPHPROC->ELEMENTS)
+                if (const auto* fan = dynamic_cast<const tVPie*>(e.get()))
+                    for (int32_t a = 1; a <= 8; ++a)
+                        if (fan->TOTAL.GetVals(a) != 0)
+                            slices << LText->GetString(338 + a);
+        auto checkAll = [&](PageCheck& check, const Viewport& vp) {
             check.textsApart();
             check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
+            if (pointers) {
+                check.pointersClear(vp);
+                check.nothingBetweenLabelAndLine();
+            }
+            check.textsNotPaintedOver();
+            check.drawn(slices);
+            if (bars)
+                check.boxesClearOfTexts();
             if (usBiWheel)
                 check.innerLabelsInside(vp);
             EXPECT_EQ(check.failures(), 0);
@@ -277,9 +497,46 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
             const Viewport vp = ExportViewport(w->FORMAT, 2000);
             PageCheck check(*w->GRAPHPROC, vp, ExportSize(w->FORMAT, 2000), graph, false);
             check.pageTextsWithinTheMargin(ExportSize(w->FORMAT, 2000));
+            if (unframed)
+                check.allTextsWithinTheMargin(ExportSize(w->FORMAT, 2000));
+            if (const QString dir = qEnvironmentVariable("SELVANTA_SHOTS"); !dir.isEmpty()) {
+                const QString file = dir + QLatin1Char('/') + shot + QStringLiteral("-exported.jpg");
+                w->SaveJpg(2000, file);
+                QImage(file).scaled(800, 800, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    .save(dir + QLatin1Char('/') + shot + QStringLiteral("-exported-small.png"));
+            }
             checkAll(check, vp);
         }
     }
+}
+
+}  // namespace
+
+// At the default size, maximised and in the exported picture no text of any
+// page kind lies on another, on a legend marker or across a grid or frame
+// line of a graph, and no line runs through a text (a glyph, a label, a
+// degree, a grid's heading): not in a stellium, not in a five-body group in
+// one sign, not where a planet stands on an angle, not at 64 degrees north;
+// an angle's label stands beside its arrow, a cusp's label by its mark, and
+// the second-style bi-wheel's inner labels inside its outer circle. Every
+// slice of the value pie is named and no slice covers a name; the bars keep
+// clear of the legend; the pie's, bars' and moon strip's texts keep the
+// printed page's margin in the exported picture.
+TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
+{
+    checkEveryPage(GetParam(), false);
+}
+
+// Every pointer can be followed from its body's place to its glyph, nowhere
+// on or along another pointer, an arrow or a cusp line, and nothing stands
+// between a label and its line. Not yet met: pointers of a group still run
+// side by side where their glyphs were spread far (the wheels with glyphs
+// inside, the bi-wheels), a line graph's pointer can run beside another's
+// curve start, and the third and fourth styles' aspect lines pass between
+// the labels inside the aspect circle and their lines.
+TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
+{
+    checkEveryPage(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, EveryPage,

@@ -50,8 +50,17 @@ public:
     // grids), in device pixels.
     std::vector<QRect> markers;
     std::vector<QRect> axisLines;
+    // Every rectangle, however large.
+    std::vector<QRect> boxes;
     // Every line.
     std::vector<Line> lines;
+    // Filled pie slices, with how many texts were drawn before each.
+    struct Slice {
+        QRect box;
+        IntPoint radial1, radial2;
+        size_t textsBefore;
+    };
+    std::vector<Slice> slices;
     const tElement* owner = nullptr;
 
     void drawText(const DeviceBox& box, TextFlags flags, const QString& text) override
@@ -71,7 +80,13 @@ public:
         const QRect r(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1));
         if (r.width() < 40 && r.height() < 40)
             markers.push_back(r);
+        boxes.push_back(r);
         QtCanvas::rectangle(box);
+    }
+    void pie(const DeviceBox& box, IntPoint radial1, IntPoint radial2) override
+    {
+        slices.push_back({QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)), radial1, radial2, texts.size()});
+        QtCanvas::pie(box, radial1, radial2);
     }
     void line(IntPoint from, IntPoint to) override
     {
@@ -157,6 +172,13 @@ inline constexpr Birth kStelliumBirth{{1962, 2, 5, 12, 0}, -5.30, 28.36, -77.12,
 // The Sun at 23 Pisces 52, the AC at 24 Pisces 30.
 inline constexpr Birth kOnAngleBirth{{1985, 3, 14, 6, 10}, 6.0, 41.52, 87.39, "Chicago"};
 inline constexpr Birth kOrdinaryBirth{{1985, 3, 14, 9, 20}, 6.0, 41.52, 87.39, "Chicago"};
+// Sun, Mercury, Venus, Jupiter and Saturn in Taurus, the Moon and Mars at
+// 0 Gemini.
+inline constexpr Birth kFiveInOneSignBirth{{2000, 5, 5, 10, 0}, -3.0, 55.45, -37.37, "Moscow"};
+// Venus 0 deg 01' before the MC.
+inline constexpr Birth kOnTheMcBirth{{1977, 10, 2, 10, 46}, 0.0, 38.43, 9.08, "Lisbon"};
+// At 64 deg N: Uranus and Neptune within a minute of each other.
+inline constexpr Birth kFarNorthBirth{{1993, 8, 17, 14, 20}, 0.0, 64.08, 21.56, "Reykjavik"};
 
 inline void setBirth(tChart& c, const Birth& b)
 {
@@ -257,6 +279,17 @@ inline tPrevCollection previsionSeries()
     return series;
 }
 
+// A window of the first chart's natal life-area values.
+template <class Window>
+TGraphicWindow* valuesWindow(GraphWindowEnv& env, Charts& c)
+{
+    tValueRec plus, minus;
+    tValues(c.first.get(), Interpretation->Section(ValuesModule(ChartType::Natal)), Interpretation->Values(),
+            Interpretation->Aspects())
+        .Totals(plus, minus);
+    return makeWindow<Window>(&env.owner, TChartParm{c.first.get(), nullptr}, plus, minus);
+}
+
 inline std::vector<Kind> everyPageKind()
 {
     std::vector<Kind> kinds = wheelKinds();
@@ -270,14 +303,8 @@ inline std::vector<Kind> everyPageKind()
                          return makeWindow<TTransLineGraphWindow>(&env.owner,
                                                                   TChartParm{c.first.get(), c.second.get()}, 168, 0);
                      }});
-    kinds.push_back({"value bars", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         tValueRec plus, minus;
-                         tValues(c.first.get(), Interpretation->Section(ValuesModule(ChartType::Natal)),
-                                 Interpretation->Values(), Interpretation->Aspects())
-                             .Totals(plus, minus);
-                         return makeWindow<TValueBarWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, plus,
-                                                            minus);
-                     }});
+    kinds.push_back({"value bars", valuesWindow<TValueBarWindow>});
+    kinds.push_back({"value pie", valuesWindow<TValuePieWindow>});
     kinds.push_back({"previsions curve", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
                          return makeWindow<TPrevGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr},
                                                              previsionSeries());
