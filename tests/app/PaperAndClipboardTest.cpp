@@ -5,7 +5,13 @@
 #include "RunningProgram.h"
 
 #include "calc/Calc2.h"
+#include "chartgraphics/ChartWheel.h"
+#include "dialogs/ExInfoDlg.h"
 #include "dialogs/HelpDlg.h"
+#include "graphics/Drawing.h"
+#include "graphwindows/GraphicWindow.h"
+#include "graphwindows/GraphSurface.h"
+#include "graphwindows/WheelAsp.h"
 #include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
 #include "storage/Options.h"
@@ -344,6 +350,39 @@ protected:
             test::typeInto(d, "NumED", QStringLiteral("200"));
         });
     }
+    // The information window on Jane's wheel: the Graphics button, a click
+    // on the wheel, and "Info +" in the list of its aspects.
+    TExInfoDlg* informationWindow(TBaseForm& jane)
+    {
+        jane.findChild<QAbstractButton*>(QStringLiteral("GraphicBtn"))->click();
+        auto* graphic = qobject_cast<TGraphicWindow*>(form->ownedWindows().last());
+        if (!graphic) {
+            ADD_FAILURE() << "the Graphics button opened no graphic window";
+            return nullptr;
+        }
+        graphic->resize(900, 700);
+        graphic->show();
+        graphic->SetPaint();
+        std::vector<std::shared_ptr<tElement>> elements{graphic->GRAPHPROC};
+        while (!elements.empty() && !dynamic_cast<tChartWheel*>(elements.back().get())) {
+            const std::shared_ptr<tElement> e = elements.back();
+            elements.pop_back();
+            elements.insert(elements.end(), e->ELEMENTS.begin(), e->ELEMENTS.end());
+        }
+        if (elements.empty()) {
+            ADD_FAILURE() << "no wheel in the graphic";
+            return nullptr;
+        }
+        const tElement& wheel = *elements.back();
+        QTest::mouseClick(graphic->Surface(), Qt::LeftButton, {}, QPoint(wheel.ABSPOS.x, wheel.ABSPOS.y));
+        auto* aspects = graphic->findChild<TWheelAspects*>();
+        if (!aspects) {
+            ADD_FAILURE() << "a click on the wheel listed no aspects";
+            return nullptr;
+        }
+        test::click(*aspects, "InfoBtn");
+        return graphic->findChild<TExInfoDlg*>();
+    }
     struct Shown {
         std::string name;
         TAstroBaseWindow* window;
@@ -485,7 +524,8 @@ TEST_F(PaperAndClipboard, ACopiedReadingHasEachHeadingAndParagraphOnItsOwnLine)
 {
     const std::set<WindowKind> readings{WindowKind::Analysis, WindowKind::ReturnCompared, WindowKind::TransitsAnalysis,
                                         WindowKind::PeriodAnalysis};
-    for (const auto& [name, w] : everyTextWindow()) {
+    const std::vector<Shown> windows = everyTextWindow();
+    for (const auto& [name, w] : windows) {
         SCOPED_TRACE(name);
         const QStringList lines = copiedLines(*w, name);
         w->HtmlPanel()->ensureLoaded();
@@ -494,6 +534,12 @@ TEST_F(PaperAndClipboard, ACopiedReadingHasEachHeadingAndParagraphOnItsOwnLine)
             EXPECT_GT(paragraphs, 20);
         }
     }
+    // The information window's Copy, whatever is selected.
+    TExInfoDlg* information = informationWindow(*windows.front().window);
+    ASSERT_NE(information, nullptr);
+    test::click(*information, "CopyBrn");
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    EXPECT_GT(expectParagraphsAsLines(lines, *information->RichEdit()->document()), 5);
 }
 
 // Ctrl+End, then Ctrl+Home, pressed as the window system delivers them to
@@ -541,6 +587,11 @@ TEST_F(PaperAndClipboard, CtrlEndAndCtrlHomeGoToThePagesEnds)
     tHtmlPanel& help = *natal.findChild<tHtmlPanel*>(QStringLiteral("HelpHtml"));
     ASSERT_TRUE(help.isVisible());
     expectEndAndHome(natal, help, true);
+
+    TExInfoDlg* information = informationWindow(natal);
+    ASSERT_NE(information, nullptr);
+    showActive(*information, {400, 300});
+    expectEndAndHome(*information, *information->RichEdit(), true);
 
     // Chart 2, Transits, Help: the viewer on top of the dialog, its page
     // in a large font to go on past the viewer's fixed size.
