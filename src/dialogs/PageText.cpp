@@ -2,6 +2,7 @@
 
 #include "dialogs/HtmlPanel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -82,10 +83,11 @@ QString PageText(const QTextDocument& doc)
 {
     QStringList lines;
     appendFrame(*doc.rootFrame(), lines);
-    // Blank lines part the sections, one at a time.
+    // Blank lines part the sections, one at a time. A table's empty row
+    // keeps its tabs: it is still a row of the table.
     QStringList kept;
     for (const QString& line : lines) {
-        const bool blank = line.trimmed().isEmpty();
+        const bool blank = line.trimmed().isEmpty() && !line.contains(QLatin1Char('\t'));
         if (blank && (kept.isEmpty() || kept.last().isEmpty()))
             continue;
         kept << (blank ? QString() : line);
@@ -114,6 +116,12 @@ void tHtmlPanel::keyPressEvent(QKeyEvent* e)
     const bool toEnd = e->matches(QKeySequence::MoveToEndOfDocument);
     if (toEnd || e->matches(QKeySequence::MoveToStartOfDocument)) {
         ensureLoaded();
+        // Qt lays a long page out in steps and gives the scroll bar the
+        // page's height a moment later: the end is where the whole height
+        // puts it (Qt then sets the same range).
+        const int height = document()->documentLayout()->documentSize().toSize().height();
+        if (height - viewport()->height() > verticalScrollBar()->maximum())
+            verticalScrollBar()->setMaximum(height - viewport()->height());
         verticalScrollBar()->triggerAction(toEnd ? QAbstractSlider::SliderToMaximum : QAbstractSlider::SliderToMinimum);
         e->accept();
         return;

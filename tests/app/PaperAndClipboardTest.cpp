@@ -5,6 +5,13 @@
 #include "RunningProgram.h"
 
 #include "calc/Calc2.h"
+#include "chartgraphics/ChartWheel.h"
+#include "dialogs/ExInfoDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "graphics/Drawing.h"
+#include "graphwindows/GraphicWindow.h"
+#include "graphwindows/GraphSurface.h"
+#include "graphwindows/WheelAsp.h"
 #include "dialogs/HtmlPanel.h"
 #include "model/Chart.h"
 #include "storage/Options.h"
@@ -33,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -66,7 +75,27 @@ QString cellText(const QTextTableCell& cell)
     return text;
 }
 
-QList<Piece> piecesOf(const QTextDocument& doc)
+// Of each table in html, how many rows at its top are heading cells only
+// (a table of nothing else heads nothing).
+QList<int> headingRowsOf(const QString& html)
+{
+    static const QRegularExpression table(QStringLiteral("<table"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression row(QStringLiteral("<tr"), QRegularExpression::CaseInsensitiveOption);
+    QList<int> headings;
+    const QStringList tables = html.split(table);
+    for (qsizetype t = 1; t < tables.size(); ++t) {
+        const QString markup = tables[t].left(tables[t].indexOf(QStringLiteral("</table"), 0, Qt::CaseInsensitive));
+        const QStringList rows = markup.split(row).mid(1);
+        int heading = 0;
+        while (heading < rows.size() && rows[heading].contains(QStringLiteral("<th"), Qt::CaseInsensitive)
+               && !rows[heading].contains(QStringLiteral("<td"), Qt::CaseInsensitive))
+            ++heading;
+        headings << (heading == rows.size() ? 0 : heading);
+    }
+    return headings;
+}
+
+QList<Piece> piecesOf(const QTextDocument& doc, const QList<int>& headingRows)
 {
     QList<Piece> pieces;
     int tables = 0;
@@ -85,7 +114,7 @@ QList<Piece> piecesOf(const QTextDocument& doc)
                 if (dates)
                     pieces.last().text += wordsIn(row).join(QString());
                 else
-                    pieces.append({wordsIn(row).join(QString()), tables, r == 0});
+                    pieces.append({wordsIn(row).join(QString()), tables, r < headingRows.value(tables)});
             }
             ++tables;
         } else if (it.currentBlock().isValid()) {
@@ -136,12 +165,14 @@ void expectWholePieces(const QList<QStringList>& pages, const QList<Piece>& piec
         qsizetype at = 0;
         ASSERT_LT(next, pieces.size()) << "printed twice: " << text.left(60).toStdString();
         const Piece& first = pieces[next];
-        if (first.table >= 0 && !first.heading) {
-            const auto heading = std::find_if(pieces.begin(), pieces.end(),
-                                              [&](const Piece& h) { return h.table == first.table && h.heading; });
-            EXPECT_TRUE(text.startsWith(heading->text)) << "no heading above " << first.text.toStdString();
-            if (text.startsWith(heading->text))
-                at = heading->text.size();
+        QString heading;
+        for (const Piece& h : pieces)
+            if (first.table >= 0 && !first.heading && h.table == first.table && h.heading)
+                heading += h.text;
+        if (!heading.isEmpty()) {
+            EXPECT_TRUE(text.startsWith(heading)) << "no heading above " << first.text.toStdString();
+            if (text.startsWith(heading))
+                at = heading.size();
         }
         while (at < text.size()) {
             ASSERT_LT(next, pieces.size()) << "printed twice: " << text.mid(at, 60).toStdString();
@@ -158,14 +189,14 @@ void expectWholePieces(const QList<QStringList>& pages, const QList<Piece>& piec
 
 // What Edit, Copy all puts on the clipboard, line by line; with
 // SELVANTA_SHOTS naming a folder, also written there for a person to paste.
-QStringList copiedLines(TBaseForm& w)
+QStringList copiedLines(TBaseForm& w, const std::string& name)
 {
     QGuiApplication::clipboard()->clear();
     w.item("CopyallItem")->trigger();
     const QString text = QGuiApplication::clipboard()->text();
     const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
     if (!shots.isEmpty()) {
-        QFile file(QDir(shots).filePath(w.windowTitle().section(QLatin1Char(':'), 0, 0) + QStringLiteral(".txt")));
+        QFile file(QDir(shots).filePath(QString::fromStdString(name) + QStringLiteral(".txt")));
         if (file.open(QIODevice::WriteOnly))
             file.write(text.toUtf8());
     }
@@ -227,7 +258,7 @@ void expectTablesAsRows(const QStringList& lines, const QTextDocument& doc)
 }
 
 // Every paragraph and heading of a reading is a line of its own.
-void expectParagraphsAsLines(const QStringList& lines, const QTextDocument& doc)
+int expectParagraphsAsLines(const QStringList& lines, const QTextDocument& doc)
 {
     const QSet<QString> copied(lines.begin(), lines.end());
     int paragraphs = 0;
@@ -242,7 +273,7 @@ void expectParagraphsAsLines(const QStringList& lines, const QTextDocument& doc)
             EXPECT_TRUE(copied.contains(text)) << "not a line of its own: " << text.toStdString();
         }
     }
-    EXPECT_GT(paragraphs, 20);
+    return paragraphs;
 }
 
 // Doe Jane, born in Chicago, in the running program with its own texts.
@@ -310,142 +341,275 @@ protected:
             test::typeInto(d, "StepED", QStringLiteral("12"));
         });
     }
+    // Chart 2, Previsions: 200 days from 2026.
+    TAstroBaseWindow& previsions(TBaseForm& w)
+    {
+        return opened(w, "PrevisionsItem", [](QDialog& d) {
+            test::typeInto(d, "DateEd", QStringLiteral("01/01/2026"));
+            test::typeInto(d, "StepED", QStringLiteral("1.00"));
+            test::typeInto(d, "NumED", QStringLiteral("200"));
+        });
+    }
+    // The information window on Jane's wheel: the Graphics button, a click
+    // on the wheel, and "Info +" in the list of its aspects.
+    TExInfoDlg* informationWindow(TBaseForm& jane)
+    {
+        jane.findChild<QAbstractButton*>(QStringLiteral("GraphicBtn"))->click();
+        auto* graphic = qobject_cast<TGraphicWindow*>(form->ownedWindows().last());
+        if (!graphic) {
+            ADD_FAILURE() << "the Graphics button opened no graphic window";
+            return nullptr;
+        }
+        graphic->resize(900, 700);
+        graphic->show();
+        graphic->SetPaint();
+        std::vector<std::shared_ptr<tElement>> elements{graphic->GRAPHPROC};
+        while (!elements.empty() && !dynamic_cast<tChartWheel*>(elements.back().get())) {
+            const std::shared_ptr<tElement> e = elements.back();
+            elements.pop_back();
+            elements.insert(elements.end(), e->ELEMENTS.begin(), e->ELEMENTS.end());
+        }
+        if (elements.empty()) {
+            ADD_FAILURE() << "no wheel in the graphic";
+            return nullptr;
+        }
+        const tElement& wheel = *elements.back();
+        QTest::mouseClick(graphic->Surface(), Qt::LeftButton, {}, QPoint(wheel.ABSPOS.x, wheel.ABSPOS.y));
+        auto* aspects = graphic->findChild<TWheelAspects*>();
+        if (!aspects) {
+            ADD_FAILURE() << "a click on the wheel listed no aspects";
+            return nullptr;
+        }
+        test::click(*aspects, "InfoBtn");
+        return graphic->findChild<TExInfoDlg*>();
+    }
+    struct Shown {
+        std::string name;
+        TAstroBaseWindow* window;
+    };
+    // A window of every text kind, each opened through its own menu item or
+    // button from Jane's chart or from the window it belongs to.
+    std::vector<Shown> everyTextWindow()
+    {
+        TAstroBaseWindow& jane = natal();
+        TAstroBaseWindow& pair = synastry(jane);
+        TAstroBaseWindow& transits = yearOfTransits(jane);
+        TAstroBaseWindow& sun = opened(jane, "SunreturnItem");
+        TAstroBaseWindow& progression = opened(jane, "ProgressionItem");
+        std::vector<Shown> shown{
+            {"natal", &jane},
+            {"list", &opened(jane, "NewListItem")},
+            {"aspects", &opened(jane, "NewAspectsItem")},
+            {"analysis", &opened(jane, "NewAnalysisItem")},
+            {"compared to a day", &opened(jane, "CompareDayItem")},
+            {"synastry", &pair},
+            {"midpoints", &opened(pair, "MidPointsItem")},
+            {"lunar return", &opened(jane, "MoonreturnItem")},
+            {"solar return", &sun},
+            {"progression", &progression},
+            {"progression compared", &opened(progression, "Compare2charts")},
+            {"solar return compared", &opened(sun, "Compare2charts")},
+            {"transits", &transits},
+            {"reading of the transits", &opened(transits, "AnalysisBtn")},
+            {"reading of the solar return", &opened(sun, "Analysis3")},
+            {"previsions", &previsions(jane)},
+        };
+        // Every kind once, in the table's order: a new kind needs its row here.
+        const std::span<const WindowKindRow> kinds = TextWindowKinds();
+        EXPECT_EQ(shown.size(), kinds.size());
+        for (std::size_t k = 0; k < std::min(shown.size(), kinds.size()); ++k)
+            EXPECT_EQ(shown[k].window->Kind(), kinds[k].kind) << shown[k].name;
+        return shown;
+    }
 };
 
-// A year of transits on paper: on A4 and Letter, with the usual margins and
-// with wide ones, every page starts and ends with a whole transit (the glyph
-// cells are taller than the text cells beside them and broke at another
-// line), prints no line a second time, and has the column headings on top;
-// so do a synastry and daily previsions.
+// Every text page on paper, on A4 and Letter with the usual margins and
+// with wide ones, and on a low sheet: each sheet starts and ends with whole
+// rows (a year of transits' glyph cells are taller than the text cells
+// beside them and broke at another line), prints no line a second time, and
+// has the headings of a table it goes on with on top.
 TEST_F(PaperAndClipboard, PrintedPagesHoldWholeRowsUnderTheirHeadings)
 {
-    TAstroBaseWindow& jane = natal();
-    TAstroBaseWindow& transits = yearOfTransits(jane);
-    TAstroBaseWindow& pair = synastry(jane);
-    TAstroBaseWindow& previsions = opened(jane, "PrevisionsItem", [](QDialog& d) {
-        test::typeInto(d, "DateEd", QStringLiteral("01/01/2026"));
-        test::typeInto(d, "StepED", QStringLiteral("1.00"));
-        test::typeInto(d, "NumED", QStringLiteral("200"));
-    });
+    const std::vector<Shown> windows = everyTextWindow();
     MainOptions->HEADER = true;
     MainOptions->FOOTER = QStringLiteral("Selvanta");
     QTemporaryDir dir;
     const QString shots = qEnvironmentVariable("SELVANTA_SHOTS");
-    struct Paper {
+    // The usual paper and margins, wide ones, and a low sheet that every
+    // page goes on past.
+    struct Sheet {
         const char* name;
         QPageSize::PageSizeId size;
-    };
-    struct Margins {
-        const char* name;
         QMargins hundredthsMm;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
     };
-    const std::pair<const char*, TAstroBaseWindow*> windows[] = {
-        {"transits", &transits}, {"synastry", &pair}, {"previsions", &previsions}};
+    const QMargins halfInch{1270, 1270, 1270, 1270};
+    const QMargins wide{3000, 2500, 2000, 3500};
+    const Sheet sheets[] = {{"A4 half inch", QPageSize::A4, halfInch},
+                            {"A4 wide", QPageSize::A4, wide},
+                            {"Letter half inch", QPageSize::Letter, halfInch},
+                            {"Letter wide", QPageSize::Letter, wide},
+                            {"A5 across, wide", QPageSize::A5, wide, QPageLayout::Landscape}};
     for (const auto& [name, w] : windows) {
         SCOPED_TRACE(name);
         tHtmlPanel& panel = *w->HtmlPanel();
         panel.ensureLoaded();
-        const QList<Piece> pieces = piecesOf(*panel.document());
-        ASSERT_GT(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.table >= 0; }), 20);
-        for (const Paper paper : {Paper{"A4", QPageSize::A4}, Paper{"Letter", QPageSize::Letter}})
-            for (const Margins margins : {Margins{"half inch", {1270, 1270, 1270, 1270}},
-                                          Margins{"wide", {3000, 2500, 2000, 3500}}}) {
-                SCOPED_TRACE(std::string(paper.name) + ", " + margins.name);
-                const QString pdf = dir.filePath(
-                    QStringLiteral("%1-%2-%3.pdf").arg(QLatin1String(name), QLatin1String(paper.name)).arg(margins.hundredthsMm.top()));
-                MainOptions->SetMargins(margins.hundredthsMm);
-                dialogs.onPrinterSetup = [&](QPrinter& chosen) {
-                    chosen.setOutputFormat(QPrinter::PdfFormat);
-                    chosen.setOutputFileName(pdf);
-                    chosen.setPageSize(QPageSize(paper.size));
-                    return true;
-                };
-                w->item("Printersetup1")->trigger();
-                w->item("PrintWindowItem")->trigger();
-                ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
-                if (!shots.isEmpty()) {
-                    QFile::remove(QDir(shots).filePath(QFileInfo(pdf).fileName()));
-                    QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
-                }
-                const QList<QStringList> pages = pagesOf(pdf);
-                ASSERT_GT(pages.size(), 2);
-                expectWholePieces(pages, pieces, {QStringLiteral("Jane"), QStringLiteral("Doe")}, MainOptions->FOOTER);
+        const QList<int> headingRows = headingRowsOf(w->CONTENT.TEXT);
+        ASSERT_EQ(headingRows.size(), tablesOf(*panel.document()).size());
+        const QList<Piece> pieces = piecesOf(*panel.document(), headingRows);
+        for (const Sheet& sheet : sheets) {
+            SCOPED_TRACE(sheet.name);
+            static const QRegularExpression blanks(QStringLiteral("\\W+"));
+            const QString pdf = dir.filePath(
+                QString::fromStdString(name + ' ' + sheet.name).replace(blanks, QStringLiteral("-")) + QStringLiteral(".pdf"));
+            MainOptions->SetMargins(sheet.hundredthsMm);
+            dialogs.onPrinterSetup = [&](QPrinter& chosen) {
+                chosen.setOutputFormat(QPrinter::PdfFormat);
+                chosen.setOutputFileName(pdf);
+                chosen.setPageSize(QPageSize(sheet.size));
+                chosen.setPageOrientation(sheet.orientation);
+                return true;
+            };
+            w->item("Printersetup1")->trigger();
+            w->item("PrintWindowItem")->trigger();
+            ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+            if (!shots.isEmpty()) {
+                QFile::remove(QDir(shots).filePath(QFileInfo(pdf).fileName()));
+                QFile::copy(pdf, QDir(shots).filePath(QFileInfo(pdf).fileName()));
             }
+            const QList<QStringList> pages = pagesOf(pdf);
+            if (sheet.size == QPageSize::A5) {
+                EXPECT_GT(pages.size(), 1);
+            }
+            expectWholePieces(pages, pieces, wordsIn(w->CHART->FIRSTNAME + QLatin1Char(' ') + w->CHART->NAME),
+                              MainOptions->FOOTER);
+        }
     }
     tHtmlPanel::currentPrinter().setOutputFormat(QPrinter::NativeFormat);
+    tHtmlPanel::currentPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
-// Edit, Copy all of the transits and the synastry pages pastes into a
-// spreadsheet as their tables: one line a row under the heading's columns,
-// a cell's line breaks kept as "; " inside its field, nothing of the page
-// lost ("Doe John <-> Doe Jane" was copied without its arrow).
+// Edit, Copy all of every page with tables pastes into a spreadsheet as
+// its tables: one line a row under the heading's columns, a cell's line
+// breaks kept as "; " inside its field, nothing of the page lost ("Doe John
+// <-> Doe Jane" was copied without its arrow); Ctrl+A and Ctrl+C give the same.
 TEST_F(PaperAndClipboard, ACopiedTableIsOneLineARowInItsHeadingsColumns)
 {
-    TAstroBaseWindow& jane = natal();
-    TAstroBaseWindow& transits = yearOfTransits(jane);
-    TAstroBaseWindow& pair = synastry(jane);
-    ASSERT_EQ(pair.CHART2->FIRSTNAME, QStringLiteral("John"));
-    for (TAstroBaseWindow* w : {&transits, &pair}) {
-        SCOPED_TRACE(w->windowTitle().toStdString());
-        const QStringList lines = copiedLines(*w);
+    const std::vector<Shown> windows = everyTextWindow();
+    const std::set<WindowKind> readings{WindowKind::Analysis, WindowKind::TransitsAnalysis, WindowKind::PeriodAnalysis};
+    for (const auto& [name, w] : windows) {
+        SCOPED_TRACE(name);
+        const QStringList lines = copiedLines(*w, name);
         w->HtmlPanel()->ensureLoaded();
-        ASSERT_GT(tablesOf(*w->HtmlPanel()->document()).size(), 0u);
+        // Only the readings are all paragraphs.
+        ASSERT_EQ(tablesOf(*w->HtmlPanel()->document()).empty(), readings.contains(*w->Kind()));
+        if (readings.contains(*w->Kind()))
+            continue;
         expectTablesAsRows(lines, *w->HtmlPanel()->document());
-        // What is selected and copied with the keys comes the same way.
         QTest::keyClick(w->HtmlPanel(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w->HtmlPanel(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n")), lines);
-    }
-    const QStringList lines = copiedLines(pair);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
-        return l.contains(QStringLiteral("Doe John <-> Doe Jane")) || l.contains(QStringLiteral("Doe Jane <-> Doe John"));
-    })) << lines.mid(0, 5).join(QLatin1Char('\n')).toStdString();
-}
-
-// The copy of a reading gives each heading and paragraph its own line:
-// the natal analysis, a year of transits and a solar return compared.
-TEST_F(PaperAndClipboard, ACopiedReadingHasEachHeadingAndParagraphOnItsOwnLine)
-{
-    TAstroBaseWindow& jane = natal();
-    TAstroBaseWindow& analysis = opened(jane, "NewAnalysisItem");
-    TAstroBaseWindow& transits = opened(yearOfTransits(jane), "AnalysisBtn");
-    TAstroBaseWindow& solar = opened(opened(jane, "SunreturnItem"), "Compare2charts");
-    const std::pair<const char*, TAstroBaseWindow*> readings[] = {
-        {"natal analysis", &analysis}, {"a year of transits", &transits}, {"solar return compared", &solar}};
-    for (const auto& [name, w] : readings) {
-        SCOPED_TRACE(name);
-        const QStringList lines = copiedLines(*w);
-        w->HtmlPanel()->ensureLoaded();
-        expectParagraphsAsLines(lines, *w->HtmlPanel()->document());
-    }
-}
-
-// Ctrl+End and Ctrl+Home, pressed as the window system delivers them, go to
-// the end and the start of the page in every text window, before a click
-// into the page and after one.
-TEST_F(PaperAndClipboard, CtrlEndAndCtrlHomeGoToThePagesEnds)
-{
-    TAstroBaseWindow& jane = natal();
-    TAstroBaseWindow& pair = synastry(jane);
-    TAstroBaseWindow& transits = yearOfTransits(jane);
-    for (TAstroBaseWindow* w : {&jane, &pair, &transits}) {
-        SCOPED_TRACE(w->windowTitle().toStdString());
-        w->resize(700, 450);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        const QScrollBar& bar = *w->HtmlPanel()->verticalScrollBar();
-        for (const bool clicked : {false, true}) {
-            SCOPED_TRACE(clicked ? "after a click" : "before a click");
-            if (clicked)
-                QTest::mouseClick(w->HtmlPanel()->viewport(), Qt::LeftButton, {}, QPoint(300, 100));
-            QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
-            EXPECT_GT(bar.value(), 0);
-            EXPECT_EQ(bar.value(), bar.maximum());
-            QTest::keyClick(w->windowHandle(), Qt::Key_Home, Qt::ControlModifier);
-            EXPECT_EQ(bar.value(), 0);
+        if (w->Kind() == WindowKind::Compare2) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+                return l.contains(QStringLiteral("Doe John <-> Doe Jane"))
+                    || l.contains(QStringLiteral("Doe Jane <-> Doe John"));
+            })) << lines.mid(0, 5).join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The copy of every page gives each heading and paragraph outside its
+// tables a line of its own, the readings' many foremost.
+TEST_F(PaperAndClipboard, ACopiedReadingHasEachHeadingAndParagraphOnItsOwnLine)
+{
+    const std::set<WindowKind> readings{WindowKind::Analysis, WindowKind::ReturnCompared, WindowKind::TransitsAnalysis,
+                                        WindowKind::PeriodAnalysis};
+    const std::vector<Shown> windows = everyTextWindow();
+    for (const auto& [name, w] : windows) {
+        SCOPED_TRACE(name);
+        const QStringList lines = copiedLines(*w, name);
+        w->HtmlPanel()->ensureLoaded();
+        const int paragraphs = expectParagraphsAsLines(lines, *w->HtmlPanel()->document());
+        if (readings.contains(*w->Kind())) {
+            EXPECT_GT(paragraphs, 20);
+        }
+    }
+    // The information window's Copy, whatever is selected.
+    TExInfoDlg* information = informationWindow(*windows.front().window);
+    ASSERT_NE(information, nullptr);
+    test::click(*information, "CopyBrn");
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    EXPECT_GT(expectParagraphsAsLines(lines, *information->RichEdit()->document()), 5);
+}
+
+// Ctrl+End, then Ctrl+Home, pressed as the window system delivers them to
+// window, take panel to the end of its page and back to its start; with
+// click, after a click into the page first.
+void expectEndAndHome(QWidget& window, tHtmlPanel& panel, bool click)
+{
+    if (click)
+        QTest::mouseClick(panel.viewport(), Qt::LeftButton, {}, panel.viewport()->rect().center());
+    const QScrollBar& bar = *panel.verticalScrollBar();
+    QTest::keyClick(window.windowHandle(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar.value(), 0);
+}
+
+void showActive(QWidget& window, QSize size)
+{
+    window.resize(size);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Ctrl+End and Ctrl+Home go to the end and the start of the page in every
+// text window, before a click into the page and after one; and in the help
+// beside a page and the help viewer, after a click into them.
+TEST_F(PaperAndClipboard, CtrlEndAndCtrlHomeGoToThePagesEnds)
+{
+    const std::vector<Shown> windows = everyTextWindow();
+    for (const auto& [name, w] : windows) {
+        SCOPED_TRACE(name);
+        showActive(*w, {700, 300});
+        for (const bool click : {false, true}) {
+            SCOPED_TRACE(click ? "after a click" : "before a click");
+            expectEndAndHome(*w, *w->HtmlPanel(), click);
+        }
+        w->hide();
+    }
+
+    TAstroBaseWindow& natal = *windows.front().window;
+    showActive(natal, {700, 300});
+    natal.item("HelpWinItem")->trigger();
+    tHtmlPanel& help = *natal.findChild<tHtmlPanel*>(QStringLiteral("HelpHtml"));
+    ASSERT_TRUE(help.isVisible());
+    expectEndAndHome(natal, help, true);
+
+    TExInfoDlg* information = informationWindow(natal);
+    ASSERT_NE(information, nullptr);
+    showActive(*information, {400, 300});
+    expectEndAndHome(*information, *information->RichEdit(), true);
+
+    // Chart 2, Transits, Help: the viewer on top of the dialog, its page
+    // in a large font to go on past the viewer's fixed size.
+    MainOptions->SetFont(OptionFont{MainOptions->GetFont().name, 40, 0});
+    bool viewed = false;
+    dialogs.onExec = [&](QDialog& d) {
+        if (auto* viewer = qobject_cast<Thelpdlg*>(&d)) {
+            showActive(*viewer, {400, 200});
+            expectEndAndHome(*viewer, *viewer->HelpHtml(), true);
+            viewed = true;
+            return 0;
+        }
+        test::showActive(d);
+        test::click(d, "HelpBtn");
+        return 0;
+    };
+    natal.item("TransitsItem")->trigger();
+    EXPECT_TRUE(viewed);
 }
 
 }  // namespace
