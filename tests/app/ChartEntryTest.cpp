@@ -251,7 +251,9 @@ TEST_F(ChartCommands, FileNewRefusesAPlaceThatMatchesNoLocality)
     }
 }
 
-TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothing)
+// The captions name the chart as it is now: the window's, the Quit
+// question's, after Modify and after Save.
+TEST_F(ChartCommands, ModifyRecomputesMarksRebuildsThePageAndCaptionsCancelChangesNothing)
 {
     const QString page = first->CONTENT.TEXT;
     const TDT dt = first->CHART->DT;
@@ -278,6 +280,21 @@ TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothin
     EXPECT_NE(first->CONTENT.TEXT, page);
     EXPECT_TRUE(first->CONTENT.TEXT.contains(QStringLiteral("Renamed")));
     EXPECT_EQ(form->ownedWindows().size(), 1);
+
+    const QString named = QStringLiteral("Natal chart : Renamed");
+    EXPECT_TRUE(first->windowTitle().endsWith(named)) << first->windowTitle().toStdString();
+    messages.answers = {mbCancel};
+    first->item("Quit1")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].caption.endsWith(named)) << messages.shown[0].caption.toStdString();
+    messages.shown.clear();
+    answerEntry([](QDialog& d) { typeInto(d, "Name1", QStringLiteral("Saved as")); });
+    first->item("FileModifyItem")->trigger();
+    first->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Chart saved!"));
+    EXPECT_TRUE(first->windowTitle().endsWith(QStringLiteral("Natal chart : Saved as")))
+        << first->windowTitle().toStdString();
 }
 
 // File Modify keeps the chart's house system: a Koch chart renamed keeps its
