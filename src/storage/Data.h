@@ -108,13 +108,15 @@ public:
     void EndAtlasTransaction(bool Commit);
 
     // The locality search of every place picker: the localities whose name
-    // starts with :city, ignoring case and accents, "St", "St." and "St-"
-    // read as "Saint" too; in :country only, unless it is null. Listed by
-    // the name a row is found by, the largest place of a name first; ROWKEY
-    // is the row's key in CITY.
+    // starts with :city, ignoring case, accents, blanks, hyphens, apostrophes
+    // and points, "St", "St." and "St-" read as "Saint"; in :country only,
+    // unless it is null. Listed by the name a row is found by, the largest
+    // place of a name first; ROWKEY is the row's key in CITY.
     static QString CitySelSql();
     // The name condition of that search on column, with its parameter :city.
     static QString CityNameCondition(const QString& column);
+    // What the search compares of a name (an SQL expression of value).
+    static QString CitySearchKey(const QString& value);
     // The tables in the order ActivateTables opens them.
     std::vector<TIBTable2*> Tables();
 
