@@ -25,10 +25,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,33 @@ TEST_F(ChartCommands, FileNewTakesFortyCharactersOfAnyKindAsName)
         EXPECT_EQ(rowsNamed(forty), 1);
         messages.shown.clear();
     }
+}
+
+// The list of places shows each whole name: in its column, or on hover.
+TEST_F(ChartCommands, FileNewPlaceListShowsWholeNames)
+{
+    QStringList cut;
+    int rows = 0;
+    answerEntry(
+        [&](QDialog& d) {
+            typeInto(d, "CityEd", QStringLiteral("Zurich (Kreis"));
+            auto* grid = field<fb::DbGrid>(d, "CityDBGrid");
+            rows = grid->model()->rowCount();
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex cell = grid->model()->index(r, 0);
+                const QString name = cell.data().toString();
+                const QPoint at = grid->visualRect(cell).center();
+                QHelpEvent hover(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(grid->viewport(), &hover);
+                const bool whole = grid->viewport()->fontMetrics().horizontalAdvance(name) < grid->columnWidth(0) - 6;
+                if (!whole && QToolTip::text() != name)
+                    cut << name;
+            }
+        },
+        false);
+    first->item("FileNewItem")->trigger();
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(ChartCommands, FileNewCancelledOpensNothing)
