@@ -154,8 +154,7 @@ void DataGenerator::createDatabase(const QString& db, const QString& path)
     QStringList statements = ddl;
     // The locality search's key, indexed by the very expression the search uses.
     if (db == QLatin1String("astro"))
-        statements << QStringLiteral("CREATE INDEX CITY_KEY ON CITY COMPUTED BY (%1)")
-                          .arg(TData::CitySearchKey(QStringLiteral("CITY")));
+        statements << TData::CityKeyIndexStatement();
     for (const QString& sql : statements) {
         fb::FbStatement s(tr);
         s.setSql(sql);

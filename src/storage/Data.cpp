@@ -94,6 +94,7 @@ TData::TData()
     DesignTables();
     DesignFields();
     ChartTable.setBeforeOpen([this](fb::FbDataSet&) { AddChartNameIndex(); });
+    CityTable.setBeforeOpen([this](fb::FbDataSet&) { AddCityKeyIndex(); });
 }
 
 TData::~TData()
@@ -174,6 +175,20 @@ QString TData::CitySearchKey(const QString& value)
     for (const char* mark : {" ", "-", "''", "\u2019", "\u2018", "`", "."})
         key = QStringLiteral("replace(%1, '%2', '')").arg(key, QString::fromUtf8(mark));
     return QStringLiteral("cast(%1 as varchar(60) character set utf8) collate unicode_ci_ai").arg(key);
+}
+
+QString TData::CityKeyIndexStatement()
+{
+    return QStringLiteral("CREATE INDEX CITY_KEY ON CITY COMPUTED BY (%1)").arg(CitySearchKey(QStringLiteral("CITY")));
+}
+
+void TData::AddCityKeyIndex()
+{
+    // Without it every keystroke of the search reads the whole atlas.
+    if (!atlasesIndexed_.contains(AstroDatabase.databaseName())) {
+        atlasesIndexed_.insert(AstroDatabase.databaseName());
+        AddMissingIndex(AstroDatabase, QStringLiteral("CITY_KEY"), QStringLiteral("CITY"), CityKeyIndexStatement());
+    }
 }
 
 QString TData::CityNameCondition(const QString& column)
