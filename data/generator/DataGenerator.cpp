@@ -5,6 +5,7 @@
 #include "platform/FbDatabase.h"
 #include "platform/FbStatement.h"
 #include "platform/FbTransaction.h"
+#include "storage/Data.h"
 #include "storage/ChartTableSql.h"
 #include "storage/DatabaseSettings.h"
 
@@ -150,7 +151,11 @@ void DataGenerator::createDatabase(const QString& db, const QString& path)
     const QStringList ddl = db == QLatin1String("charts")
                                 ? chartTableStatements(QStringLiteral("CHARTS"))
                                 : splitStatements(readText(QDir(m_opt.dataDir).filePath(QStringLiteral("schema/%1.sql").arg(db))));
-    for (const QString& sql : ddl) {
+    QStringList statements = ddl;
+    // The locality search's key, indexed by the very expression the search uses.
+    if (db == QLatin1String("astro"))
+        statements << TData::CityKeyIndexStatement();
+    for (const QString& sql : statements) {
         fb::FbStatement s(tr);
         s.setSql(sql);
         s.execute();

@@ -22,6 +22,8 @@ CREATE TABLE CITY (
   LONGITUDE DOUBLE PRECISION
 );
 CREATE INDEX CITY_NAME ON CITY COMPUTED BY (CITY COLLATE UNICODE_CI_AI);
+-- CITY_KEY, the key of the locality search, is added by the generator from the
+-- expression the search uses (TData::CitySearchKey).
 
 -- OFFSET is a reserved word, hence the quotes.
 CREATE TABLE PLANETS (

@@ -74,11 +74,12 @@ bool TMainForm::Start()
 
     m_dataErrors = std::make_unique<fb::DataErrorMessages>();
     // A chart file from before the name index gets it when its table first
-    // opens: seconds for a long file, with no window on the screen yet.
+    // opens, an atlas from before the search key its index: seconds for a
+    // long file, with no window on the screen yet.
     Data->LongWork = [this](bool busy) {
         if (busy)
             m_busyNote = std::make_unique<BusyNote>(
-                QStringLiteral("Preparing the chart file for faster searches (once, a few seconds)..."));
+                QStringLiteral("Preparing the files for faster searches (once, a few seconds)..."));
         else
             m_busyNote.reset();
     };

@@ -55,7 +55,10 @@ std::optional<CityChoice> CurrentCity()
 
 void BindCityGrid(fb::DbGrid& grid)
 {
-    grid.setColumns({{QStringLiteral("NCITY"), 100}, {QStringLiteral("NSTATE"), 100}, {QStringLiteral("NCOUNTRY"), 100}});
+    // The place twice as wide as the others: a row found by another name
+    // shows the place's own name after it ("Fort-Lamy (N'Djamena)"); a name
+    // longer still shows whole on hover.
+    grid.setColumns({{QStringLiteral("NCITY"), 200}, {QStringLiteral("NSTATE"), 100}, {QStringLiteral("NCOUNTRY"), 100}});
     grid.setDataSource(&Data->CitySelSource);
     grid.setReadOnly(true);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);

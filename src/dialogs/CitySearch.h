@@ -40,7 +40,7 @@ QByteArray CurrentCityKey();
 // is hidden when the search found one (or did not run).
 void ShowNoMatch(QLabel& note, const QString& text);
 
-// Binds grid to the search: columns NCITY, NSTATE, NCOUNTRY, 100 pixels each, read-only.
+// Binds grid to the search, read-only: columns NCITY (200 pixels), NSTATE and NCOUNTRY (100 each).
 void BindCityGrid(fb::DbGrid& grid);
 
 }  // namespace selvanta

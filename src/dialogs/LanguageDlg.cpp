@@ -4,6 +4,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/LanguageText.h"
+#include "model/Formats.h"
 #include "model/TextIds.h"
 #include "platform/CommandGuard.h"
 #include "storage/Data.h"
@@ -86,11 +87,19 @@ void TLanguageDlg::FormShow()
     ui->LanguageNamesLB->setCurrentItem(found.isEmpty() ? nullptr : found.first());
     if (found.isEmpty())
         ui->LanguageNamesLB->clearSelection();
-    // A number outside the items leaves a box without a selection.
-    ui->DateFormatCB->setCurrentIndex(o.GetDateFormat() < ui->DateFormatCB->count() ? o.GetDateFormat() : -1);
+    // No format number of the items (after a reset there is none): the
+    // formats dates and times are shown in, so that OK stores those, not -1.
+    const Formats& inUse = o.FormatsInUse();
+    const auto item = [](int number, const QComboBox& box, int shown) {
+        return number >= 0 && number < box.count() ? number : shown;
+    };
+    ui->DateFormatCB->setCurrentIndex(
+        item(o.GetDateFormat(), *ui->DateFormatCB, ui->DateFormatCB->findText(inUse.shortDateFormat)));
     const QChar sep = o.GetDateSep();
     ui->DateSepCB->setCurrentIndex(sep == QLatin1Char('/') ? 0 : sep == QLatin1Char('-') ? 1 : 2);
-    ui->TimeFormatCB->setCurrentIndex(o.GetTimeFormat() < ui->TimeFormatCB->count() ? o.GetTimeFormat() : -1);
+    ui->TimeFormatCB->setCurrentIndex(
+        item(o.GetTimeFormat(), *ui->TimeFormatCB, inUse.shortTimeFormat == QLatin1String("hh:nn") ? 0 : 1));
+    // A number outside the items leaves a box without a selection.
     ui->MeasureCB->setCurrentIndex(o.GetMeasureUnit() < ui->MeasureCB->count() ? o.GetMeasureUnit() : -1);
 }
 

@@ -1,11 +1,14 @@
 #include "DbGrid.h"
 
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPersistentModelIndex>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 
 namespace selvanta::fb {
 
@@ -157,6 +160,22 @@ void DbGrid::setReadOnly(bool on)
     if (m_model)
         m_model->setReadOnly(on);
     setEditTriggers(on ? QAbstractItemView::NoEditTriggers : kEditTriggers);
+}
+
+bool DbGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    // The cell's room for text: its width less the margins the style keeps.
+    const int room = visualRect(cell).width() - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (cell.isValid() && viewport()->fontMetrics().horizontalAdvance(text) > room)
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(cell));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void DbGrid::applyWidths()

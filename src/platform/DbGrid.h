@@ -42,6 +42,8 @@ protected:
     // the data set itself is followed.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // A text its column cuts shows whole on hover.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void applyWidths();

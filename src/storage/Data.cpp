@@ -95,6 +95,7 @@ TData::TData()
     DesignTables();
     DesignFields();
     ChartTable.setBeforeOpen([this](fb::FbDataSet&) { AddChartNameIndex(); });
+    CityTable.setBeforeOpen([this](fb::FbDataSet&) { AddCityKeyIndex(); });
 }
 
 TData::~TData()
@@ -164,36 +165,41 @@ void TData::DesignFields()
         ChartTable.declareField(f).setDisplayFormat(QStringLiteral("0.00"));
 }
 
-namespace {
-
-// A condition of the locality search: column starts with the typed text
-// whose abbreviation "St"/"Ste" (with a point, a blank or a hyphen after it)
-// is written as saint/sainte, followed by sep.
-QString saintForm(const QString& column, const char* saint, const char* sainte, const char* sep)
+QString TData::CitySearchKey(const QString& value)
 {
-    QStringList whens;
-    const QString typed = QStringLiteral("cast(:city as varchar(200))");
-    for (const auto& [abbr, word] : {std::pair{"ST. ", saint}, {"ST ", saint}, {"ST-", saint},
-                                     {"STE. ", sainte}, {"STE ", sainte}, {"STE-", sainte}})
-        whens << QStringLiteral("when upper(%1) starting with '%2' then '%3%4' || substring(%1 from %5)")
-                     .arg(typed, QLatin1String(abbr), QLatin1String(word), QLatin1String(sep))
-                     .arg(std::strlen(abbr) + 1);
-    return QStringLiteral("or %1 collate unicode_ci_ai starting with case %2 end").arg(column, whens.join(QLatin1Char(' ')));
+    // A leading "St"/"Ste" with a point, blank or hyphen is read as
+    // "Saint"/"Sainte"; then blanks, hyphens, apostrophes and points are
+    // dropped, so "St Johns" meets "St. John's" and "Saint Johns", "Fort
+    // Lamy" meets "Fort-Lamy" and "N Djamena" meets "N'Djamena". The CITY_KEY
+    // index of the atlas is this expression on CITY: keep the two alike.
+    QString key = QStringLiteral("case when upper(substring(%1 from 1 for 4)) in ('STE.', 'STE ', 'STE-') "
+                                 "then 'Sainte' || substring(%1 from 5) "
+                                 "when upper(substring(%1 from 1 for 3)) in ('ST.', 'ST ', 'ST-') "
+                                 "then 'Saint' || substring(%1 from 4) else %1 end")
+                      .arg(value);
+    for (const char* mark : {" ", "-", "''", "\u2019", "\u2018", "`", "."})
+        key = QStringLiteral("replace(%1, '%2', '')").arg(key, QString::fromUtf8(mark));
+    return QStringLiteral("cast(%1 as varchar(60) character set utf8) collate unicode_ci_ai").arg(key);
 }
 
-}  // namespace
+QString TData::CityKeyIndexStatement()
+{
+    return QStringLiteral("CREATE INDEX CITY_KEY ON CITY COMPUTED BY (%1)").arg(CitySearchKey(QStringLiteral("CITY")));
+}
+
+void TData::AddCityKeyIndex()
+{
+    // Without it every keystroke of the search reads the whole atlas.
+    if (!atlasesIndexed_.contains(AstroDatabase.databaseName())) {
+        atlasesIndexed_.insert(AstroDatabase.databaseName());
+        AddMissingIndex(AstroDatabase, QStringLiteral("CITY_KEY"), QStringLiteral("CITY"), CityKeyIndexStatement());
+    }
+}
 
 QString TData::CityNameCondition(const QString& column)
 {
-    return QStringList{
-        column + QStringLiteral(" collate unicode_ci_ai starting with :city"),
-        // "St Louis", "St. Louis", "St-Louis" find "Saint Louis",
-        // "Saint-Louis", "St. Louis" and "St Louis"; "Ste" finds "Sainte" alike
-        saintForm(column, "Saint", "Sainte", " "),
-        saintForm(column, "Saint", "Sainte", "-"),
-        saintForm(column, "St.", "Ste.", " "),
-        saintForm(column, "St", "Ste", " "),
-    }.join(QLatin1Char('\n'));
+    return CitySearchKey(column) + QStringLiteral(" starting with ")
+           + CitySearchKey(QStringLiteral("cast(:city as varchar(200))"));
 }
 
 QString TData::CitySelSql()
@@ -218,7 +224,7 @@ QString TData::CitySelSql()
         QStringLiteral("p.LATITUDE as nlat, "),
         QStringLiteral("p.LONGITUDE as nlong,"),
         QStringLiteral("p.ROWKEY"),
-        // The name index gives the first rows in name order without reading
+        // The search key's index gives the first rows in its order without reading
         // every match (a two-letter text matches up to 9,000 rows); the
         // places of a name stand together in it, so sorting its first 500
         // rows again gives the first 201 of the order below.
@@ -232,14 +238,17 @@ QString TData::CitySelSql()
         // The name before the bracket that ends a row, so a place found by
         // another name ("Madras (Chennai)") is listed among the places of
         // that name.
-        QStringLiteral("    cast(case when right(a.CITY, 1) = ')' and position(' (' in a.CITY) > 1"),
-        QStringLiteral("      then left(a.CITY, char_length(a.CITY) - position('( ' in reverse(a.CITY)) - 1)"),
-        QStringLiteral("      else a.CITY end as varchar(50) character set utf8) collate unicode_ci_ai as FOUND"),
+        // Read as the search reads it, so "St. John's" and "Saint Johns" are
+        // one name, listed the largest place first.
+        QStringLiteral("    ") + CitySearchKey(QStringLiteral(
+            "case when right(a.CITY, 1) = ')' and position(' (' in a.CITY) > 1 "
+            "then left(a.CITY, char_length(a.CITY) - position('( ' in reverse(a.CITY)) - 1) else a.CITY end"))
+            + QStringLiteral(" as FOUND"),
         QStringLiteral("    FROM CITY a"),
-        QStringLiteral("    where (") + CityNameCondition(QStringLiteral("a.CITY")) + QStringLiteral(")"),
+        QStringLiteral("    where ") + CityNameCondition(QStringLiteral("a.CITY")),
         // The localities editor's country filter; no country for the pickers.
         QStringLiteral("    and (cast(:country as integer) is null or a.COUNTRY = :country)"),
-        QStringLiteral("    order by a.CITY collate unicode_ci_ai"),
+        QStringLiteral("    order by ") + CitySearchKey(QStringLiteral("a.CITY")),
         QStringLiteral("    rows 500"),
         QStringLiteral("  ) f"),
         QStringLiteral(") p"),

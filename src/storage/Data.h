@@ -111,13 +111,17 @@ public:
     void EndAtlasTransaction(bool Commit);
 
     // The locality search of every place picker: the localities whose name
-    // starts with :city, ignoring case and accents, "St", "St." and "St-"
-    // read as "Saint" too; in :country only, unless it is null. Listed by
-    // the name a row is found by, the largest place of a name first; ROWKEY
-    // is the row's key in CITY.
+    // starts with :city, ignoring case, accents, blanks, hyphens, apostrophes
+    // and points, "St", "St." and "St-" read as "Saint"; in :country only,
+    // unless it is null. Listed by the name a row is found by, the largest
+    // place of a name first; ROWKEY is the row's key in CITY.
     static QString CitySelSql();
     // The name condition of that search on column, with its parameter :city.
     static QString CityNameCondition(const QString& column);
+    // What the search compares of a name (an SQL expression of value), and
+    // the statement that indexes CITY by it.
+    static QString CitySearchKey(const QString& value);
+    static QString CityKeyIndexStatement();
     // The tables in the order ActivateTables opens them.
     std::vector<TIBTable2*> Tables();
 
@@ -174,7 +178,8 @@ public:
 
     // Told true before and false after work that keeps the program busy for
     // seconds with nothing else to show for it: a chart file from before the
-    // name index gets that index when its table first opens. Unset: nobody is told.
+    // name index gets that index when its table first opens, an atlas from
+    // before the search key CITY_KEY that index. Unset: nobody is told.
     std::function<void(bool busy)> LongWork;
 
 private:
@@ -188,6 +193,11 @@ private:
     // Gives the chart table about to open its name-order index when a file
     // made before the index lacks it; looked at once per table and file.
     void AddChartNameIndex();
+    // Gives CITY the search key's index when an atlas made before it lacks it.
+    void AddCityKeyIndex();
+    // Creates index on table with statement in a transaction of its own when
+    // db lacks it; a file that cannot take it (read only) works as before.
+    void AddMissingIndex(fb::FbDatabase& db, const QString& index, const QString& table, const QString& statement);
     // Frees the table numbers a killed creation left pages under (see .cpp).
     void PassStaleTableNumbers();
     // The atlas state of the chart's place: a locality of that name in the
@@ -195,6 +205,7 @@ private:
     int32_t PlaceState(const tChart& Chart);
     std::vector<fb::DataField*> chartFields_;
     QSet<QString> chartTablesIndexed_;
+    QSet<QString> atlasesIndexed_;
     PlaceRangeTexts placeTexts_{QStringLiteral("*920"), QStringLiteral("*921"), QStringLiteral("*922")};
 
     // The lookups' own statements, prepared once.

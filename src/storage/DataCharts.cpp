@@ -160,15 +160,20 @@ void TData::AddChartNameIndex()
     if (name.isEmpty() || chartTablesIndexed_.contains(key))
         return;
     chartTablesIndexed_.insert(key);
-    // Its own transaction: the chart transaction's work stays as it is. The
+    AddMissingIndex(ChartDatabase, chartNameIndexName(name), name, chartNameIndexStatement(name));
+}
+
+void TData::AddMissingIndex(fb::FbDatabase& db, const QString& index, const QString& table, const QString& statement)
+{
+    // Its own transaction: the other transactions' work stays as it is. The
     // index only makes the table faster, so a file that cannot take it (read
     // only, or no such table) opens as before.
-    fb::FbTransaction tr(ChartDatabase);
+    fb::FbTransaction tr(db);
     try {
         fb::FbStatement s(tr);
         s.setSql(QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = ? and RDB$RELATION_NAME = ?"));
-        s.setParam(0, chartNameIndexName(name));
-        s.setParam(1, name);
+        s.setParam(0, index);
+        s.setParam(1, table);
         s.execute();
         if (s.fetch() && s.value(0).toInt() == 0) {
             // Seconds for a long table, before any window shows.
@@ -185,7 +190,7 @@ void TData::AddChartNameIndex()
                         tell(false);
                 }
             } told(LongWork);
-            s.setSql(chartNameIndexStatement(name));
+            s.setSql(statement);
             s.execute();
         }
         s.free();
@@ -193,7 +198,7 @@ void TData::AddChartNameIndex()
     } catch (const std::exception& e) {
         if (tr.inTransaction())
             tr.rollback();
-        qWarning().noquote() << "The chart table" << name << "keeps no name index:" << e.what();
+        qWarning().noquote() << "The table" << table << "keeps no index" << index << ":" << e.what();
     }
 }
 

@@ -102,6 +102,8 @@ public:
     virtual int32_t GetTimeFormat();
     virtual void SetTimeFormat(int32_t F);
     virtual int32_t GetMeasureUnit();
+    // The formats dates and times are shown in, whether or not a number is set.
+    const Formats& FormatsInUse() const { return m_formats; }
     // The language set; with none set (a reset leaves none until one is
     // chosen), the language the program started with, so no lookup by
     // language comes back empty.

@@ -9,9 +9,13 @@ namespace selvanta {
 void TAnalysisWindow::build()
 {
     TNatalWindow::build();
+    setHelpContext(403);
+}
+
+void TAnalysisWindow::SetCaption()
+{
     setWindowTitle(WindowTexts::current().GetString(TEXT_ANALYSIS) + QStringLiteral(": ") + CHART->NAME + QLatin1Char(' ')
                    + CHART->FIRSTNAME);
-    setHelpContext(403);
 }
 
 void TAnalysisWindow::Display()

@@ -14,6 +14,7 @@ public:
     using TNatalWindow::TNatalWindow;
 
     void build() override;
+    void SetCaption() override;
     void Display() override;
 };
 

@@ -179,6 +179,7 @@ void TAstroBaseWindow::SaveChart()
     FMODIFIED = false;
     if (before != CHART->INDEX)
         ShareSavedRow(table);
+    SetCaption();
     showMessage(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Chart saved!"), MsgIcon::Information);
 }
 
@@ -218,6 +219,7 @@ void TAstroBaseWindow::ModifyChart()
         return;
     Compute.Calc_Chart(*CHART);
     FMODIFIED = true;
+    SetCaption();
     CONTENT.Clear();
     Display();
     SetHtml();

@@ -42,6 +42,9 @@ public:
     tHtmlPanel* HtmlPanel() const { return htmlPanel_; }
 
     virtual void SetHtml();
+    // Writes the chart's name into the caption; again whenever the name or
+    // the table it is saved in may have changed (Modify, Save).
+    virtual void SetCaption() {}
     virtual void InfoPopupClick();
     virtual void HotClick(const QUrl&) {}
     virtual void OnFormCreate();

@@ -14,14 +14,19 @@ namespace selvanta {
 void TNatalWindow::build()
 {
     TAstroWindow::build();
-    setWindowTitle(ChartStore::current().ChartTableName() + QStringLiteral(", ") + QStringLiteral("Natal chart : ")
-                   + (CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME).trimmed());
+    SetCaption();
     CHART->CHARTTYPE = ChartType::Natal;
     setHelpContext(404);
     Display();
     SetHtml();
     if (showOnBuild_)
         show();
+}
+
+void TNatalWindow::SetCaption()
+{
+    setWindowTitle(ChartStore::current().ChartTableName() + QStringLiteral(", ") + QStringLiteral("Natal chart : ")
+                   + (CHART->NAME + QLatin1Char(' ') + CHART->FIRSTNAME).trimmed());
 }
 
 std::function<void(const TChartParm&)>& TNatalWindow::GraphPrinter()

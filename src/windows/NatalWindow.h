@@ -14,6 +14,7 @@ public:
     using TAstroWindow::TAstroWindow;
 
     void build() override;
+    void SetCaption() override;
     void PrintChart() override;
     void PrintGraph() override;
     void PrintAnalysis() override;

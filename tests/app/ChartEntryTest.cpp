@@ -25,14 +25,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,33 @@ TEST_F(ChartCommands, FileNewRefusesControlCharactersInItsTextFields)
     }
 }
 
+// The list of places shows each whole name: in its column, or on hover.
+TEST_F(ChartCommands, FileNewPlaceListShowsWholeNames)
+{
+    QStringList cut;
+    int rows = 0;
+    answerEntry(
+        [&](QDialog& d) {
+            typeInto(d, "CityEd", QStringLiteral("Zurich (Kreis"));
+            auto* grid = field<fb::DbGrid>(d, "CityDBGrid");
+            rows = grid->model()->rowCount();
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex cell = grid->model()->index(r, 0);
+                const QString name = cell.data().toString();
+                const QPoint at = grid->visualRect(cell).center();
+                QHelpEvent hover(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(grid->viewport(), &hover);
+                const bool whole = grid->viewport()->fontMetrics().horizontalAdvance(name) < grid->columnWidth(0) - 6;
+                if (!whole && QToolTip::text() != name)
+                    cut << name;
+            }
+        },
+        false);
+    first->item("FileNewItem")->trigger();
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(ChartCommands, FileNewCancelledOpensNothing)
 {
     answerEntry([](QDialog& d) { typeInto(d, "Name1", QStringLiteral("Never")); }, false);
@@ -308,7 +338,9 @@ TEST_F(ChartCommands, FileNewRefusesAPlaceThatMatchesNoLocality)
     }
 }
 
-TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothing)
+// The captions name the chart as it is now: the window's, the Quit
+// question's, after Modify and after Save.
+TEST_F(ChartCommands, ModifyRecomputesMarksRebuildsThePageAndCaptionsCancelChangesNothing)
 {
     const QString page = first->CONTENT.TEXT;
     const TDT dt = first->CHART->DT;
@@ -335,6 +367,21 @@ TEST_F(ChartCommands, ModifyRecomputesMarksAndRebuildsThePageCancelChangesNothin
     EXPECT_NE(first->CONTENT.TEXT, page);
     EXPECT_TRUE(first->CONTENT.TEXT.contains(QStringLiteral("Renamed")));
     EXPECT_EQ(form->ownedWindows().size(), 1);
+
+    const QString named = QStringLiteral("Natal chart : Renamed");
+    EXPECT_TRUE(first->windowTitle().endsWith(named)) << first->windowTitle().toStdString();
+    messages.answers = {mbCancel};
+    first->item("Quit1")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].caption.endsWith(named)) << messages.shown[0].caption.toStdString();
+    messages.shown.clear();
+    answerEntry([](QDialog& d) { typeInto(d, "Name1", QStringLiteral("Saved as")); });
+    first->item("FileModifyItem")->trigger();
+    first->item("FileSaveItem")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Chart saved!"));
+    EXPECT_TRUE(first->windowTitle().endsWith(QStringLiteral("Natal chart : Saved as")))
+        << first->windowTitle().toStdString();
 }
 
 // File Modify keeps the chart's house system: a Koch chart renamed keeps its

@@ -152,14 +152,17 @@ TEST_F(FirstRun, CancelStoresNothingAndTheNextActivationAsksAgain)
 
 // Names as a person types them into the chooser, then Return: the row the
 // search highlights is the place Return takes home, the place meant
-// (accents and case aside, the largest of a name, "St" for "St.", a former
-// name), and a name that matches nothing says so and takes nothing.
+// (accents, case, blanks, hyphens, apostrophes and points aside, the
+// largest of a name, a place by its own name before a place of about its
+// size by another name, a former name), and a name that matches nothing
+// says so and takes nothing. Names no one types are not listed.
 TEST_F(FirstRun, TypedNamesHighlightThePlaceThatReturnTakes)
 {
     struct Row {
         const char* typed;
         const char* place;  // the row highlighted and taken; empty: none
         int country;
+        const char* unlisted = "";  // a row the search must not list
     };
     const Row rows[] = {
         {"Sao Paulo", "São Paulo", 76},                  // not Luanda's old name
@@ -170,6 +173,15 @@ TEST_F(FirstRun, TypedNamesHighlightThePlaceThatReturnTakes)
         {"St Gallen", "St. Gallen (Sankt Gallen)", 756},  // St for St.
         {"Salonica", "Salonica (Thessaloníki)", 300},    // former names
         {"Salonika", "Salonika (Thessaloníki)", 300},
+        {"St Johns", "St. John's", 124},                     // not Saint Johns in the United States
+        {"St. Johns", "St. John's", 124},
+        {"Saint John", "Saint John", 124},                   // not St. John's, by its other name
+        {"Fort Lamy", "Fort-Lamy (N'Djamena)", 148},
+        {"N Djamena", "N'Djamena", 148},
+        {"Saint Quentin", "Saint-Quentin", 250},
+        {"Garmisch Partenkirchen", "Garmisch-Partenkirchen", 276},
+        {"Quebec", "Québec", 124, "Quebec Hiria (Québec)"},  // Basque
+        {"Krakow", "Kraków", 616, "Krakòwò (Kraków)"},         // Kashubian
         {"Lyonn", "", 0},
     };
     for (const Row& row : rows) {
@@ -188,6 +200,8 @@ TEST_F(FirstRun, TypedNamesHighlightThePlaceThatReturnTakes)
             const auto* grid = d.findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"));
             const QModelIndex current = grid->currentIndex();
             highlighted = current.isValid() ? grid->model()->index(current.row(), 0).data().toString() : QString();
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                EXPECT_NE(grid->model()->index(r, 0).data().toString(), QString::fromUtf8(row.unlisted));
             if (Data->CityTable.active() && !Data->CityTable.isEmpty()) {
                 EXPECT_EQ(current.row(), Data->CityTable.currentRow());
             }

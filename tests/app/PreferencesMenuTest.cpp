@@ -96,10 +96,11 @@ TEST_F(PreferencesMenu, LanguageAppliesTheLanguageAndTheDateFormatOfTheDataModul
     EXPECT_TRUE(configuration().contains(QStringLiteral("DateFormat=2")));
 }
 
-// Utilities > Reset options leaves no language set; the language dialog
-// closed with OK at once takes the language it shows as chosen, and the
+// Utilities > Reset options leaves no language and no format numbers set;
+// the language dialog closed with OK at once takes the language it shows as
+// chosen and the formats dates are shown in (never -1), and the
 // interpretation reads as before the reset, not blank.
-TEST_F(PreferencesMenu, ResetThenLanguageOkAtOnceKeepsTheReadings)
+TEST_F(PreferencesMenu, ResetThenLanguageOkAtOnceKeepsTheReadingsAndFormats)
 {
     const auto analysisPage = [this] {
         const int before = form->ownedWindows().size();
@@ -114,22 +115,38 @@ TEST_F(PreferencesMenu, ResetThenLanguageOkAtOnceKeepsTheReadings)
     const QString reading = analysisPage();
     ASSERT_TRUE(reading.contains(QStringLiteral("<h1>"))) << reading.toStdString();
 
+    // dd/mm/yyyy and the 12-hour clock chosen before the reset stay in use after it.
+    dialogs.onExec = [](QDialog& d) {
+        d.show();
+        d.findChild<QComboBox*>(QStringLiteral("DateFormatCB"))->setCurrentIndex(1);
+        d.findChild<QComboBox*>(QStringLiteral("TimeFormatCB"))->setCurrentIndex(1);
+        press(d, "OkBtn");
+        return d.result();
+    };
+    window->item("Language1")->trigger();
     window->item("ResetOptions")->trigger();
-    QString shown;
-    dialogs.onExec = [&shown](QDialog& d) {
+    QString shown, date, time;
+    dialogs.onExec = [&](QDialog& d) {
         d.show();
         const QListWidgetItem* item = d.findChild<QListWidget*>(QStringLiteral("LanguageNamesLB"))->currentItem();
         shown = item && item->isSelected() ? item->text() : QString();
+        date = d.findChild<QComboBox*>(QStringLiteral("DateFormatCB"))->currentText();
+        time = d.findChild<QComboBox*>(QStringLiteral("TimeFormatCB"))->currentText();
         press(d, "OkBtn");
         return d.result();
     };
     window->item("Language1")->trigger();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(shown, QStringLiteral("English"));
+    EXPECT_EQ(date, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(time, QStringLiteral("0 - 12 am/pm"));
     EXPECT_EQ(MainOptions->GetLanguage(), 1);
     EXPECT_EQ(analysisPage(), reading);
     quit();
-    EXPECT_TRUE(configuration().contains(QStringLiteral("Language=1\n"))) << configuration().toStdString();
+    const QString file = configuration();
+    EXPECT_TRUE(file.contains(QStringLiteral("Language=1\n"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(QStringLiteral("DateFormat=1\n"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(QStringLiteral("TimeFormat=1\n"))) << file.toStdString();
 }
 
 // A language without interpretation texts of its own (German here) gives a

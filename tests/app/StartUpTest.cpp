@@ -16,6 +16,7 @@
 #include "storage/DocumentRoot.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
+#include "support/StoredRows.h"
 #include "support/TestDocRoot.h"
 #include "windows/AstroBaseWindow.h"
 #include "windows/BaseForm.h"
@@ -185,19 +186,22 @@ TEST_F(StartUp, FirstStartOpensTheChartOfNowAndCascades)
         EXPECT_EQ(form->GetNewLeft(), e);
 }
 
-// A chart file from before the name index gets it at the first start, which
-// takes seconds for a long file before any window shows: a note and the busy
-// cursor are on the screen while it runs, and gone after.
-TEST_F(StartUp, AFirstStartOnAChartFileWithoutTheNameIndexShowsItIsBusy)
+// A chart file from before the name index gets it at the first start, and
+// an atlas from before the search key its index, which takes seconds for a
+// long file before any window shows: a note and the busy cursor are on the
+// screen while it runs, and gone after.
+TEST_F(StartUp, AFirstStartOnFilesWithoutTheirSearchIndexesShowsItIsBusy)
 {
     {
         TData d;
         d.SetDatabaseFolder(root.dbDir());
-        fb::FbStatement drop(d.ChartTrans);
-        drop.setSql(QStringLiteral("drop index NAMECHARTS"));
-        drop.execute();
-        drop.free();
-        d.ChartTrans.commit();
+        for (auto [tr, index] : {std::pair{&d.ChartTrans, "NAMECHARTS"}, {&d.AstroTrans, "CITY_KEY"}}) {
+            fb::FbStatement drop(*tr);
+            drop.setSql(QStringLiteral("drop index ") + QLatin1String(index));
+            drop.execute();
+            drop.free();
+            tr->commit();
+        }
     }
     // What the screen shows when the note comes up.
     struct Watch : QObject {
@@ -223,10 +227,14 @@ TEST_F(StartUp, AFirstStartOnAChartFileWithoutTheNameIndexShowsItIsBusy)
         EXPECT_FALSE(w->objectName() == QLatin1String("BusyNote") && w->isVisible());
     EXPECT_EQ(onlyWindow()->CHART->DT, TDT::fromFields(2024, 4, 8, 18, 17));
 
-    // The next start finds the index and shows no note.
+    // The next start finds the indexes and shows no note.
     form.reset();
     Data = nullptr;
     data.reset();
+    EXPECT_EQ(test::storedValue(root.dbFile(QStringLiteral("astro.adb")),
+                                QStringLiteral("select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'CITY_KEY'"))
+                  .toInt(),
+              1);
     watch.noteShown = false;
     qApp->installEventFilter(&watch);
     start();

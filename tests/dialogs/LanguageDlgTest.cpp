@@ -109,18 +109,19 @@ TEST_F(LanguageDlgTest, AnOtherDateSeparatorShowsAndStoresAsDot)
 }
 
 // Options whose language has no name row and whose date format is none of
-// the three: the date format shows no choice, and OK stores the formats as
-// shown, -1 included.
+// the three: the date format shows the format dates are shown in, and OK
+// stores that, never -1 (a reset leaves the number -1).
 TEST_F(LanguageDlgTest, UnknownLanguageAndDateFormatAreStoredAsShown)
 {
     MainOptions->SetLanguage(44);
+    MainOptions->SetDateFormat(2);
     MainOptions->SetDateFormat(-1);
     TLanguageDlg* d = open();
-    EXPECT_EQ(child<QComboBox>(d, "DateFormatCB")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(d, "DateFormatCB")->currentIndex(), 2);
     choose(d, "MeasureCB", 0);
     click(d, "OkBtn");
     EXPECT_EQ(MainOptions->GetLanguage(), 44);
-    EXPECT_EQ(MainOptions->GetDateFormat(), -1);
+    EXPECT_EQ(MainOptions->GetDateFormat(), 2);
     EXPECT_EQ(MainOptions->GetMeasureUnit(), 0);
 }
 

@@ -63,7 +63,12 @@ SMALL_NAMED = {("US", "Gary"), ("US", "Oak Park"), ("US", "El Paso"), ("AU", "Br
                ("AO", "Luanda"), ("IT", "Rome"), ("US", "Roma"), ("US", "Hanover"), ("GR", "Thessaloníki"),
                # home places in a state whose zone is not the country's own
                ("US", "Los Angeles"), ("US", "Denver"), ("RU", "Novosibirsk"), ("AU", "Perth"),
-               ("CA", "Vancouver")}
+               ("CA", "Vancouver"),
+               # names typed with blanks for hyphens and apostrophes, and
+               # places found by another place's other name (St. John's by
+               # "Saint John"); Québec beside its names in other languages
+               ("CA", "St. John's"), ("CA", "Saint John"), ("US", "Saint Johns"), ("TD", "N'Djamena"),
+               ("FR", "Saint-Quentin"), ("DE", "Garmisch-Partenkirchen"), ("CA", "Québec")}
 # A country that keeps no time rows, so the longitude estimate is exercised.
 SMALL_NO_TIME = {"LI"}
 
@@ -74,6 +79,12 @@ ZONE_PLACES = {"Australia/Lord_Howe": "02"}
 # Places of at least this many inhabitants are found by their GeoNames
 # alternate names too (former names, exonyms): "Leningrad", "Kiev", "Breslau".
 ALTERNATE_POPULATION = 100_000
+
+# Among the places of one name, a row found by the place's own name comes
+# before a row found by another place's other name, unless that place is
+# this many times larger ("Roma" still lists Rome before Roma in Texas,
+# "Saint John" lists Saint John, New Brunswick, before St. John's).
+OTHER_NAME_FACTOR = 10
 
 # Codes of states of their own (a locality whose zone differs from its
 # state's) lie above the GeoNames codes: a hash of country, division and
@@ -130,9 +141,11 @@ class Builder:
         self.other_names = names.place_names(
             sources.file_exists(os.path.join(src, "geonames", "usr", "share", "locale")))
         self.languages = names.territory_languages()
+        self.main_languages = names.main_languages(self.cities, self.other_names, self.languages)
         self.zone_tab = zone_tab()
         self.histories = {}
         self.rows_memo = {}
+        self.other_rows = set()  # rows of a name other than the place's own
 
     def place_zones(self, src):
         """Each place's zone: the one whose boundary holds the place, so a
@@ -253,26 +266,30 @@ class Builder:
         alternates = city["alternates"] if city["population"] >= ALTERNATE_POPULATION else ()
         spellings = names.spellings(city["name"], city["ascii"], city["cc"],
                                     self.other_names.get(city["id"], {}), self.languages.get(city["cc"], ()),
-                                    alternates, sources.NAME_LEN)
+                                    alternates, sources.NAME_LEN, self.main_languages.get(city["cc"], ()))
         out = []
-        for s in spellings:
+        for s, own in spellings:
             name = sources.clip(s, sources.NAME_LEN)
             if name:
                 out.append((name, country, state, lat, lng))
+                if not own:
+                    self.other_rows.add(out[-1])
         return out
 
     # ---- output -------------------------------------------------------
 
     def write(self, folder, keep_city, keep_country_time, keep_state_time, full=False):
         os.makedirs(folder, exist_ok=True)
-        # row -> inhabitants of its place (the largest, where two places give the same row)
+        # row -> inhabitants of its place (the largest, where two places give
+        # the same row), a row of another name counted OTHER_NAME_FACTOR times less
         city_rows_all = {}
         used_states = set()
         used_countries = set()
         for c, country, state in self.city_keys:
             if keep_city(c):
                 for row in self.city_rows(c, country, state):
-                    city_rows_all[row] = max(city_rows_all.get(row, 0), c["population"])
+                    weight = c["population"] / OTHER_NAME_FACTOR if row in self.other_rows else c["population"]
+                    city_rows_all[row] = max(city_rows_all.get(row, 0), weight)
                 used_states.add((country, state))
                 used_countries.add(country)
         if full:

@@ -7,6 +7,7 @@ accent-insensitive collation. That collation drops accents (é, ü, ñ) but
 keeps letters of their own (ł, ø, ı, đ, ß, æ, œ, ð, þ, ħ), so a name holding
 one of those needs a row with its ASCII spelling.
 """
+import collections
 import gettext
 import os
 import unicodedata
@@ -115,9 +116,26 @@ def shown(other, name, length):
     return both if len(both) <= length else other
 
 
-def spellings(name, ascii_name, country, others, local_languages, alternates=(), length=50):
+def main_languages(places, others, local_languages, share=0.25):
+    """{country: languages its places are named in}: of the country's
+    languages, those whose catalog gives the place's own name for at least
+    share as many places as the language that gives it most (Polish, not
+    Kashubian, for Poland; German, French and Italian for Switzerland)."""
+    counts = {}
+    for c in places:
+        names_ = others.get(c["id"], {})
+        own = typed_key(c["name"])
+        for lang in local_languages.get(c["cc"], ()):
+            if lang in names_ and typed_key(names_[lang]) == own:
+                counts.setdefault(c["cc"], collections.Counter())[lang] += 1
+    return {cc: {lang for lang, n in cnt.items() if n >= share * max(cnt.values())} for cc, cnt in counts.items()}
+
+
+def spellings(name, ascii_name, country, others, local_languages, alternates=(), length=50, main_languages=()):
     """Every spelling of one place, its own name first, without two that the
     search cannot tell apart; another name shows the own name after it.
+    Returns (row name, whether the row is listed as a name of the place's
+    own: its name, its spellings, its names in the program's languages).
 
     others: {language: name} of the place in other languages; names in the
     program's languages and the country's own ones are used when written in
@@ -129,15 +147,42 @@ def spellings(name, ascii_name, country, others, local_languages, alternates=(),
     out = []
     keys = set()
 
-    def add(text, own=True):
+    def add(text, own=True, first=None):
+        # own: shown without the own name after it; first: listed as the
+        # place's own (where it differs from own)
         if text:
             text = " ".join(text.split())
-            k = search_key(text)
+            k = typed_key(text)
             if text and k not in keys:
                 keys.add(k)
-                out.append(text if own else shown(text, name, length))
+                out.append((text if own else shown(text, name, length), own if first is None else first))
 
     german_place = country in GERMAN_SPEAKING
+    own_key = typed_key(name)
+    told = {}
+    for lang, other in others.items():
+        told.setdefault(typed_key(other), set()).add(lang)
+
+    def not_typed(text):
+        # The own name with a word or an ending of the one language the
+        # catalogs give it in, neither the program's nor one the country
+        # names its places in: "Quebec Hiria" (Basque), "Québec-chhī" (Min
+        # Nan), "Asunciono" (Esperanto), "Krakòwò" (Kashubian). "Milano",
+        # "Santiago de Chile" and "Quebec City" (given in two languages)
+        # stay. Names the catalogs do not hold have no language to tell,
+        # and former names do not begin with the own name.
+        k = typed_key(text)
+        langs = told.get(k, set())
+        if not langs or langs & (set(PROGRAM_LANGUAGES) | set(main_languages)) or k == own_key:
+            return False
+        if k.startswith(own_key):
+            return len(langs) == 1
+        # the own name spelled another way ("Krakov", "Krakovo"): the first
+        # letters alike, where a former name or an exonym differs from them
+        # ("Breslau", "Salonica", "Kiev")
+        same = len(os.path.commonprefix([k, own_key]))
+        return same >= min(5, len(own_key) - 1)
+
     add(name)
     own_ascii = ascii_spelling(name)
     add(own_ascii if own_ascii is not None else ascii_name)
@@ -145,39 +190,43 @@ def spellings(name, ascii_name, country, others, local_languages, alternates=(),
         add(umlaut_spelling(name))
     for lang in sorted(set(PROGRAM_LANGUAGES) | set(local_languages)):
         other = others.get(lang)
-        if not other or not is_latin(other):
+        if not other or not is_latin(other) or not_typed(other):
             continue
-        add(other, False)
-        add(ascii_spelling(other), False)
+        ours = lang in PROGRAM_LANGUAGES
+        add(other, False, ours)
+        add(ascii_spelling(other), False, ours)
         if german_place or lang == "de":
-            add(umlaut_spelling(other), False)
+            add(umlaut_spelling(other), False, ours)
     # of spellings the search cannot tell apart the plainest is kept ("Kiev", not "Kíev")
     plain_first = sorted({" ".join(a.split()) for a in alternates if usable_alternate(a)},
-                         key=lambda a: (search_key(a), not a.isascii(), a))
+                         key=lambda a: (typed_key(a), not a.isascii(), len(a), a))
     for other in plain_first:
-        k = search_key(other)
+        k = typed_key(other)
+        if not_typed(other):
+            continue
         if not any(kept.startswith(k) for kept in keys):
             add(other, False)
             add(ascii_spelling(other), False)
     return out
 
 
-_SAINTS = (("st. ", "Saint", "St"), ("st ", "Saint", "St"), ("st-", "Saint", "St"),
-           ("ste. ", "Sainte", "Ste"), ("ste ", "Sainte", "Ste"), ("ste-", "Sainte", "Ste"))
+_SAINTS = (("ste.", "sainte"), ("ste ", "sainte"), ("ste-", "sainte"),
+           ("st.", "saint"), ("st ", "saint"), ("st-", "saint"))
+_MARKS = str.maketrans("", "", " -'’‘`.")
 
 
-def typed_forms(typed):
-    """What the search looks for when this is typed: the text, and where it
-    starts with "St"/"Ste" (and a point, blank or hyphen) the written-out
-    word followed by a blank and by a hyphen, and the abbreviation with and
-    without its point, followed by a blank."""
-    out = [typed]
-    for abbr, word, short in _SAINTS:
-        if typed.lower().startswith(abbr):
-            rest = typed[len(abbr):]
-            out += [f"{word} {rest}", f"{word}-{rest}", f"{short}. {rest}", f"{short} {rest}"]
+def typed_key(text):
+    """What the locality search compares (TData::CitySearchKey): a leading
+    "St"/"Ste" with a point, blank or hyphen read as "Saint"/"Sainte", then
+    blanks, hyphens, apostrophes and points dropped, case and accents as
+    search_key. "St Johns", "St. John's" and "Saint Johns" are one key, as
+    are "Fort Lamy" and "Fort-Lamy"."""
+    low = text.lower()
+    for abbr, word in _SAINTS:
+        if low.startswith(abbr):
+            text = word + text[len(abbr):]
             break
-    return out
+    return search_key(text).translate(_MARKS)
 
 
 def found_name(row_name):

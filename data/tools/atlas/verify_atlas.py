@@ -97,15 +97,15 @@ def check_cases(atlas, cases):
 # ---- 2. names -----------------------------------------------------------
 
 def check_names(folder, table, small):
-    """The search lists the rows whose name (or a form of what was typed,
-    see names.typed_forms) begins with the typed text, ordered by the name
+    """The search lists the rows whose name begins with the typed text, both
+    read as names.typed_key reads them, ordered by the name
     before the bracket that ends a row, rows of an equal name in the order
     of the file (the order they were loaded in), taken from the first
     SEARCH_WINDOW matching rows in name order. Names that differ in accents
     or case only are one name there ("Brünn" lists Brno before the villages
     called Brunn)."""
     cities = read(os.path.join(folder, "CITY.csv"))
-    by_key = sorted((names.search_key(r["CITY"]), i) for i, r in enumerate(cities))
+    by_key = sorted((names.typed_key(r["CITY"]), i) for i, r in enumerate(cities))
     keys = [k[0] for k in by_key]
     failures = 0
     checked = 0
@@ -118,13 +118,12 @@ def check_names(folder, table, small):
         places = {(r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"]) for r in cities
                   if r["CITY"] == t["PLACE"] and r["COUNTRY"] == t["COUNTRY"]}
         found = set()
-        for form in names.typed_forms(t["TYPED"]):
-            prefix = names.search_key(form)
-            i = bisect.bisect_left(keys, prefix)
-            while i < len(keys) and keys[i].startswith(prefix):
-                found.add(by_key[i][1])
-                i += 1
-        window = sorted(found, key=lambda i: (names.search_key(cities[i]["CITY"]), cities[i]["CITY"]))[:SEARCH_WINDOW]
+        prefix = names.typed_key(t["TYPED"])
+        i = bisect.bisect_left(keys, prefix)
+        while i < len(keys) and keys[i].startswith(prefix):
+            found.add(by_key[i][1])
+            i += 1
+        window = sorted(found, key=lambda i: (names.typed_key(cities[i]["CITY"]), cities[i]["CITY"]))[:SEARCH_WINDOW]
         listed = [cities[i] for i in sorted(window, key=lambda i: listing_key(cities[i]["CITY"], i))]
         listed = [(r["CITY"], r["COUNTRY"], r["LATITUDE"], r["LONGITUDE"]) for r in listed[:SEARCH_ROWS]]
         hit = [x for x in listed if x[1:] in places]
@@ -148,7 +147,7 @@ def check_names(folder, table, small):
 
 
 def listing_key(row_name, index):
-    return names.search_key(names.found_name(row_name)), index
+    return names.typed_key(names.found_name(row_name)), index
 
 
 def names_place_twice(text):
