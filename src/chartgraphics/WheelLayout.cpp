@@ -142,9 +142,9 @@ std::vector<tSpreadRec> staysOnRing(const tChartWheel& wheel, double r, IntPoint
 // How much further (radians) than its group needs the glyph of the ring of
 // radius r that strays most stands from its degree; at most 0 when none
 // does. A group is a run of glyphs whose degrees lie within the room two of
-// them need of each other; it needs as many rooms as it holds glyphs (its
-// glyphs side by side about its centre, and one room more for a line or a
-// label among them).
+// them need of each other; it needs as many rooms as it holds glyphs, up to
+// three (a larger group takes about half the width on two rings, its
+// glyphs alternating).
 double beyondItsGroup(const std::vector<tSpreadRec>& glyphs, double r)
 {
     struct At {
@@ -180,7 +180,7 @@ double beyondItsGroup(const std::vector<tSpreadRec>& glyphs, double r)
         for (size_t m = 0; m < len; ++m) {
             const At& g = at[(first + k + m) % n];
             const double moved = std::fabs(std::remainder(g.placed - g.degree, 2 * std::numbers::pi));
-            worst = std::max(worst, moved - double(len) * g.room);
+            worst = std::max(worst, moved - double(std::min<size_t>(len, 3)) * g.room);
         }
         k += len;
     }
@@ -275,8 +275,8 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
         for (const tGPlanet* a : outerGlyphs)
             for (const tGPlanet* b : innerGlyphs) {
                 const IntPoint ba = a->GlyphBox(), bb = b->GlyphBox();
-                if (std::abs(a->CENTER.x - b->CENTER.x) < 0.6 * (ba.x + bb.x)
-                    && std::abs(a->CENTER.y - b->CENTER.y) < 0.6 * (ba.y + bb.y))
+                if (std::abs(a->CENTER.x - b->CENTER.x) < 0.55 * (ba.x + bb.x)
+                    && std::abs(a->CENTER.y - b->CENTER.y) < 0.55 * (ba.y + bb.y))
                     apart = false;
             }
         if (!apart) {
