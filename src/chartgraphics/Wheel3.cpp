@@ -52,6 +52,7 @@ std::vector<TextRoom> tWheel3::SignRooms() const
 
 void tWheel3::RecordGraph()
 {
+    const RecordingTexts once(*this);
     tElement::RecordGraph();
     tRecordElement rec(*this);
     Draw_Circles(rec);
