@@ -45,6 +45,22 @@ public:
         std::optional<TextRoom> between;
     };
     std::vector<PointerGuard> POINTERGUARDS;
+
+    // What WheelTexts finds, kept while the wheel records (nothing moves
+    // then): every glyph and cusp reads it.
+    std::optional<std::vector<TextRoom>> RECORDINGTEXTS;
+};
+
+// Keeps the wheel's texts for one recording.
+class RecordingTexts {
+public:
+    explicit RecordingTexts(tChartWheel& wheel) : wheel_(wheel) { wheel_.RECORDINGTEXTS = WheelTexts(wheel_); }
+    ~RecordingTexts() { wheel_.RECORDINGTEXTS.reset(); }
+    RecordingTexts(const RecordingTexts&) = delete;
+    RecordingTexts& operator=(const RecordingTexts&) = delete;
+
+private:
+    tChartWheel& wheel_;
 };
 
 }  // namespace selvanta

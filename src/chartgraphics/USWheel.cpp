@@ -93,6 +93,7 @@ std::vector<RoomLine> tUSWheel::HouseLines() const
 
 void tUSWheel::RecordGraph()
 {
+    const RecordingTexts once(*this);
     tElement::RecordGraph();
     tRecordElement rec(*this);
     wheel::Rings(rec, {RADIUS1, RADIUS2, RADIUS3});

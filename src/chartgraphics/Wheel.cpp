@@ -115,6 +115,7 @@ void tWheel::AddChart()
 
 void tWheel::RecordGraph()
 {
+    const RecordingTexts once(*this);
     tElement::RecordGraph();
     tRecordElement rec(*this);
     wheel::Rings(rec, {RADIUS1, RADIUS2});

@@ -52,6 +52,7 @@ std::vector<TextRoom> tWheel3::SignRooms() const
 
 void tWheel3::RecordGraph()
 {
+    const RecordingTexts once(*this);
     tElement::RecordGraph();
     tRecordElement rec(*this);
     Draw_Circles(rec);
@@ -96,7 +97,12 @@ void tWheel3::Draw_Sign(tRecordElement& REC, int32_t I, IntPoint POINT)
 void tWheel3::DrawAspects(tRecordElement& REC)
 {
     Compute.Calc_Aspects(*CHART, ASPECTS, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
-    wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD, WheelTexts(*this));
+    // Nothing passes between a cusp's label inside the circle and its line.
+    std::vector<TextRoom> rooms = WheelTexts(*this);
+    for (const PointerGuard& guard : POINTERGUARDS)
+        if (guard.between)
+            rooms.push_back(*guard.between);
+    wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD, rooms);
 }
 
 tWheel4::tWheel4(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3, int32_t AR4,

@@ -139,6 +139,54 @@ std::vector<tSpreadRec> staysOnRing(const tChartWheel& wheel, double r, IntPoint
     return fixed;
 }
 
+// How much further (radians) than its group needs the glyph of the ring of
+// radius r that strays most stands from its degree; at most 0 when none
+// does. A group is a run of glyphs whose degrees lie within the room two of
+// them need of each other; it needs as many rooms as it holds glyphs, up to
+// three (a larger group takes about half the width on two rings, its
+// glyphs alternating).
+double beyondItsGroup(const std::vector<tSpreadRec>& glyphs, double r)
+{
+    struct At {
+        double degree, placed, room;
+    };
+    std::vector<At> at;
+    for (const tSpreadRec& rec : glyphs) {
+        const IntPoint box = rec.PLANET->GlyphBox();
+        const double chord = std::min(1.1 * std::hypot(double(box.x), double(box.y)), 2 * r);
+        at.push_back({rec.PLANET->PLANET->GetLong() * std::numbers::pi / 180, rec.POS * std::numbers::pi / 18000,
+                      2 * std::asin(chord / (2 * r))});
+    }
+    const size_t n = at.size();
+    if (n == 0 || r <= 0)
+        return 0;
+    std::sort(at.begin(), at.end(), [](const At& a, const At& b) { return a.degree < b.degree; });
+    auto close = [&](size_t i) {  // i and the next, round the ring
+        const size_t j = (i + 1) % n;
+        const double d = at[j].degree - at[i].degree + (j == 0 ? 2 * std::numbers::pi : 0);
+        return n > 1 && d < std::max(at[i].room, at[j].room);
+    };
+    // Start the runs after a gap (all one group when there is none).
+    size_t first = 0;
+    while (first < n && close((first + n - 1) % n))
+        ++first;
+    if (first == n)
+        first = 0;
+    double worst = -std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k < n;) {
+        size_t len = 1;
+        while (k + len < n && close((first + k + len - 1) % n))
+            ++len;
+        for (size_t m = 0; m < len; ++m) {
+            const At& g = at[(first + k + m) % n];
+            const double moved = std::fabs(std::remainder(g.placed - g.degree, 2 * std::numbers::pi));
+            worst = std::max(worst, moved - double(std::min<size_t>(len, 3)) * g.room);
+        }
+        k += len;
+    }
+    return worst;
+}
+
 }  // namespace
 
 std::vector<TextRoom> SignRooms(int32_t r1, int32_t r2, double aspd, int32_t step, int32_t glyphDrop,
@@ -180,11 +228,19 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
     bool fits = list.Spread(r);
     // The list keeps the glyphs only.
     std::erase_if(list.ITEMS, [](const tSpreadRec& rec) { return !rec.PLANET; });
-    if (fits)
+    // A ring so full that glyphs stand far from their groups gives way to
+    // two rings, where the wheel has the room (not for glyphs with their
+    // degrees: two rings of those are too tall for the room inside).
+    if (fits
+        && (within <= 0 || list.ITEMS.empty() || list.ITEMS.front().PLANET->SHOWDEGREE
+            || beyondItsGroup(list.ITEMS, r) <= 0))
         return;
+    std::vector<std::pair<int32_t, IntPoint>> oneRing;
+    for (const tSpreadRec& rec : list.ITEMS)
+        oneRing.push_back({rec.POS, rec.PLANET->CENTER});
     // Too little room beside the lines and labels: the glyphs take the whole
     // ring (and the lines leave them out).
-    if (!fixed.empty()) {
+    if (!fits && !fixed.empty()) {
         for (tSpreadRec& rec : list.ITEMS)
             rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
         list.SortOut();
@@ -193,15 +249,44 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
     }
     if (within <= 0)
         return;
-    tSpreadList outer, inner;
-    for (size_t i = 0; i < list.ITEMS.size(); ++i) {
-        tSpreadRec rec = list.ITEMS[i];
-        rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
-        (i % 2 == 0 ? outer : inner).Add(rec);
-    }
+    // Neighbours alternate between the rings; where one ring would hold them
+    // all, each keeps clear of the lines and labels on its own.
+    std::vector<tGPlanet*> outerGlyphs, innerGlyphs;
+    for (size_t i = 0; i < list.ITEMS.size(); ++i)
+        (i % 2 == 0 ? outerGlyphs : innerGlyphs).push_back(list.ITEMS[i].PLANET);
     const double outerR = within - 0.6 * largest;
-    outer.Spread(outerR);
-    inner.Spread(outerR - 1.1 * largest);
+    tSpreadList outer, inner;
+    if (fits) {
+        SpreadRing(outer, outerGlyphs, outerR);
+        SpreadRing(inner, innerGlyphs, outerR - 1.5 * largest);
+    } else {
+        // Too many for one ring even without the lines and labels.
+        for (size_t i = 0; i < list.ITEMS.size(); ++i) {
+            tSpreadRec rec = list.ITEMS[i];
+            rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
+            (i % 2 == 0 ? outer : inner).Add(rec);
+        }
+        outer.Spread(outerR);
+        inner.Spread(outerR - 1.1 * largest);
+    }
+    if (fits) {
+        // Two rings only where their glyphs stand clear of each other.
+        bool apart = true;
+        for (const tGPlanet* a : outerGlyphs)
+            for (const tGPlanet* b : innerGlyphs) {
+                const IntPoint ba = a->GlyphBox(), bb = b->GlyphBox();
+                if (std::abs(a->CENTER.x - b->CENTER.x) < 0.55 * (ba.x + bb.x)
+                    && std::abs(a->CENTER.y - b->CENTER.y) < 0.55 * (ba.y + bb.y))
+                    apart = false;
+            }
+        if (!apart) {
+            for (size_t i = 0; i < list.ITEMS.size(); ++i) {
+                list.ITEMS[i].POS = oneRing[i].first;
+                list.ITEMS[i].PLANET->CENTER = oneRing[i].second;
+            }
+            return;
+        }
+    }
     list.ITEMS = outer.ITEMS;
     list.ITEMS.insert(list.ITEMS.end(), inner.ITEMS.begin(), inner.ITEMS.end());
 }

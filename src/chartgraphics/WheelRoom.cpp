@@ -118,8 +118,11 @@ IntPoint PointAlong(IntPoint from, IntPoint to, double t)
 std::vector<TextRoom> WheelTexts(const tElement& wheel)
 {
     std::vector<TextRoom> rooms;
-    if (const auto* w = dynamic_cast<const tChartWheel*>(&wheel))
+    if (const auto* w = dynamic_cast<const tChartWheel*>(&wheel)) {
+        if (w->RECORDINGTEXTS)
+            return *w->RECORDINGTEXTS;
         rooms = w->SignRooms();
+    }
     for (const auto& child : wheel.ELEMENTS) {
         if (!child->VISIBLE)
             continue;

@@ -46,6 +46,7 @@ const Arrangement kArrangements[] = {
     {"five_in_one_sign", &kFiveInOneSignBirth, &kOnTheMcBirth, nullptr},
     {"venus_on_the_mc", &kOnTheMcBirth, &kFarNorthBirth, nullptr},
     {"far_north", &kFarNorthBirth, &kFiveInOneSignBirth, nullptr},
+    {"scorpio_group", &kScorpioGroupBirth, &kStelliumBirth, nullptr},
     {"beside_angles", nullptr, nullptr,
      [](tChart& first, tChart* second) {
          besideAngles(first);
@@ -422,17 +423,37 @@ class EveryPage : public ::testing::TestWithParam<Round> {};
 
 namespace {
 
-// Builds each page of the round once and replays it three times; with
-// `pointers`, the glyphs' pointers are held against every other line and
-// no line may stand between a label and its own line.
-void checkEveryPage(const Round& round, bool pointers)
+// The page kinds whose pointers still run beside another pointer or whose
+// lines still pass between a label and its own line somewhere in the rounds.
+const char* const kPointersNotYetClear[] = {
+    "wheel 1",  "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
+    "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",       "bi-wheel",
+    "bi-wheel 2", "side by side", "side by side 2", "clock", "line graph", "transits line graph",
+};
+
+bool pointersNotYetClear(const std::string& kind)
 {
+    return std::find(std::begin(kPointersNotYetClear), std::end(kPointersNotYetClear), kind)
+           != std::end(kPointersNotYetClear);
+}
+
+enum class Checks { Texts, Pointers, PointersNotYetClear };
+
+// Builds each page of the round once and replays it three times; with
+// pointers, the glyphs' pointers are held against every other line and no
+// line may stand between a label and its own line (on the kinds that meet
+// it, or on the others).
+void checkEveryPage(const Round& round, Checks checks)
+{
+    const bool pointers = checks != Checks::Texts;
     const Arrangement& arrangement = kArrangements[std::get<0>(round)];
     const bool wheels = std::get<1>(round);
     const size_t wheelCount = wheelKinds().size();
     const std::vector<Kind> kinds = everyPageKind();
     for (size_t k = wheels ? 0 : wheelCount; k < (wheels ? wheelCount : kinds.size()); ++k) {
         const Kind& kind = kinds[k];
+        if (pointers && pointersNotYetClear(kind.name) != (checks == Checks::PointersNotYetClear))
+            continue;
         SCOPED_TRACE(kind.name + " / " + arrangement.name);
         GraphWindowEnv env;
         Charts charts(env, arrangement.first, arrangement.second);
@@ -524,19 +545,25 @@ void checkEveryPage(const Round& round, bool pointers)
 // printed page's margin in the exported picture.
 TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 {
-    checkEveryPage(GetParam(), false);
+    checkEveryPage(GetParam(), Checks::Texts);
 }
 
 // Every pointer can be followed from its body's place to its glyph, nowhere
 // on or along another pointer, an arrow or a cusp line, and nothing stands
-// between a label and its line. Not yet met: pointers of a group still run
-// side by side where their glyphs were spread far (the wheels with glyphs
-// inside, the bi-wheels), a line graph's pointer can run beside another's
-// curve start, and the third and fourth styles' aspect lines pass between
-// the labels inside the aspect circle and their lines.
-TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
+// between a label and its line: on the page kinds that meet it.
+TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
-    checkEveryPage(GetParam(), true);
+    checkEveryPage(GetParam(), Checks::Pointers);
+}
+
+// The same on the kinds that do not meet it yet: pointers of a group still
+// run side by side (the wheels, most where glyphs stand inside the circle,
+// the pairs), a line graph's pointer can run beside another's curve start,
+// and the third and fourth styles' aspect lines pass between the labels
+// inside the aspect circle and their lines.
+TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
+{
+    checkEveryPage(GetParam(), Checks::PointersNotYetClear);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, EveryPage,

@@ -177,6 +177,9 @@ inline constexpr Birth kOrdinaryBirth{{1985, 3, 14, 9, 20}, 6.0, 41.52, 87.39, "
 inline constexpr Birth kFiveInOneSignBirth{{2000, 5, 5, 10, 0}, -3.0, 55.45, -37.37, "Moscow"};
 // Venus 0 deg 01' before the MC.
 inline constexpr Birth kOnTheMcBirth{{1977, 10, 2, 10, 46}, 0.0, 38.43, 9.08, "Lisbon"};
+// Sun, Moon, Mercury, Venus and Mars in Scorpio, Neptune at 1 Capricorn 46,
+// Jupiter at 9 Aquarius 22.
+inline constexpr Birth kScorpioGroupBirth{{1985, 11, 10, 7, 30}, -11.0, -37.49, -144.58, "Melbourne"};
 // At 64 deg N: Uranus and Neptune within a minute of each other.
 inline constexpr Birth kFarNorthBirth{{1993, 8, 17, 14, 20}, 0.0, 64.08, 21.56, "Reykjavik"};
 

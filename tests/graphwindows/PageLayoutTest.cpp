@@ -16,6 +16,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <string>
+#include <typeinfo>
 
 namespace selvanta::test {
 
@@ -165,6 +167,94 @@ TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
         saveShot(*w, QStringLiteral("stellium-%1%2")
                          .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
                               degrees ? QStringLiteral("-degrees") : QString()));
+    }
+}
+
+// A five-body group in one sign (and a chart whose Neptune and Jupiter stand
+// alone beside it): in the second style's wheels, formats and pairs, where
+// the glyphs stand inside the circle on a small ring, each glyph stands no
+// further from its degree than its group needs to spread about its own
+// centre, a drawn glyph's room each, and a label's or line's room more.
+TEST(PageLayout, SpreadGlyphsStayByTheirGroup)
+{
+    for (const Kind& kind : wheelKinds()) {
+        // The second style's wheels, glyphs inside the circle.
+        if (!kind.name.ends_with(" 2") && !kind.name.ends_with("12") && !kind.name.ends_with("22"))
+            continue;
+        SCOPED_TRACE(kind.name);
+        GraphWindowEnv env;
+        Charts charts(env, &kScorpioGroupBirth, &kFiveInOneSignBirth);
+        TGraphicWindow* w = kind.open(env, charts);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QCoreApplication::processEvents();
+        w->SetPaint();
+        std::vector<tGPlanet*> glyphs;
+        collect(*w->GRAPHPROC, glyphs);
+        // One wheel's glyphs of one chart.
+        std::map<std::pair<tElement*, std::string>, std::vector<tGPlanet*>> byRing;
+        for (tGPlanet* g : glyphs)
+            if (g->VISIBLE)
+                byRing[{g->PARENT, typeid(*g).name()}].push_back(g);
+        const Viewport vp = w->ScreenView();
+        for (auto& [ring, members] : byRing) {
+            (void)ring;
+            // The glyphs as drawn, and pixels per logical unit from the two
+            // furthest apart.
+            std::map<const tGPlanet*, QRect> drawn;
+            for (tGPlanet* g : members)
+                for (const TextBoxes::Text& t : ownTexts(*g, vp, w->Surface()->size()))
+                    drawn[g] = drawn[g].united(t.box);
+            double scale = 0, far = 0;
+            for (const tGPlanet* a : members)
+                for (const tGPlanet* b : members)
+                    if (const double d = std::hypot(double(a->CENTER.x) - b->CENTER.x, double(a->CENTER.y) - b->CENTER.y);
+                        d > far) {
+                        far = d;
+                        const QPointF p = QRectF(drawn[a]).center() - QRectF(drawn[b]).center();
+                        scale = std::hypot(p.x(), p.y()) / d;
+                    }
+            // The room two glyphs as drawn need on the ring, as an angle.
+            auto room = [&](const tGPlanet* g) {
+                const double r = scale * std::hypot(double(g->CENTER.x), double(g->CENTER.y));
+                return 1.1 * std::max(drawn[g].width(), drawn[g].height()) / r;
+            };
+            auto degree = [](const tGPlanet* g) {
+                return std::remainder(WheelAngle(g->PLANET->GetLong(), g->ASPD), 2 * std::numbers::pi);
+            };
+            std::sort(members.begin(), members.end(),
+                      [&](const tGPlanet* a, const tGPlanet* b) { return degree(a) < degree(b); });
+            // Groups: runs of glyphs whose degrees lie within a room of the
+            // next; each may move by its group's width and the room of a
+            // label or line among them beside its own.
+            const size_t n = members.size();
+            auto close = [&](size_t i) {
+                const size_t j = (i + 1) % n;
+                const double d = degree(members[j]) - degree(members[i]) + (j == 0 ? 2 * std::numbers::pi : 0);
+                return n > 1 && d < std::max(room(members[i]), room(members[j]));
+            };
+            size_t first = 0;
+            while (first < n && close((first + n - 1) % n))
+                ++first;
+            first %= n;
+            for (size_t k = 0; k < n;) {
+                size_t len = 1;
+                while (k + len < n && close((first + k + len - 1) % n))
+                    ++len;
+                for (size_t m = 0; m < len; ++m) {
+                    const tGPlanet* g = members[(first + k + m) % n];
+                    const double placed = std::atan2(double(g->CENTER.y), -double(g->CENTER.x));
+                    const double moved = std::fabs(std::remainder(placed - degree(g), 2 * std::numbers::pi));
+                    const double may = double(len + 2) * room(g);
+                    EXPECT_LE(moved, may) << g->PLANET->GetName().toStdString() << " drawn "
+                                          << moved * 180 / std::numbers::pi << " deg from its degree, its group of "
+                                          << len << " may move it " << may * 180 / std::numbers::pi;
+                }
+                k += len;
+            }
+        }
+        saveShot(*w, QStringLiteral("group-%1")
+                         .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 }
 
