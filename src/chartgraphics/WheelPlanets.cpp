@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <typeinfo>
 
 namespace selvanta {
 
@@ -43,8 +44,19 @@ double spreadOf(const tGPlanet& g)
     return std::remainder(angleOf(g.CENTER) - angleOf(g.STARTPOINT), 2 * std::numbers::pi);
 }
 
-// Where the pointers of a wheel's glyphs turn toward their glyphs: just
-// outside the outermost glyph ring (between the ring and the circle no glyph
+// The glyphs spread along the same ring as g (a pair's wheel holds two).
+template <typename F>
+void forEachOnRing(const tGPlanet& g, F f)
+{
+    if (!g.PARENT)
+        return;
+    for (const auto& e : g.PARENT->ELEMENTS)
+        if (const auto* p = dynamic_cast<const tGPlanet*>(e.get()); p && p->VISIBLE && typeid(*p) == typeid(g))
+            f(*p);
+}
+
+// Where the pointers of a ring's glyphs turn in toward their glyphs: just
+// outside the glyphs' ring (between that ring and the circle no glyph
 // stands).
 double turningRing(const tGPlanet& g)
 {
@@ -53,46 +65,43 @@ double turningRing(const tGPlanet& g)
         return std::hypot(double(p.CENTER.x), double(p.CENTER.y)) + 0.55 * std::max(box.x, box.y) + 100;
     };
     double ring = corner(g);
-    if (g.PARENT)
-        for (const auto& e : g.PARENT->ELEMENTS)
-            if (const auto* p = dynamic_cast<const tGPlanet*>(e.get()); p && p->VISIBLE)
-                ring = std::max(ring, corner(*p));
+    forEachOnRing(g, [&](const tGPlanet& p) { ring = std::max(ring, corner(p)); });
     return ring;
 }
 
 // A pointer's lane, counted in from the circle: a pointer whose way round
 // passes the degree of another spread the same way, ahead of it, runs
-// inside that one's lane, so the one's leg in from its degree never crosses
-// the other's lane and the other's leg in to its glyph never crosses the
+// inside that one's lane, so the one's leg from its degree never crosses
+// the other's lane and the other's leg to its glyph never crosses the
 // one's.
 int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
 {
     if (const auto it = known.find(&g); it != known.end())
         return it->second;
     const double spread = spreadOf(g);
-    if (!g.PARENT || std::fabs(spread) < 1e-3)
+    if (std::fabs(spread) < 1e-3)
         return known[&g] = 0;
     known[&g] = 0;  // a chain round the whole wheel stops here
     const double from = angleOf(g.STARTPOINT);
     int lane = 0;
-    for (const auto& e : g.PARENT->ELEMENTS) {
-        const auto* p = dynamic_cast<const tGPlanet*>(e.get());
-        if (!p || p == &g || !p->VISIBLE || p->STARTPOINT == p->STARTPOINT2)
-            continue;
-        const double ahead = std::remainder(angleOf(p->STARTPOINT) - from, 2 * std::numbers::pi);
-        const double otherSpread = spreadOf(*p);
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        if (&p == &g || p.STARTPOINT == p.STARTPOINT2)
+            return;
+        const double ahead = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+        const double otherSpread = spreadOf(p);
         if (std::fabs(otherSpread) >= 1e-3 && (otherSpread > 0) != (spread > 0))
-            continue;
+            return;
         if (spread > 0 ? ahead > 0 && ahead <= spread : ahead < 0 && ahead >= spread)
-            lane = std::max(lane, laneOf(*p, known) + 1);
-    }
+            lane = std::max(lane, laneOf(p, known) + 1);
+    });
     return known[&g] = lane;
 }
 
 // From the outer circle to the inner one at the true degree, in to the
 // pointer's lane, round along it to the glyph's angle, then in toward the
 // glyph, up to a fifth of the way from it. The lanes lie between the inner
-// circle and the ring just outside the glyphs.
+// circle and the ring just outside the glyphs; without room for them, the
+// pointer goes straight in.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g)
 {
     const double corner = turningRing(g);
@@ -110,9 +119,9 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g)
         // Round the lane in short chords, so that it keeps its distance
         // from the lanes inside it.
         const int pieces = std::max(1, int(std::ceil(std::fabs(spread) / 0.05)));
-        const IntPoint in = WheelPoint(lane, from);
-        lines.push_back({at, in});
-        at = in;
+        const IntPoint on = WheelPoint(lane, from);
+        lines.push_back({at, on});
+        at = on;
         for (int k = 1; k <= pieces; ++k) {
             const IntPoint next = WheelPoint(lane, from + spread * k / pieces);
             lines.push_back({at, next});
