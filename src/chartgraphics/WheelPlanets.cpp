@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
+#include <typeinfo>
 
 namespace selvanta {
 
@@ -30,22 +33,103 @@ GlyphPlace onThirdCircle(const tPlanet& planet, double aspd, int32_t r3)
     return {ScaledPoint(kThirdCircleRing, p1), p1, ScaledPoint(1.05, p1)};
 }
 
-// From the outer circle to the inner one at the true degree, across to the
-// ring just outside the glyph (between the ring and the circle no glyph
-// stands), then in toward the glyph, up to a fifth of the way from it.
+double angleOf(IntPoint p)
+{
+    return std::atan2(double(p.y), -double(p.x));
+}
+
+// How far round the wheel a glyph was spread from its degree (signed).
+double spreadOf(const tGPlanet& g)
+{
+    return std::remainder(angleOf(g.CENTER) - angleOf(g.STARTPOINT), 2 * std::numbers::pi);
+}
+
+// The glyphs spread along the same ring as g (a pair's wheel holds two).
+template <typename F>
+void forEachOnRing(const tGPlanet& g, F f)
+{
+    if (!g.PARENT)
+        return;
+    for (const auto& e : g.PARENT->ELEMENTS)
+        if (const auto* p = dynamic_cast<const tGPlanet*>(e.get()); p && p->VISIBLE && typeid(*p) == typeid(g))
+            f(*p);
+}
+
+// Where the pointers of a ring's glyphs turn in toward their glyphs: just
+// outside the glyphs' ring (between that ring and the circle no glyph
+// stands).
+double turningRing(const tGPlanet& g)
+{
+    auto corner = [](const tGPlanet& p) {
+        const IntPoint box = p.GlyphBox();
+        return std::hypot(double(p.CENTER.x), double(p.CENTER.y)) + 0.55 * std::max(box.x, box.y) + 100;
+    };
+    double ring = corner(g);
+    forEachOnRing(g, [&](const tGPlanet& p) { ring = std::max(ring, corner(p)); });
+    return ring;
+}
+
+// A pointer's lane, counted in from the circle: a pointer whose way round
+// passes the degree of another spread the same way, ahead of it, runs
+// inside that one's lane, so the one's leg from its degree never crosses
+// the other's lane and the other's leg to its glyph never crosses the
+// one's.
+int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
+{
+    if (const auto it = known.find(&g); it != known.end())
+        return it->second;
+    const double spread = spreadOf(g);
+    if (std::fabs(spread) < 1e-3)
+        return known[&g] = 0;
+    known[&g] = 0;  // a chain round the whole wheel stops here
+    const double from = angleOf(g.STARTPOINT);
+    int lane = 0;
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        if (&p == &g || p.STARTPOINT == p.STARTPOINT2)
+            return;
+        const double ahead = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+        const double otherSpread = spreadOf(p);
+        if (std::fabs(otherSpread) >= 1e-3 && (otherSpread > 0) != (spread > 0))
+            return;
+        if (spread > 0 ? ahead > 0 && ahead <= spread : ahead < 0 && ahead >= spread)
+            lane = std::max(lane, laneOf(p, known) + 1);
+    });
+    return known[&g] = lane;
+}
+
+// From the outer circle to the inner one at the true degree, in to the
+// pointer's lane, round along it to the glyph's angle, then in toward the
+// glyph, up to a fifth of the way from it. The lanes lie between the inner
+// circle and the ring just outside the glyphs; without room for them, the
+// pointer goes straight in.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g)
 {
-    const IntPoint box = g.GlyphBox();
-    const double ring = std::hypot(double(g.CENTER.x), double(g.CENTER.y));
-    // Far enough out for the last leg to show beyond the glyph's box.
-    const double corner = ring + 0.55 * std::max(box.x, box.y) + 100;
+    const double corner = turningRing(g);
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
     if (corner >= joint)
         return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, PointPlus(g.CENTER, ScaledPoint(0.2, PointMinus(g.STARTPOINT, g.CENTER)))}};
-    const IntPoint bend = WheelPoint(corner, std::atan2(double(g.CENTER.y), -double(g.CENTER.x)));
-    return {{g.STARTPOINT2, g.STARTPOINT},
-            {g.STARTPOINT, bend},
-            {bend, PointPlus(g.CENTER, ScaledPoint(0.2, PointMinus(bend, g.CENTER)))}};
+    std::map<const tGPlanet*, int> known;
+    constexpr int kLanes = 5;
+    const double step = (joint - corner) / (kLanes + 1);
+    const double lane = joint - step * (std::min(laneOf(g, known), kLanes - 1) + 1);
+    const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
+    std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
+    IntPoint at = g.STARTPOINT;
+    if (std::fabs(spread) >= 1e-3) {
+        // Round the lane in short chords, so that it keeps its distance
+        // from the lanes inside it.
+        const int pieces = std::max(1, int(std::ceil(std::fabs(spread) / 0.05)));
+        const IntPoint on = WheelPoint(lane, from);
+        lines.push_back({at, on});
+        at = on;
+        for (int k = 1; k <= pieces; ++k) {
+            const IntPoint next = WheelPoint(lane, from + spread * k / pieces);
+            lines.push_back({at, next});
+            at = next;
+        }
+    }
+    lines.push_back({at, PointPlus(g.CENTER, ScaledPoint(0.2, PointMinus(at, g.CENTER)))});
+    return lines;
 }
 
 }  // namespace

@@ -81,25 +81,24 @@ protected:
         EXPECT_NEAR(sum / double(at.size()), lonDeg, 0.02);
     }
     // The connector of a second-style or ring glyph as recorded: from the
-    // outer point to the inner one, then toward the glyph (bent round its
-    // neighbours when it was spread away: across just outside its ring,
-    // then in), ending a fifth of the way from it or at its box.
+    // outer point to the inner one, then toward the glyph (when it was
+    // spread away, in to its lane, round the lane outside the glyphs' ring,
+    // then in), one unbroken line ending a fifth of the way from the glyph or
+    // at its box.
     static void expectConnector(const tGPlanet& g, IntPoint outer, IntPoint inner)
     {
         const IntPoint A = PointMinus(outer, g.CENTER);
         const IntPoint B = PointMinus(inner, g.CENTER);
         const QStringList l = lines(g);
         ASSERT_GE(l.size(), 2);
-        ASSERT_LE(l.size(), 3);
         EXPECT_EQ(l[0], QStringLiteral("Line %1,%2 %3,%4").arg(A.x).arg(A.y).arg(B.x).arg(B.y));
         auto point = [](const QString& line, int k) {
             const QStringList xy = line.section(QLatin1Char(' '), k, k).split(QLatin1Char(','));
             return IntPoint{xy.value(0).toInt(), xy.value(1).toInt()};
         };
         EXPECT_EQ(point(l[1], 1), B) << l[1].toStdString();
-        if (l.size() == 3) {
-            EXPECT_EQ(point(l[2], 1), point(l[1], 2)) << l[2].toStdString();
-        }
+        for (qsizetype k = 2; k < l.size(); ++k)
+            EXPECT_EQ(point(l[k], 1), point(l[k - 1], 2)) << l[k].toStdString();
         // The last line heads for the glyph's origin and stops short of it.
         const IntPoint from = point(l.back(), 1), to = point(l.back(), 2);
         EXPECT_NEAR(double(from.x) * to.y - double(from.y) * to.x, 0.0,
