@@ -73,7 +73,9 @@ double turningRing(const tGPlanet& g)
 // passes the degree of another spread the same way, ahead of it, runs
 // inside that one's lane, so the one's leg from its degree never crosses
 // the other's lane and the other's leg to its glyph never crosses the
-// one's.
+// one's. A degree up to a glyph's width past the way's end counts as
+// passed: else the leg to the glyph and the other's leg from its degree
+// would run down side by side.
 int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
 {
     if (const auto it = known.find(&g); it != known.end())
@@ -83,6 +85,8 @@ int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
         return known[&g] = 0;
     known[&g] = 0;  // a chain round the whole wheel stops here
     const double from = angleOf(g.STARTPOINT);
+    const IntPoint box = g.GlyphBox();
+    const double beyond = std::max(box.x, box.y) / std::max(1.0, std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y)));
     int lane = 0;
     forEachOnRing(g, [&](const tGPlanet& p) {
         if (&p == &g || p.STARTPOINT == p.STARTPOINT2)
@@ -91,7 +95,7 @@ int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
         const double otherSpread = spreadOf(p);
         if (std::fabs(otherSpread) >= 1e-3 && (otherSpread > 0) != (spread > 0))
             return;
-        if (spread > 0 ? ahead > 0 && ahead <= spread : ahead < 0 && ahead >= spread)
+        if (spread > 0 ? ahead > 0 && ahead <= spread + beyond : ahead < 0 && ahead >= spread - beyond)
             lane = std::max(lane, laneOf(p, known) + 1);
     });
     return known[&g] = lane;
