@@ -91,9 +91,9 @@ void tLineGrid::Setup()
 
 void tLineGrid::SpreadGlyphs()
 {
-    std::vector<tGPlanet*> glyphs;
+    std::vector<tGridGlyph*> glyphs;
     for (const auto& child : ELEMENTS)
-        if (auto* g = dynamic_cast<tGPlanet*>(child.get()); g && g->VISIBLE)
+        if (auto* g = dynamic_cast<tGridGlyph*>(child.get()); g && g->VISIBLE)
             glyphs.push_back(g);
     std::stable_sort(glyphs.begin(), glyphs.end(),
                      [](const tGPlanet* a, const tGPlanet* b) { return a->STARTPOINT.y < b->STARTPOINT.y; });
@@ -107,6 +107,39 @@ void tLineGrid::SpreadGlyphs()
     const std::vector<double> placed = SpreadAlongLine(at, gaps, 0, GridHeight(YLGSTEP));
     for (size_t i = 0; i < glyphs.size(); ++i)
         glyphs[i]->CENTER.y = roundEven(placed[i]);
+    // Where each pointer leaves its glyph: level with its own place when that
+    // lies within a quarter of the glyph's height (a straight pointer), else
+    // as near the middle as keeps that quarter from every other body's place,
+    // where that body's pointer runs in along the grid's edge.
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        tGridGlyph& g = *glyphs[i];
+        const int32_t mid = g.GlyphMiddle().y, start = g.STARTPOINT.y, reach = g.GlyphBox().y / 4;
+        g.LEAVE = 0;
+        if (std::abs(start - mid) <= reach) {
+            g.LEAVE = start - mid;
+            continue;
+        }
+        auto clear = [&](int32_t leave) {
+            for (size_t j = 0; j < glyphs.size(); ++j)
+                if (j != i && std::abs(mid + leave - glyphs[j]->STARTPOINT.y) < reach)
+                    return false;
+            return true;
+        };
+        std::vector<int32_t> tries{0};
+        for (size_t j = 0; j < glyphs.size(); ++j)
+            for (const int32_t side : {-reach, reach})
+                if (const int32_t leave = glyphs[j]->STARTPOINT.y + side - mid; j != i && std::abs(leave) <= reach)
+                    tries.push_back(leave);
+        // The nearest to the middle; of two as near, the one toward its place.
+        std::stable_sort(tries.begin(), tries.end(), [&](int32_t a, int32_t b) {
+            return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : (a > 0) == (start > mid);
+        });
+        for (const int32_t leave : tries)
+            if (clear(leave)) {
+                g.LEAVE = leave;
+                break;
+            }
+    }
     // The lanes: a glyph above its true value takes a lane further from the
     // grid than the glyphs above it whose pointers it would otherwise cross
     // (it runs down past their turns), one below its value further than
@@ -119,7 +152,7 @@ void tLineGrid::SpreadGlyphs()
         bool open = false;
         for (auto it = first; it != last; ++it) {
             const size_t i = *it;
-            const double mid = glyphs[i]->GlyphMiddle().y, start = glyphs[i]->STARTPOINT.y;
+            const double mid = glyphs[i]->GlyphMiddle().y + glyphs[i]->LEAVE, start = glyphs[i]->STARTPOINT.y;
             if (above ? mid >= start : mid <= start)
                 continue;
             if (!open || (above ? mid > reach : mid < reach)) {
@@ -138,12 +171,12 @@ void tLineGrid::SpreadGlyphs()
     assign(order.rbegin(), order.rend(), false);
     const int32_t lanes = glyphs.empty() ? 0 : *std::max_element(lane.begin(), lane.end()) + 1;
     int32_t glyphRight = 0;
-    for (const tGPlanet* g : glyphs)
+    for (const tGridGlyph* g : glyphs)
         glyphRight = std::max(glyphRight, g->CENTER.x + g->GlyphBox().x / 2);
     const int32_t room = XLGLEFT - glyphRight;
     const int32_t apart = std::min(150, room / (lanes + 1));
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        tGPlanet& g = *glyphs[i];
+        tGridGlyph& g = *glyphs[i];
         g.STARTPOINT2 = {XLGLEFT - apart * (lane[i] + 1), g.CENTER.y};
     }
 }
