@@ -45,16 +45,27 @@ tGridGlyph::tGridGlyph(tLineGrid* AOwner, tPlanet* APlanet)
 {
 }
 
-// Across, along its lane, across.
+// Across, along its lane, across at the level where it runs in
+// (STARTPOINT2.y), and onto its place at the grid's edge.
 std::vector<RoomLine> tGridGlyph::PointerLines() const
 {
     if (PLANET->GetLineWidth() <= 0 || STARTPOINT2 == STARTPOINT)
         return {};
-    const IntPoint side{CENTER.x + GlyphBox().x / 2 + kPointerGap, GlyphMiddle().y + LEAVE};
-    if (side.y == STARTPOINT.y)
-        return {{side, STARTPOINT}};
-    const IntPoint corner{STARTPOINT2.x, side.y}, turn{STARTPOINT2.x, STARTPOINT.y};
-    return {{side, corner}, {corner, turn}, {turn, STARTPOINT}};
+    IntPoint from{CENTER.x + GlyphBox().x / 2 + kPointerGap, GlyphMiddle().y + LEAVE};
+    std::vector<RoomLine> lines;
+    if (from.y != STARTPOINT2.y) {
+        const IntPoint corner{STARTPOINT2.x, from.y};
+        lines = {{from, corner}, {corner, STARTPOINT2}};
+        from = STARTPOINT2;
+    }
+    if (STARTPOINT2.y == STARTPOINT.y) {
+        lines.push_back({from, STARTPOINT});
+        return lines;
+    }
+    const IntPoint onto{STARTPOINT.x - std::min(GlyphBox().y / 4, (STARTPOINT.x - STARTPOINT2.x) / 2), STARTPOINT2.y};
+    lines.push_back({from, onto});
+    lines.push_back({onto, STARTPOINT});
+    return lines;
 }
 
 tGridPlanet::tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet)

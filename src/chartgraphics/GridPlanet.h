@@ -21,7 +21,9 @@ public:
     int32_t LEAVE = 0;
 
     // From the glyph's side across to its lane (STARTPOINT2.x), along it to
-    // its true value and across to the grid's edge (STARTPOINT).
+    // the level where it runs in (STARTPOINT2.y: its true value unless
+    // another body's lies just beside it) and across to its place at the
+    // grid's edge (STARTPOINT).
     std::vector<RoomLine> PointerLines() const override;
 
 protected:
