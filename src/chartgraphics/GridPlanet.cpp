@@ -38,32 +38,38 @@ GlyphPlace gridGlyph(const tLineGrid& grid, const tPlanet& planet)
     return {{kGlyphX, y}, start, start};
 }
 
-// The pointer of a glyph left of a grid: across, along its lane, across.
-std::vector<RoomLine> gridPointer(const tGPlanet& g)
-{
-    if (g.PLANET->GetLineWidth() <= 0 || g.STARTPOINT2 == g.STARTPOINT)
-        return {};
-    const IntPoint side{g.CENTER.x + g.GlyphBox().x / 2 + kPointerGap, g.GlyphMiddle().y};
-    if (side.y == g.STARTPOINT.y)
-        return {{side, g.STARTPOINT}};
-    const IntPoint corner{g.STARTPOINT2.x, side.y}, turn{g.STARTPOINT2.x, g.STARTPOINT.y};
-    return {{side, corner}, {corner, turn}, {turn, g.STARTPOINT}};
-}
-
 }  // namespace
 
-std::vector<RoomLine> tGridPlanet::PointerLines() const
+tGridGlyph::tGridGlyph(tLineGrid* AOwner, tPlanet* APlanet)
+    : tGPlanet(AOwner, APlanet, gridGlyph(*AOwner, *APlanet), 0.0)
 {
-    return gridPointer(*this);
 }
 
-std::vector<RoomLine> tAspGridPlanet::PointerLines() const
+// Across, along its lane, across at the level where it runs in
+// (STARTPOINT2.y), and onto its place at the grid's edge.
+std::vector<RoomLine> tGridGlyph::PointerLines() const
 {
-    return gridPointer(*this);
+    if (PLANET->GetLineWidth() <= 0 || STARTPOINT2 == STARTPOINT)
+        return {};
+    IntPoint from{CENTER.x + GlyphBox().x / 2 + kPointerGap, GlyphMiddle().y + LEAVE};
+    std::vector<RoomLine> lines;
+    if (from.y != STARTPOINT2.y) {
+        const IntPoint corner{STARTPOINT2.x, from.y};
+        lines = {{from, corner}, {corner, STARTPOINT2}};
+        from = STARTPOINT2;
+    }
+    if (STARTPOINT2.y == STARTPOINT.y) {
+        lines.push_back({from, STARTPOINT});
+        return lines;
+    }
+    const IntPoint onto{STARTPOINT.x - std::min(GlyphBox().y / 4, (STARTPOINT.x - STARTPOINT2.x) / 2), STARTPOINT2.y};
+    lines.push_back({from, onto});
+    lines.push_back({onto, STARTPOINT});
+    return lines;
 }
 
 tGridPlanet::tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet)
-    : tGPlanet(AOwner, APlanet, gridGlyph(*AOwner, *APlanet), 0.0),
+    : tGridGlyph(AOwner, APlanet),
       XLGLEFT(AOwner->XLGLEFT),
       XLGSTEP(AOwner->XLGSTEP),
       YLGSTEP(AOwner->YLGSTEP)
@@ -105,7 +111,7 @@ void tGridPlanet::RecordGraph()
 }
 
 tAspGridPlanet::tAspGridPlanet(tLineGrid* AOwner, tPlanet* APlanet, double APos)
-    : tGPlanet(AOwner, APlanet, gridGlyph(*AOwner, *APlanet), 0.0),
+    : tGridGlyph(AOwner, APlanet),
       POS(APos),
       XLGLEFT(AOwner->XLGLEFT),
       XLGSTEP(AOwner->XLGSTEP),

@@ -12,9 +12,27 @@ class tLineGrid;
 int32_t GridHeight(int32_t ylgstep);
 int32_t GridY(int32_t ylgstep, double longitude);
 
+// A glyph left of a line grid with its pointer to the grid's edge.
+class tGridGlyph : public tGPlanet {
+public:
+    // How far below its glyph's middle (above, when negative) the pointer
+    // leaves the glyph: a pointer that would leave it beside another
+    // body's place on the grid's edge leaves a little higher or lower.
+    int32_t LEAVE = 0;
+
+    // From the glyph's side across to its lane (STARTPOINT2.x), along it to
+    // the level where it runs in (STARTPOINT2.y: its true value unless
+    // another body's lies just beside it) and across to its place at the
+    // grid's edge (STARTPOINT).
+    std::vector<RoomLine> PointerLines() const override;
+
+protected:
+    tGridGlyph(tLineGrid* AOwner, tPlanet* APlanet);
+};
+
 // One moving body of a line grid: its glyph left of the first column and its
 // curve through the 21 columns, wrapping at 0 degrees Aries.
-class tGridPlanet : public tGPlanet {
+class tGridPlanet : public tGridGlyph {
 public:
     tGridPlanet(tLineGrid* AOwner, tPlanet* APlanet);
 
@@ -24,14 +42,11 @@ public:
     int32_t YLGSTEP;
 
     void RecordGraph() override;
-    // From the glyph's side across to its lane (STARTPOINT2.x), along it to
-    // its true value and across to the grid's edge (STARTPOINT).
-    std::vector<RoomLine> PointerLines() const override;
 };
 
 // One fixed point of a transit line grid with the lines at which a moving
 // body would make a conjunction, sextile, square, trine or opposition to it.
-class tAspGridPlanet : public tGPlanet {
+class tAspGridPlanet : public tGridGlyph {
 public:
     tAspGridPlanet(tLineGrid* AOwner, tPlanet* APlanet, double APos);
 
@@ -41,7 +56,6 @@ public:
     int32_t YLGSTEP;
 
     void RecordGraph() override;
-    std::vector<RoomLine> PointerLines() const override;
 };
 
 }  // namespace selvanta

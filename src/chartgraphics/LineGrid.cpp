@@ -43,6 +43,27 @@ void hideHouseCusps(tChart& chart, int32_t except)
             p->SHOWPLANET = false;
 }
 
+// The value within reach of want nearest to it that is ok, trying want and
+// the values reach from each of others (want itself when none is ok); of two
+// as near, the one toward toward.
+template <typename Ok>
+int32_t nearestOk(int32_t want, int32_t reach, const std::vector<int32_t>& others, int32_t toward, Ok ok)
+{
+    std::vector<int32_t> tries{want};
+    for (const int32_t o : others)
+        for (const int32_t side : {-reach, reach})
+            if (std::abs(o + side - want) <= reach)
+                tries.push_back(o + side);
+    std::stable_sort(tries.begin(), tries.end(), [&](int32_t a, int32_t b) {
+        const int32_t da = std::abs(a - want), db = std::abs(b - want);
+        return da != db ? da < db : (a > want) == (toward > want);
+    });
+    for (const int32_t t : tries)
+        if (ok(t))
+            return t;
+    return want;
+}
+
 }  // namespace
 
 tLineGrid::tLineGrid(tElement* AOwner, const TChartParm& CP, int32_t AClStep)
@@ -91,9 +112,9 @@ void tLineGrid::Setup()
 
 void tLineGrid::SpreadGlyphs()
 {
-    std::vector<tGPlanet*> glyphs;
+    std::vector<tGridGlyph*> glyphs;
     for (const auto& child : ELEMENTS)
-        if (auto* g = dynamic_cast<tGPlanet*>(child.get()); g && g->VISIBLE)
+        if (auto* g = dynamic_cast<tGridGlyph*>(child.get()); g && g->VISIBLE)
             glyphs.push_back(g);
     std::stable_sort(glyphs.begin(), glyphs.end(),
                      [](const tGPlanet* a, const tGPlanet* b) { return a->STARTPOINT.y < b->STARTPOINT.y; });
@@ -107,6 +128,49 @@ void tLineGrid::SpreadGlyphs()
     const std::vector<double> placed = SpreadAlongLine(at, gaps, 0, GridHeight(YLGSTEP));
     for (size_t i = 0; i < glyphs.size(); ++i)
         glyphs[i]->CENTER.y = roundEven(placed[i]);
+    // Where each pointer runs in to its place: along its level, unless
+    // another body's place lies near it but not at it (their lines would run
+    // side by side there); then as near as keeps a quarter of a glyph's
+    // height from that place, turning onto its own at the grid's edge.
+    std::vector<int32_t> starts;
+    for (const tGridGlyph* g : glyphs)
+        starts.push_back(g->STARTPOINT.y);
+    std::vector<int32_t> in(glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const int32_t start = starts[i], reach = glyphs[i]->GlyphBox().y / 4;
+        // Never past another place, nor nearer one than its own, unless a
+        // quarter of a glyph's height off it; that far off the places not
+        // quite at its own.
+        in[i] = nearestOk(start, reach, starts, start, [&](int32_t t) {
+            for (size_t j = 0; j < starts.size(); ++j) {
+                const int32_t was = std::abs(start - starts[j]), now = std::abs(t - starts[j]);
+                if (j == i || now >= reach)
+                    continue;
+                if ((t < starts[j]) != (start < starts[j]) || now < was || was >= reach / 2)
+                    return false;
+            }
+            return true;
+        });
+    }
+    // Where each pointer leaves its glyph: level with where it runs in when
+    // that lies within a quarter of the glyph's height of its middle (a
+    // straight pointer), else as near the middle as keeps that quarter from
+    // every other pointer's running in.
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        tGridGlyph& g = *glyphs[i];
+        const int32_t mid = g.GlyphMiddle().y, reach = g.GlyphBox().y / 4;
+        if (std::abs(in[i] - mid) <= reach) {
+            g.LEAVE = in[i] - mid;
+            continue;
+        }
+        std::vector<int32_t> others;
+        for (size_t j = 0; j < glyphs.size(); ++j)
+            if (j != i)
+                others.push_back(in[j]);
+        g.LEAVE = nearestOk(mid, reach, others, in[i], [&](int32_t t) {
+                      return std::all_of(others.begin(), others.end(), [&](int32_t o) { return std::abs(t - o) >= reach; });
+                  }) - mid;
+    }
     // The lanes: a glyph above its true value takes a lane further from the
     // grid than the glyphs above it whose pointers it would otherwise cross
     // (it runs down past their turns), one below its value further than
@@ -119,7 +183,7 @@ void tLineGrid::SpreadGlyphs()
         bool open = false;
         for (auto it = first; it != last; ++it) {
             const size_t i = *it;
-            const double mid = glyphs[i]->GlyphMiddle().y, start = glyphs[i]->STARTPOINT.y;
+            const double mid = glyphs[i]->GlyphMiddle().y + glyphs[i]->LEAVE, start = in[i];
             if (above ? mid >= start : mid <= start)
                 continue;
             if (!open || (above ? mid > reach : mid < reach)) {
@@ -138,13 +202,13 @@ void tLineGrid::SpreadGlyphs()
     assign(order.rbegin(), order.rend(), false);
     const int32_t lanes = glyphs.empty() ? 0 : *std::max_element(lane.begin(), lane.end()) + 1;
     int32_t glyphRight = 0;
-    for (const tGPlanet* g : glyphs)
+    for (const tGridGlyph* g : glyphs)
         glyphRight = std::max(glyphRight, g->CENTER.x + g->GlyphBox().x / 2);
     const int32_t room = XLGLEFT - glyphRight;
     const int32_t apart = std::min(150, room / (lanes + 1));
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        tGPlanet& g = *glyphs[i];
-        g.STARTPOINT2 = {XLGLEFT - apart * (lane[i] + 1), g.CENTER.y};
+        tGridGlyph& g = *glyphs[i];
+        g.STARTPOINT2 = {XLGLEFT - apart * (lane[i] + 1), in[i]};
     }
 }
 

@@ -163,21 +163,30 @@ TEST_F(LineGrids, AllPointsGridDrawsFixedLines)
     EXPECT_EQ(sun->CENTER.x, 200);
     // The moving Sun stands on the fixed one: the fixed glyph moved aside,
     // its pointer across from the glyph's side (a gap of 40 beside it) to
-    // its lane between the glyphs and the grid, along the lane to its true
-    // value and across to the grid's edge; then its line follows.
+    // its lane between the glyphs and the grid, along the lane and across to
+    // the grid's edge; then its line follows. Mercury's place lies 65 units
+    // above the two Suns' (near, but not at it): the pointer runs in a quarter of
+    // a glyph's height below Mercury's place and turns onto its own at the
+    // grid's edge, its line clear of Mercury's all the way.
     const int32_t dy = sun->STARTPOINT.y - sun->CENTER.y;
     EXPECT_NE(dy, 0);
     const int32_t lane = sun->STARTPOINT2.x - sun->CENTER.x;
     const int32_t side = sun->GlyphBox().x / 2 + 40;
     EXPECT_GT(lane, side);
     EXPECT_LT(lane, 1500);
+    const int32_t mercury = GridY(714, fixed->GetPlanet(3)->GetLong());
+    ASSERT_EQ(sun->STARTPOINT.y - mercury, 65);
+    const int32_t quarter = sun->GlyphBox().y / 4;
+    const int32_t in = mercury + quarter - sun->CENTER.y;
+    const int32_t onto = 1500 - std::min(quarter, (1500 - lane) / 2);
     const QStringList lines = only(describe(sun->DISPLAY), QStringLiteral("Line "));
-    ASSERT_EQ(lines.size(), 3 + 20);
-    EXPECT_EQ(lines.mid(0, 3), (QStringList{QStringLiteral("Line %1,0 %2,0").arg(side).arg(lane),
-                                            QStringLiteral("Line %1,0 %1,%2").arg(lane).arg(dy),
-                                            QStringLiteral("Line %1,%2 1500,%2").arg(lane).arg(dy)}));
-    EXPECT_EQ(lines[3], QStringLiteral("Line 1500,%1 1892,%1").arg(dy));
-    EXPECT_EQ(lines[22], QStringLiteral("Line 8948,%1 9340,%1").arg(dy));
+    ASSERT_EQ(lines.size(), 4 + 20);
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{QStringLiteral("Line %1,0 %2,0").arg(side).arg(lane),
+                                            QStringLiteral("Line %1,0 %1,%2").arg(lane).arg(in),
+                                            QStringLiteral("Line %1,%2 %3,%2").arg(lane).arg(in).arg(onto),
+                                            QStringLiteral("Line %1,%2 1500,%3").arg(onto).arg(in).arg(dy)}));
+    EXPECT_EQ(lines[4], QStringLiteral("Line 1500,%1 1892,%1").arg(dy));
+    EXPECT_EQ(lines[23], QStringLiteral("Line 8948,%1 9340,%1").arg(dy));
     for (int32_t n = 13; n <= 24; ++n)
         EXPECT_FALSE(fixed->GetPlanet(n)->SHOWPLANET) << n;
     EXPECT_TRUE(fixed->GetPlanet(1)->SHOWPLANET);

@@ -428,7 +428,7 @@ namespace {
 const char* const kPointersNotYetClear[] = {
     "wheel 1",  "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
     "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",       "bi-wheel",
-    "bi-wheel 2", "side by side", "side by side 2", "clock", "line graph", "transits line graph",
+    "bi-wheel 2", "side by side", "side by side 2", "clock",
 };
 
 bool pointersNotYetClear(const std::string& kind)
@@ -558,8 +558,7 @@ TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 
 // The same on the kinds that do not meet it yet: pointers of a group still
 // run side by side (the wheels, most where glyphs stand inside the circle,
-// the pairs), a line graph's pointer can run beside another's curve start,
-// and the third and fourth styles' aspect lines pass between the labels
+// the pairs, the clock), and the third and fourth styles' aspect lines pass between the labels
 // inside the aspect circle and their lines.
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
 {
