@@ -159,8 +159,9 @@ LaneRoom laneRoom(const tGPlanet& g, double top)
 // pointer's lane, round along it to the glyph's angle, then in toward the
 // glyph, up to a fifth of the way from it. The lanes share their room
 // evenly, as many as the ring's deepest nesting needs, so that they stand
-// as far apart as the room allows; without room for them (a third of a
-// glyph), the pointer goes straight in. `ticks` (times the circle) is where
+// as far apart as the room allows (the outermost and innermost a quarter
+// step from its edges, which nothing runs along); without room for them
+// (a third of a glyph), the pointer goes straight in. `ticks` (times the circle) is where
 // the circle's marks inside it end.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
 {
@@ -172,8 +173,8 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     std::map<const tGPlanet*, int> known;
     int lanes = laneOf(g, known) + 1;
     forEachOnRing(g, [&](const tGPlanet& p) { lanes = std::max(lanes, laneOf(p, known) + 1); });
-    const double step = (room.top - room.bottom) / lanes;
-    const double lane = room.top - step * (laneOf(g, known) + 0.5);
+    const double step = (room.top - room.bottom) / (lanes - 0.5);
+    const double lane = room.top - step * (laneOf(g, known) + 0.25);
     const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
