@@ -161,8 +161,8 @@ LaneRoom laneRoom(const tGPlanet& g, double top)
 // evenly, as many as the ring's deepest nesting needs, so that they stand
 // as far apart as the room allows (the outermost and innermost a quarter
 // step from its edges, which nothing runs along); without room for them
-// (a third of a glyph), the pointer goes straight in. `ticks` (times the circle) is where
-// the circle's marks inside it end.
+// (a third of a glyph), the pointer goes straight in. `ticks` (times the
+// circle) is where the circle's marks inside it end.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
