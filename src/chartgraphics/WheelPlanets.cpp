@@ -1,5 +1,6 @@
 #include "chartgraphics/WheelPlanets.h"
 
+#include "chartgraphics/House.h"
 #include "chartgraphics/USWheel.h"
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
@@ -33,6 +34,10 @@ GlyphPlace onThirdCircle(const tPlanet& planet, double aspd, int32_t r3)
     return {ScaledPoint(kThirdCircleRing, p1), p1, ScaledPoint(1.05, p1)};
 }
 
+// Where the third circle's ticks of every fifth degree end inside it
+// (times the circle).
+constexpr double kThirdCircleTicks = 0.96;
+
 double angleOf(IntPoint p)
 {
     return std::atan2(double(p.y), -double(p.x));
@@ -53,20 +58,6 @@ void forEachOnRing(const tGPlanet& g, F f)
     for (const auto& e : g.PARENT->ELEMENTS)
         if (const auto* p = dynamic_cast<const tGPlanet*>(e.get()); p && p->VISIBLE && typeid(*p) == typeid(g))
             f(*p);
-}
-
-// Where the pointers of a ring's glyphs turn in toward their glyphs: just
-// outside the glyphs' ring (between that ring and the circle no glyph
-// stands).
-double turningRing(const tGPlanet& g)
-{
-    auto corner = [](const tGPlanet& p) {
-        const IntPoint box = p.GlyphBox();
-        return std::hypot(double(p.CENTER.x), double(p.CENTER.y)) + 0.55 * std::max(box.x, box.y) + 100;
-    };
-    double ring = corner(g);
-    forEachOnRing(g, [&](const tGPlanet& p) { ring = std::max(ring, corner(p)); });
-    return ring;
 }
 
 // A pointer's lane, counted in from the circle: a pointer whose way round
@@ -101,21 +92,89 @@ int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
     return known[&g] = lane;
 }
 
+// The farthest corner of a glyph's box from the wheel's centre.
+double outside(const tGPlanet& p)
+{
+    const IntPoint box = p.GlyphBox(), middle = p.GlyphMiddle();
+    const double a = angleOf(middle);
+    return std::hypot(double(middle.x), double(middle.y))
+           + 0.5 * (box.x * std::fabs(std::cos(a)) + box.y * std::fabs(std::sin(a)));
+}
+
+// Whether wheel angle a lies on the way round from g's degree to its glyph,
+// or within `margin` of it.
+bool onTheWay(const tGPlanet& g, double a, double margin)
+{
+    const double spread = spreadOf(g);
+    double d = std::remainder(a - angleOf(g.STARTPOINT), 2 * std::numbers::pi);
+    if (spread < 0)
+        d = -d;
+    return d > -margin && d < std::fabs(spread) + margin;
+}
+
+// Where the lanes of g's ring lie: between `top` and just outside the
+// glyphs (`bottom`; between that ring and the circle no glyph stands).
+// A pointer is left out where it comes within a quarter glyph of a cusp's
+// mark, so the lanes pass under the ends of the marks the ring's pointers
+// pass, that much clear of them, where the room allows; else they keep the
+// room up to `top` and a pointer loses what meets a mark.
+struct LaneRoom {
+    double top, bottom;
+};
+
+LaneRoom laneRoom(const tGPlanet& g, double top)
+{
+    double bottom = outside(g);
+    std::vector<const tGPlanet*> spread;
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        bottom = std::max(bottom, outside(p));
+        if (std::fabs(spreadOf(p)) >= 1e-3)
+            spread.push_back(&p);
+    });
+    const IntPoint box = g.GlyphBox();
+    const double gap = box.y / 4.0, least = std::max(box.x, box.y) / 3.0;
+    double under = top;
+    if (g.PARENT)
+        for (const auto& e : g.PARENT->ELEMENTS) {
+            const auto* cusp = dynamic_cast<const tCuspElement*>(e.get());
+            if (!cusp || !cusp->VISIBLE)
+                continue;
+            for (const RoomLine& l : cusp->MarkLines()) {
+                const double from = std::hypot(double(l.from.x), double(l.from.y));
+                const double to = std::hypot(double(l.to.x), double(l.to.y));
+                const double end = std::min(from, to);
+                // A mark reaching the glyphs cannot be passed under.
+                if (end <= bottom || end >= under + gap)
+                    continue;
+                const double a = angleOf(from < to ? l.from : l.to);
+                const double margin = gap / end;
+                if (std::any_of(spread.begin(), spread.end(), [&](const tGPlanet* p) { return onTheWay(*p, a, margin); }))
+                    under = end - gap;
+            }
+        }
+    return {under - bottom >= least ? under : top, bottom};
+}
+
 // From the outer circle to the inner one at the true degree, in to the
 // pointer's lane, round along it to the glyph's angle, then in toward the
-// glyph, up to a fifth of the way from it. The lanes lie between the inner
-// circle and the ring just outside the glyphs; without room for them, the
-// pointer goes straight in.
-std::vector<RoomLine> inwardPointer(const tGPlanet& g)
+// glyph, up to a fifth of the way from it. The lanes share their room
+// evenly, as many as the ring's deepest nesting needs, so that they stand
+// as far apart as the room allows (the outermost and innermost a quarter
+// step from its edges, which nothing runs along); without room for them
+// (a third of a glyph), the pointer goes straight in. `ticks` (times the
+// circle) is where the circle's marks inside it end.
+std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
 {
-    const double corner = turningRing(g);
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
-    if (corner >= joint)
+    const IntPoint box = g.GlyphBox();
+    const LaneRoom room = laneRoom(g, ticks * joint);
+    if (room.top - room.bottom < std::max(box.x, box.y) / 3.0)
         return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, PointPlus(g.CENTER, ScaledPoint(0.2, PointMinus(g.STARTPOINT, g.CENTER)))}};
     std::map<const tGPlanet*, int> known;
-    constexpr int kLanes = 5;
-    const double step = (joint - corner) / (kLanes + 1);
-    const double lane = joint - step * (std::min(laneOf(g, known), kLanes - 1) + 1);
+    int lanes = laneOf(g, known) + 1;
+    forEachOnRing(g, [&](const tGPlanet& p) { lanes = std::max(lanes, laneOf(p, known) + 1); });
+    const double step = (room.top - room.bottom) / (lanes - 0.5);
+    const double lane = room.top - step * (laneOf(g, known) + 0.25);
     const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
@@ -154,7 +213,7 @@ tUSWheelPlanet::tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD)
 
 std::vector<RoomLine> tUSWheelPlanet::PointerLines() const
 {
-    return inwardPointer(*this);
+    return inwardPointer(*this, 1);
 }
 
 tWheelPlanet2::tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD)
@@ -179,7 +238,7 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 
 std::vector<RoomLine> tWheel3Planet::PointerLines() const
 {
-    return inwardPointer(*this);
+    return inwardPointer(*this, kThirdCircleTicks);
 }
 
 }  // namespace selvanta

@@ -476,6 +476,14 @@ TEST_F(Wheels, FourAndFiveRingWheels)
                 205.0, 2400);
     tWheel3Planet* sun = childFor<tWheel3Planet>(*w3, 1);
     expectConnector(*sun, WheelPoint(3150, WheelAngle(205.0, 0)), WheelPoint(3000, WheelAngle(205.0, 0)));
+    // Past the circle, each pointer runs under the ticks of every fifth
+    // degree (they end at 0.96 of it), where it can be seen.
+    for (int32_t n : {1, 2, 3}) {
+        const std::vector<RoomLine> pointer = childFor<tWheel3Planet>(*w3, n)->PointerLines();
+        ASSERT_GE(pointer.size(), 2u);
+        for (size_t k = 1; k < pointer.size(); ++k)
+            EXPECT_LE(std::hypot(double(pointer[k].to.x), double(pointer[k].to.y)), 0.96 * 3000 + 1) << n << " " << k;
+    }
     // Houses 1 and 10: axis, cusp line and arrow head; 2: only its orb ticks.
     tHouse3* h1 = childFor<tHouse3>(*w3, 13);
     EXPECT_EQ(h1->CENTER, (IntPoint{-1700, 0}));
