@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -341,6 +342,30 @@ std::optional<TextRoom> labelToLine(const tCuspElement& cusp, const std::vector<
     return TextRoom{{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}, &cusp};
 }
 
+// The lines among the labels that come near the cusp's label wherever it
+// may stand (a few times its size about where it stands) or near its mark.
+std::vector<RoomLine> chordsNear(const tCuspElement& cusp, const std::vector<RoomLine>& mark,
+                                 const std::vector<RoomLine>& chords)
+{
+    if (chords.empty())
+        return {};
+    const IntPoint m = cusp.LabelMiddle(), box = cusp.LabelBox();
+    const int32_t reach = 2 * std::max(box.x, box.y);
+    int32_t left = m.x - box.x / 2 - reach, right = m.x + box.x / 2 + reach;
+    int32_t top = m.y - box.y / 2 - reach, bottom = m.y + box.y / 2 + reach;
+    for (const RoomLine& l : mark) {
+        left = std::min({left, l.from.x, l.to.x});
+        right = std::max({right, l.from.x, l.to.x});
+        top = std::min({top, l.from.y, l.to.y});
+        bottom = std::max({bottom, l.from.y, l.to.y});
+    }
+    const TextRoom area{{left / 2 + right / 2, top / 2 + bottom / 2}, {right - left, bottom - top}, &cusp};
+    std::vector<RoomLine> near;
+    std::copy_if(chords.begin(), chords.end(), std::back_inserter(near),
+                 [&](const RoomLine& l) { return LineMeetsRoom(l.from, l.to, area, 1.0); });
+    return near;
+}
+
 }  // namespace
 
 void PlaceLabels(tChartWheel& wheel)
@@ -375,6 +400,8 @@ void PlaceLabels(tChartWheel& wheel)
                 for (const RoomLine& l : other->MarkLines())
                     crossing.push_back(l);
         const IntPoint box = cusp->LabelBox();
+        const std::vector<RoomLine> mark = chords.empty() ? std::vector<RoomLine>{} : cusp->MarkLines();
+        const std::vector<RoomLine> near = chordsNear(*cusp, mark, chords);
         auto meetings = [&]() {
             const TextRoom label{cusp->LabelMiddle(), box, cusp};
             if (std::abs(label.middle.x) + box.x / 2.0 > room || std::abs(label.middle.y) + box.y / 2.0 > room)
@@ -386,10 +413,11 @@ void PlaceLabels(tChartWheel& wheel)
                 n += LineMeetsRoom(l.from, l.to, label) ? 1 : 0;
             // A line among the labels loses what runs through the label, and
             // one between the label and its mark asks for a leader.
-            if (!chords.empty())
-                if (const std::optional<TextRoom> between = ClearBetween(*cusp))
-                    for (const RoomLine& l : chords)
-                        n += LineMeetsRoom(l.from, l.to, label, 1.0) ? 2 : LineMeetsRoom(l.from, l.to, *between, 1.0) ? 1 : 0;
+            if (!near.empty())
+                if (const std::optional<TextRoom> between = ClearBetween(*cusp, mark))
+                    for (const RoomLine& l : near)
+                        if (LineMeetsRoom(l.from, l.to, *between, 1.0))  // the room holds the label
+                            n += LineMeetsRoom(l.from, l.to, label, 1.0) ? 2 : 1;
             return n;
         };
         const IntPoint home = cusp->CENTER;
@@ -431,7 +459,12 @@ void PlaceLabels(tChartWheel& wheel)
 
 std::optional<TextRoom> ClearBetween(const tCuspElement& cusp)
 {
-    std::optional<TextRoom> room = labelToLine(cusp, cusp.MarkLines());
+    return ClearBetween(cusp, cusp.MarkLines());
+}
+
+std::optional<TextRoom> ClearBetween(const tCuspElement& cusp, const std::vector<RoomLine>& mark)
+{
+    std::optional<TextRoom> room = labelToLine(cusp, mark);
     if (room) {
         const int32_t spare = cusp.LabelBox().y / 8;
         room->size = {room->size.x + 2 * spare, room->size.y + 2 * spare};

@@ -52,6 +52,8 @@ void PlaceLabels(tChartWheel& wheel);
 // than that to either still reads as running between them); none for a
 // cusp without lines.
 std::optional<TextRoom> ClearBetween(const tCuspElement& cusp);
+// The same for the cusp's lines given (its MarkLines).
+std::optional<TextRoom> ClearBetween(const tCuspElement& cusp, const std::vector<RoomLine>& mark);
 
 }  // namespace wheel
 
