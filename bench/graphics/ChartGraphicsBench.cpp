@@ -101,6 +101,13 @@ void BM_DaisyGraph11SetupAndRecord(benchmark::State& state)
 }
 BENCHMARK(BM_DaisyGraph11SetupAndRecord)->Unit(benchmark::kMillisecond);
 
+// The four-ring wheel, its labels among the aspect lines.
+void BM_DaisyGraph03SetupAndRecord(benchmark::State& state)
+{
+    setupAndRecord<tDaisyGraph03>(state);
+}
+BENCHMARK(BM_DaisyGraph03SetupAndRecord)->Unit(benchmark::kMillisecond);
+
 // The copy of a page, as the graphic windows make it.
 template <class Page>
 void replayCopy(benchmark::State& state, PageFormat format)

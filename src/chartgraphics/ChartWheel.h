@@ -33,6 +33,10 @@ public:
     // The wheel's own lines that cross where its glyphs stand (the house
     // lines of the second style), which the glyphs keep off.
     virtual std::vector<RoomLine> GlyphRingLines() const { return {}; }
+    // The aspect lines drawn among the cusp labels (the four-ring wheels'
+    // labels stand inside the aspects' circle), whole: each label takes a
+    // place where none of them passes between it and its own line.
+    virtual std::vector<RoomLine> ChordsAmongLabels() const { return {}; }
 
     // What a glyph's pointer keeps off, made once the cusps' labels are
     // placed (wheel::PlaceLabels): each shown cusp's lines and the box that

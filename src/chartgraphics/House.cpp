@@ -381,6 +381,22 @@ void tHouse3::PutHouseCusp(tRecordElement& Rec, double TH)
 
 std::vector<RoomLine> tHouse3::Mark(double TH) const
 {
+    std::vector<RoomLine> lines = MarkWithoutLeader(TH);
+    if (!LEADER)
+        return lines;
+    // From the label's middle to the nearest point of the mark and the orb
+    // tick: the label's own room leaves out what lies in it, and however
+    // short the rest, it is kept (it ends on the mark).
+    std::vector<RoomLine> all = lines;
+    for (const RoomLine& l : OrbTick(OrbAngle()))
+        all.push_back(l);
+    if (!all.empty())
+        lines.push_back({LabelMiddle(), NearestOnLines(all, LabelMiddle())});
+    return lines;
+}
+
+std::vector<RoomLine> tHouse3::MarkWithoutLeader(double TH) const
+{
     const int32_t h = HouseNumber();
     if (h == 1 || h == 10)
         return {{WheelPoint(R1, TH + std::numbers::pi), WheelPoint(R1, TH)},
@@ -399,7 +415,18 @@ std::vector<RoomLine> tHouse3::OrbTick(double TH) const
 
 std::vector<IntPoint> tHouse3::LabelPlaces() const
 {
-    return tCuspElement::LabelPlaces();
+    // Inside the aspects' circle, in the outer half of its ring, by the
+    // mark at the circle: no nearer the middle, where the angles' axes
+    // cross the inner circle.
+    const IntPoint off = PointMinus(LabelMiddle(), CENTER);
+    const IntPoint box = LabelBox();
+    const double corner = std::hypot(box.x / 2.0, box.y / 2.0);
+    std::vector<IntPoint> places = tCuspElement::LabelPlaces();
+    std::erase_if(places, [&](const IntPoint& p) {
+        const double x = std::fabs(double(p.x) + off.x), y = std::fabs(double(p.y) + off.y);
+        return std::hypot(x, y) - corner < (R1 + R2) / 2 || std::hypot(x + box.x / 2.0, y + box.y / 2.0) > R2;
+    });
+    return places;
 }
 
 IntPoint tHouse3::LabelMiddle() const

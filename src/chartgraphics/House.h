@@ -65,6 +65,12 @@ public:
     virtual std::vector<IntPoint> LabelPlaces() const;
     // Whether the mark is a leader that ends at the label.
     virtual bool Leads() const { return false; }
+    // Adds to the mark (or takes off) a leader from the nearest point of
+    // its lines to the label: for a label that found no place where none of
+    // the lines drawn among the labels passes between it and its mark
+    // (wheel::PlaceLabels). Only the four-ring wheels' labels, which stand
+    // among those lines, take one.
+    virtual void LeadToLabel(bool) {}
 
 protected:
     tCuspElement(tChartElement* AOwner, tPlanet* AHouse, double AR1, double AR2, double AASPD);
@@ -162,6 +168,11 @@ public:
     std::vector<IntPoint> LabelPlaces() const override;
     // Glyphs stand above the label's point, names below it.
     IntPoint LabelMiddle() const override;
+    void LeadToLabel(bool lead) override { LEADER = lead; }
+
+private:
+    std::vector<RoomLine> MarkWithoutLeader(double TH) const;
+    bool LEADER = false;
 };
 
 }  // namespace selvanta

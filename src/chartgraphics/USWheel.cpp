@@ -98,7 +98,14 @@ void tUSWheel::RecordGraph()
     tRecordElement rec(*this);
     wheel::Rings(rec, {RADIUS1, RADIUS2, RADIUS3});
     rec.SetColor(MainOptions->BaseItem().COLOR[1]);
-    const std::vector<TextRoom> rooms = WheelTexts(*this);
+    // Nothing of the wheel's lines stands between a label and the end of
+    // the line that leads to it (the bi-wheel's inner ones), though a sign
+    // boundary or the house's own line may run along that line.
+    std::vector<TextRoom> rooms = WheelTexts(*this);
+    for (const auto& child : ELEMENTS)
+        if (const auto* cusp = dynamic_cast<const tCuspElement*>(child.get()); cusp && cusp->VISIBLE && cusp->Leads())
+            if (const std::optional<TextRoom> between = wheel::ClearBetween(*cusp))
+                rooms.push_back(*between);
     wheel::PutBase(rec, RADIUS1, RADIUS2, ASPD, STEP, 2 * STEP, TextLayout::Bottom, rooms);
     // House lines in to the hub in the boundaries' colour: angular houses solid.
     const std::vector<RoomLine> lines = HouseLines();

@@ -63,11 +63,16 @@ void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const t
     for (const tAspectrec& A : aspects) {
         Rec.SetColor(MainOptions->GetAspect(A.SORT).COLOR[0]);
         AspectPen(Rec, A.SORT);
-        const IntPoint p1 = WheelPoint(r, WheelAngle(chart1.GetPlanetLG(A.PLANET1), aspd));
-        const IntPoint p2 = WheelPoint(r, WheelAngle(chart2.GetPlanetLG(A.PLANET2), aspd));
-        ClearLine(Rec, p1, p2, {}, rooms);
+        const RoomLine chord = AspectChord(A, chart1, chart2, r, aspd);
+        ClearLine(Rec, chord.from, chord.to, {}, rooms);
         Rec.SetLineStyle(PenStyle::Solid, 1);
     }
+}
+
+RoomLine AspectChord(const tAspectrec& A, const tChart& chart1, const tChart& chart2, double r, double aspd)
+{
+    return {WheelPoint(r, WheelAngle(chart1.GetPlanetLG(A.PLANET1), aspd)),
+            WheelPoint(r, WheelAngle(chart2.GetPlanetLG(A.PLANET2), aspd))};
 }
 
 void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor,

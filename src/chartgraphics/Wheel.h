@@ -67,6 +67,8 @@ void PutBase(tRecordElement& Rec, int32_t r1, int32_t r2, double aspd, int32_t s
 // wheel, then a solid pen of width 1.
 void AspectLines(tRecordElement& Rec, const tAspectsCollection& aspects, const tChart& chart1,
                  const tChart& chart2, double r, double aspd, const std::vector<TextRoom>& rooms);
+// The aspect's line, whole: between the points of radius r of its two bodies.
+RoomLine AspectChord(const tAspectrec& A, const tChart& chart1, const tChart& chart2, double r, double aspd);
 // Degree ticks from points of radius r toward factor long (every fifth
 // degree) or short times r.
 void Ticks(tRecordElement& Rec, int32_t r, double aspd, double longFactor, double shortFactor,

@@ -97,12 +97,24 @@ void tWheel3::Draw_Sign(tRecordElement& REC, int32_t I, IntPoint POINT)
 void tWheel3::DrawAspects(tRecordElement& REC)
 {
     Compute.Calc_Aspects(*CHART, ASPECTS, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
-    // Nothing passes between a cusp's label inside the circle and its line.
+    // Nothing passes between a cusp's label inside the circle and its line
+    // (or its leader), nor close by them.
     std::vector<TextRoom> rooms = WheelTexts(*this);
-    for (const PointerGuard& guard : POINTERGUARDS)
-        if (guard.between)
-            rooms.push_back(*guard.between);
+    for (const auto& child : ELEMENTS)
+        if (const auto* cusp = dynamic_cast<const tCuspElement*>(child.get()); cusp && cusp->VISIBLE)
+            if (const std::optional<TextRoom> between = wheel::ClearBetween(*cusp))
+                rooms.push_back(*between);
     wheel::AspectLines(REC, ASPECTS, *CHART, *CHART, RADIUS2, ASPD, rooms);
+}
+
+std::vector<RoomLine> tWheel3::ChordsAmongLabels() const
+{
+    tAspectsCollection aspects;
+    Compute.Calc_Aspects(*CHART, aspects, AspectOrbs::of(AspectOptions::current()), ChartOptions::current());
+    std::vector<RoomLine> chords;
+    for (const tAspectrec& A : aspects)
+        chords.push_back(wheel::AspectChord(A, *CHART, *CHART, RADIUS2, ASPD));
+    return chords;
 }
 
 tWheel4::tWheel4(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3, int32_t AR4,

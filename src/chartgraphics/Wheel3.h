@@ -27,6 +27,7 @@ public:
     void Setup() override;
     void RecordGraph() override;
     std::vector<TextRoom> SignRooms() const override;
+    std::vector<RoomLine> ChordsAmongLabels() const override;
 };
 
 // The five-ring wheel: filled coloured bands instead of plain circles, and

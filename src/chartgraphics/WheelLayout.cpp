@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -335,21 +336,34 @@ std::optional<TextRoom> labelToLine(const tCuspElement& cusp, const std::vector<
     const IntPoint m = cusp.LabelMiddle(), box = cusp.LabelBox();
     if (mark.empty() || box.x <= 0 || box.y <= 0)
         return std::nullopt;
-    double best = std::numeric_limits<double>::infinity();
-    IntPoint nearest{};
-    for (const RoomLine& l : mark) {
-        const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
-        const double len2 = dx * dx + dy * dy;
-        const double t = len2 == 0 ? 0 : std::clamp(((m.x - l.from.x) * dx + (m.y - l.from.y) * dy) / len2, 0.0, 1.0);
-        const IntPoint p = PointAlong(l.from, l.to, t);
-        if (const double d = std::hypot(double(p.x) - m.x, double(p.y) - m.y); d < best) {
-            best = d;
-            nearest = p;
-        }
-    }
+    const IntPoint nearest = NearestOnLines(mark, m);
     const int32_t left = std::min(m.x - box.x / 2, nearest.x), right = std::max(m.x + box.x / 2, nearest.x);
     const int32_t top = std::min(m.y - box.y / 2, nearest.y), bottom = std::max(m.y + box.y / 2, nearest.y);
     return TextRoom{{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}, &cusp};
+}
+
+// The lines among the labels that come near the cusp's label wherever it
+// may stand (a few times its size about where it stands) or near its mark.
+std::vector<RoomLine> chordsNear(const tCuspElement& cusp, const std::vector<RoomLine>& mark,
+                                 const std::vector<RoomLine>& chords)
+{
+    if (chords.empty())
+        return {};
+    const IntPoint m = cusp.LabelMiddle(), box = cusp.LabelBox();
+    const int32_t reach = 2 * std::max(box.x, box.y);
+    int32_t left = m.x - box.x / 2 - reach, right = m.x + box.x / 2 + reach;
+    int32_t top = m.y - box.y / 2 - reach, bottom = m.y + box.y / 2 + reach;
+    for (const RoomLine& l : mark) {
+        left = std::min({left, l.from.x, l.to.x});
+        right = std::max({right, l.from.x, l.to.x});
+        top = std::min({top, l.from.y, l.to.y});
+        bottom = std::max({bottom, l.from.y, l.to.y});
+    }
+    const TextRoom area{{left / 2 + right / 2, top / 2 + bottom / 2}, {right - left, bottom - top}, &cusp};
+    std::vector<RoomLine> near;
+    std::copy_if(chords.begin(), chords.end(), std::back_inserter(near),
+                 [&](const RoomLine& l) { return LineMeetsRoom(l.from, l.to, area, 1.0); });
+    return near;
 }
 
 }  // namespace
@@ -364,8 +378,10 @@ void PlaceLabels(tChartWheel& wheel)
     for (const auto& child : wheel.ELEMENTS) {
         if (!child->VISIBLE)
             continue;
-        if (auto* cusp = dynamic_cast<tCuspElement*>(child.get()))
+        if (auto* cusp = dynamic_cast<tCuspElement*>(child.get())) {
+            cusp->LeadToLabel(false);
             cusps.push_back(cusp);
+        }
         else if (const auto* g = dynamic_cast<const tGPlanet*>(child.get()))
             for (const RoomLine& l : g->PointerLines())
                 lines.push_back(l);
@@ -374,6 +390,7 @@ void PlaceLabels(tChartWheel& wheel)
     std::stable_sort(cusps.begin(), cusps.end(),
                      [](const tCuspElement* a, const tCuspElement* b) { return a->Angular() > b->Angular(); });
     const double room = pageRoom(wheel);
+    const std::vector<RoomLine> chords = wheel.ChordsAmongLabels();
     for (tCuspElement* cusp : cusps) {
         std::vector<TextRoom> rooms = WheelTexts(wheel);
         std::erase_if(rooms, [cusp](const TextRoom& t) { return t.owner == cusp; });
@@ -383,6 +400,8 @@ void PlaceLabels(tChartWheel& wheel)
                 for (const RoomLine& l : other->MarkLines())
                     crossing.push_back(l);
         const IntPoint box = cusp->LabelBox();
+        const std::vector<RoomLine> mark = chords.empty() ? std::vector<RoomLine>{} : cusp->MarkLines();
+        const std::vector<RoomLine> near = chordsNear(*cusp, mark, chords);
         auto meetings = [&]() {
             const TextRoom label{cusp->LabelMiddle(), box, cusp};
             if (std::abs(label.middle.x) + box.x / 2.0 > room || std::abs(label.middle.y) + box.y / 2.0 > room)
@@ -392,6 +411,13 @@ void PlaceLabels(tChartWheel& wheel)
                 n += RoomsMeet(label, TextRoom{t.middle, ScaledPoint(1.1, t.size), t.owner}) ? kOnAText : 0;
             for (const RoomLine& l : crossing)
                 n += LineMeetsRoom(l.from, l.to, label) ? 1 : 0;
+            // A line among the labels loses what runs through the label, and
+            // one between the label and its mark asks for a leader.
+            if (!near.empty())
+                if (const std::optional<TextRoom> between = ClearBetween(*cusp, mark))
+                    for (const RoomLine& l : near)
+                        if (LineMeetsRoom(l.from, l.to, *between, 1.0))  // the room holds the label
+                            n += LineMeetsRoom(l.from, l.to, label, 1.0) ? 2 : 1;
             return n;
         };
         const IntPoint home = cusp->CENTER;
@@ -411,6 +437,14 @@ void PlaceLabels(tChartWheel& wheel)
         }
         cusp->CENTER = best;
     }
+    // A label that found no place clear of the lines drawn among the labels
+    // takes a leader to its mark: it leaves nothing between them.
+    for (tCuspElement* cusp : cusps) {
+        const std::optional<TextRoom> between = chords.empty() ? std::nullopt : ClearBetween(*cusp);
+        cusp->LeadToLabel(between && std::any_of(chords.begin(), chords.end(), [&](const RoomLine& l) {
+                              return LineMeetsRoom(l.from, l.to, *between, 1.0);
+                          }));
+    }
     wheel.POINTERGUARDS.clear();
     for (const tCuspElement* cusp : cusps) {
         tChartWheel::PointerGuard guard;
@@ -421,6 +455,21 @@ void PlaceLabels(tChartWheel& wheel)
         guard.between = labelToLine(*cusp, guard.lines);
         wheel.POINTERGUARDS.push_back(std::move(guard));
     }
+}
+
+std::optional<TextRoom> ClearBetween(const tCuspElement& cusp)
+{
+    return ClearBetween(cusp, cusp.MarkLines());
+}
+
+std::optional<TextRoom> ClearBetween(const tCuspElement& cusp, const std::vector<RoomLine>& mark)
+{
+    std::optional<TextRoom> room = labelToLine(cusp, mark);
+    if (room) {
+        const int32_t spare = cusp.LabelBox().y / 8;
+        room->size = {room->size.x + 2 * spare, room->size.y + 2 * spare};
+    }
+    return room;
 }
 
 }  // namespace selvanta::wheel

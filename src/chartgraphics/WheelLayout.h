@@ -4,11 +4,13 @@
 #include "graphics/TextStyle.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace selvanta {
 
 class tChartWheel;
+class tCuspElement;
 class tGPlanet;
 class tSpreadList;
 
@@ -44,6 +46,14 @@ double RingOutsideLabels(const tElement& wheel, const std::vector<tGPlanet*>& gl
 // lies on the fewest texts, then meets the fewest lines (they leave it out).
 // The angles' labels go first.
 void PlaceLabels(tChartWheel& wheel);
+
+// The box that holds a cusp's label and the nearest point of its lines,
+// with an eighth of the label's height to spare all round (a line nearer
+// than that to either still reads as running between them); none for a
+// cusp without lines.
+std::optional<TextRoom> ClearBetween(const tCuspElement& cusp);
+// The same for the cusp's lines given (its MarkLines).
+std::optional<TextRoom> ClearBetween(const tCuspElement& cusp, const std::vector<RoomLine>& mark);
 
 }  // namespace wheel
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace selvanta {
@@ -113,6 +114,23 @@ bool RoomsMeet(const TextRoom& a, const TextRoom& b)
 IntPoint PointAlong(IntPoint from, IntPoint to, double t)
 {
     return {roundEven(from.x + t * (double(to.x) - from.x)), roundEven(from.y + t * (double(to.y) - from.y))};
+}
+
+IntPoint NearestOnLines(const std::vector<RoomLine>& lines, IntPoint p)
+{
+    double best = std::numeric_limits<double>::infinity();
+    IntPoint nearest = p;
+    for (const RoomLine& l : lines) {
+        const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 == 0 ? 0 : std::clamp(((p.x - l.from.x) * dx + (p.y - l.from.y) * dy) / len2, 0.0, 1.0);
+        const IntPoint q = PointAlong(l.from, l.to, t);
+        if (const double d = std::hypot(double(q.x) - p.x, double(q.y) - p.y); d < best) {
+            best = d;
+            nearest = q;
+        }
+    }
+    return nearest;
 }
 
 std::vector<TextRoom> WheelTexts(const tElement& wheel)

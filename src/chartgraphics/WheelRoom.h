@@ -30,6 +30,8 @@ bool LineMeetsRoom(IntPoint from, IntPoint to, const TextRoom& room, double grow
 bool RoomsMeet(const TextRoom& a, const TextRoom& b);
 // The point of the segment at t (0 at from, 1 at to), rounded.
 IntPoint PointAlong(IntPoint from, IntPoint to, double t);
+// The point of the lines nearest to p (p itself when there are none).
+IntPoint NearestOnLines(const std::vector<RoomLine>& lines, IntPoint p);
 
 // What the texts of a wheel take: its signs, its glyphs with their degrees,
 // its cusps' labels, and the glyphs of the elements beside it on the page

@@ -423,8 +423,9 @@ class EveryPage : public ::testing::TestWithParam<Round> {};
 
 namespace {
 
-// The page kinds whose pointers still run beside another pointer or whose
-// lines still pass between a label and its own line somewhere in the rounds.
+// The page kinds whose pointers still run beside another pointer or line
+// somewhere in the rounds (nothing stands between a label and its own line
+// on any kind).
 const char* const kPointersNotYetClear[] = {
     "wheel 1",  "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
     "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",       "bi-wheel",
@@ -440,20 +441,22 @@ bool pointersNotYetClear(const std::string& kind)
 enum class Checks { Texts, Pointers, PointersNotYetClear };
 
 // Builds each page of the round once and replays it three times; with
-// pointers, the glyphs' pointers are held against every other line and no
-// line may stand between a label and its own line (on the kinds that meet
-// it, or on the others).
+// pointers, no line may stand between a label and its own line, and the
+// glyphs' pointers are held against every other line (on the kinds that
+// meet it, or on the others alone).
 void checkEveryPage(const Round& round, Checks checks)
 {
-    const bool pointers = checks != Checks::Texts;
+    const bool between = checks != Checks::Texts;
     const Arrangement& arrangement = kArrangements[std::get<0>(round)];
     const bool wheels = std::get<1>(round);
     const size_t wheelCount = wheelKinds().size();
     const std::vector<Kind> kinds = everyPageKind();
     for (size_t k = wheels ? 0 : wheelCount; k < (wheels ? wheelCount : kinds.size()); ++k) {
         const Kind& kind = kinds[k];
-        if (pointers && pointersNotYetClear(kind.name) != (checks == Checks::PointersNotYetClear))
+        const bool notYetClear = pointersNotYetClear(kind.name);
+        if (checks == Checks::PointersNotYetClear && !notYetClear)
             continue;
+        const bool pointers = between && notYetClear == (checks == Checks::PointersNotYetClear);
         SCOPED_TRACE(kind.name + " / " + arrangement.name);
         GraphWindowEnv env;
         Charts charts(env, arrangement.first, arrangement.second);
@@ -481,10 +484,10 @@ void checkEveryPage(const Round& round, Checks checks)
             check.textsApart();
             check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
-            if (pointers) {
+            if (pointers)
                 check.pointersClear(vp);
+            if (between)
                 check.nothingBetweenLabelAndLine();
-            }
             check.textsNotPaintedOver();
             check.drawn(slices);
             if (bars)
@@ -548,9 +551,11 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
     checkEveryPage(GetParam(), Checks::Texts);
 }
 
-// Every pointer can be followed from its body's place to its glyph, nowhere
-// on or along another pointer, an arrow or a cusp line, and nothing stands
-// between a label and its line: on the page kinds that meet it.
+// Nothing stands between a label and its line, on every page kind (not the
+// aspect lines among the labels inside the aspects' circle, not a sign
+// boundary along a line that leads to its label); and every pointer can be
+// followed from its body's place to its glyph, nowhere on or along another
+// pointer, an arrow or a cusp line: on the page kinds that meet it.
 TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), Checks::Pointers);
@@ -558,8 +563,7 @@ TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 
 // The same on the kinds that do not meet it yet: pointers of a group still
 // run side by side (the wheels, most where glyphs stand inside the circle,
-// the pairs, the clock), and the third and fourth styles' aspect lines pass between the labels
-// inside the aspect circle and their lines.
+// the pairs, the clock).
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
 {
     checkEveryPage(GetParam(), Checks::PointersNotYetClear);
