@@ -128,13 +128,11 @@ public:
         playTracked(page, vp, canvas_);
         // Boxes that only touch along an edge do not overlap: a pixel of each
         // text line's leading may meet another at the size the window opens
-        // at. The leading grows with the text, and the text with the drawing
-        // area's shorter side (in whole points): so many pixels, rounded up.
+        // at. The leading grows with the text, and the text with the page
+        // (in whole points): so many pixels, rounded up.
         edge_ = 1;
-        if (opened) {
-            const int32_t o = std::min(vp.OpenedXRatio, vp.OpenedYRatio);
-            edge_ = int(std::ceil(double(std::min(vp.XRatio, vp.YRatio)) / std::max(o, 1)));
-        }
+        if (opened)
+            edge_ = int(std::ceil(vp.PageGrowth));
         for (const TextBoxes::Text& t : canvas_.texts)
             if (!t.text.trimmed().isEmpty())
                 texts_.push_back({inner(t.box), t.text, t.owner});
