@@ -171,11 +171,7 @@ public:
     // of a crowd along their line stood 2.7 to 3.5 times that far off).
     void cuspLabelsByTheirMarks()
     {
-        std::map<const tElement*, QRect> labels;
-        for (const TextBoxes::Text& t : canvas_.texts)
-            if (dynamic_cast<const tCuspElement*>(t.owner))
-                labels[t.owner] = labels[t.owner].united(t.box);
-        for (const auto& [cusp, box] : labels) {
+        for (const auto& [cusp, box] : cuspLabels(true)) {
             double nearest = 1e9;
             for (const TextBoxes::Line& l : canvas_.lines)
                 if (l.owner == cusp)
@@ -278,11 +274,7 @@ public:
     // no other line crosses the shortest way from the one to the other.
     void nothingBetweenLabelAndLine()
     {
-        std::map<const tElement*, QRect> labels;
-        for (const TextBoxes::Text& t : canvas_.texts)
-            if (dynamic_cast<const tCuspElement*>(t.owner) && !t.text.trimmed().isEmpty())
-                labels[t.owner] = labels[t.owner].united(t.box);
-        for (const auto& [cusp, box] : labels) {
+        for (const auto& [cusp, box] : cuspLabels(false)) {
             double best = 1e9;
             IntPoint from{}, to{};
             for (const TextBoxes::Line& l : canvas_.lines) {
@@ -362,6 +354,24 @@ public:
     int failures() const { return failures_; }
 
 private:
+    // Each cusp's or angle's label, its texts (blank ones too or not) in one
+    // box, in the order drawn: keyed by the elements' addresses, the reports
+    // past the eighth came out in another order from run to run.
+    std::vector<std::pair<const tElement*, QRect>> cuspLabels(bool blanks) const
+    {
+        std::vector<std::pair<const tElement*, QRect>> labels;
+        for (const TextBoxes::Text& t : canvas_.texts) {
+            if (!dynamic_cast<const tCuspElement*>(t.owner) || (!blanks && t.text.trimmed().isEmpty()))
+                continue;
+            const auto it = std::find_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == t.owner; });
+            if (it == labels.end())
+                labels.emplace_back(t.owner, t.box);
+            else
+                it->second = it->second.united(t.box);
+        }
+        return labels;
+    }
+
     // The left edge of a line graph's grid (else far off to the right).
     int leftOfGrid() const
     {
