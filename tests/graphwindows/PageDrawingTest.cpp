@@ -1,7 +1,7 @@
 // What a person can read of every kind of graphic page, for a stellium, a
 // planet on an angle and an ordinary chart (and a bi-wheel pair of them), on
-// the window as opened, maximised and in the exported picture: no text lies
-// on another, and no line runs through a text.
+// the window as opened, at sizes in between, maximised and in the exported
+// picture: no text lies on another, and no line runs through a text.
 #include "PageKinds.h"
 
 #include "chartgraphics/House.h"
@@ -472,6 +472,10 @@ void checkEveryPage(const Round& round, Checks checks)
             astro->Redraw();
         }
         w->show();
+        // Once active the window hides what its kind does not show (the
+        // previsions curve's side menu); its layout follows on the next pass,
+        // and only then is the drawing area the one a person sees.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const bool graph = kind.name == "previsions curve";
         const bool usBiWheel = kind.name == "bi-wheel 2";
@@ -501,14 +505,24 @@ void checkEveryPage(const Round& round, Checks checks)
                 check.innerLabelsInside(vp);
             EXPECT_EQ(check.failures(), 0);
         };
-        // The window as opened, and maximised on a 1920 by 1080 screen: the
-        // texts follow the window's width plus height, the page its shorter
-        // side.
         const QString shot = QStringLiteral("lines-%1-%2")
                                  .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
                                       QString::fromLatin1(arrangement.name));
-        for (const QSize size : {QSize(), QSize(1920, 1050)}) {
-            SCOPED_TRACE(size.isValid() ? "maximised" : "default");
+        // The window as opened, maximised on a 1920 by 1080 screen, and in
+        // between: 1400 by 1000 (texts one point larger after rounding ran
+        // the previsions curve's dates into its grid there) and, for the
+        // texts, a tall narrow 800 by 1000 (a landscape page there follows the
+        // width, and texts that grew with the height overran it); in a window
+        // that narrow a line graph's 24 pointers do not yet keep apart.
+        std::vector<QSize> sizes{QSize(), QSize(1400, 1000), QSize(1920, 1050)};
+        if (!pointers)
+            sizes.push_back(QSize(800, 1000));
+        for (const QSize size : sizes) {
+            const QString name = !size.isValid() ? QString()
+                                 : size == QSize(1920, 1050)
+                                     ? QStringLiteral("maximised")
+                                     : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            SCOPED_TRACE(name.isEmpty() ? std::string("default") : name.toStdString());
             if (size.isValid()) {
                 w->resize(size);
                 QCoreApplication::processEvents();
@@ -516,10 +530,10 @@ void checkEveryPage(const Round& round, Checks checks)
             }
             w->SetPaint();
             const Viewport vp = w->ScreenView();
-            ASSERT_GT(std::min(vp.OpenedXRatio, vp.OpenedYRatio), 0);
+            ASSERT_GT(vp.PageGrowth, 0);
             PageCheck check(*w->GRAPHPROC, vp, w->Surface()->size(), graph, true);
             checkAll(check, vp);
-            saveShot(*w, shot + (size.isValid() ? QStringLiteral("-maximised") : QString()));
+            saveShot(*w, shot + (name.isEmpty() ? QString() : QLatin1Char('-') + name));
         }
         {
             SCOPED_TRACE("exported");
@@ -541,9 +555,9 @@ void checkEveryPage(const Round& round, Checks checks)
 
 }  // namespace
 
-// At the default size, maximised and in the exported picture no text of any
-// page kind lies on another, on a legend marker or across a grid or frame
-// line of a graph, and no line runs through a text (a glyph, a label, a
+// At the default size, in between, maximised and in the exported picture no
+// text of any page kind lies on another, on a legend marker or across a grid
+// or frame line of a graph, and no line runs through a text (a glyph, a label, a
 // degree, a grid's heading): not in a stellium, not in a five-body group in
 // one sign, not where a planet stands on an angle, not at 64 degrees north;
 // an angle's label stands beside its arrow, a cusp's label by its mark, and
