@@ -2,6 +2,8 @@
 
 #include "model/Numeric.h"
 
+#include <algorithm>
+
 namespace selvanta {
 
 namespace {
@@ -81,6 +83,18 @@ Viewport ScreenViewport(PageFormat format, int32_t W, int32_t H, bool iso, doubl
     v.AX = checkedInt32(int64_t(v.AX) + shift);
     v.AY = checkedInt32(int64_t(v.AY) + shift);
     return v;
+}
+
+double PageGrowth(PageFormat format, bool iso, QSize now, QSize opened)
+{
+    if (opened.isEmpty())
+        return 0;
+    const double w = format == PageFormat::Landscape ? 4 : format == PageFormat::Portrait ? 3 : 1;
+    const double h = format == PageFormat::Landscape ? 3 : format == PageFormat::Portrait ? 4 : 1;
+    if (!iso)
+        return std::min(double(now.width()) / opened.width(), double(now.height()) / opened.height());
+    auto side = [&](QSize s) { return std::min(s.width() / w, s.height() / h); };
+    return side(now) / side(opened);
 }
 
 Viewport SheetViewport(PageFormat format, int32_t PW, int32_t PH, bool iso, double zoom)

@@ -14,6 +14,11 @@ enum class PageFormat { Square, Landscape, Portrait };
 // proportions (the wheel windows always do); at zoom 1 the page fills 90 %
 // of the surface with a margin, centred across the surplus.
 Viewport ScreenViewport(PageFormat format, int32_t W, int32_t H, bool iso, double zoom);
+// How many times larger a page is drawn on a surface of `now` than on one of
+// `opened` pixels at the same zoom, on the side that bounds it: iso keeps the
+// format's proportions (1 by 1, 4 by 3, 3 by 4), else each side fills its
+// own. 0 when `opened` is empty.
+double PageGrowth(PageFormat format, bool iso, QSize now, QSize opened);
 // The viewport on a printer page of PW by PH pixels.
 Viewport SheetViewport(PageFormat format, int32_t PW, int32_t PH, bool iso, double zoom);
 

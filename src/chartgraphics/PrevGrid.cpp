@@ -7,6 +7,8 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 
+#include <algorithm>
+
 namespace selvanta {
 
 tPrevGrid::tPrevGrid(tElement* AOwner, const TChartParm& CP, const tPrevCollection& APrev)
@@ -31,18 +33,38 @@ void tPrevGrid::RecordGraph()
     }
     YMIN = YMIN / 1000 - 1;
     YMAX = YMAX / 1000 + 1;
+    const OptionFont font = MainOptions->GetFont();
+    tOptionItem& text = MainOptions->TextItem();
+    const int32_t size = ScaledFontSize(text.FONTSIZE, STEP);
+    // Steps shorter than a day put the first two moments on one date: the
+    // columns then show times after the first date. Whole dates are
+    // compared, so monthly steps keep their dates.
+    const bool sameDay = n > 1 && PREV[0].DT.YEAR == PREV[1].DT.YEAR && PREV[0].DT.MONTH == PREV[1].DT.MONTH
+                         && PREV[0].DT.DAY == PREV[1].DT.DAY;
+    auto dayMonth = [](const TDT& dt) { return QString::number(dt.DAY) + QLatin1Char('/') + QString::number(dt.MONTH); };
+    QStringList dates;
+    qsizetype longest = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        const TDT& dt = PREV[size_t(k)].DT;
+        dates << (sameDay && k > 0 ? TToC(dt) : dayMonth(dt));
+        longest = std::max(longest, dates.back().size());
+    }
     // One moment or none gives no curve: the grid and the labels there are.
     // The grid starts X0 in, leaving room for the thousands left of it.
     const int32_t X0 = 1100;
     const int32_t XSTEP = n > 1 ? (9500 - X0) / (n - 1) : 0;
-    // The grid ends above the dates written upward from the bottom edge.
-    const int32_t YSTEP = 8600 / (YMAX - YMIN);
+    // The grid ends above the dates written upward from the bottom edge, as
+    // long as the longest of them and half a line more (estimated as the
+    // wheels' texts are: 0.3 logical units per font-size unit, a digit 0.64
+    // of that wide); the texts grow with the window as the page does, and a
+    // fixed room left them a pixel or two at some sizes. Half the page is
+    // kept for the grid.
+    const double em = 0.3 * size;
+    const int32_t foot = std::clamp(roundEven(10000 - em * (0.64 * double(longest) + 0.5)), 5000, 9100);
+    const int32_t YSTEP = (foot - 500) / (YMAX - YMIN);
     const int32_t Y1 = YMAX * YSTEP + 500;
     auto x = [&](int32_t k) { return checkedInt32(X0 + int64_t(XSTEP) * k); };
     auto y = [&](double v) { return checkedInt32(int64_t(Y1) - roundEven(YSTEP * v / 1000)); };
-    const OptionFont font = MainOptions->GetFont();
-    tOptionItem& text = MainOptions->TextItem();
-    const int32_t size = ScaledFontSize(text.FONTSIZE, STEP);
 
     rec.SetLineStyle(PenStyle::Dot, 1);
     rec.SetColor(MainOptions->BaseItem().COLOR[0]);
@@ -75,18 +97,12 @@ void tPrevGrid::RecordGraph()
             rec.Line(x(k - 1), y(PREV[size_t(k - 1)].*values[c]), x(k), y(PREV[size_t(k)].*values[c]));
     }
 
-    // Steps shorter than a day put the first two moments on one date: the
-    // columns then show times after the first date. Whole dates are
-    // compared, so monthly steps keep their dates.
-    const bool sameDay = n > 1 && PREV[0].DT.YEAR == PREV[1].DT.YEAR && PREV[0].DT.MONTH == PREV[1].DT.MONTH
-                         && PREV[0].DT.DAY == PREV[1].DT.DAY;
+    // Upward from the bottom edge: a turned text starts at its point (a
+    // bottom layout would lift it by its height across the turn).
     rec.SetFontStyle(text.FONTNAME, font.charSet, 900, size);
-    rec.LazTextStyle(TextAlign::Left, TextLayout::Bottom);
-    auto dayMonth = [](const TDT& dt) { return QString::number(dt.DAY) + QLatin1Char('/') + QString::number(dt.MONTH); };
-    for (int32_t k = 0; k < n; ++k) {
-        const TDT& dt = PREV[size_t(k)].DT;
-        rec.OutTextXY(x(k), 10000, sameDay && k > 0 ? TToC(dt) : dayMonth(dt));
-    }
+    rec.LazTextStyle(TextAlign::Left, TextLayout::Top);
+    for (int32_t k = 0; k < n; ++k)
+        rec.OutTextXY(x(k), 10000, dates[k]);
 }
 
 }  // namespace selvanta

@@ -132,16 +132,20 @@ struct Replayer {
         ReplayState& st = canvas.state();
         st.brush.style = BrushStyle::Clear;
         // The size follows the device (the ratios), not the zoom (the aspects).
-        // It grows with the width plus the height, a page with the shorter
-        // side: on a screen wider (or taller) than the drawing area as
-        // opened, it grows with the shorter side as there, or the texts
-        // would outgrow the room the pages lay out for them.
+        // It grows with the width plus the height, a page with the side
+        // that bounds it: on a screen of other proportions than the drawing
+        // area as opened, it grows as the page does from there, or the texts
+        // would outgrow the room the pages lay out for them (a landscape
+        // page in a tall window follows the width, not the height).
         double ratios = double(args.vp.XRatio) + args.vp.YRatio;
         if (!args.printer) {
             const bool opened = args.vp.OpenedXRatio > 0 && args.vp.OpenedYRatio > 0;
             const double x = opened ? args.vp.OpenedXRatio : kOpenedXRatio;
             const double y = opened ? args.vp.OpenedYRatio : kOpenedYRatio;
-            ratios = std::min(ratios, (x + y) * std::min(args.vp.XRatio, args.vp.YRatio) / std::min(x, y));
+            const double growth = args.vp.PageGrowth > 0
+                                      ? args.vp.PageGrowth
+                                      : std::min(args.vp.XRatio, args.vp.YRatio) / std::min(x, y);
+            ratios = std::min(ratios, (x + y) * growth);
         }
         int32_t s = roundEven(p.CHARSIZE * (ratios * 0.8) / 10000);
         checkedU8(p.CHARSET);

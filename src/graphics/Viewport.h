@@ -15,10 +15,14 @@ struct Viewport {
     int32_t XAspect = 100;
     int32_t YAspect = 100;
     // The ratios of a window's drawing area as it opened: on screen the
-    // texts keep the proportion to the shorter side they have there. 0 takes
-    // the window's own, 956 by 720.
+    // texts keep the proportion to the page they have there. 0 takes the
+    // window's own, 956 by 720.
     int32_t OpenedXRatio = 0;
     int32_t OpenedYRatio = 0;
+    // How many times larger than as opened the window draws its page (at
+    // the same zoom): the texts grow as much. 0 takes the growth of the
+    // shorter side.
+    double PageGrowth = 0;
 };
 
 // One replay: the viewport plus what differs between screen and printer.

@@ -148,6 +148,7 @@ Viewport TGraphicWindow::ScreenView() const
     const QSize opened = kOpenedSize - (size() - area);
     v.OpenedXRatio = std::max(opened.width() / 10, 0);
     v.OpenedYRatio = std::max(opened.height() / 10, 0);
+    v.PageGrowth = PageGrowth(FORMAT, ISO, area, opened);
     if (ZOOM <= 1)
         return v;
     // Zoomed in, the page fitted to the area grows from the area's corner

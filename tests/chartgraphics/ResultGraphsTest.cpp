@@ -375,7 +375,7 @@ TEST_F(ResultGraphs, PrevisionsCurveGolden)
         pen(2), col(MainOptions->GetPrev(2).COLOR[0]), QStringLiteral("Line 1100,6735 9500,6735"),
         pen(3), col(MainOptions->GetPrev(3).COLOR[0]), QStringLiteral("Line 1100,2865 9500,2865"),
         font(MainOptions->TextItem(), 900, MainOptions->TextItem().FONTSIZE * 80),
-        QStringLiteral("Align left bottom"),
+        QStringLiteral("Align left top"),
         QStringLiteral("Text 1100,10000 1/3"), QStringLiteral("Text 9500,10000 2/3"),
     };
     EXPECT_EQ(d, expected);

@@ -105,6 +105,10 @@ TEST(PrimitiveReplay, FontSizeFollowsTheDeviceNotTheZoom)
         // A window whose drawing area opened at 802 by 673, maximised to
         // 1766 by 1003: round(960 * (100 * 147 / 67) * 0.8 / 10000) = round(16.85).
         {"drawing area 802 by 673 maximised", {0, 0, 176, 100, 100, 100, 80, 67}, Target::Screen, 0, 17},
+        // The same area made 646 by 953, a landscape page bound by the width
+        // (0.805 times as opened): round(960 * (147 * 0.805) * 0.8 / 10000) =
+        // round(9.09), not 11 as the shorter side would give.
+        {"landscape page in a tall area", {0, 0, 64, 95, 90, 61, 80, 67, 0.805}, Target::Screen, 0, 9},
         // round(960 * 957.6 / 10000) = 92, div 4 = 23, plus the print increment
         {"printed page", {0, 0, 496, 701, 100, 100}, Target::Print, 2, 25},
         {"printed page, negative increment", {0, 0, 496, 701, 100, 100}, Target::Print, -30, -7},

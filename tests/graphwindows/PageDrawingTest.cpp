@@ -1,7 +1,7 @@
 // What a person can read of every kind of graphic page, for a stellium, a
 // planet on an angle and an ordinary chart (and a bi-wheel pair of them), on
-// the window as opened, maximised and in the exported picture: no text lies
-// on another, and no line runs through a text.
+// the window as opened, at sizes in between, maximised and in the exported
+// picture: no text lies on another, and no line runs through a text.
 #include "PageKinds.h"
 
 #include "chartgraphics/House.h"
@@ -128,13 +128,11 @@ public:
         playTracked(page, vp, canvas_);
         // Boxes that only touch along an edge do not overlap: a pixel of each
         // text line's leading may meet another at the size the window opens
-        // at. The leading grows with the text, and the text with the drawing
-        // area's shorter side (in whole points): so many pixels, rounded up.
+        // at. The leading grows with the text, and the text with the page
+        // (in whole points): so many pixels, rounded up.
         edge_ = 1;
-        if (opened) {
-            const int32_t o = std::min(vp.OpenedXRatio, vp.OpenedYRatio);
-            edge_ = int(std::ceil(double(std::min(vp.XRatio, vp.YRatio)) / std::max(o, 1)));
-        }
+        if (opened)
+            edge_ = int(std::ceil(vp.PageGrowth));
         for (const TextBoxes::Text& t : canvas_.texts)
             if (!t.text.trimmed().isEmpty())
                 texts_.push_back({inner(t.box), t.text, t.owner});
@@ -173,11 +171,7 @@ public:
     // of a crowd along their line stood 2.7 to 3.5 times that far off).
     void cuspLabelsByTheirMarks()
     {
-        std::map<const tElement*, QRect> labels;
-        for (const TextBoxes::Text& t : canvas_.texts)
-            if (dynamic_cast<const tCuspElement*>(t.owner))
-                labels[t.owner] = labels[t.owner].united(t.box);
-        for (const auto& [cusp, box] : labels) {
+        for (const auto& [cusp, box] : cuspLabels(true)) {
             double nearest = 1e9;
             for (const TextBoxes::Line& l : canvas_.lines)
                 if (l.owner == cusp)
@@ -280,11 +274,7 @@ public:
     // no other line crosses the shortest way from the one to the other.
     void nothingBetweenLabelAndLine()
     {
-        std::map<const tElement*, QRect> labels;
-        for (const TextBoxes::Text& t : canvas_.texts)
-            if (dynamic_cast<const tCuspElement*>(t.owner) && !t.text.trimmed().isEmpty())
-                labels[t.owner] = labels[t.owner].united(t.box);
-        for (const auto& [cusp, box] : labels) {
+        for (const auto& [cusp, box] : cuspLabels(false)) {
             double best = 1e9;
             IntPoint from{}, to{};
             for (const TextBoxes::Line& l : canvas_.lines) {
@@ -364,6 +354,24 @@ public:
     int failures() const { return failures_; }
 
 private:
+    // Each cusp's or angle's label, its texts (blank ones too or not) in one
+    // box, in the order drawn: keyed by the elements' addresses, the reports
+    // past the eighth came out in another order from run to run.
+    std::vector<std::pair<const tElement*, QRect>> cuspLabels(bool blanks) const
+    {
+        std::vector<std::pair<const tElement*, QRect>> labels;
+        for (const TextBoxes::Text& t : canvas_.texts) {
+            if (!dynamic_cast<const tCuspElement*>(t.owner) || (!blanks && t.text.trimmed().isEmpty()))
+                continue;
+            const auto it = std::find_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == t.owner; });
+            if (it == labels.end())
+                labels.emplace_back(t.owner, t.box);
+            else
+                it->second = it->second.united(t.box);
+        }
+        return labels;
+    }
+
     // The left edge of a line graph's grid (else far off to the right).
     int leftOfGrid() const
     {
@@ -467,6 +475,10 @@ void checkEveryPage(const Round& round, Checks checks)
             astro->Redraw();
         }
         w->show();
+        // Once active the window hides what its kind does not show (the
+        // previsions curve's side menu); its layout follows on the next pass,
+        // and only then is the drawing area the one a person sees.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const bool graph = kind.name == "previsions curve";
         const bool usBiWheel = kind.name == "bi-wheel 2";
@@ -496,14 +508,24 @@ void checkEveryPage(const Round& round, Checks checks)
                 check.innerLabelsInside(vp);
             EXPECT_EQ(check.failures(), 0);
         };
-        // The window as opened, and maximised on a 1920 by 1080 screen: the
-        // texts follow the window's width plus height, the page its shorter
-        // side.
         const QString shot = QStringLiteral("lines-%1-%2")
                                  .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
                                       QString::fromLatin1(arrangement.name));
-        for (const QSize size : {QSize(), QSize(1920, 1050)}) {
-            SCOPED_TRACE(size.isValid() ? "maximised" : "default");
+        // The window as opened, maximised on a 1920 by 1080 screen, and in
+        // between: 1400 by 1000 (texts one point larger after rounding ran
+        // the previsions curve's dates into its grid there) and, for the
+        // texts, a tall narrow 800 by 1000 (a landscape page there follows the
+        // width, and texts that grew with the height overran it); in a window
+        // that narrow a line graph's 24 pointers do not yet keep apart.
+        std::vector<QSize> sizes{QSize(), QSize(1400, 1000), QSize(1920, 1050)};
+        if (!pointers)
+            sizes.push_back(QSize(800, 1000));
+        for (const QSize size : sizes) {
+            const QString name = !size.isValid() ? QString()
+                                 : size == QSize(1920, 1050)
+                                     ? QStringLiteral("maximised")
+                                     : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            SCOPED_TRACE(name.isEmpty() ? std::string("default") : name.toStdString());
             if (size.isValid()) {
                 w->resize(size);
                 QCoreApplication::processEvents();
@@ -511,10 +533,10 @@ void checkEveryPage(const Round& round, Checks checks)
             }
             w->SetPaint();
             const Viewport vp = w->ScreenView();
-            ASSERT_GT(std::min(vp.OpenedXRatio, vp.OpenedYRatio), 0);
+            ASSERT_GT(vp.PageGrowth, 0);
             PageCheck check(*w->GRAPHPROC, vp, w->Surface()->size(), graph, true);
             checkAll(check, vp);
-            saveShot(*w, shot + (size.isValid() ? QStringLiteral("-maximised") : QString()));
+            saveShot(*w, shot + (name.isEmpty() ? QString() : QLatin1Char('-') + name));
         }
         {
             SCOPED_TRACE("exported");
@@ -536,9 +558,9 @@ void checkEveryPage(const Round& round, Checks checks)
 
 }  // namespace
 
-// At the default size, maximised and in the exported picture no text of any
-// page kind lies on another, on a legend marker or across a grid or frame
-// line of a graph, and no line runs through a text (a glyph, a label, a
+// At the default size, in between, maximised and in the exported picture no
+// text of any page kind lies on another, on a legend marker or across a grid
+// or frame line of a graph, and no line runs through a text (a glyph, a label, a
 // degree, a grid's heading): not in a stellium, not in a five-body group in
 // one sign, not where a planet stands on an angle, not at 64 degrees north;
 // an angle's label stands beside its arrow, a cusp's label by its mark, and

@@ -18,6 +18,8 @@
 #include "interpretation/Values.h"
 #include "model/Numeric.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QRect>
 #include <QTransform>
 
@@ -297,7 +299,13 @@ inline std::vector<Kind> everyPageKind()
 {
     std::vector<Kind> kinds = wheelKinds();
     kinds.push_back({"clock", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
-                         return makeWindow<TClockWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 1);
+                         auto* w = makeWindow<TClockWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 1);
+                         // Paused from its menu: a running clock steps on every
+                         // four seconds, and a slow look at its page would see
+                         // the next minute's chart (and lose a round's set
+                         // longitudes) at one size and not at another.
+                         w->ClockMenu()->findChild<QAction*>(QStringLiteral("PauseItem"))->trigger();
+                         return w;
                      }});
     kinds.push_back({"line graph", [](GraphWindowEnv& env, Charts& c) -> TGraphicWindow* {
                          return makeWindow<TLineGraphWindow>(&env.owner, TChartParm{c.first.get(), nullptr}, 168);
