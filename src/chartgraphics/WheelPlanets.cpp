@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <typeinfo>
@@ -180,6 +181,56 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 std::vector<RoomLine> tWheel3Planet::PointerLines() const
 {
     return inwardPointer(*this);
+}
+
+namespace {
+
+// From the degree on the inner circle out past the inner ticks to a bend of
+// its own below the sign glyphs, then across the rest of the band to the
+// glyph's angle and toward the glyph. Bends are nested as the inward
+// pointers' lanes are: a pointer whose way passes another's degree bends
+// further out, so it follows that one's slanted leg instead of running
+// beside it from nearly one spot.
+std::vector<RoomLine> bandPointer(const tGPlanet& g, const tWheel& wheel)
+{
+    if (g.STARTPOINT2 == g.STARTPOINT || g.PLANET->GetLineWidth() <= 0)
+        return {};
+    const double spread = spreadOf(g);
+    const double from = angleOf(g.STARTPOINT);
+    IntPoint bend = g.STARTPOINT;
+    if (std::fabs(spread) >= 1e-3) {
+        double top = wheel.RADIUS2;
+        for (const TextRoom& t : wheel.SignRooms())
+            top = std::min(top, std::hypot(double(t.middle.x), double(t.middle.y)) - 0.6 * std::max(t.size.x, t.size.y));
+        const double bottom = 1.08 * wheel.RADIUS1;
+        if (top > bottom) {
+            std::map<const tGPlanet*, int> known;
+            int lanes = 0;
+            forEachOnRing(g, [&](const tGPlanet& p) {
+                if (p.STARTPOINT != p.STARTPOINT2 && std::fabs(spreadOf(p)) >= 1e-3)
+                    lanes = std::max(lanes, laneOf(p, known));
+            });
+            bend = WheelPoint(bottom + (top - bottom) * laneOf(g, known) / (lanes + 1), from);
+        }
+    }
+    const IntPoint joint = std::fabs(spread) < 1e-3
+                               ? g.STARTPOINT2
+                               : WheelPoint(std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y)), angleOf(g.CENTER));
+    std::vector<RoomLine> lines;
+    if (bend != g.STARTPOINT)
+        lines.push_back({g.STARTPOINT, bend});
+    lines.push_back({bend, joint});
+    lines.push_back({joint, PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(joint, g.CENTER)))});
+    return lines;
+}
+
+}  // namespace
+
+std::vector<RoomLine> tWheelPlanet::PointerLines() const
+{
+    if (const auto* wheel = dynamic_cast<const tWheel*>(PARENT))
+        return bandPointer(*this, *wheel);
+    return tGPlanet::PointerLines();
 }
 
 }  // namespace selvanta

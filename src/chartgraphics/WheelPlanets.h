@@ -27,6 +27,9 @@ inline constexpr double kThirdCircleRing = 0.8;
 class tWheelPlanet : public tGPlanet {
 public:
     tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the degree out to a bend of its own in the band, across to the
+    // glyph's angle and toward the glyph.
+    std::vector<RoomLine> PointerLines() const override;
 };
 
 // Second style: inside the inner circle, at 0.6 of it.
