@@ -46,11 +46,18 @@ public:
 class tWheelPlanet2 : public tGPlanet {
 public:
     tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+
+protected:
+    // Its pointer crosses the inner chart's glyphs.
+    bool KeepsGlyphEnd() const override { return true; }
 };
 
 class tUSWheelPlanet2 : public tGPlanet {
 public:
     tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+
+protected:
+    bool KeepsGlyphEnd() const override { return true; }
 };
 
 // Four-ring wheel: 0.8 of the third circle, a tick outside it.
