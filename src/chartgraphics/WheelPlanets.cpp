@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <typeinfo>
 
 namespace selvanta {
@@ -185,43 +186,55 @@ std::vector<RoomLine> tWheel3Planet::PointerLines() const
 
 namespace {
 
-// From the degree on the inner circle out past the inner ticks to a bend of
-// its own below the sign glyphs, then across the rest of the band to the
-// glyph's angle and toward the glyph. Bends are nested as the inward
-// pointers' lanes are: a pointer whose way passes another's degree bends
-// further out, so it follows that one's slanted leg instead of running
-// beside it from nearly one spot.
+// Where a pointer leaving the circle at `start` (its true degree) bends
+// toward its glyph: at a radius of its own between bottom and top. Bends
+// are nested as the inward pointers' lanes are: a pointer whose way passes
+// another's degree bends further out, so it follows that one's slanted leg
+// instead of running beside it from nearly one spot. Without spread or
+// room it leaves from start itself.
+IntPoint bendOf(const tGPlanet& g, IntPoint start, double bottom, double top)
+{
+    if (std::fabs(spreadOf(g)) < 1e-3 || top <= bottom)
+        return start;
+    std::map<const tGPlanet*, int> known;
+    int lanes = 0;
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        if (p.STARTPOINT != p.STARTPOINT2 && std::fabs(spreadOf(p)) >= 1e-3)
+            lanes = std::max(lanes, laneOf(p, known));
+    });
+    return WheelPoint(bottom + (top - bottom) * laneOf(g, known) / (lanes + 1), angleOf(start));
+}
+
+// The path start, bend, (joint,) toward the glyph.
+std::vector<RoomLine> bentPointer(const tGPlanet& g, IntPoint start, IntPoint bend, std::optional<IntPoint> joint)
+{
+    std::vector<RoomLine> lines;
+    if (bend != start)
+        lines.push_back({start, bend});
+    IntPoint at = bend;
+    if (joint) {
+        lines.push_back({at, *joint});
+        at = *joint;
+    }
+    lines.push_back({at, PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(at, g.CENTER)))});
+    return lines;
+}
+
+// From the degree on the inner circle out past the inner ticks to its bend
+// below the sign glyphs, then across the rest of the band to the glyph's
+// angle and toward the glyph.
 std::vector<RoomLine> bandPointer(const tGPlanet& g, const tWheel& wheel)
 {
     if (g.STARTPOINT2 == g.STARTPOINT || g.PLANET->GetLineWidth() <= 0)
         return {};
-    const double spread = spreadOf(g);
-    const double from = angleOf(g.STARTPOINT);
-    IntPoint bend = g.STARTPOINT;
-    if (std::fabs(spread) >= 1e-3) {
-        double top = wheel.RADIUS2;
-        for (const TextRoom& t : wheel.SignRooms())
-            top = std::min(top, std::hypot(double(t.middle.x), double(t.middle.y)) - 0.6 * std::max(t.size.x, t.size.y));
-        const double bottom = 1.08 * wheel.RADIUS1;
-        if (top > bottom) {
-            std::map<const tGPlanet*, int> known;
-            int lanes = 0;
-            forEachOnRing(g, [&](const tGPlanet& p) {
-                if (p.STARTPOINT != p.STARTPOINT2 && std::fabs(spreadOf(p)) >= 1e-3)
-                    lanes = std::max(lanes, laneOf(p, known));
-            });
-            bend = WheelPoint(bottom + (top - bottom) * laneOf(g, known) / (lanes + 1), from);
-        }
-    }
-    const IntPoint joint = std::fabs(spread) < 1e-3
+    double top = wheel.RADIUS2;
+    for (const TextRoom& t : wheel.SignRooms())
+        top = std::min(top, std::hypot(double(t.middle.x), double(t.middle.y)) - 0.6 * std::max(t.size.x, t.size.y));
+    const IntPoint bend = bendOf(g, g.STARTPOINT, 1.08 * wheel.RADIUS1, top);
+    const IntPoint joint = std::fabs(spreadOf(g)) < 1e-3
                                ? g.STARTPOINT2
                                : WheelPoint(std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y)), angleOf(g.CENTER));
-    std::vector<RoomLine> lines;
-    if (bend != g.STARTPOINT)
-        lines.push_back({g.STARTPOINT, bend});
-    lines.push_back({bend, joint});
-    lines.push_back({joint, PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(joint, g.CENTER)))});
-    return lines;
+    return bentPointer(g, g.STARTPOINT, bend, joint);
 }
 
 }  // namespace
@@ -231,6 +244,22 @@ std::vector<RoomLine> tWheelPlanet::PointerLines() const
     if (const auto* wheel = dynamic_cast<const tWheel*>(PARENT))
         return bandPointer(*this, *wheel);
     return tGPlanet::PointerLines();
+}
+
+std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
+{
+    // The band belongs to the inner chart's pointers, which come in across
+    // it: the outer chart's leave from the degree on the outer circle and
+    // bend out toward their glyphs below their ring.
+    if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
+        return {};
+    double edge = std::numeric_limits<double>::max();
+    forEachOnRing(*this, [&](const tGPlanet& p) {
+        const IntPoint box = p.GlyphBox();
+        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
+    });
+    const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
+    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, 1.04 * band, edge), std::nullopt);
 }
 
 }  // namespace selvanta

@@ -55,6 +55,9 @@ protected:
 class tUSWheelPlanet2 : public tGPlanet {
 public:
     tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the degree on the outer circle out to a bend of its own and
+    // toward the glyph.
+    std::vector<RoomLine> PointerLines() const override;
 
 protected:
     bool KeepsGlyphEnd() const override { return true; }
