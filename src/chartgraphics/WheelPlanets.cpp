@@ -262,4 +262,25 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
     return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, 1.04 * band, edge), std::nullopt);
 }
 
+std::vector<RoomLine> tWheelPlanet2::PointerLines() const
+{
+    // As the second style's pair: from the degree on the outer circle, here
+    // out through the inner chart's ring, bending in the room between the
+    // two rings.
+    if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
+        return {};
+    double edge = std::numeric_limits<double>::max(), inner = 0;
+    forEachOnRing(*this, [&](const tGPlanet& p) {
+        const IntPoint box = p.GlyphBox();
+        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
+    });
+    if (PARENT)
+        for (const auto& e : PARENT->ELEMENTS)
+            if (const auto* p = dynamic_cast<const tWheelPlanet*>(e.get()); p && p->VISIBLE) {
+                const IntPoint box = p->GlyphBox();
+                inner = std::max(inner, std::hypot(double(p->CENTER.x), double(p->CENTER.y)) + 0.6 * std::max(box.x, box.y));
+            }
+    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge), std::nullopt);
+}
+
 }  // namespace selvanta

@@ -46,6 +46,9 @@ public:
 class tWheelPlanet2 : public tGPlanet {
 public:
     tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the degree on the outer circle out to a bend of its own between
+    // the two charts' rings and toward the glyph.
+    std::vector<RoomLine> PointerLines() const override;
 
 protected:
     // Its pointer crosses the inner chart's glyphs.
