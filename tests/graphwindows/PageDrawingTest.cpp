@@ -426,7 +426,7 @@ namespace {
 // The page kinds whose pointers still run beside another pointer or whose
 // lines still pass between a label and its own line somewhere in the rounds.
 const char* const kPointersNotYetClear[] = {
-    "wheel 1",  "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
+    "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
     "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",       "bi-wheel",
     "bi-wheel 2", "side by side", "side by side 2", "clock", "line graph", "transits line graph",
 };
