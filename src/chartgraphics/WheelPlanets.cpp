@@ -196,13 +196,28 @@ IntPoint bendOf(const tGPlanet& g, IntPoint start, double bottom, double top)
 {
     if (std::fabs(spreadOf(g)) < 1e-3 || top <= bottom)
         return start;
-    std::map<const tGPlanet*, int> known;
-    int lanes = 0;
-    forEachOnRing(g, [&](const tGPlanet& p) {
-        if (p.STARTPOINT != p.STARTPOINT2 && std::fabs(spreadOf(p)) >= 1e-3)
-            lanes = std::max(lanes, laneOf(p, known));
-    });
-    return WheelPoint(bottom + (top - bottom) * laneOf(g, known) / (lanes + 1), angleOf(start));
+    // The lanes of a whole ring, worked out once for as long as its glyphs
+    // stay where they are (a wheel asks for every glyph's pointer, and a
+    // wheel with many points would else work them out again and again).
+    struct Place {
+        const tGPlanet* glyph;
+        IntPoint center, start, start2;
+        bool operator==(const Place&) const = default;
+    };
+    thread_local std::vector<Place> places;
+    thread_local std::map<const tGPlanet*, int> lanes;
+    thread_local int most = 0;
+    std::vector<Place> now;
+    forEachOnRing(g, [&](const tGPlanet& p) { now.push_back({&p, p.CENTER, p.STARTPOINT, p.STARTPOINT2}); });
+    if (now != places) {
+        places = std::move(now);
+        lanes.clear();
+        most = 0;
+        for (const Place& p : places)
+            if (p.start != p.start2 && std::fabs(spreadOf(*p.glyph)) >= 1e-3)
+                most = std::max(most, laneOf(*p.glyph, lanes));
+    }
+    return WheelPoint(bottom + (top - bottom) * laneOf(g, lanes) / (most + 1), angleOf(start));
 }
 
 // The path start, bend, (joint,) toward the glyph.
