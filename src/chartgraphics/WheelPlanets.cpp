@@ -246,8 +246,10 @@ std::vector<RoomLine> bandPointer(const tGPlanet& g, const tWheel& wheel)
     for (const TextRoom& t : wheel.SignRooms())
         top = std::min(top, std::hypot(double(t.middle.x), double(t.middle.y)) - 0.6 * std::max(t.size.x, t.size.y));
     // The inner ticks reach 1.06 of the circle: the lowest bend stands just
-    // past them, where the most room is left between the bends.
-    const IntPoint bend = bendOf(g, g.STARTPOINT, 1.07 * wheel.RADIUS1, top);
+    // past them (a pair's wheel has none), where the most room is left
+    // between the bends.
+    const double bottom = dynamic_cast<const tTwoWheel*>(&wheel) ? 1.02 : 1.07;
+    const IntPoint bend = bendOf(g, g.STARTPOINT, bottom * wheel.RADIUS1, top);
     const IntPoint joint = std::fabs(spreadOf(g)) < 1e-3
                                ? g.STARTPOINT2
                                : WheelPoint(std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y)), angleOf(g.CENTER));
