@@ -427,7 +427,7 @@ namespace {
 // lines still pass between a label and its own line somewhere in the rounds.
 const char* const kPointersNotYetClear[] = {
     "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
-    "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",       "bi-wheel",
+    "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",
     "bi-wheel 2", "side by side", "side by side 2", "clock", "line graph", "transits line graph",
 };
 
