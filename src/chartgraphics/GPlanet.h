@@ -66,6 +66,10 @@ protected:
     // The connector, without what runs through a text of the wheel (its own
     // glyph's included: it ends at the glyph's box).
     void DrawPointer(tRecordElement& Rec);
+    // Whether what is left of a connector cut by a text is the stretch at
+    // its glyph rather than the longest: a pointer across another chart's
+    // ring of glyphs would else end beside one of theirs and read as its.
+    virtual bool KeepsGlyphEnd() const { return false; }
     // The point k of the way from the glyph back to joint, relative to the
     // owner's origin: where the connector from joint toward the glyph ends.
     IntPoint PointerTip(IntPoint joint, double k) const;

@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <typeinfo>
 
 namespace selvanta {
@@ -239,6 +241,124 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 std::vector<RoomLine> tWheel3Planet::PointerLines() const
 {
     return inwardPointer(*this, kThirdCircleTicks);
+}
+
+namespace {
+
+// Where a pointer leaving the circle at `start` (its true degree) bends
+// toward its glyph: at a radius of its own between bottom and top. Bends
+// are nested as the inward pointers' lanes are: a pointer whose way passes
+// another's degree bends further out, so it follows that one's slanted leg
+// instead of running beside it from nearly one spot. Without spread or
+// room it leaves from start itself.
+IntPoint bendOf(const tGPlanet& g, IntPoint start, double bottom, double top)
+{
+    if (std::fabs(spreadOf(g)) < 1e-3 || top <= bottom)
+        return start;
+    // The lanes of a whole ring, worked out once for as long as its glyphs
+    // stay where they are (a wheel asks for every glyph's pointer, and a
+    // wheel with many points would else work them out again and again).
+    struct Place {
+        const tGPlanet* glyph;
+        IntPoint center, start, start2;
+        bool operator==(const Place&) const = default;
+    };
+    thread_local std::vector<Place> places;
+    thread_local std::map<const tGPlanet*, int> lanes;
+    thread_local int most = 0;
+    std::vector<Place> now;
+    forEachOnRing(g, [&](const tGPlanet& p) { now.push_back({&p, p.CENTER, p.STARTPOINT, p.STARTPOINT2}); });
+    if (now != places) {
+        places = std::move(now);
+        lanes.clear();
+        most = 0;
+        for (const Place& p : places)
+            if (p.start != p.start2 && std::fabs(spreadOf(*p.glyph)) >= 1e-3)
+                most = std::max(most, laneOf(*p.glyph, lanes));
+    }
+    return WheelPoint(bottom + (top - bottom) * laneOf(g, lanes) / (most + 1), angleOf(start));
+}
+
+// The path start, bend, (joint,) toward the glyph.
+std::vector<RoomLine> bentPointer(const tGPlanet& g, IntPoint start, IntPoint bend, std::optional<IntPoint> joint)
+{
+    std::vector<RoomLine> lines;
+    if (bend != start)
+        lines.push_back({start, bend});
+    IntPoint at = bend;
+    if (joint) {
+        lines.push_back({at, *joint});
+        at = *joint;
+    }
+    lines.push_back({at, PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(at, g.CENTER)))});
+    return lines;
+}
+
+// From the degree on the inner circle out past the inner ticks to its bend
+// below the sign glyphs, then across the rest of the band to the glyph's
+// angle and toward the glyph.
+std::vector<RoomLine> bandPointer(const tGPlanet& g, const tWheel& wheel)
+{
+    if (g.STARTPOINT2 == g.STARTPOINT || g.PLANET->GetLineWidth() <= 0)
+        return {};
+    double top = wheel.RADIUS2;
+    for (const TextRoom& t : wheel.SignRooms())
+        top = std::min(top, std::hypot(double(t.middle.x), double(t.middle.y)) - 0.6 * std::max(t.size.x, t.size.y));
+    // The inner ticks reach 1.06 of the circle: the lowest bend stands just
+    // past them (a pair's wheel has none), where the most room is left
+    // between the bends.
+    const double bottom = dynamic_cast<const tTwoWheel*>(&wheel) ? 1.02 : 1.07;
+    const IntPoint bend = bendOf(g, g.STARTPOINT, bottom * wheel.RADIUS1, top);
+    const IntPoint joint = std::fabs(spreadOf(g)) < 1e-3
+                               ? g.STARTPOINT2
+                               : WheelPoint(std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y)), angleOf(g.CENTER));
+    return bentPointer(g, g.STARTPOINT, bend, joint);
+}
+
+}  // namespace
+
+std::vector<RoomLine> tWheelPlanet::PointerLines() const
+{
+    if (const auto* wheel = dynamic_cast<const tWheel*>(PARENT))
+        return bandPointer(*this, *wheel);
+    return tGPlanet::PointerLines();
+}
+
+std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
+{
+    // The band belongs to the inner chart's pointers, which come in across
+    // it: the outer chart's leave from the degree on the outer circle and
+    // bend out toward their glyphs below their ring.
+    if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
+        return {};
+    double edge = std::numeric_limits<double>::max();
+    forEachOnRing(*this, [&](const tGPlanet& p) {
+        const IntPoint box = p.GlyphBox();
+        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
+    });
+    const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
+    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, 1.04 * band, edge), std::nullopt);
+}
+
+std::vector<RoomLine> tWheelPlanet2::PointerLines() const
+{
+    // As the second style's pair: from the degree on the outer circle, here
+    // out through the inner chart's ring, bending in the room between the
+    // two rings.
+    if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
+        return {};
+    double edge = std::numeric_limits<double>::max(), inner = 0;
+    forEachOnRing(*this, [&](const tGPlanet& p) {
+        const IntPoint box = p.GlyphBox();
+        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
+    });
+    if (PARENT)
+        for (const auto& e : PARENT->ELEMENTS)
+            if (const auto* p = dynamic_cast<const tWheelPlanet*>(e.get()); p && p->VISIBLE) {
+                const IntPoint box = p->GlyphBox();
+                inner = std::max(inner, std::hypot(double(p->CENTER.x), double(p->CENTER.y)) + 0.6 * std::max(box.x, box.y));
+            }
+    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge), std::nullopt);
 }
 
 }  // namespace selvanta

@@ -27,6 +27,9 @@ inline constexpr double kThirdCircleRing = 0.8;
 class tWheelPlanet : public tGPlanet {
 public:
     tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the degree out to a bend of its own in the band, across to the
+    // glyph's angle and toward the glyph.
+    std::vector<RoomLine> PointerLines() const override;
 };
 
 // Second style: inside the inner circle, at 0.6 of it.
@@ -43,11 +46,24 @@ public:
 class tWheelPlanet2 : public tGPlanet {
 public:
     tWheelPlanet2(tTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the degree on the outer circle out to a bend of its own between
+    // the two charts' rings and toward the glyph.
+    std::vector<RoomLine> PointerLines() const override;
+
+protected:
+    // Its pointer crosses the inner chart's glyphs.
+    bool KeepsGlyphEnd() const override { return true; }
 };
 
 class tUSWheelPlanet2 : public tGPlanet {
 public:
     tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
+    // From the degree on the outer circle out to a bend of its own and
+    // toward the glyph.
+    std::vector<RoomLine> PointerLines() const override;
+
+protected:
+    bool KeepsGlyphEnd() const override { return true; }
 };
 
 // Four-ring wheel: 0.8 of the third circle, a tick outside it.

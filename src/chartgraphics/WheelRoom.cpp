@@ -191,7 +191,8 @@ void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin,
 }
 
 void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
-               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap)
+               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
+               bool keepEnd)
 {
     // Along the whole path: where each segment starts, and what is left out.
     std::vector<double> at{0};
@@ -231,6 +232,10 @@ void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint 
     }
     if (done < total)
         consider(done, total);
+    if (keepEnd && total - done >= std::min(kShortestPiece, total / 3)) {
+        from = done;
+        to = total;
+    }
     if (to - from < std::min(kShortestPiece, total / 3))
         return;
     for (size_t k = 0; k < path.size(); ++k) {

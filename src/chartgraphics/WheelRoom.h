@@ -53,8 +53,10 @@ void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin,
 // and comes no nearer than `gap` to any of the lines to keep off. What
 // must be left out goes at its ends, never as a gap along it, so a pointer
 // still reads as one line; nothing is recorded when no stretch is longer
-// than a dash.
+// than a dash. With keepEnd the stretch that reaches the path's end is the
+// one kept, when it is longer than a dash.
 void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
-               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap);
+               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
+               bool keepEnd = false);
 
 }  // namespace selvanta

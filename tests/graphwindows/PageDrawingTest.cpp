@@ -435,9 +435,9 @@ namespace {
 // somewhere in the rounds (nothing stands between a label and its own line
 // on any kind).
 const char* const kPointersNotYetClear[] = {
-    "wheel 1",  "wheel 2",  "wheel 3",  "wheel 4",        "wheel 11",       "wheel 12",
-    "wheel 13", "wheel 14", "wheel 22", "wheel 23",       "wheel 24",       "bi-wheel",
-    "bi-wheel 2", "side by side", "side by side 2", "clock",
+    "wheel 2",  "wheel 3",  "wheel 4",  "wheel 11",       "wheel 12",       "wheel 13",
+    "wheel 14", "wheel 22", "wheel 23", "wheel 24",       "bi-wheel 2",     "side by side",
+    "side by side 2", "clock",
 };
 
 bool pointersNotYetClear(const std::string& kind)
