@@ -181,11 +181,12 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
-        // The leg in to the lane slants ahead, the outer lanes' the more,
-        // a lane's step apart where they reach the lanes: legs leaving from
-        // degrees side by side part at once, and none crosses a leg ahead.
-        const double ahead
-            = std::copysign(std::min(std::fabs(spread), step * (lanes - laneOf(g, known)) / lane), spread);
+        // The leg in to the lane slants ahead, the outer lanes' the more
+        // (the outermost at 45 degrees, so that none grazes the circle's
+        // ticks): legs leaving from degrees side by side part at once, and
+        // none crosses a leg ahead, which is steeper.
+        const double ahead = std::copysign(
+            std::min(std::fabs(spread), (joint - lane) * (lanes - laneOf(g, known)) / lanes / lane), spread);
         const double round = spread - ahead;
         // Round the lane in short chords, so that it keeps its distance
         // from the lanes inside it.
