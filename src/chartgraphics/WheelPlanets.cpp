@@ -158,12 +158,12 @@ LaneRoom laneRoom(const tGPlanet& g, double top)
 }
 
 // From the outer circle to the inner one at the true degree, in to the
-// pointer's lane, round along it to the glyph's angle, then in toward the
-// glyph, up to a fifth of the way from it. The lanes share their room
-// evenly, as many as the ring's deepest nesting needs, so that they stand
-// as far apart as the room allows (the outermost and innermost a quarter
-// step from its edges, which nothing runs along); without room for them
-// (a third of a glyph), the pointer goes straight in. `ticks` (times the
+// pointer's lane (slanting ahead), round along it to the glyph's angle,
+// then in toward the glyph, up to a fifth of the way from it. The lanes
+// share their room evenly, as many as the ring's deepest nesting needs, so
+// that they stand as far apart as the room allows (the outermost and
+// innermost a quarter step from its edges, which nothing runs along);
+// without room for them (a third of a glyph), the pointer goes straight in. `ticks` (times the
 // circle) is where the circle's marks inside it end.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
 {
@@ -181,14 +181,21 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
+        // The leg in to the lane slants ahead, the outer lanes' the more
+        // (the outermost at 45 degrees, so that none grazes the circle's
+        // ticks): legs leaving from degrees side by side part at once, and
+        // none crosses a leg ahead, which is steeper.
+        const double ahead = std::copysign(
+            std::min(std::fabs(spread), (joint - lane) * (lanes - laneOf(g, known)) / lanes / lane), spread);
+        const double round = spread - ahead;
         // Round the lane in short chords, so that it keeps its distance
         // from the lanes inside it.
-        const int pieces = std::max(1, int(std::ceil(std::fabs(spread) / 0.05)));
-        const IntPoint on = WheelPoint(lane, from);
+        const int pieces = std::max(1, int(std::ceil(std::fabs(round) / 0.05)));
+        const IntPoint on = WheelPoint(lane, from + ahead);
         lines.push_back({at, on});
         at = on;
-        for (int k = 1; k <= pieces; ++k) {
-            const IntPoint next = WheelPoint(lane, from + spread * k / pieces);
+        for (int k = 1; k <= pieces && std::fabs(round) >= 1e-3; ++k) {
+            const IntPoint next = WheelPoint(lane, from + ahead + round * k / pieces);
             lines.push_back({at, next});
             at = next;
         }

@@ -477,13 +477,22 @@ TEST_F(Wheels, FourAndFiveRingWheels)
     tWheel3Planet* sun = childFor<tWheel3Planet>(*w3, 1);
     expectConnector(*sun, WheelPoint(3150, WheelAngle(205.0, 0)), WheelPoint(3000, WheelAngle(205.0, 0)));
     // Past the circle, each pointer runs under the ticks of every fifth
-    // degree (they end at 0.96 of it), where it can be seen.
+    // degree (they end at 0.96 of it), where it can be seen. The three leave
+    // the one degree and part at once: no two legs in to their lanes run
+    // within 10 degrees of each other (radial, they lay one on another).
+    std::vector<double> legs;
     for (int32_t n : {1, 2, 3}) {
         const std::vector<RoomLine> pointer = childFor<tWheel3Planet>(*w3, n)->PointerLines();
-        ASSERT_GE(pointer.size(), 2u);
+        ASSERT_GT(pointer.size(), 2u);
         for (size_t k = 1; k < pointer.size(); ++k)
             EXPECT_LE(std::hypot(double(pointer[k].to.x), double(pointer[k].to.y)), 0.96 * 3000 + 1) << n << " " << k;
+        const RoomLine& leg = pointer[1];
+        legs.push_back(std::atan2(double(leg.to.y - leg.from.y), double(leg.to.x - leg.from.x)));
     }
+    for (size_t i = 0; i < legs.size(); ++i)
+        for (size_t j = i + 1; j < legs.size(); ++j)
+            EXPECT_GE(std::fabs(std::remainder(legs[i] - legs[j], 2 * std::numbers::pi)), 10 * std::numbers::pi / 180)
+                << i << " " << j;
     // Houses 1 and 10: axis, cusp line and arrow head; 2: only its orb ticks.
     tHouse3* h1 = childFor<tHouse3>(*w3, 13);
     EXPECT_EQ(h1->CENTER, (IntPoint{-1700, 0}));
