@@ -260,11 +260,12 @@ void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint 
     };
     double from, to;
     keep(true, from, to);
-    // Left with less than half of itself, a path cannot be followed from
-    // one end to the other: where crossing the lines in its way (steeply,
-    // so that it reads as crossing them, not running along) lets it reach
-    // its end, it crosses them; and rather than vanish, it crosses them too.
-    if (cross && to - from < total / 2) {
+    // Rather than vanish, a path crosses the lines in its way (steeply, so
+    // that it reads as crossing them, not running along). Left with less
+    // than half of itself, it cannot be followed from one end to the other
+    // either: with cross, where crossing them lets it reach its end, it
+    // does.
+    if (to - from < shortest || (cross && to - from < total / 2)) {
         double f, t;
         keep(false, f, t);
         if (t - f > to - from && (to - from < shortest || (t == total && t - f >= total / 2))) {
