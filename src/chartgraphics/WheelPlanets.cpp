@@ -357,6 +357,50 @@ double outwardLaneBottom(const tGPlanet& g, double bottom, double top)
     return top - over >= least ? over : bottom;
 }
 
+// From `start` on the circle out to the bend, round at its radius to the
+// glyph's angle (on past it, up to half a glyph, where a text stands in the
+// way out) and out toward the glyph.
+std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend)
+{
+    const double lane = std::hypot(double(bend.x), double(bend.y));
+    std::vector<RoomLine> lines;
+    if (bend != start)
+        lines.push_back({start, bend});
+    IntPoint at = bend;
+    const double from = angleOf(start);
+    double spread = spreadOf(g);
+    auto tip = [&](IntPoint p) { return PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(p, g.CENTER))); };
+    if (std::fabs(spread) >= 1e-3) {
+        // Where a text stands by the glyph on its way out (a cusp's label),
+        // the lane runs on past the glyph's angle, up to half a glyph, till
+        // the way out clears it.
+        if (g.PARENT && lane > 0) {
+            const std::vector<TextRoom> rooms = WheelTexts(*g.PARENT);
+            auto clear = [&](double a) {
+                const IntPoint p = WheelPoint(lane, from + a);
+                return std::none_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
+                    return r.owner != &g && LineMeetsRoom(p, tip(p), r, 1.0);
+                });
+            };
+            const double half = 0.5 * g.GlyphBox().x / lane, step = half / 4;
+            for (double more = 0; more <= half && !clear(spread); more += step)
+                spread += spread > 0 ? step : -step;
+            if (!clear(spread))
+                spread = spreadOf(g);
+        }
+        // Round the lane in short chords, so that it keeps its distance
+        // from the lanes below it.
+        const int pieces = std::max(1, int(std::ceil(std::fabs(spread) / 0.05)));
+        for (int k = 1; k <= pieces; ++k) {
+            const IntPoint next = WheelPoint(lane, from + spread * k / pieces);
+            lines.push_back({at, next});
+            at = next;
+        }
+    }
+    lines.push_back({at, tip(at)});
+    return lines;
+}
+
 }  // namespace
 
 std::vector<RoomLine> tWheelPlanet::PointerLines() const
@@ -382,44 +426,7 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
     });
     const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
     const double bottom = outwardLaneBottom(*this, 1.04 * band, edge);
-    const IntPoint bend = bendOf(*this, STARTPOINT2, bottom, edge);
-    const double lane = std::hypot(double(bend.x), double(bend.y));
-    std::vector<RoomLine> lines;
-    if (bend != STARTPOINT2)
-        lines.push_back({STARTPOINT2, bend});
-    IntPoint at = bend;
-    const double from = angleOf(STARTPOINT2);
-    double spread = spreadOf(*this);
-    auto tip = [&](IntPoint p) { return PointPlus(CENTER, ScaledPoint(0.27, PointMinus(p, CENTER))); };
-    if (std::fabs(spread) >= 1e-3) {
-        // Where a text stands by the glyph on its way out (a cusp's label),
-        // the lane runs on past the glyph's angle, up to half a glyph, till
-        // the way out clears it.
-        if (PARENT && lane > 0) {
-            const std::vector<TextRoom> rooms = WheelTexts(*PARENT);
-            auto clear = [&](double a) {
-                const IntPoint p = WheelPoint(lane, from + a);
-                return std::none_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
-                    return r.owner != this && LineMeetsRoom(p, tip(p), r, 1.0);
-                });
-            };
-            const double half = 0.5 * GlyphBox().x / lane, step = half / 4;
-            for (double more = 0; more <= half && !clear(spread); more += step)
-                spread += spread > 0 ? step : -step;
-            if (!clear(spread))
-                spread = spreadOf(*this);
-        }
-        // Round the lane in short chords, so that it keeps its distance
-        // from the lanes below it.
-        const int pieces = std::max(1, int(std::ceil(std::fabs(spread) / 0.05)));
-        for (int k = 1; k <= pieces; ++k) {
-            const IntPoint next = WheelPoint(lane, from + spread * k / pieces);
-            lines.push_back({at, next});
-            at = next;
-        }
-    }
-    lines.push_back({at, tip(at)});
-    return lines;
+    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, bottom, edge));
 }
 
 std::vector<RoomLine> tWheelPlanet2::PointerLines() const
@@ -440,7 +447,7 @@ std::vector<RoomLine> tWheelPlanet2::PointerLines() const
                 const IntPoint box = p->GlyphBox();
                 inner = std::max(inner, std::hypot(double(p->CENTER.x), double(p->CENTER.y)) + 0.6 * std::max(box.x, box.y));
             }
-    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge), std::nullopt);
+    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge));
 }
 
 }  // namespace selvanta
