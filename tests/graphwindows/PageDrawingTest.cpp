@@ -517,10 +517,10 @@ void checkEveryPage(const Round& round, Checks checks)
             check.textsApart();
             check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
-            if (pointers)
+            if (pointers) {
                 check.pointersClear(vp);
-            if (checks == Checks::PointersNotYetClear)
                 check.pointersKept();
+            }
             if (between)
                 check.nothingBetweenLabelAndLine();
             check.textsNotPaintedOver();
@@ -600,7 +600,8 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 // aspect lines among the labels inside the aspects' circle, not a sign
 // boundary along a line that leads to its label); and every pointer can be
 // followed from its body's place to its glyph, nowhere on or along another
-// pointer, an arrow or a cusp line: on the page kinds that meet it.
+// pointer, an arrow or a cusp line, and no glyph spread from its place is
+// left without one: on the page kinds that meet it.
 TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), Checks::Pointers);
@@ -608,9 +609,8 @@ TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 
 // The same on the kinds that do not meet it yet: pointers of a group still
 // run side by side (the wheels, most where glyphs stand inside the circle,
-// the pairs, the clock). And every glyph spread from its place keeps a
-// pointer (on the small side-by-side wheels and where glyphs stand inside
-// the circle many are still left out whole).
+// the pairs, the clock), and on the small side-by-side wheels and where
+// glyphs stand inside the circle some are left out whole.
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
 {
     checkEveryPage(GetParam(), Checks::PointersNotYetClear);
