@@ -121,7 +121,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             if (guard.between)
                 rooms.push_back(*guard.between);
         }
-    ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0, KeepsGlyphEnd());
+    ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0, KeepsGlyphEnd(), CrossesMarks());
 }
 
 void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)

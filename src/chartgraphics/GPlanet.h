@@ -70,6 +70,9 @@ protected:
     // its glyph rather than the longest: a pointer across another chart's
     // ring of glyphs would else end beside one of theirs and read as its.
     virtual bool KeepsGlyphEnd() const { return false; }
+    // Whether a connector whose way runs square across the cusps' marks it
+    // meets crosses them rather than lose most of itself to them.
+    virtual bool CrossesMarks() const { return false; }
     // The point k of the way from the glyph back to joint, relative to the
     // owner's origin: where the connector from joint toward the glyph ends.
     IntPoint PointerTip(IntPoint joint, double k) const;

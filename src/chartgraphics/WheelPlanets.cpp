@@ -5,6 +5,7 @@
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
 #include "chartgraphics/WheelFormat.h"
+#include "chartgraphics/WheelRoom.h"
 #include "graphics/WheelGeometry.h"
 #include "model/Planet.h"
 #include "storage/Globals.h"
@@ -322,6 +323,91 @@ std::vector<RoomLine> bandPointer(const tGPlanet& g, const tWheel& wheel)
     return bentPointer(g, g.STARTPOINT, bend, joint);
 }
 
+// The lowest of the outward lanes of g's ring: above the ends of the cusp
+// marks outside the circle that the ring's pointers pass, and above their
+// labels, that far clear, when that leaves the lanes a third of a glyph up
+// to `top`; else `bottom` (a pointer then loses what meets a mark).
+double outwardLaneBottom(const tGPlanet& g, double bottom, double top)
+{
+    if (!g.PARENT)
+        return bottom;
+    std::vector<const tGPlanet*> spread;
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        if (std::fabs(spreadOf(p)) >= 1e-3)
+            spread.push_back(&p);
+    });
+    const IntPoint box = g.GlyphBox();
+    const double gap = box.y / 4.0, least = std::max(box.x, box.y) / 3.0;
+    const double circle = std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y));
+    double over = bottom;
+    for (const auto& e : g.PARENT->ELEMENTS) {
+        const auto* cusp = dynamic_cast<const tCuspElement*>(e.get());
+        if (!cusp || !cusp->VISIBLE)
+            continue;
+        double end = 0, a = 0;
+        for (const RoomLine& l : cusp->MarkLines())
+            for (const IntPoint p : {l.from, l.to})
+                if (const double r = std::hypot(double(p.x), double(p.y)); r > end) {
+                    end = r;
+                    a = angleOf(p);
+                }
+        if (end <= circle)
+            continue;
+        const IntPoint middle = cusp->LabelMiddle(), label = cusp->LabelBox();
+        const double la = angleOf(middle);
+        const double far = std::hypot(double(middle.x), double(middle.y))
+                           + 0.5 * (label.x * std::fabs(std::cos(la)) + label.y * std::fabs(std::sin(la)));
+        const double margin = gap / end;
+        if (std::any_of(spread.begin(), spread.end(), [&](const tGPlanet* p) { return onTheWay(*p, a, margin); }))
+            over = std::max({over, end + gap, far + gap});
+    }
+    return top - over >= least ? over : bottom;
+}
+
+// From `start` on the circle out to the bend, round at its radius to the
+// glyph's angle (on past it, up to half a glyph, where a text stands in the
+// way out) and out toward the glyph.
+std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend)
+{
+    const double lane = std::hypot(double(bend.x), double(bend.y));
+    std::vector<RoomLine> lines;
+    if (bend != start)
+        lines.push_back({start, bend});
+    IntPoint at = bend;
+    const double from = angleOf(start);
+    double spread = spreadOf(g);
+    auto tip = [&](IntPoint p) { return PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(p, g.CENTER))); };
+    if (std::fabs(spread) >= 1e-3) {
+        // Where a text stands by the glyph on its way out (a cusp's label),
+        // the lane runs on past the glyph's angle, up to half a glyph, till
+        // the way out clears it.
+        if (g.PARENT && lane > 0) {
+            const std::vector<TextRoom> rooms = WheelTexts(*g.PARENT);
+            auto clear = [&](double a) {
+                const IntPoint p = WheelPoint(lane, from + a);
+                return std::none_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
+                    return r.owner != &g && LineMeetsRoom(p, tip(p), r, 1.0);
+                });
+            };
+            const double half = 0.5 * g.GlyphBox().x / lane, step = half / 4;
+            for (double more = 0; more <= half && !clear(spread); more += step)
+                spread += spread > 0 ? step : -step;
+            if (!clear(spread))
+                spread = spreadOf(g);
+        }
+        // Round the lane in short chords, so that it keeps its distance
+        // from the lanes below it.
+        const int pieces = std::max(1, int(std::ceil(std::fabs(spread) / 0.05)));
+        for (int k = 1; k <= pieces; ++k) {
+            const IntPoint next = WheelPoint(lane, from + spread * k / pieces);
+            lines.push_back({at, next});
+            at = next;
+        }
+    }
+    lines.push_back({at, tip(at)});
+    return lines;
+}
+
 }  // namespace
 
 std::vector<RoomLine> tWheelPlanet::PointerLines() const
@@ -334,8 +420,10 @@ std::vector<RoomLine> tWheelPlanet::PointerLines() const
 std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
 {
     // The band belongs to the inner chart's pointers, which come in across
-    // it: the outer chart's leave from the degree on the outer circle and
-    // bend out toward their glyphs below their ring.
+    // it: the outer chart's leave from the degree on the outer circle, out
+    // to a lane of their own below their ring, round it to the glyph's angle
+    // and out toward the glyph (a chord straight to a glyph spread far ran
+    // through its neighbours' glyphs).
     if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
         return {};
     double edge = std::numeric_limits<double>::max();
@@ -344,7 +432,8 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
         edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
     });
     const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
-    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, 1.04 * band, edge), std::nullopt);
+    const double bottom = outwardLaneBottom(*this, 1.04 * band, edge);
+    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, bottom, edge));
 }
 
 std::vector<RoomLine> tWheelPlanet2::PointerLines() const
@@ -365,7 +454,7 @@ std::vector<RoomLine> tWheelPlanet2::PointerLines() const
                 const IntPoint box = p->GlyphBox();
                 inner = std::max(inner, std::hypot(double(p->CENTER.x), double(p->CENTER.y)) + 0.6 * std::max(box.x, box.y));
             }
-    return bentPointer(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge), std::nullopt);
+    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge));
 }
 
 }  // namespace selvanta

@@ -58,12 +58,14 @@ protected:
 class tUSWheelPlanet2 : public tGPlanet {
 public:
     tUSWheelPlanet2(tUSTwoWheel* AOwner, tPlanet* APlanet, double AASPD);
-    // From the degree on the outer circle out to a bend of its own and
-    // toward the glyph.
+    // From the degree on the outer circle out to a lane of its own, round
+    // it to the glyph's angle and toward the glyph.
     std::vector<RoomLine> PointerLines() const override;
 
 protected:
     bool KeepsGlyphEnd() const override { return true; }
+    // Its lanes run square across the marks outside the circle.
+    bool CrossesMarks() const override { return true; }
 };
 
 // Four-ring wheel: 0.8 of the third circle, a tick outside it.

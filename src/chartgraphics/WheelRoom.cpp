@@ -23,6 +23,10 @@ namespace {
 // a dash (of a short line, a third of it).
 constexpr double kShortestPiece = 150;
 
+// A path meeting a line at a sine of the angle above this crosses it (else
+// it runs along it).
+constexpr double kSteepCrossing = 0.7;
+
 // One edge of Liang and Barsky's clipping: narrows t0..t1 to the side of
 // the edge where p t <= q; false once nothing is left.
 bool clipEdge(double p, double q, double& t0, double& t1)
@@ -192,11 +196,18 @@ void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin,
 
 void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
                const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
-               bool keepEnd)
+               bool keepEnd, bool cross)
 {
-    // Along the whole path: where each segment starts, and what is left out.
+    // Along the whole path: where each segment starts, and what is left out
+    // (and whether for a line the path crosses steeply rather than runs
+    // along).
+    struct Cut {
+        double from, to;
+        bool crossing;
+        bool operator<(const Cut& o) const { return from < o.from || (from == o.from && to < o.to); }
+    };
     std::vector<double> at{0};
-    std::vector<std::pair<double, double>> cuts;
+    std::vector<Cut> cuts;
     for (const RoomLine& seg : path) {
         const double start = at.back();
         const double length = std::hypot(double(seg.to.x) - seg.from.x, double(seg.to.y) - seg.from.y);
@@ -209,34 +220,60 @@ void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint 
             if (2 * std::abs(2 * int64_t(room.middle.x) - left - right) <= 2 * int64_t(right - left) + 2 * room.size.x
                 && 2 * std::abs(2 * int64_t(room.middle.y) - top - bottom) <= 2 * int64_t(bottom - top) + 2 * room.size.y
                 && clipToRoom(seg.from, seg.to, room, 1.0, t0, t1))
-                cuts.push_back({start + t0 * length, start + t1 * length});
+                cuts.push_back({start + t0 * length, start + t1 * length, false});
         for (const RoomLine& l : keepOff)
             if (std::max(l.from.x, l.to.x) + gap >= left && std::min(l.from.x, l.to.x) - gap <= right
                 && std::max(l.from.y, l.to.y) + gap >= top && std::min(l.from.y, l.to.y) - gap <= bottom
-                && clipNearLine(seg.from, seg.to, l, gap, t0, t1))
-                cuts.push_back({start + t0 * length, start + t1 * length});
+                && clipNearLine(seg.from, seg.to, l, gap, t0, t1)) {
+                const double lx = double(l.to.x) - l.from.x, ly = double(l.to.y) - l.from.y;
+                const double sx = double(seg.to.x) - seg.from.x, sy = double(seg.to.y) - seg.from.y;
+                const double across = std::fabs(lx * sy - ly * sx) / std::max(1e-9, std::hypot(lx, ly) * std::hypot(sx, sy));
+                cuts.push_back({start + t0 * length, start + t1 * length, across > kSteepCrossing});
+            }
     }
     const double total = at.back();
     std::sort(cuts.begin(), cuts.end());
-    double from = 0, to = 0, done = 0;
-    auto consider = [&](double a, double b) {
-        if (b - a > to - from) {
-            from = a;
-            to = b;
+    const double shortest = std::min(kShortestPiece, total / 3);
+    // The stretch kept, leaving out the crossings or not.
+    auto keep = [&](bool crossings, double& from, double& to) {
+        from = to = 0;
+        double done = 0;
+        auto consider = [&](double a, double b) {
+            if (b - a > to - from) {
+                from = a;
+                to = b;
+            }
+        };
+        for (const Cut& c : cuts) {
+            if (c.crossing && !crossings)
+                continue;
+            if (c.from > done)
+                consider(done, c.from);
+            done = std::max(done, c.to);
+        }
+        if (done < total)
+            consider(done, total);
+        if (keepEnd && total - done >= shortest) {
+            from = done;
+            to = total;
         }
     };
-    for (const auto& [t0, t1] : cuts) {
-        if (t0 > done)
-            consider(done, t0);
-        done = std::max(done, t1);
+    double from, to;
+    keep(true, from, to);
+    // Rather than vanish, a path crosses the lines in its way (steeply, so
+    // that it reads as crossing them, not running along). Left with less
+    // than half of itself, it cannot be followed from one end to the other
+    // either: with cross, where crossing them lets it reach its end, it
+    // does.
+    if (to - from < shortest || (cross && to - from < total / 2)) {
+        double f, t;
+        keep(false, f, t);
+        if (t - f > to - from && (to - from < shortest || (t == total && t - f >= total / 2))) {
+            from = f;
+            to = t;
+        }
     }
-    if (done < total)
-        consider(done, total);
-    if (keepEnd && total - done >= std::min(kShortestPiece, total / 3)) {
-        from = done;
-        to = total;
-    }
-    if (to - from < std::min(kShortestPiece, total / 3))
+    if (to - from < shortest)
         return;
     for (size_t k = 0; k < path.size(); ++k) {
         const double a = std::max(from, at[k]), b = std::min(to, at[k + 1]);

@@ -54,9 +54,12 @@ void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin,
 // must be left out goes at its ends, never as a gap along it, so a pointer
 // still reads as one line; nothing is recorded when no stretch is longer
 // than a dash. With keepEnd the stretch that reaches the path's end is the
-// one kept, when it is longer than a dash.
+// one kept, when it is longer than a dash. A path that would be left out
+// whole crosses the lines to keep off that it meets steeply, when so more
+// than a dash of it is left; with cross, so does one that would keep less
+// than half of itself, when so it reaches its end with half or more.
 void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
                const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
-               bool keepEnd = false);
+               bool keepEnd = false, bool cross = false);
 
 }  // namespace selvanta

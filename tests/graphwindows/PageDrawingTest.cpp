@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <tuple>
 
@@ -270,6 +271,26 @@ public:
         }
     }
 
+    // Every glyph of a wheel spread away from its body's place keeps a
+    // pointer: one left out whole where lines or texts stood in its way
+    // leaves the glyph with no place.
+    void pointersKept()
+    {
+        auto angle = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
+        std::vector<const tGPlanet*> glyphs;
+        for (const TextBoxes::Text& t : canvas_.texts)
+            if (const auto* g = dynamic_cast<const tGPlanet*>(t.owner);
+                g && dynamic_cast<const tChartWheel*>(g->PARENT)
+                && std::fabs(std::remainder(angle(g->CENTER) - angle(g->STARTPOINT), 2 * std::numbers::pi)) >= 1e-3
+                && std::find(glyphs.begin(), glyphs.end(), g) == glyphs.end())
+                glyphs.push_back(g);
+        for (const tGPlanet* g : glyphs)
+            if (!g->PointerLines().empty()
+                && std::none_of(canvas_.lines.begin(), canvas_.lines.end(),
+                                [&](const TextBoxes::Line& l) { return l.owner == g; }))
+                report({QRect(), ownerName(g), g}, QStringLiteral("no pointer drawn"), QRect());
+    }
+
     // Nothing stands between a cusp's or an angle's label and its own line:
     // no other line crosses the shortest way from the one to the other.
     void nothingBetweenLabelAndLine()
@@ -496,8 +517,10 @@ void checkEveryPage(const Round& round, Checks checks)
             check.textsApart();
             check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
-            if (pointers)
+            if (pointers) {
                 check.pointersClear(vp);
+                check.pointersKept();
+            }
             if (between)
                 check.nothingBetweenLabelAndLine();
             check.textsNotPaintedOver();
@@ -577,7 +600,8 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 // aspect lines among the labels inside the aspects' circle, not a sign
 // boundary along a line that leads to its label); and every pointer can be
 // followed from its body's place to its glyph, nowhere on or along another
-// pointer, an arrow or a cusp line: on the page kinds that meet it.
+// pointer, an arrow or a cusp line, and no glyph spread from its place is
+// left without one: on the page kinds that meet it.
 TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), Checks::Pointers);
@@ -585,7 +609,8 @@ TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 
 // The same on the kinds that do not meet it yet: pointers of a group still
 // run side by side (the wheels, most where glyphs stand inside the circle,
-// the pairs, the clock).
+// the pairs, the clock), and on the small side-by-side wheels and where
+// glyphs stand inside the circle some are left out whole.
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
 {
     checkEveryPage(GetParam(), Checks::PointersNotYetClear);
