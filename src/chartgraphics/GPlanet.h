@@ -47,6 +47,9 @@ public:
     // The connector as drawn before anything is left out of it, in the
     // owner's coordinates.
     virtual std::vector<RoomLine> PointerLines() const;
+    // The point k of the way from the glyph back to joint, relative to the
+    // owner's origin: where the connector from joint toward the glyph ends.
+    IntPoint PointerTip(IntPoint joint, double k) const;
 
     QString InfoWindow(QString& Title) override;
     QString ExInfoWindow(QString& Title) override;
@@ -73,9 +76,6 @@ protected:
     // Whether a connector whose way runs square across the cusps' marks it
     // meets crosses them rather than lose most of itself to them.
     virtual bool CrossesMarks() const { return false; }
-    // The point k of the way from the glyph back to joint, relative to the
-    // owner's origin: where the connector from joint toward the glyph ends.
-    IntPoint PointerTip(IntPoint joint, double k) const;
 };
 
 }  // namespace selvanta

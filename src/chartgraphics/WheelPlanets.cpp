@@ -95,6 +95,17 @@ int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
     return known[&g] = lane;
 }
 
+// The glyphs of g's ring that were spread from their degrees.
+std::vector<const tGPlanet*> spreadOnRing(const tGPlanet& g)
+{
+    std::vector<const tGPlanet*> spread;
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        if (std::fabs(spreadOf(p)) >= 1e-3)
+            spread.push_back(&p);
+    });
+    return spread;
+}
+
 // The farthest corner of a glyph's box from the wheel's centre.
 double outside(const tGPlanet& p)
 {
@@ -128,12 +139,8 @@ struct LaneRoom {
 LaneRoom laneRoom(const tGPlanet& g, double top)
 {
     double bottom = outside(g);
-    std::vector<const tGPlanet*> spread;
-    forEachOnRing(g, [&](const tGPlanet& p) {
-        bottom = std::max(bottom, outside(p));
-        if (std::fabs(spreadOf(p)) >= 1e-3)
-            spread.push_back(&p);
-    });
+    forEachOnRing(g, [&](const tGPlanet& p) { bottom = std::max(bottom, outside(p)); });
+    const std::vector<const tGPlanet*> spread = spreadOnRing(g);
     const IntPoint box = g.GlyphBox();
     const double gap = box.y / 4.0, least = std::max(box.x, box.y) / 3.0;
     double under = top;
@@ -172,7 +179,7 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     const IntPoint box = g.GlyphBox();
     const LaneRoom room = laneRoom(g, ticks * joint);
     if (room.top - room.bottom < std::max(box.x, box.y) / 3.0)
-        return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, PointPlus(g.CENTER, ScaledPoint(0.2, PointMinus(g.STARTPOINT, g.CENTER)))}};
+        return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, g.PointerTip(g.STARTPOINT, 0.2)}};
     std::map<const tGPlanet*, int> known;
     int lanes = laneOf(g, known) + 1;
     forEachOnRing(g, [&](const tGPlanet& p) { lanes = std::max(lanes, laneOf(p, known) + 1); });
@@ -201,7 +208,7 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
             at = next;
         }
     }
-    lines.push_back({at, PointPlus(g.CENTER, ScaledPoint(0.2, PointMinus(at, g.CENTER)))});
+    lines.push_back({at, g.PointerTip(at, 0.2)});
     return lines;
 }
 
@@ -298,7 +305,7 @@ std::vector<RoomLine> bentPointer(const tGPlanet& g, IntPoint start, IntPoint be
         lines.push_back({at, *joint});
         at = *joint;
     }
-    lines.push_back({at, PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(at, g.CENTER)))});
+    lines.push_back({at, g.PointerTip(at, 0.27)});
     return lines;
 }
 
@@ -331,11 +338,7 @@ double outwardLaneBottom(const tGPlanet& g, double bottom, double top)
 {
     if (!g.PARENT)
         return bottom;
-    std::vector<const tGPlanet*> spread;
-    forEachOnRing(g, [&](const tGPlanet& p) {
-        if (std::fabs(spreadOf(p)) >= 1e-3)
-            spread.push_back(&p);
-    });
+    const std::vector<const tGPlanet*> spread = spreadOnRing(g);
     const IntPoint box = g.GlyphBox();
     const double gap = box.y / 4.0, least = std::max(box.x, box.y) / 3.0;
     const double circle = std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y));
@@ -364,6 +367,18 @@ double outwardLaneBottom(const tGPlanet& g, double bottom, double top)
     return top - over >= least ? over : bottom;
 }
 
+// How near the wheel's centre the glyphs of g's ring reach (with a
+// little to spare): where the outward lanes below the ring end.
+double innerEdge(const tGPlanet& g)
+{
+    double edge = std::numeric_limits<double>::max();
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        const IntPoint box = p.GlyphBox();
+        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
+    });
+    return edge;
+}
+
 // From `start` on the circle out to the bend, round at its radius to the
 // glyph's angle (on past it, up to half a glyph, where a text stands in the
 // way out) and out toward the glyph.
@@ -376,7 +391,7 @@ std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend
     IntPoint at = bend;
     const double from = angleOf(start);
     double spread = spreadOf(g);
-    auto tip = [&](IntPoint p) { return PointPlus(g.CENTER, ScaledPoint(0.27, PointMinus(p, g.CENTER))); };
+    auto tip = [&](IntPoint p) { return g.PointerTip(p, 0.27); };
     if (std::fabs(spread) >= 1e-3) {
         // Where a text stands by the glyph on its way out (a cusp's label),
         // the lane runs on past the glyph's angle, up to half a glyph, till
@@ -426,11 +441,7 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
     // through its neighbours' glyphs).
     if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
         return {};
-    double edge = std::numeric_limits<double>::max();
-    forEachOnRing(*this, [&](const tGPlanet& p) {
-        const IntPoint box = p.GlyphBox();
-        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
-    });
+    const double edge = innerEdge(*this);
     const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
     const double bottom = outwardLaneBottom(*this, 1.04 * band, edge);
     return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, bottom, edge));
@@ -443,11 +454,8 @@ std::vector<RoomLine> tWheelPlanet2::PointerLines() const
     // two rings.
     if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
         return {};
-    double edge = std::numeric_limits<double>::max(), inner = 0;
-    forEachOnRing(*this, [&](const tGPlanet& p) {
-        const IntPoint box = p.GlyphBox();
-        edge = std::min(edge, std::hypot(double(p.CENTER.x), double(p.CENTER.y)) - 0.6 * std::max(box.x, box.y));
-    });
+    const double edge = innerEdge(*this);
+    double inner = 0;
     if (PARENT)
         for (const auto& e : PARENT->ELEMENTS)
             if (const auto* p = dynamic_cast<const tWheelPlanet*>(e.get()); p && p->VISIBLE) {
