@@ -43,12 +43,17 @@ protected:
     void AddWheels() override;
 };
 
-// Each wheel keeps within its half of the page, cusp arrows, glyphs and
-// labels included.
+// Two wheels side by side, each centred in its half of the page. A wheel
+// keeps the proportions of the radii below to its texts (STEP 80): the
+// glyphs then leave room for their pointers. At that size the wheel, cusp
+// arrows, glyphs and labels included, would overrun its half, so the whole
+// wheel, radii and font sizes alike, is drawn smaller by the one factor
+// that keeps both wheels within their halves (SCALE, set in Setup).
 class tSideBySideGraph : public tTwoChartPage {
 public:
     using tTwoChartPage::tTwoChartPage;
-    static constexpr int32_t R1 = 1120, R2 = 1600, OFFSET = 2500;
+    static constexpr int32_t R1 = 1680, R2 = 2400, OFFSET = 2500;
+    double SCALE = 1;
 
 protected:
     void AddWheels() override;
@@ -57,7 +62,8 @@ protected:
 class tUSSideBySideGraph : public tTwoChartPage {
 public:
     using tTwoChartPage::tTwoChartPage;
-    static constexpr int32_t R1 = 1420, R2 = 1800, R3 = 280, OFFSET = 2500;
+    static constexpr int32_t R1 = 2300, R2 = 2900, R3 = 450, OFFSET = 2500;
+    double SCALE = 1;
 
 protected:
     void AddWheels() override;

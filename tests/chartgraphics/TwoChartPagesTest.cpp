@@ -11,11 +11,13 @@
 #include "chartgraphics/Wheel.h"
 #include "graphics/QtCanvas.h"
 #include "graphics/ReplayImage.h"
+#include "model/Numeric.h"
 #include "platform/StoredColor.h"
 
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 using namespace selvanta;
@@ -48,6 +50,20 @@ protected:
             return {s->RADIUS1, s->RADIUS2};
         return {};
     }
+    static double scaleOf(tChartGraph& page)
+    {
+        if (auto* p = dynamic_cast<tSideBySideGraph*>(&page))
+            return p->SCALE;
+        if (auto* p = dynamic_cast<tUSSideBySideGraph*>(&page))
+            return p->SCALE;
+        return 1;
+    }
+    static std::vector<int32_t> scaled(std::vector<int32_t> radii, double k)
+    {
+        for (int32_t& r : radii)
+            r = roundEven(k * r);
+        return radii;
+    }
     static QImage copy(tDrawing& page)
     {
         QImage image = makeReplayImage(CopySize(PageFormat::Square));
@@ -76,8 +92,8 @@ TEST_F(TwoChartPages, ChildrenInOrder)
     const Row rows[] = {
         {"tTwoGraph", make<tTwoGraph>(), {"tTwoWheel"}, {2400, 3400}, {{0, 0}}},
         {"tUSTwoGraph", make<tUSTwoGraph>(), {"tUSTwoWheel"}, {2500, 3500, 500}, {{0, 0}}},
-        {"tSideBySideGraph", make<tSideBySideGraph>(), {"tWheel", "tWheel"}, {1120, 1600}, {{-2500, 0}, {2500, 0}}},
-        {"tUSSideBySideGraph", make<tUSSideBySideGraph>(), {"tUSWheel", "tUSWheel"}, {1420, 1800, 280},
+        {"tSideBySideGraph", make<tSideBySideGraph>(), {"tWheel", "tWheel"}, {1680, 2400}, {{-2500, 0}, {2500, 0}}},
+        {"tUSSideBySideGraph", make<tUSSideBySideGraph>(), {"tUSWheel", "tUSWheel"}, {2300, 2900, 450},
          {{-2500, 0}, {2500, 0}}},
     };
     for (const Row& r : rows) {
@@ -101,10 +117,21 @@ TEST_F(TwoChartPages, ChildrenInOrder)
             EXPECT_EQ(describe(page->ELEMENTS[1]->DISPLAY),
                       (QStringList{"Font DejaVu Sans 0 0 1000", "TextColor 000000", "Align right bottom",
                                    "Text 0,0 Roe Rick"}));
+            // A side-by-side wheel, too large for its half at these radii,
+            // is drawn smaller as a whole: its radii and its glyphs' and
+            // cusps' font factor by the same scale.
+            const double k = scaleOf(*page);
+            if (r.wheels.size() == 2) {
+                EXPECT_LT(k, 1);
+                EXPECT_GT(k, 0.5);
+            }
             for (qsizetype w = 0; w < r.wheels.size(); ++w) {
                 auto* wheel = dynamic_cast<tChartWheel*>(page->ELEMENTS[2 + w].get());
                 ASSERT_NE(wheel, nullptr);
-                EXPECT_EQ(radiiOf(wheel), r.radii);
+                EXPECT_EQ(radiiOf(wheel), scaled(r.radii, k));
+                EXPECT_EQ(wheel->STEP, roundEven(80 * k));
+                for (const auto& child : wheel->ELEMENTS)
+                    EXPECT_EQ(dynamic_cast<tChartElement&>(*child).STEP, wheel->STEP) << child->NAME.toStdString();
                 EXPECT_EQ(wheel->CENTER, r.offsets[w]);
                 // The right wheel of a side-by-side page shows the second chart.
                 EXPECT_EQ(wheel->CHART, w == 0 ? first.get() : second.get());
@@ -125,10 +152,9 @@ TEST_F(TwoChartPages, GoldenRings)
         {"tTwoGraph", make<tTwoGraph>(), {"Color 000000", "Pen solid 1", "Circle 0,0 2400", "Circle 0,0 3400"}},
         {"tUSTwoGraph", make<tUSTwoGraph>(),
          {"Color 000000", "Pen solid 1", "Circle 0,0 2500", "Circle 0,0 3500", "Circle 0,0 500"}},
-        {"tSideBySideGraph", make<tSideBySideGraph>(),
-         {"Color 000000", "Pen solid 1", "Circle 0,0 1120", "Circle 0,0 1600"}},
+        {"tSideBySideGraph", make<tSideBySideGraph>(), {"Color 000000", "Pen solid 1", "Circle 0,0 %1", "Circle 0,0 %2"}},
         {"tUSSideBySideGraph", make<tUSSideBySideGraph>(),
-         {"Color 000000", "Pen solid 1", "Circle 0,0 1420", "Circle 0,0 1800", "Circle 0,0 280"}},
+         {"Color 000000", "Pen solid 1", "Circle 0,0 %1", "Circle 0,0 %2", "Circle 0,0 %3"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -136,8 +162,14 @@ TEST_F(TwoChartPages, GoldenRings)
         page->Setup();
         page->RecordGraph();
         EXPECT_TRUE(page->DISPLAY.empty());
+        // The side-by-side wheels' circles: their radii as set up.
+        QStringList head = r.head;
+        const std::vector<int32_t> radii = radiiOf(page->ELEMENTS[2].get());
+        for (QString& line : head)
+            if (const qsizetype at = line.indexOf(QLatin1Char('%')); at >= 0)
+                line = line.arg(radii.at(size_t(line.at(at + 1).digitValue() - 1)));
         for (size_t w = 2; w < page->ELEMENTS.size(); ++w)
-            EXPECT_EQ(describe(page->ELEMENTS[w]->DISPLAY).mid(0, r.head.size()), r.head);
+            EXPECT_EQ(describe(page->ELEMENTS[w]->DISPLAY).mid(0, head.size()), head);
     }
 }
 
@@ -188,7 +220,8 @@ TEST_F(TwoChartPages, APairWithoutASecondChartIsRefused)
 
 // On the 2000 by 2000 copy the bi-wheels draw both charts' glyphs in their
 // own colours, and each side-by-side wheel, everything it draws, stays
-// inside its half of the picture, whichever start angle is chosen.
+// inside its half of the picture and fills it, whichever start angle is
+// chosen.
 TEST_F(TwoChartPages, Pictures)
 {
     auto natal = computedChart(TDT{1975, 5, 3, 14, 30});
@@ -255,6 +288,20 @@ TEST_F(TwoChartPages, Pictures)
             for (int x = 0; x < image.width(); ++x)
                 for (int y : {0, 1999})
                     ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+            // And each as large as its half allows: it comes within a tenth
+            // of the half's width (90 pixels of the page's 900) of the page's
+            // edge or of the middle.
+            for (const int half : {0, 1}) {
+                int from = 1000, to = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < 1000; ++x)
+                        if ((image.pixel(half * 1000 + x, y) & 0xFFFFFF) != 0xFFFFFFu) {
+                            from = std::min(from, x);
+                            to = std::max(to, x);
+                        }
+                const int edge = half == 0 ? 100 : 0;  // the page's margin on the left
+                EXPECT_TRUE(from - edge <= 90 || to >= 910 - edge) << half << ": " << from << " to " << to;
+            }
         }
     }
 }

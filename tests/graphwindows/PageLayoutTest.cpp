@@ -121,15 +121,12 @@ TEST(PageLayout, AZoomedPageScrollsToEachCorner)
 
 // Seven points within ten degrees: in every wheel style and format and on
 // both two-chart pages no two glyphs of one wheel (with their degree texts)
-// overlap, and each keeps its pointer line to its true degree. With degree
-// texts the second style's side-by-side wheels (the smallest inner circles)
-// cannot hold all the glyphs: that page is left out of that round.
+// overlap, and each keeps its pointer line to its true degree, degree
+// texts shown or not.
 TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
 {
     for (const bool degrees : {false, true})
     for (const Kind& kind : wheelKinds()) {
-        if (degrees && kind.name == "side by side 2")
-            continue;
         SCOPED_TRACE(kind.name + (degrees ? " with degrees" : ""));
         GraphWindowEnv env;
         MainOptions->SHOWDEGREE = degrees;
