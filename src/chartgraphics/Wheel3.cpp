@@ -28,10 +28,11 @@ namespace {
 
 // Spreads the glyphs along their ring inside the third circle. Where their
 // pointers' lanes, between the glyphs and the circle's ticks, would run
-// closer than kLanesApart of a glyph, the ring moves nearer the middle (so
-// far that they pass under the cusps' marks, whole, where there is the
-// room), though no glyph comes within a quarter of itself of the aspects'
-// circle and the orb ticks across it.
+// closer than kLanesApart of a glyph, or could not pass under the cusps'
+// marks on their way (a pointer loses what runs by a mark), the ring moves
+// nearer the middle, as far as that needs or the room allows: no glyph
+// comes within a quarter of itself of the aspects' circle and the orb
+// ticks across it.
 void spreadInside(const std::vector<tGPlanet*>& glyphs, double aspectCircle, double thirdCircle)
 {
     double ring = thirdCircle * kThirdCircleRing;
@@ -40,19 +41,17 @@ void spreadInside(const std::vector<tGPlanet*>& glyphs, double aspectCircle, dou
     const double inner = 1.05 * aspectCircle;
     // A few rounds: spread nearer the middle, a group may nest deeper.
     for (int round = 0; round < 4; ++round) {
-        double whole = 0, shortfall = 0, spare = std::numeric_limits<double>::max();
+        double want = 0, spare = std::numeric_limits<double>::max();
         for (const tGPlanet* g : glyphs) {
             if (!g->VISIBLE)
                 continue;
-            whole = std::max(whole, static_cast<const tWheel3Planet*>(g)->LaneShortfall(true));
-            shortfall = std::max(shortfall, static_cast<const tWheel3Planet*>(g)->LaneShortfall(false));
+            want = std::max(want, static_cast<const tWheel3Planet*>(g)->LaneShortfall());
             const IntPoint box = g->GlyphBox(), middle = g->GlyphMiddle();
             const double a = std::atan2(double(middle.y), -double(middle.x));
             const double edge = std::hypot(double(middle.x), double(middle.y))
                                 - 0.5 * (box.x * std::fabs(std::cos(a)) + box.y * std::fabs(std::sin(a)));
             spare = std::min(spare, edge - inner - box.y / 4.0);
         }
-        const double want = whole <= spare ? whole : shortfall;
         if (want <= 0 || spare < 1)
             return;
         // A unit more, against rounding.

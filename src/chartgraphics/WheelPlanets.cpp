@@ -275,10 +275,10 @@ std::vector<RoomLine> tWheel3Planet::PointerLines() const
     return inwardPointer(*this, kThirdCircleTicks);
 }
 
-double tWheel3Planet::LaneShortfall(bool underMarks) const
+double tWheel3Planet::LaneShortfall() const
 {
     const double joint = std::hypot(double(STARTPOINT.x), double(STARTPOINT.y));
-    const LaneRoom room = laneRoom(*this, kThirdCircleTicks * joint, underMarks);
+    const LaneRoom room = laneRoom(*this, kThirdCircleTicks * joint, true);
     return std::max(0.0, laneNeed(*this) - (room.top - room.bottom));
 }
 

@@ -80,10 +80,10 @@ public:
     // As the second style's, from the tick outside the third circle.
     std::vector<RoomLine> PointerLines() const override;
     // How much nearer the middle its ring must stand for the lanes of the
-    // ring's pointers, between the glyphs and the circle's ticks, to lie
-    // kLanesApart of a glyph apart (0 where they do); with underMarks, for
-    // them to pass under the cusps' marks as well.
-    double LaneShortfall(bool underMarks) const;
+    // ring's pointers, between the glyphs and the circle's ticks, to pass
+    // under the cusps' marks on their way kLanesApart of a glyph apart (0
+    // where they do).
+    double LaneShortfall() const;
 };
 
 class tWheel4Planet : public tWheel3Planet {
