@@ -16,11 +16,52 @@
 #include "storage/Language.h"
 #include "storage/Options.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 #include <numbers>
 
 namespace selvanta {
+
+namespace {
+
+// Spreads the glyphs along their ring inside the third circle. Where their
+// pointers' lanes, between the glyphs and the circle's ticks, would run
+// closer than kLanesApart of a glyph, or could not pass under the cusps'
+// marks on their way (a pointer loses what runs by a mark), the ring moves
+// nearer the middle, as far as that needs or the room allows: no glyph
+// comes within a quarter of itself of the aspects' circle and the orb
+// ticks across it.
+void spreadInside(const std::vector<tGPlanet*>& glyphs, double aspectCircle, double thirdCircle)
+{
+    double ring = thirdCircle * kThirdCircleRing;
+    tSpreadList list;
+    wheel::SpreadRing(list, glyphs, ring);
+    const double inner = 1.05 * aspectCircle;
+    // A few rounds: spread nearer the middle, a group may nest deeper.
+    for (int round = 0; round < 4; ++round) {
+        double want = 0, spare = std::numeric_limits<double>::max();
+        for (const tGPlanet* g : glyphs) {
+            if (!g->VISIBLE)
+                continue;
+            want = std::max(want, static_cast<const tWheel3Planet*>(g)->LaneShortfall());
+            const IntPoint box = g->GlyphBox(), middle = g->GlyphMiddle();
+            const double a = std::atan2(double(middle.y), -double(middle.x));
+            const double edge = std::hypot(double(middle.x), double(middle.y))
+                                - 0.5 * (box.x * std::fabs(std::cos(a)) + box.y * std::fabs(std::sin(a)));
+            spare = std::min(spare, edge - inner - box.y / 4.0);
+        }
+        if (want <= 0 || spare < 1)
+            return;
+        // A unit more, against rounding.
+        ring -= std::min(want + 1, spare);
+        list = tSpreadList();
+        wheel::SpreadRing(list, glyphs, ring);
+    }
+}
+
+}  // namespace
 
 tWheel3::tWheel3(tElement* AOwner, const TChartParm& CP, int32_t AR1, int32_t AR2, int32_t AR3, int32_t AR4)
     : tChartWheel(AOwner, CP, 40, QStringLiteral("tWheel3")), RADIUS1(AR1), RADIUS2(AR2), RADIUS3(AR3), RADIUS4(AR4)
@@ -40,8 +81,7 @@ void tWheel3::Setup()
         wheel::AddGlyph<tWheel3Planet>(*this, RequireObject(*CHART, i), glyphs);
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
         wheel::AddGlyph<tWheel3Planet>(*this, CHART->GetItems(i), glyphs);
-    tSpreadList list;
-    wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
+    spreadInside(glyphs, RADIUS2, RADIUS3);
     wheel::PlaceLabels(*this);
 }
 
@@ -136,8 +176,7 @@ void tWheel4::Setup()
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
         wheel::AddGlyph<tWheel4Planet>(*this, CHART->GetItems(i), glyphs);
-    tSpreadList list;
-    wheel::SpreadRing(list, glyphs, RADIUS3 * kThirdCircleRing);
+    spreadInside(glyphs, RADIUS2, RADIUS3);
     wheel::PlaceLabels(*this);
 }
 

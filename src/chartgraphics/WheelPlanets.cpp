@@ -126,23 +126,41 @@ bool onTheWay(const tGPlanet& g, double a, double margin)
     return d > -margin && d < std::fabs(spread) + margin;
 }
 
+// How many lanes g's ring needs: one more than the deepest nesting.
+int ringLanes(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
+{
+    int lanes = laneOf(g, known) + 1;
+    forEachOnRing(g, [&](const tGPlanet& p) { lanes = std::max(lanes, laneOf(p, known) + 1); });
+    return lanes;
+}
+
+// The room g's ring's lanes need to stand kLanesApart of a glyph apart,
+// and a third of a glyph at the least.
+double laneNeed(const tGPlanet& g)
+{
+    std::map<const tGPlanet*, int> known;
+    const IntPoint box = g.GlyphBox();
+    return std::max(std::max(box.x, box.y) / 3.0, (ringLanes(g, known) - 0.5) * box.y * kLanesApart);
+}
+
 // Where the lanes of g's ring lie: between `top` and just outside the
 // glyphs (`bottom`; between that ring and the circle no glyph stands).
 // A pointer is left out where it comes within a quarter glyph of a cusp's
 // mark, so the lanes pass under the ends of the marks the ring's pointers
-// pass, that much clear of them, where the room allows; else they keep the
-// room up to `top` and a pointer loses what meets a mark.
+// pass, that much clear of them, where the room there holds them (laneNeed);
+// else they keep the room up to `top` and a pointer loses what meets a
+// mark. With underMarks, the room under the marks, whatever it holds.
 struct LaneRoom {
     double top, bottom;
 };
 
-LaneRoom laneRoom(const tGPlanet& g, double top)
+LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
 {
     double bottom = outside(g);
     forEachOnRing(g, [&](const tGPlanet& p) { bottom = std::max(bottom, outside(p)); });
     const std::vector<const tGPlanet*> spread = spreadOnRing(g);
     const IntPoint box = g.GlyphBox();
-    const double gap = box.y / 4.0, least = std::max(box.x, box.y) / 3.0;
+    const double gap = box.y / 4.0;
     double under = top;
     if (g.PARENT)
         for (const auto& e : g.PARENT->ELEMENTS) {
@@ -162,7 +180,7 @@ LaneRoom laneRoom(const tGPlanet& g, double top)
                     under = end - gap;
             }
         }
-    return {under - bottom >= least ? under : top, bottom};
+    return {underMarks || under - bottom >= laneNeed(g) ? under : top, bottom};
 }
 
 // From the outer circle to the inner one at the true degree, in to the
@@ -181,8 +199,7 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     if (room.top - room.bottom < std::max(box.x, box.y) / 3.0)
         return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, g.PointerTip(g.STARTPOINT, 0.2)}};
     std::map<const tGPlanet*, int> known;
-    int lanes = laneOf(g, known) + 1;
-    forEachOnRing(g, [&](const tGPlanet& p) { lanes = std::max(lanes, laneOf(p, known) + 1); });
+    const int lanes = ringLanes(g, known);
     const double step = (room.top - room.bottom) / (lanes - 0.5);
     const double lane = room.top - step * (laneOf(g, known) + 0.25);
     const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
@@ -256,6 +273,13 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 std::vector<RoomLine> tWheel3Planet::PointerLines() const
 {
     return inwardPointer(*this, kThirdCircleTicks);
+}
+
+double tWheel3Planet::LaneShortfall() const
+{
+    const double joint = std::hypot(double(STARTPOINT.x), double(STARTPOINT.y));
+    const LaneRoom room = laneRoom(*this, kThirdCircleTicks * joint, true);
+    return std::max(0.0, laneNeed(*this) - (room.top - room.bottom));
 }
 
 namespace {

@@ -22,6 +22,11 @@ inline constexpr double kUSInnerRing = 0.6;
 inline constexpr double kUSOuterRing = 1.75;
 inline constexpr double kThirdCircleRing = 0.8;
 
+// The inward pointers' lanes stand this much of a glyph's height apart at
+// the least where the ring can make the room: at the size the window opens
+// at, a line and a gap twice its width.
+inline constexpr double kLanesApart = 1.0 / 6;
+
 // Single wheel: 1.7 of the inner circle until the spreading places it on
 // 1.2 of the outer one.
 class tWheelPlanet : public tGPlanet {
@@ -74,6 +79,11 @@ public:
     tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD);
     // As the second style's, from the tick outside the third circle.
     std::vector<RoomLine> PointerLines() const override;
+    // How much nearer the middle its ring must stand for the lanes of the
+    // ring's pointers, between the glyphs and the circle's ticks, to pass
+    // under the cusps' marks on their way kLanesApart of a glyph apart (0
+    // where they do).
+    double LaneShortfall() const;
 };
 
 class tWheel4Planet : public tWheel3Planet {

@@ -513,6 +513,42 @@ TEST_F(Wheels, FourAndFiveRingWheels)
     EXPECT_EQ(d.size(), 6 + 12 * 6 + 1 + 360);
     aries.COLOR = ariesColours;
 
+    // Seven bodies a degree and a half apart just past the AC, whose line
+    // keeps their glyphs to one side: each pointer's way passes the degrees
+    // ahead, so they nest seven deep, and their lanes stand a sixth of a
+    // glyph apart at the least (they ran together in a band), the glyphs
+    // moving nearer the middle for the room, though clear of the aspects'
+    // circle and the orb ticks across it.
+    for (int32_t n = 1; n <= 7; ++n)
+        place(*chart, n, 0.5 + 1.5 * n, false);
+    page.ELEMENTS.clear();
+    w3 = build<tWheel3>(*chart, nullptr, 400, 2400, 4000, 4800);  // the square page's
+    struct Lane {
+        double r, from, to;
+    };
+    std::vector<Lane> nested;
+    for (int32_t n = 1; n <= 7; ++n) {
+        const tWheel3Planet* g = childFor<tWheel3Planet>(*w3, n);
+        const IntPoint box = g->GlyphBox(), middle = g->GlyphMiddle();
+        EXPECT_GE(std::hypot(double(middle.x), double(middle.y)) - 0.5 * std::max(box.x, box.y), 1.05 * 2400) << n;
+        const std::vector<RoomLine> pointer = g->PointerLines();
+        if (pointer.size() < 4)
+            continue;  // a glyph left at its degree
+        // Round the wheel from the group's middle.
+        auto angle = [](IntPoint p) {
+            return std::remainder(std::atan2(double(p.y), -double(p.x)) - WheelAngle(6.0, 0), 2 * std::numbers::pi);
+        };
+        const double a = angle(pointer[1].to), b = angle(pointer[pointer.size() - 2].to);
+        nested.push_back({std::hypot(double(pointer[1].to.x), double(pointer[1].to.y)), std::min(a, b), std::max(a, b)});
+    }
+    ASSERT_GE(nested.size(), 5u);
+    const double apart = kLanesApart * childFor<tWheel3Planet>(*w3, 1)->GlyphBox().y;
+    for (size_t i = 0; i < nested.size(); ++i)
+        for (size_t j = i + 1; j < nested.size(); ++j)
+            if (nested[i].from < nested[j].to && nested[j].from < nested[i].to) {
+                EXPECT_GE(std::fabs(nested[i].r - nested[j].r), apart - 2) << i << " " << j;
+            }
+
     // Five rings: glyphs before cusps, filled bands largest first.
     page.ELEMENTS.clear();
     auto w4 = build<tWheel4>(*chart, nullptr, 1000, 2000, 3000, 3500, 3800);
