@@ -251,11 +251,15 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
     if (within <= 0)
         return;
     // Neighbours alternate between the rings; where one ring would hold them
-    // all, each keeps clear of the lines and labels on its own.
+    // all, each keeps clear of the lines and labels on its own. The outer
+    // ring keeps half a glyph clear of the circle (a glyph just inside it
+    // hid its own degree, and no pointer had a way in to it or past it),
+    // where the glyphs' degrees leave the room.
     std::vector<tGPlanet*> outerGlyphs, innerGlyphs;
     for (size_t i = 0; i < list.ITEMS.size(); ++i)
         (i % 2 == 0 ? outerGlyphs : innerGlyphs).push_back(list.ITEMS[i].PLANET);
-    const double outerR = within - 0.6 * largest;
+    const bool degrees = !list.ITEMS.empty() && list.ITEMS.front().PLANET->SHOWDEGREE;
+    const double outerR = within - (degrees ? 0.6 : 1.0) * largest;
     tSpreadList outer, inner;
     if (fits) {
         SpreadRing(outer, outerGlyphs, outerR);

@@ -467,6 +467,19 @@ bool pointersNotYetClear(const std::string& kind)
            != std::end(kPointersNotYetClear);
 }
 
+// Of those, the kinds where a glyph spread from its place is still left
+// without any pointer in some round; on the others every spread glyph keeps
+// one already.
+const char* const kGlyphsNotYetAllPointed[] = {
+    "wheel 13", "wheel 14", "wheel 23", "wheel 24", "side by side", "side by side 2",
+};
+
+bool glyphsNotYetAllPointed(const std::string& kind)
+{
+    return std::find(std::begin(kGlyphsNotYetAllPointed), std::end(kGlyphsNotYetAllPointed), kind)
+           != std::end(kGlyphsNotYetAllPointed);
+}
+
 enum class Checks { Texts, Pointers, PointersNotYetClear };
 
 // Builds each page of the round once and replays it three times; with
@@ -486,6 +499,7 @@ void checkEveryPage(const Round& round, Checks checks)
         if (checks == Checks::PointersNotYetClear && !notYetClear)
             continue;
         const bool pointers = between && notYetClear == (checks == Checks::PointersNotYetClear);
+        const bool kept = pointers || (checks == Checks::Pointers && !glyphsNotYetAllPointed(kind.name));
         SCOPED_TRACE(kind.name + " / " + arrangement.name);
         GraphWindowEnv env;
         Charts charts(env, arrangement.first, arrangement.second);
@@ -517,10 +531,10 @@ void checkEveryPage(const Round& round, Checks checks)
             check.textsApart();
             check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
-            if (pointers) {
+            if (pointers)
                 check.pointersClear(vp);
+            if (kept)
                 check.pointersKept();
-            }
             if (between)
                 check.nothingBetweenLabelAndLine();
             check.textsNotPaintedOver();
@@ -601,7 +615,8 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 // boundary along a line that leads to its label); and every pointer can be
 // followed from its body's place to its glyph, nowhere on or along another
 // pointer, an arrow or a cusp line, and no glyph spread from its place is
-// left without one: on the page kinds that meet it.
+// left without one: on the page kinds that meet it (the last on all but a
+// few).
 TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), Checks::Pointers);
