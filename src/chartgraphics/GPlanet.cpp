@@ -2,6 +2,7 @@
 
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/ChartWheel.h"
+#include "chartgraphics/House.h"
 #include "chartgraphics/WheelRoom.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
@@ -133,25 +134,28 @@ std::vector<RoomLine> detouredBy(const tGPlanet& g, std::vector<RoomLine> way, d
 }
 
 // The ways the glyphs of one wheel drew their pointers along, for as long
-// as its glyphs stay where they are: a pointer turning round a text keeps
-// off the ways the glyphs before it took, not the ones they left.
+// as its glyphs and labels stay where they are: a pointer turning round a
+// text keeps off the ways the glyphs before it took, not the ones they
+// left; and a wheel recorded again draws them so at once.
 struct DrawnWays {
     struct Place {
-        const tElement* glyph;
-        IntPoint center, start, start2;
+        const tElement* element;
+        IntPoint center, start, start2, box;
         bool operator==(const Place&) const = default;
     };
     const tElement* wheel = nullptr;
     std::vector<Place> places;
     std::map<const tElement*, std::vector<RoomLine>> ways;
 
-    // Forgets the ways when the wheel or a glyph on it changed.
+    // Forgets the ways when the wheel, a glyph or a label on it changed.
     void follow(const tElement& w)
     {
         std::vector<Place> now;
         for (const auto& e : w.ELEMENTS)
             if (const auto* g = dynamic_cast<const tGPlanet*>(e.get()))
-                now.push_back({g, g->CENTER, g->STARTPOINT, g->STARTPOINT2});
+                now.push_back({g, g->CENTER, g->STARTPOINT, g->STARTPOINT2, g->GlyphBox()});
+            else if (dynamic_cast<const tCuspElement*>(e.get()))
+                now.push_back({e.get(), e->CENTER, {}, {}, {}});
         if (wheel != &w || now != places) {
             wheel = &w;
             places = std::move(now);
@@ -203,10 +207,40 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                 rooms.push_back(*guard.between);
         }
     const double gap = GlyphBox().y / 4.0;
+    if (TurnsBesideTexts() && PARENT) {
+        drawnWays.follow(*PARENT);
+        if (const auto it = drawnWays.ways.find(this); it != drawnWays.ways.end()) {
+            ClearPath(Rec, it->second, CENTER, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
+            return;
+        }
+    }
     if (TurnsBesideTexts()) {
         const TextRoom own{GlyphMiddle(), GlyphBox(), this};
+        // Only the texts and lines about the ways tried can cut them.
+        std::vector<TextRoom> near;
+        std::vector<RoomLine> nearLines;
+        {
+            int32_t left = CENTER.x, right = CENTER.x, top = CENTER.y, bottom = CENTER.y;
+            for (const RoomLine& l : lines)
+                for (const IntPoint p : {l.from, l.to}) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    top = std::min(top, p.y);
+                    bottom = std::max(bottom, p.y);
+                }
+            const double reach = kTurns * turnStep * std::max(radius, std::hypot(double(CENTER.x), double(CENTER.y)))
+                                 + std::max(GlyphBox().x, GlyphBox().y) + gap;
+            const TextRoom area{{left / 2 + right / 2, top / 2 + bottom / 2},
+                                {roundEven(right - left + 2 * reach), roundEven(bottom - top + 2 * reach)}};
+            for (const TextRoom& r : rooms)
+                if (RoomsMeet(r, area))
+                    near.push_back(r);
+            for (const RoomLine& l : keepOff)
+                if (LineMeetsRoom(l.from, l.to, area, 1.0))
+                    nearLines.push_back(l);
+        }
         auto kept = [&](const std::vector<RoomLine>& way) {
-            return KeptStretch(way, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
+            return KeptStretch(way, near, nearLines, gap, KeepsGlyphEnd(), CrossesMarks());
         };
         // A way reaches its glyph when what is kept of it ends within a gap
         // of where the glyph's box starts on it, and keeps at least half of
@@ -220,21 +254,25 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
         // own way: pointers of a group leave from degrees side by side).
         // The glyphs drawn before this one count with the ways they took
         // (so the choice is the same however often the wheel records).
-        std::vector<RoomLine> pointers;
-        bool before = true;
-        if (PARENT) {
-            drawnWays.follow(*PARENT);
-            for (const auto& e : PARENT->ELEMENTS) {
-                const auto* g = dynamic_cast<const tGPlanet*>(e.get());
-                if (g == this)
-                    before = false;
-                if (!g || g == this || !g->VISIBLE)
-                    continue;
-                const auto it = drawnWays.ways.find(g);
-                for (const RoomLine& l : before && it != drawnWays.ways.end() ? it->second : g->PointerLines())
-                    pointers.push_back(l);
+        std::optional<std::vector<RoomLine>> pointers;
+        auto others = [&]() -> const std::vector<RoomLine>& {
+            if (!pointers) {
+                pointers.emplace();
+                bool before = true;
+                if (PARENT)
+                    for (const auto& e : PARENT->ELEMENTS) {
+                        const auto* g = dynamic_cast<const tGPlanet*>(e.get());
+                        if (g == this)
+                            before = false;
+                        if (!g || g == this || !g->VISIBLE)
+                            continue;
+                        const auto it = drawnWays.ways.find(g);
+                        for (const RoomLine& l : before && it != drawnWays.ways.end() ? it->second : g->PointerLines())
+                            pointers->push_back(l);
+                    }
             }
-        }
+            return *pointers;
+        };
         // Nor does it double back: no turn of it sharper than a right
         // angle, which would read as two pointers.
         auto smooth = [](const std::vector<RoomLine>& way) {
@@ -252,7 +290,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             RoomLine& first = legs.front();
             const double length = std::hypot(double(first.to.x) - first.from.x, double(first.to.y) - first.from.y);
             first.from = PointAlong(first.from, first.to, std::min(1.0, GlyphBox().y / std::max(1.0, length)));
-            const PathStretch clear = KeptStretch(legs, {}, pointers, gap);
+            const PathStretch clear = KeptStretch(legs, {}, others(), gap);
             return clear.from <= 1 && clear.total - clear.to <= 1;
         };
         if (!reaches(lines, kept(lines))) {
@@ -283,8 +321,10 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                                 ways.push_back(detouredBy(*this, band, k2 * turnStep, (1 - f) * r0 + f * r1));
                     const size_t from = k1 == 0 ? last : last > 0 ? last - 1 : 0;
                     for (const std::vector<RoomLine>& way : ways) {
+                        if (!smooth(way))
+                            continue;
                         const PathStretch k = kept(way);
-                        if (k.from < lost && smooth(way) && reaches(way, k) && apart(way, from)) {
+                        if (k.from < lost && reaches(way, k) && apart(way, from)) {
                             best = way;
                             lost = k.from;
                             if (lost <= gap)
