@@ -2,6 +2,7 @@
 
 #include "chartgraphics/ChartTexts.h"
 #include "chartgraphics/ChartWheel.h"
+#include "chartgraphics/House.h"
 #include "chartgraphics/WheelRoom.h"
 #include "chartgraphics/WheelFormat.h"
 #include "calc/Calc2.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -86,12 +88,89 @@ std::vector<RoomLine> tGPlanet::PointerLines() const
 
 IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
 {
-    return PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
+    // Up to the glyph's box, where the box is further from the glyph than
+    // k of the way: from a turn far off, a pointer stopped at a fixed share
+    // of its last leg ends far short of its glyph.
+    const IntPoint share = PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
+    double t = 0;
+    if (!RoomEntry(joint, CENTER, {GlyphMiddle(), GlyphBox(), this}, t) || t <= 0)
+        return share;
+    const IntPoint edge = PointAlong(joint, CENTER, t);
+    const auto from = [&](IntPoint p) { return std::hypot(double(p.x) - joint.x, double(p.y) - joint.y); };
+    return from(edge) > from(share) ? edge : share;
 }
+
+namespace {
+
+// The way with its last turn moved round the wheel by the angle a: the leg
+// before it slants to the moved turn (a way of one leg turns halfway out),
+// and the last leg runs from there to the glyph.
+std::vector<RoomLine> turnedBy(const tGPlanet& g, std::vector<RoomLine> way, double a)
+{
+    const IntPoint turn = way.back().from;
+    const double r = way.size() == 1 ? 0.5 * (std::hypot(double(turn.x), double(turn.y))
+                                             + std::hypot(double(g.CENTER.x), double(g.CENTER.y)))
+                                     : std::hypot(double(turn.x), double(turn.y));
+    const IntPoint moved = WheelPoint(r, std::atan2(double(turn.y), -double(turn.x)) + a);
+    way.pop_back();
+    if (way.empty())
+        way.push_back({turn, moved});
+    else
+        way.back().to = moved;
+    way.push_back({moved, g.PointerTip(moved, 0.27)});
+    return way;
+}
+
+// The way with a turn added on its last leg: out from the last turn to the
+// point of radius r moved round by a, then to the glyph (round a text that
+// stands between the turn and the glyph).
+std::vector<RoomLine> detouredBy(const tGPlanet& g, std::vector<RoomLine> way, double a, double r)
+{
+    const IntPoint turn = way.back().from;
+    const IntPoint by = WheelPoint(r, std::atan2(double(turn.y), -double(turn.x)) + a);
+    way.back().to = by;
+    way.push_back({by, g.PointerTip(by, 0.27)});
+    return way;
+}
+
+// The ways the glyphs of one wheel drew their pointers along, for as long
+// as its glyphs and labels stay where they are: a pointer turning round a
+// text keeps off the ways the glyphs before it took, not the ones they
+// left; and a wheel recorded again draws them so at once.
+struct DrawnWays {
+    struct Place {
+        const tElement* element;
+        IntPoint center, start, start2, box;
+        bool operator==(const Place&) const = default;
+    };
+    const tElement* wheel = nullptr;
+    std::vector<Place> places;
+    std::map<const tElement*, std::vector<RoomLine>> ways;
+
+    // Forgets the ways when the wheel, a glyph or a label on it changed.
+    void follow(const tElement& w)
+    {
+        std::vector<Place> now;
+        for (const auto& e : w.ELEMENTS)
+            if (const auto* g = dynamic_cast<const tGPlanet*>(e.get()))
+                now.push_back({g, g->CENTER, g->STARTPOINT, g->STARTPOINT2, g->GlyphBox()});
+            else if (dynamic_cast<const tCuspElement*>(e.get()))
+                now.push_back({e.get(), e->CENTER, {}, {}, {}});
+        if (wheel != &w || now != places) {
+            wheel = &w;
+            places = std::move(now);
+            ways.clear();
+        }
+    }
+};
+
+thread_local DrawnWays drawnWays;
+
+}  // namespace
 
 void tGPlanet::DrawPointer(tRecordElement& Rec)
 {
-    const std::vector<RoomLine> lines = PointerLines();
+    std::vector<RoomLine> lines = PointerLines();
     if (lines.empty())
         return;
     std::vector<TextRoom> rooms = PARENT ? WheelTexts(*PARENT) : std::vector<TextRoom>{};
@@ -102,7 +181,13 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
     // Only the cusps about the stretch of the wheel the pointer spans (a
     // label stands beside its line; an arrow's barbs and the orb tick a few
     // degrees off it) can meet it: the others are not measured.
-    constexpr double kAround = 0.3;
+    // A connector that may turn further round for its glyph (up to three
+    // glyphs' widths either way, a quarter glyph at a time) meets the cusps
+    // about that stretch too.
+    const double radius = std::max(1.0, std::hypot(double(lines.back().from.x), double(lines.back().from.y)));
+    const double turnStep = 0.25 * GlyphBox().x / radius;
+    constexpr int kTurns = 12;
+    const double kAround = 0.3 + (TurnsBesideTexts() ? kTurns * turnStep : 0);
     auto angleOf = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
     const double from = angleOf(STARTPOINT);
     const double span = std::remainder(angleOf(CENTER) - from, 2 * std::numbers::pi);
@@ -121,7 +206,144 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             if (guard.between)
                 rooms.push_back(*guard.between);
         }
-    ClearPath(Rec, lines, CENTER, rooms, keepOff, GlyphBox().y / 4.0, KeepsGlyphEnd(), CrossesMarks());
+    const double gap = GlyphBox().y / 4.0;
+    if (TurnsBesideTexts() && PARENT) {
+        drawnWays.follow(*PARENT);
+        if (const auto it = drawnWays.ways.find(this); it != drawnWays.ways.end()) {
+            ClearPath(Rec, it->second, CENTER, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
+            return;
+        }
+    }
+    if (TurnsBesideTexts()) {
+        const TextRoom own{GlyphMiddle(), GlyphBox(), this};
+        // Only the texts and lines about the ways tried can cut them.
+        std::vector<TextRoom> near;
+        std::vector<RoomLine> nearLines;
+        {
+            int32_t left = CENTER.x, right = CENTER.x, top = CENTER.y, bottom = CENTER.y;
+            for (const RoomLine& l : lines)
+                for (const IntPoint p : {l.from, l.to}) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    top = std::min(top, p.y);
+                    bottom = std::max(bottom, p.y);
+                }
+            const double reach = kTurns * turnStep * std::max(radius, std::hypot(double(CENTER.x), double(CENTER.y)))
+                                 + std::max(GlyphBox().x, GlyphBox().y) + gap;
+            const TextRoom area{{left / 2 + right / 2, top / 2 + bottom / 2},
+                                {roundEven(right - left + 2 * reach), roundEven(bottom - top + 2 * reach)}};
+            for (const TextRoom& r : rooms)
+                if (RoomsMeet(r, area))
+                    near.push_back(r);
+            for (const RoomLine& l : keepOff)
+                if (LineMeetsRoom(l.from, l.to, area, 1.0))
+                    nearLines.push_back(l);
+        }
+        auto kept = [&](const std::vector<RoomLine>& way) {
+            return KeptStretch(way, near, nearLines, gap, KeepsGlyphEnd(), CrossesMarks());
+        };
+        // A way reaches its glyph when what is kept of it ends within a gap
+        // of where the glyph's box starts on it, and keeps at least half of
+        // itself (a piece beside the glyph alone leads nowhere).
+        auto reaches = [&](const std::vector<RoomLine>& way, const PathStretch& k) {
+            const double entry = KeptStretch(way, {own}, {}, 0).to;
+            return k.to > k.from && k.to >= entry - gap && k.to - k.from >= entry / 2;
+        };
+        // A turned way keeps its turned legs off the other pointers of the
+        // wheel, a gap away (but for a glyph's height where it leaves its
+        // own way: pointers of a group leave from degrees side by side).
+        // The glyphs drawn before this one count with the ways they took
+        // (so the choice is the same however often the wheel records).
+        std::optional<std::vector<RoomLine>> pointers;
+        auto others = [&]() -> const std::vector<RoomLine>& {
+            if (!pointers) {
+                pointers.emplace();
+                bool before = true;
+                if (PARENT)
+                    for (const auto& e : PARENT->ELEMENTS) {
+                        const auto* g = dynamic_cast<const tGPlanet*>(e.get());
+                        if (g == this)
+                            before = false;
+                        if (!g || g == this || !g->VISIBLE)
+                            continue;
+                        const auto it = drawnWays.ways.find(g);
+                        for (const RoomLine& l : before && it != drawnWays.ways.end() ? it->second : g->PointerLines())
+                            pointers->push_back(l);
+                    }
+            }
+            return *pointers;
+        };
+        // Nor does it double back: no turn of it sharper than a right
+        // angle, which would read as two pointers.
+        auto smooth = [](const std::vector<RoomLine>& way) {
+            for (size_t k = 1; k < way.size(); ++k) {
+                const RoomLine &a = way[k - 1], &b = way[k];
+                if ((double(a.to.x) - a.from.x) * (double(b.to.x) - b.from.x)
+                        + (double(a.to.y) - a.from.y) * (double(b.to.y) - b.from.y)
+                    < 0)
+                    return false;
+            }
+            return true;
+        };
+        auto apart = [&](const std::vector<RoomLine>& way, size_t from) {
+            std::vector<RoomLine> legs(way.begin() + std::ptrdiff_t(from), way.end());
+            RoomLine& first = legs.front();
+            const double length = std::hypot(double(first.to.x) - first.from.x, double(first.to.y) - first.from.y);
+            first.from = PointAlong(first.from, first.to, std::min(1.0, GlyphBox().y / std::max(1.0, length)));
+            const PathStretch clear = KeptStretch(legs, {}, others(), gap);
+            return clear.from <= 1 && clear.total - clear.to <= 1;
+        };
+        if (!reaches(lines, kept(lines))) {
+            // Turned further round in the band, or round what stands after
+            // the last turn (a quarter, half, three quarters of the way out
+            // to the glyph or level with it), or both: the way turned least
+            // that is kept whole from its degree, else the one that loses
+            // least there.
+            const double r1 = std::hypot(double(CENTER.x), double(CENTER.y));
+            const size_t last = lines.size() - 1;
+            std::optional<std::vector<RoomLine>> best;
+            double lost = std::numeric_limits<double>::max();
+            constexpr int kBandTurns = 4;
+            for (int most = 1; most <= kBandTurns + kTurns && lost > gap; ++most)
+                for (int k1 = -std::min(most, kBandTurns); k1 <= std::min(most, kBandTurns) && lost > gap; ++k1) {
+                    const int rest = most - std::abs(k1);
+                    if (rest > kTurns)
+                        continue;
+                    const std::vector<RoomLine> band = k1 == 0 ? lines : turnedBy(*this, lines, k1 * turnStep);
+                    const IntPoint turn = band.back().from;
+                    const double r0 = std::hypot(double(turn.x), double(turn.y));
+                    std::vector<std::vector<RoomLine>> ways;
+                    if (rest == 0)
+                        ways.push_back(band);
+                    else
+                        for (const int k2 : {rest, -rest})
+                            for (const double f : {0.25, 0.5, 0.75, 1.0})
+                                ways.push_back(detouredBy(*this, band, k2 * turnStep, (1 - f) * r0 + f * r1));
+                    const size_t from = k1 == 0 ? last : last > 0 ? last - 1 : 0;
+                    for (const std::vector<RoomLine>& way : ways) {
+                        if (!smooth(way))
+                            continue;
+                        const PathStretch k = kept(way);
+                        if (k.from < lost && reaches(way, k) && apart(way, from)) {
+                            best = way;
+                            lost = k.from;
+                            if (lost <= gap)
+                                break;
+                        }
+                    }
+                }
+            // With none, the way as it was, stopped a share of its last
+            // leg short of the glyph: a piece left only beside the glyph,
+            // with nothing of the way to it, would read as another's.
+            if (best)
+                lines = std::move(*best);
+            else
+                lines.back().to = PointPlus(CENTER, ScaledPoint(0.27, PointMinus(lines.back().from, CENTER)));
+        }
+        if (PARENT)
+            drawnWays.ways[this] = lines;
+    }
+    ClearPath(Rec, lines, CENTER, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
 }
 
 void tGPlanet::DrawGlyphOrName(tRecordElement& Rec)

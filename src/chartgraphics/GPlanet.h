@@ -76,6 +76,9 @@ protected:
     // Whether a connector whose way runs square across the cusps' marks it
     // meets crosses them rather than lose most of itself to them.
     virtual bool CrossesMarks() const { return false; }
+    // Whether a connector that lines or texts would cut short of its glyph
+    // may turn for it further round the wheel, to pass beside them.
+    virtual bool TurnsBesideTexts() const { return false; }
 };
 
 }  // namespace selvanta

@@ -35,6 +35,9 @@ public:
     // From the degree out to a bend of its own in the band, across to the
     // glyph's angle and toward the glyph.
     std::vector<RoomLine> PointerLines() const override;
+
+protected:
+    bool TurnsBesideTexts() const override { return true; }
 };
 
 // Second style: inside the inner circle, at 0.6 of it.
@@ -58,6 +61,7 @@ public:
 protected:
     // Its pointer crosses the inner chart's glyphs.
     bool KeepsGlyphEnd() const override { return true; }
+    bool TurnsBesideTexts() const override { return true; }
 };
 
 class tUSWheelPlanet2 : public tGPlanet {

@@ -194,9 +194,14 @@ void ClearLine(tRecordElement& Rec, IntPoint from, IntPoint to, IntPoint origin,
         piece(done, 1);
 }
 
-void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
-               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
-               bool keepEnd, bool cross)
+bool RoomEntry(IntPoint from, IntPoint to, const TextRoom& room, double& t)
+{
+    double t1 = 1;
+    return clipToRoom(from, to, room, 1.0, t, t1);
+}
+
+PathStretch KeptStretch(const std::vector<RoomLine>& path, const std::vector<TextRoom>& rooms,
+                        const std::vector<RoomLine>& keepOff, double gap, bool keepEnd, bool cross)
 {
     // Along the whole path: where each segment starts, and what is left out
     // (and whether for a line the path crosses steeply rather than runs
@@ -274,7 +279,21 @@ void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint 
         }
     }
     if (to - from < shortest)
+        return {0, 0, total};
+    return {from, to, total};
+}
+
+void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,
+               const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
+               bool keepEnd, bool cross)
+{
+    const PathStretch kept = KeptStretch(path, rooms, keepOff, gap, keepEnd, cross);
+    const double from = kept.from, to = kept.to;
+    if (to <= from)
         return;
+    std::vector<double> at{0};
+    for (const RoomLine& seg : path)
+        at.push_back(at.back() + std::hypot(double(seg.to.x) - seg.from.x, double(seg.to.y) - seg.from.y));
     for (size_t k = 0; k < path.size(); ++k) {
         const double a = std::max(from, at[k]), b = std::min(to, at[k + 1]);
         if (b <= a)

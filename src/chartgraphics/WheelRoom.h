@@ -62,4 +62,16 @@ void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint 
                const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff, double gap,
                bool keepEnd = false, bool cross = false);
 
+// The stretch of the path's length (from..to, of total) that ClearPath
+// records; from == to when it records nothing.
+struct PathStretch {
+    double from = 0, to = 0, total = 0;
+};
+PathStretch KeptStretch(const std::vector<RoomLine>& path, const std::vector<TextRoom>& rooms,
+                        const std::vector<RoomLine>& keepOff, double gap, bool keepEnd = false, bool cross = false);
+
+// Where the segment from `from` to `to` first enters the room (t from 0 at
+// from to 1 at to), if it does.
+bool RoomEntry(IntPoint from, IntPoint to, const TextRoom& room, double& t);
+
 }  // namespace selvanta

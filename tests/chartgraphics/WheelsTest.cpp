@@ -116,7 +116,7 @@ protected:
 // degrees, alone and so not moved by the spreading, on a ring outside the
 // cusps' labels (1.2 of the outer circle, or further where its box would
 // reach them); its pointer from the inner circle to the outer, then on
-// toward the glyph.
+// toward the glyph up to its box.
 TEST_F(Wheels, GlyphOfTheStandardWheel)
 {
     auto chart = fixtureChart();
@@ -156,7 +156,11 @@ TEST_F(Wheels, GlyphOfTheStandardWheel)
         EXPECT_EQ(sun->STARTPOINT2, (IntPoint{-3348, 590}));
         const IntPoint A = PointMinus(sun->STARTPOINT, sun->CENTER);
         const IntPoint B = PointMinus(sun->STARTPOINT2, sun->CENTER);
-        const IntPoint C = ScaledPoint(0.27, B);
+        // The last leg ends where it meets the glyph's box.
+        const TextRoom box{PointMinus(sun->GlyphMiddle(), sun->CENTER), sun->GlyphBox()};
+        double t = 0;
+        ASSERT_TRUE(RoomEntry(B, {0, 0}, box, t));
+        const IntPoint C = PointAlong(B, {0, 0}, t);
         const QStringList pointer{QStringLiteral("Line %1,%2 %3,%4").arg(A.x).arg(A.y).arg(B.x).arg(B.y),
                                   QStringLiteral("Line %1,%2 %3,%4").arg(B.x).arg(B.y).arg(C.x).arg(C.y)};
         EXPECT_EQ(describe(sun->DISPLAY), head + pointer + r.tail);

@@ -276,19 +276,70 @@ public:
     // leaves the glyph with no place.
     void pointersKept()
     {
-        auto angle = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
         std::vector<const tGPlanet*> glyphs;
         for (const TextBoxes::Text& t : canvas_.texts)
             if (const auto* g = dynamic_cast<const tGPlanet*>(t.owner);
-                g && dynamic_cast<const tChartWheel*>(g->PARENT)
-                && std::fabs(std::remainder(angle(g->CENTER) - angle(g->STARTPOINT), 2 * std::numbers::pi)) >= 1e-3
-                && std::find(glyphs.begin(), glyphs.end(), g) == glyphs.end())
+                g && spreadOnAWheel(*g) && std::find(glyphs.begin(), glyphs.end(), g) == glyphs.end())
                 glyphs.push_back(g);
         for (const tGPlanet* g : glyphs)
             if (!g->PointerLines().empty()
                 && std::none_of(canvas_.lines.begin(), canvas_.lines.end(),
                                 [&](const TextBoxes::Line& l) { return l.owner == g; }))
                 report({QRect(), ownerName(g), g}, QStringLiteral("no pointer drawn"), QRect());
+    }
+
+    // Every glyph that stands apart from its body's place, spread or not,
+    // keeps a pointer that can be followed to it: some piece of what is
+    // drawn of it comes within one glyph box of the glyph (the box as
+    // drawn, its degree's included, grown on every side by its longer
+    // side). A pointer cut short, or left out whole beside a line or a
+    // label, leaves the glyph without its place. On the line graphs a
+    // pointer is what a glyph draws left of the grid (a straight one ends on
+    // the grid's edge).
+    void pointersReachGlyphs(const Viewport& vp)
+    {
+        const int gridLeft = leftOfGrid();
+        std::vector<TextBoxes::Line> pointers;
+        for (const TextBoxes::Line& l : canvas_.lines)
+            if (const auto* g = dynamic_cast<const tGPlanet*>(l.owner);
+                g && (dynamic_cast<const tLineGrid*>(g->PARENT) ? std::min(l.from.x, l.to.x) < gridLeft
+                                                                 : dynamic_cast<const tChartWheel*>(g->PARENT) != nullptr))
+                pointers.push_back(l);
+        std::vector<std::pair<const tGPlanet*, QRect>> glyphs;
+        for (const TextBoxes::Text& t : canvas_.texts) {
+            const auto* g = dynamic_cast<const tGPlanet*>(t.owner);
+            if (!g || t.text.trimmed().isEmpty())
+                continue;
+            const auto it = std::find_if(glyphs.begin(), glyphs.end(), [&](const auto& e) { return e.first == g; });
+            if (it == glyphs.end())
+                glyphs.emplace_back(g, t.box);
+            else
+                it->second = it->second.united(t.box);
+        }
+        for (const auto& [g, box] : glyphs) {
+            const std::vector<RoomLine> path = g->PointerLines();
+            if (path.empty() || !(dynamic_cast<const tChartWheel*>(g->PARENT) || dynamic_cast<const tLineGrid*>(g->PARENT)))
+                continue;
+            const int grow = std::max(box.width(), box.height());
+            const QRect reach = box.adjusted(-grow, -grow, grow, grow);
+            // The body's place: the end of the pointer's way away from the glyph.
+            const IntPoint a = devicePlace(*g, path.front().from, vp), b = devicePlace(*g, path.back().to, vp);
+            const QPoint middle = box.center();
+            const IntPoint place = std::hypot(a.x - middle.x(), a.y - middle.y()) >= std::hypot(b.x - middle.x(), b.y - middle.y()) ? a : b;
+            if (reach.contains(place.x, place.y))
+                continue;
+            double nearest = 1e9;
+            for (const TextBoxes::Line& l : pointers)
+                if (l.owner == g)
+                    nearest = std::min(nearest, distance(box, l.from, l.to));
+            if (nearest > 1e8) {
+                if (!spreadOnAWheel(*g))  // else pointersKept tells
+                    report({box, ownerName(g), g}, QStringLiteral("no pointer drawn"), QRect());
+            } else if (std::none_of(pointers.begin(), pointers.end(), [&](const TextBoxes::Line& l) {
+                         return l.owner == g && crosses(l.from, l.to, reach);
+                     }))
+                report({box, ownerName(g), g}, QStringLiteral("its pointer ending %1 px from it").arg(nearest), reach);
+        }
     }
 
     // Nothing stands between a cusp's or an angle's label and its own line:
@@ -403,6 +454,25 @@ private:
         return gridLeft;
     }
 
+    // Whether the glyph stands on a wheel, spread from its degree.
+    static bool spreadOnAWheel(const tGPlanet& g)
+    {
+        auto angle = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
+        return dynamic_cast<const tChartWheel*>(g.PARENT)
+               && std::fabs(std::remainder(angle(g.CENTER) - angle(g.STARTPOINT), 2 * std::numbers::pi)) >= 1e-3;
+    }
+
+    // A point of the glyph's owner, in device pixels.
+    static IntPoint devicePlace(const tGPlanet& g, IntPoint p, const Viewport& vp)
+    {
+        Viewport at = vp;
+        for (const tElement* e = g.PARENT; e; e = e->PARENT) {
+            at.AX += roundEven(e->CENTER.x * double(vp.XAspect) / 100);
+            at.AY += roundEven(e->CENTER.y * double(vp.YAspect) / 100);
+        }
+        return devicePoint(p, at);
+    }
+
     std::vector<TextBoxes::Line> pointerLines() const
     {
         const int gridLeft = leftOfGrid();
@@ -461,6 +531,11 @@ const char* const kPointersNotYetClear[] = {
     "side by side 2", "clock",
 };
 
+// The page kinds, clear otherwise, where some glyph cannot yet be reached
+// by its pointer: a cusp's label stands between it and its way in, and the
+// pointers beside it leave no room to pass round the label.
+const char* const kGlyphsNotYetReached[] = {"wheel 1", "bi-wheel"};
+
 bool pointersNotYetClear(const std::string& kind)
 {
     return std::find(std::begin(kPointersNotYetClear), std::end(kPointersNotYetClear), kind)
@@ -480,6 +555,13 @@ bool glyphsNotYetAllPointed(const std::string& kind)
            != std::end(kGlyphsNotYetAllPointed);
 }
 
+bool glyphsNotYetReached(const std::string& kind)
+{
+    return pointersNotYetClear(kind)
+           || std::find(std::begin(kGlyphsNotYetReached), std::end(kGlyphsNotYetReached), kind)
+                  != std::end(kGlyphsNotYetReached);
+}
+
 enum class Checks { Texts, Pointers, PointersNotYetClear };
 
 // Builds each page of the round once and replays it three times; with
@@ -495,11 +577,12 @@ void checkEveryPage(const Round& round, Checks checks)
     const std::vector<Kind> kinds = everyPageKind();
     for (size_t k = wheels ? 0 : wheelCount; k < (wheels ? wheelCount : kinds.size()); ++k) {
         const Kind& kind = kinds[k];
-        const bool notYetClear = pointersNotYetClear(kind.name);
-        if (checks == Checks::PointersNotYetClear && !notYetClear)
+        const bool notYetClear = pointersNotYetClear(kind.name), notYetReached = glyphsNotYetReached(kind.name);
+        if (checks == Checks::PointersNotYetClear && !notYetReached)
             continue;
-        const bool pointers = between && notYetClear == (checks == Checks::PointersNotYetClear);
+        const bool pointers = between && (checks == Checks::PointersNotYetClear || !notYetClear);
         const bool kept = pointers || (checks == Checks::Pointers && !glyphsNotYetAllPointed(kind.name));
+        const bool reached = between && notYetReached == (checks == Checks::PointersNotYetClear);
         SCOPED_TRACE(kind.name + " / " + arrangement.name);
         GraphWindowEnv env;
         Charts charts(env, arrangement.first, arrangement.second);
@@ -535,6 +618,8 @@ void checkEveryPage(const Round& round, Checks checks)
                 check.pointersClear(vp);
             if (kept)
                 check.pointersKept();
+            if (reached)
+                check.pointersReachGlyphs(vp);
             if (between)
                 check.nothingBetweenLabelAndLine();
             check.textsNotPaintedOver();
@@ -614,9 +699,10 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 // aspect lines among the labels inside the aspects' circle, not a sign
 // boundary along a line that leads to its label); and every pointer can be
 // followed from its body's place to its glyph, nowhere on or along another
-// pointer, an arrow or a cusp line, and no glyph spread from its place is
-// left without one: on the page kinds that meet it (the last on all but a
-// few).
+// pointer, an arrow or a cusp line, no glyph spread from its place is left
+// without one (on all but a few), and every glyph that stands apart from its
+// place, spread or not, has its pointer come up to it: on the page kinds that
+// meet it.
 TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), Checks::Pointers);
@@ -624,8 +710,9 @@ TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 
 // The same on the kinds that do not meet it yet: pointers of a group still
 // run side by side (the wheels, most where glyphs stand inside the circle,
-// the pairs, the clock), and on the small side-by-side wheels and where
-// glyphs stand inside the circle some are left out whole.
+// the pairs, the clock), on the small side-by-side wheels and where glyphs
+// stand inside the circle some are left out whole, and some are cut short of
+// their glyphs.
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
 {
     checkEveryPage(GetParam(), Checks::PointersNotYetClear);
