@@ -240,9 +240,9 @@ public:
             }
             return devicePoint(g->STARTPOINT, at);
         };
-        auto together = [&](const tElement* a, const tElement* b) {
+        auto placesApart = [&](const tElement* a, const tElement* b) {
             const IntPoint pa = place(a), pb = place(b);
-            return std::hypot(pa.x - pb.x, pa.y - pb.y) <= kApart;
+            return std::hypot(pa.x - pb.x, pa.y - pb.y);
         };
         constexpr double kEnds = 8;
         auto nearEnd = [](double x, double y, const TextBoxes::Line& l) {
@@ -250,23 +250,30 @@ public:
         };
         for (const TextBoxes::Line& p : pointers) {
             const int steps = std::max({std::abs(p.to.x - p.from.x), std::abs(p.to.y - p.from.y), 1});
-            auto clash = [&](const TextBoxes::Line& o, double apart) {
+            const IntPoint start = place(p.owner);
+            // Within two ends' reach of its place a pointer may come as
+            // close to another as STARTAPART.
+            auto clash = [&](const TextBoxes::Line& o, double apart, double startApart) {
                 for (int k = 0; k <= steps; ++k) {
                     const double x = p.from.x + double(p.to.x - p.from.x) * k / steps;
                     const double y = p.from.y + double(p.to.y - p.from.y) * k / steps;
-                    if (!nearEnd(x, y, o) && pointToSegment(x, y, o.from, o.to) < apart)
+                    const double gap = std::hypot(x - start.x, y - start.y) < 2 * kEnds ? startApart : apart;
+                    if (!nearEnd(x, y, o) && pointToSegment(x, y, o.from, o.to) < gap)
                         return true;
                 }
                 return false;
             };
             for (const TextBoxes::Line& o : pointers) {
-                if (together(p.owner, o.owner))
+                // Lines whose ends are rounded to whole pixels start up to a
+                // pixel closer than the places they start from.
+                const double places = placesApart(p.owner, o.owner);
+                if (places <= kApart)
                     continue;
-                if (o.owner != p.owner && clash(o, kApart))
+                if (o.owner != p.owner && clash(o, kApart, std::min(kApart, places - 1)))
                     reportLines(p, o, QStringLiteral("pointer"));
             }
             for (const TextBoxes::Line& o : canvas_.lines)
-                if (dynamic_cast<const tCuspElement*>(o.owner) && clash(o, 2))
+                if (dynamic_cast<const tCuspElement*>(o.owner) && clash(o, 2, 2))
                     reportLines(p, o, QStringLiteral("line"));
         }
     }
