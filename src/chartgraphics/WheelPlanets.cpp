@@ -188,9 +188,11 @@ LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
 // then in toward the glyph, up to a fifth of the way from it. The lanes
 // share their room evenly, as many as the ring's deepest nesting needs, so
 // that they stand as far apart as the room allows (the outermost and
-// innermost a quarter step from its edges, which nothing runs along);
-// without room for them (a third of a glyph), the pointer goes straight in. `ticks` (times the
-// circle) is where the circle's marks inside it end.
+// innermost a quarter step from its edges, which nothing runs along; where
+// the room's top is the circle itself, the outermost a whole step from it,
+// so that no lane runs along the circle); without room for them (a third of
+// a glyph), the pointer goes straight in. `ticks` (times the circle) is
+// where the circle's marks inside it end.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
@@ -200,8 +202,9 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
         return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, g.PointerTip(g.STARTPOINT, 0.2)}};
     std::map<const tGPlanet*, int> known;
     const int lanes = ringLanes(g, known);
-    const double step = (room.top - room.bottom) / (lanes - 0.5);
-    const double lane = room.top - step * (laneOf(g, known) + 0.25);
+    const double first = room.top < joint - 0.5 ? 0.25 : 1.0;
+    const double step = (room.top - room.bottom) / (lanes - 0.75 + first);
+    const double lane = room.top - step * (laneOf(g, known) + first);
     const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
