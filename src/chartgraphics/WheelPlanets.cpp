@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -183,14 +184,124 @@ LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
     return {underMarks || under - bottom >= laneNeed(g) ? under : top, bottom};
 }
 
+// The legs in to the lanes of one ring. A leg slants ahead, the outer
+// lanes' the more (the outermost at 45 degrees, so that none grazes the
+// circle's ticks): legs leaving from degrees side by side part at once.
+// But a leg passes under the degrees ahead of it that its way passes, where
+// the outer lanes' pointers start: where its slant would bring it nearer
+// than `apart` to their legs and lanes (beyond that much from its own
+// degree), it runs steeper, by up to one share of the fan, so that the legs
+// deeper in still have room to fan out below it; and it stays half a share
+// steeper than every leg it passes, so that it crosses none.
+class Legs {
+public:
+    Legs(std::map<const tGPlanet*, int>& known, int lanes, double joint, double apart,
+         std::function<double(const tGPlanet&)> laneAt)
+        : known_(known), lanes_(lanes), joint_(joint), apart_(apart), laneAt_(std::move(laneAt))
+    {
+    }
+
+    // How far ahead g's leg runs for each unit it goes in.
+    double Slant(const tGPlanet& g)
+    {
+        if (const auto it = slants_.find(&g); it != slants_.end())
+            return it->second;
+        const int lane = laneOf(g, known_);
+        const double most = double(lanes_ - lane) / lanes_, share = 1.0 / lanes_;
+        slants_[&g] = most;  // a chain round the whole wheel stops here
+        const double spread = spreadOf(g), from = angleOf(g.STARTPOINT);
+        std::vector<const tGPlanet*> ahead;
+        forEachOnRing(g, [&](const tGPlanet& p) {
+            const double a = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+            if (&p != &g && p.STARTPOINT != p.STARTPOINT2 && laneOf(p, known_) < lane && (a > 0) == (spread > 0)
+                && std::fabs(a) <= std::fabs(spread))
+                ahead.push_back(&p);
+        });
+        const double steepest = std::max(0.0, most - share);
+        double flattest = most;
+        for (const tGPlanet* p : ahead)
+            if (alongside(g, *p))
+                flattest = std::min(flattest, Slant(*p) - share / 2);
+        flattest = std::max(flattest, steepest);
+        double slant = flattest;
+        constexpr int kTries = 12;
+        for (int t = kTries; t >= 0; --t) {
+            const double s = steepest + (flattest - steepest) * t / kTries;
+            if (std::all_of(ahead.begin(), ahead.end(), [&](const tGPlanet* p) { return Clearance(g, s, *p) >= apart_; })) {
+                slant = s;
+                break;
+            }
+        }
+        return slants_[&g] = slant;
+    }
+
+    // Where g's leg meets its lane (an angle), at the given slant.
+    double LegEnd(const tGPlanet& g, double slant) const
+    {
+        const double lane = laneAt_(g), spread = spreadOf(g);
+        return angleOf(g.STARTPOINT) + std::copysign(std::min(std::fabs(spread), (joint_ - lane) * slant / lane), spread);
+    }
+
+private:
+    static std::pair<double, double> at(double r, double a) { return {-r * std::cos(a), r * std::sin(a)}; }
+
+    // Whether p was spread the same way as g (else it runs straight in).
+    static bool alongside(const tGPlanet& g, const tGPlanet& p)
+    {
+        return std::fabs(spreadOf(p)) >= 1e-3 && (spreadOf(p) > 0) == (spreadOf(g) > 0);
+    }
+
+    // How near g's leg, at the given slant, comes to p's leg and lane,
+    // leaving out what lies within `apart` of g's degree.
+    double Clearance(const tGPlanet& g, double slant, const tGPlanet& p)
+    {
+        const auto [x0, y0] = at(joint_, angleOf(g.STARTPOINT));
+        const auto [x1, y1] = at(laneAt_(g), LegEnd(g, slant));
+        // One spread the other way or not at all runs straight in from its
+        // degree, as far as g's lane for what g's leg can meet.
+        const bool along = alongside(g, p);
+        const double pFrom = angleOf(p.STARTPOINT), pLane = along ? laneAt_(p) : laneAt_(g);
+        const double pEnd = along ? LegEnd(p, Slant(p)) : pFrom, pSpread = along ? spreadOf(p) : 0.0;
+        const auto [px0, py0] = at(joint_, pFrom);
+        const auto [px1, py1] = at(pLane, pEnd);
+        const double dx = px1 - px0, dy = py1 - py0, len2 = dx * dx + dy * dy;
+        const double lane = std::fabs(std::remainder(pFrom + pSpread - pEnd, 2 * std::numbers::pi));
+        double nearest = std::numeric_limits<double>::max();
+        constexpr int kSamples = 16;
+        for (int k = 0; k <= kSamples; ++k) {
+            const double x = x0 + (x1 - x0) * k / kSamples, y = y0 + (y1 - y0) * k / kSamples;
+            if (std::hypot(x - x0, y - y0) < apart_)
+                continue;
+            // p's leg.
+            const double u = len2 > 0 ? std::clamp(((x - px0) * dx + (y - py0) * dy) / len2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(x - px0 - u * dx, y - py0 - u * dy));
+            // p's lane, from its leg's end round to its glyph.
+            double d = std::remainder(std::atan2(y, -x) - pEnd, 2 * std::numbers::pi);
+            if (pSpread < 0)
+                d = -d;
+            if (d >= 0 && d <= lane)
+                nearest = std::min(nearest, std::fabs(std::hypot(x, y) - pLane));
+        }
+        return nearest;
+    }
+
+    std::map<const tGPlanet*, int>& known_;
+    int lanes_;
+    double joint_, apart_;
+    std::function<double(const tGPlanet&)> laneAt_;
+    std::map<const tGPlanet*, double> slants_;
+};
+
 // From the outer circle to the inner one at the true degree, in to the
-// pointer's lane (slanting ahead), round along it to the glyph's angle,
+// pointer's lane (slanting ahead, Legs), round along it to the glyph's angle,
 // then in toward the glyph, up to a fifth of the way from it. The lanes
 // share their room evenly, as many as the ring's deepest nesting needs, so
 // that they stand as far apart as the room allows (the outermost and
-// innermost a quarter step from its edges, which nothing runs along);
-// without room for them (a third of a glyph), the pointer goes straight in. `ticks` (times the
-// circle) is where the circle's marks inside it end.
+// innermost a quarter step from its edges, which nothing runs along; where
+// the room's top is the circle itself, the outermost a whole step from it,
+// so that no lane runs along the circle); without room for them (a third of
+// a glyph), the pointer goes straight in. `ticks` (times the circle) is
+// where the circle's marks inside it end.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
@@ -200,18 +311,16 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
         return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, g.PointerTip(g.STARTPOINT, 0.2)}};
     std::map<const tGPlanet*, int> known;
     const int lanes = ringLanes(g, known);
-    const double step = (room.top - room.bottom) / (lanes - 0.5);
-    const double lane = room.top - step * (laneOf(g, known) + 0.25);
+    const double first = room.top < joint - 0.5 ? 0.25 : 1.0;
+    const double step = (room.top - room.bottom) / (lanes - 0.75 + first);
+    auto laneAt = [&](const tGPlanet& p) { return room.top - step * (laneOf(p, known) + first); };
+    const double lane = laneAt(g);
     const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
-        // The leg in to the lane slants ahead, the outer lanes' the more
-        // (the outermost at 45 degrees, so that none grazes the circle's
-        // ticks): legs leaving from degrees side by side part at once, and
-        // none crosses a leg ahead, which is steeper.
-        const double ahead = std::copysign(
-            std::min(std::fabs(spread), (joint - lane) * (lanes - laneOf(g, known)) / lanes / lane), spread);
+        Legs legs(known, lanes, joint, box.y * kLanesApart, laneAt);
+        const double ahead = std::remainder(legs.LegEnd(g, legs.Slant(g)) - from, 2 * std::numbers::pi);
         const double round = spread - ahead;
         // Round the lane in short chords, so that it keeps its distance
         // from the lanes inside it.

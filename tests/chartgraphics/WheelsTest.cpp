@@ -440,6 +440,29 @@ TEST_F(Wheels, SecondStyleWheels)
     EXPECT_EQ(h1->CENTER, (IntPoint{-3570, 188}));
     EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 340,-188 -272,-188"));
 
+    // Five bodies two degrees apart, spread along one ring, nest their
+    // pointers' lanes inside the inner circle; none runs along that circle:
+    // the outermost stands as far from it as the lanes stand apart (it ran a
+    // quarter of that inside it, a second circle).
+    for (int32_t n = 1; n <= 5; ++n)
+        place(*chart, n, 100 + 2 * n, false);
+    page.ELEMENTS.clear();
+    w = build<tUSWheel>(*chart, nullptr, 3300, 4400, 700);  // the square page's
+    std::vector<double> lanes;
+    for (int32_t n = 1; n <= 5; ++n) {
+        const std::vector<RoomLine> pointer = childFor<tUSWheelPlanet>(*w, n)->PointerLines();
+        if (pointer.size() >= 3)  // else a glyph left at its degree
+            lanes.push_back(std::hypot(double(pointer[1].to.x), double(pointer[1].to.y)));
+    }
+    ASSERT_GE(lanes.size(), 4u);
+    std::sort(lanes.begin(), lanes.end(), std::greater<>());
+    for (size_t i = 1; i < lanes.size(); ++i)
+        EXPECT_GE(3300 - lanes[0], lanes[i - 1] - lanes[i] - 2) << i;
+    for (int32_t n = 1; n <= 5; ++n)
+        chart->RequirePlanet(n).SHOWPLANET = false;
+    for (int32_t n : {3, 4, 5})
+        place(*chart, n, 90.0);
+
     // Its bi-wheel: inner glyphs and cusps, then the outer chart's; rulers left out.
     auto outer = fixtureChart();
     hideObjects(*outer);

@@ -534,7 +534,7 @@ namespace {
 // on any kind).
 const char* const kPointersNotYetClear[] = {
     "wheel 2",  "wheel 3",  "wheel 4",  "wheel 11",       "wheel 12",       "wheel 13",
-    "wheel 14", "wheel 22", "wheel 23", "wheel 24",       "bi-wheel 2",     "side by side",
+    "wheel 14", "wheel 22", "wheel 24",       "bi-wheel 2",     "side by side",
     "side by side 2", "clock",
 };
 
