@@ -136,7 +136,10 @@ void tUSTwoWheel::Setup()
         if (outsideRulers(item))
             inner.add(item);
     }
-    inner.spread(RADIUS1 * kUSInnerRing, RADIUS1);
+    // One ring inside the pair's smaller circle: on two, the inner ring's
+    // glyphs stood behind the outer's, whose pointers' lanes just inside
+    // the circle left them no way in, and their pointers ended in the lanes.
+    inner.spread(RADIUS1 * kUSInnerRing);
     Ring<tUSWheelPlanet2, tUSTwoWheel> outer(*this);
     for (int32_t i = 1; i <= 12; ++i)
         outer.add(RequireObject(*CHART2, i));
