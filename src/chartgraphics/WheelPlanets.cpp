@@ -426,15 +426,24 @@ std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend
         // round the texts as it draws.)
         if (g.PARENT && lane > 0) {
             std::vector<TextRoom> rooms = WheelTexts(*g.PARENT);
+            std::erase_if(rooms, [&](const TextRoom& r) { return r.owner == &g; });
+            std::vector<RoomLine> marks;
             if (const auto* wheel = dynamic_cast<const tChartWheel*>(g.PARENT); wheel && eitherWay)
-                for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS)
+                for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
                     if (guard.between)
                         rooms.push_back(*guard.between);
+                    marks.insert(marks.end(), guard.lines.begin(), guard.lines.end());
+                }
+            // The way out clears the texts, and with eitherWay keeps a gap
+            // off the cusps' marks too (it would lose what runs by them).
+            const double gap = g.GlyphBox().y / 4.0;
             auto clear = [&](double a) {
                 const IntPoint p = WheelPoint(lane, from + a);
-                return std::none_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
-                    return r.owner != &g && LineMeetsRoom(p, tip(p), r, 1.0);
-                });
+                if (!eitherWay)
+                    return std::none_of(rooms.begin(), rooms.end(),
+                                        [&](const TextRoom& r) { return LineMeetsRoom(p, tip(p), r, 1.0); });
+                const PathStretch kept = KeptStretch({{p, tip(p)}}, rooms, marks, gap);
+                return kept.from <= 0 && kept.to >= kept.total;
             };
             const double step = 0.125 * g.GlyphBox().x / lane, sign = spread > 0 ? 1 : -1;
             const double original = spread;
@@ -482,7 +491,26 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
     const double edge = innerEdge(*this);
     const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
     const double bottom = outwardLaneBottom(*this, 1.04 * band, edge);
-    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, bottom, edge), true);
+    IntPoint bend = bendOf(*this, STARTPOINT2, bottom, edge);
+    // Where the lanes found no room above the labels on the way, a lane
+    // that would run through one (and lose all beyond it) passes under it.
+    if (const auto* wheel = dynamic_cast<const tChartWheel*>(PARENT); wheel && bend != STARTPOINT2) {
+        const double gap = GlyphBox().y / 4.0;
+        double lane = std::hypot(double(bend.x), double(bend.y));
+        for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
+            if (!guard.between)
+                continue;
+            const TextRoom& t = *guard.between;
+            const double r = std::hypot(double(t.middle.x), double(t.middle.y)), a = angleOf(t.middle);
+            const double reach = 0.5 * (t.size.x * std::fabs(std::cos(a)) + t.size.y * std::fabs(std::sin(a)));
+            const double across = 0.5 * (t.size.x * std::fabs(std::sin(a)) + t.size.y * std::fabs(std::cos(a)));
+            if (r > 0 && std::fabs(lane - r) < reach + gap && onTheWay(*this, a, across / r)
+                && r - reach - gap >= 1.02 * band)
+                lane = r - reach - gap;
+        }
+        bend = WheelPoint(lane, angleOf(STARTPOINT2));
+    }
+    return roundLane(*this, STARTPOINT2, bend, true);
 }
 
 std::vector<RoomLine> tWheelPlanet2::PointerLines() const
