@@ -12,6 +12,7 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace selvanta {
@@ -35,6 +36,20 @@ public:
     {
         tSpreadList list;
         wheel::SpreadRing(list, glyphs_, r, within);
+    }
+    // Whether two of its glyphs stand on each other (a ring too full).
+    bool crowded() const
+    {
+        for (size_t i = 0; i < glyphs_.size(); ++i)
+            for (size_t j = i + 1; j < glyphs_.size(); ++j) {
+                const tGPlanet& a = *glyphs_[i];
+                const tGPlanet& b = *glyphs_[j];
+                const IntPoint ba = a.GlyphBox(), bb = b.GlyphBox();
+                if (a.VISIBLE && b.VISIBLE && 2 * std::abs(a.CENTER.x - b.CENTER.x) < ba.x + bb.x
+                    && 2 * std::abs(a.CENTER.y - b.CENTER.y) < ba.y + bb.y)
+                    return true;
+            }
+        return false;
     }
 
 private:
@@ -136,7 +151,13 @@ void tUSTwoWheel::Setup()
         if (outsideRulers(item))
             inner.add(item);
     }
-    inner.spread(RADIUS1 * kUSInnerRing, RADIUS1);
+    // One ring inside the pair's smaller circle: on two, the inner ring's
+    // glyphs stood behind the outer's, whose pointers' lanes just inside
+    // the circle left them no way in, and their pointers ended in the lanes.
+    // Two only for more glyphs than one ring holds.
+    inner.spread(RADIUS1 * kUSInnerRing);
+    if (inner.crowded())
+        inner.spread(RADIUS1 * kUSInnerRing, RADIUS1);
     Ring<tUSWheelPlanet2, tUSTwoWheel> outer(*this);
     for (int32_t i = 1; i <= 12; ++i)
         outer.add(RequireObject(*CHART2, i));

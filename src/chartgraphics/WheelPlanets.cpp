@@ -513,9 +513,9 @@ double innerEdge(const tGPlanet& g)
 }
 
 // From `start` on the circle out to the bend, round at its radius to the
-// glyph's angle (on past it, up to half a glyph, where a text stands in the
-// way out) and out toward the glyph.
-std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend)
+// glyph's angle (or, where a text stands in the way out, a little on past
+// it, or with eitherWay short of it too) and out toward the glyph.
+std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend, bool eitherWay)
 {
     const double lane = std::hypot(double(bend.x), double(bend.y));
     std::vector<RoomLine> lines;
@@ -526,22 +526,45 @@ std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend
     double spread = spreadOf(g);
     auto tip = [&](IntPoint p) { return g.PointerTip(p, 0.27); };
     if (std::fabs(spread) >= 1e-3) {
-        // Where a text stands by the glyph on its way out (a cusp's label),
-        // the lane runs on past the glyph's angle, up to half a glyph, till
-        // the way out clears it.
+        // Where a text stands between the lane and the glyph (a cusp's
+        // label, a neighbour), the way out leaves the lane on past the
+        // glyph's angle (up to about half a glyph) or, eitherWay, on past it or
+        // short of it, the least turn that clears it, up to a glyph and a
+        // half: a way out cut at the label would end on it and read as its
+        // leader. Else, straight out. (The standard pair turns its way
+        // round the texts as it draws.)
         if (g.PARENT && lane > 0) {
-            const std::vector<TextRoom> rooms = WheelTexts(*g.PARENT);
+            std::vector<TextRoom> rooms = WheelTexts(*g.PARENT);
+            std::erase_if(rooms, [&](const TextRoom& r) { return r.owner == &g; });
+            std::vector<RoomLine> marks;
+            if (const auto* wheel = dynamic_cast<const tChartWheel*>(g.PARENT); wheel && eitherWay)
+                for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
+                    if (guard.between)
+                        rooms.push_back(*guard.between);
+                    marks.insert(marks.end(), guard.lines.begin(), guard.lines.end());
+                }
+            // The way out clears the texts, and with eitherWay keeps a gap
+            // off the cusps' marks too (it would lose what runs by them).
+            const double gap = g.GlyphBox().y / 4.0;
             auto clear = [&](double a) {
                 const IntPoint p = WheelPoint(lane, from + a);
-                return std::none_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
-                    return r.owner != &g && LineMeetsRoom(p, tip(p), r, 1.0);
-                });
+                if (!eitherWay)
+                    return std::none_of(rooms.begin(), rooms.end(),
+                                        [&](const TextRoom& r) { return LineMeetsRoom(p, tip(p), r, 1.0); });
+                const PathStretch kept = KeptStretch({{p, tip(p)}}, rooms, marks, gap);
+                return kept.from <= 0 && kept.to >= kept.total;
             };
-            const double half = 0.5 * g.GlyphBox().x / lane, step = half / 4;
-            for (double more = 0; more <= half && !clear(spread); more += step)
-                spread += spread > 0 ? step : -step;
+            const double step = 0.125 * g.GlyphBox().x / lane, sign = spread > 0 ? 1 : -1;
+            const double original = spread;
+            for (int k = 1; k <= (eitherWay ? 12 : 5) && !clear(spread); ++k) {
+                const double past = original + sign * k * step, shortOf = original - sign * k * step;
+                if (clear(past))
+                    spread = past;
+                else if (eitherWay && sign * shortOf >= step && clear(shortOf))
+                    spread = shortOf;
+            }
             if (!clear(spread))
-                spread = spreadOf(g);
+                spread = original;
         }
         // Round the lane in short chords, so that it keeps its distance
         // from the lanes below it.
@@ -577,7 +600,26 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
     const double edge = innerEdge(*this);
     const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
     const double bottom = outwardLaneBottom(*this, 1.04 * band, edge);
-    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, bottom, edge));
+    IntPoint bend = bendOf(*this, STARTPOINT2, bottom, edge);
+    // Where the lanes found no room above the labels on the way, a lane
+    // that would run through one (and lose all beyond it) passes under it.
+    if (const auto* wheel = dynamic_cast<const tChartWheel*>(PARENT); wheel && bend != STARTPOINT2) {
+        const double gap = GlyphBox().y / 4.0;
+        double lane = std::hypot(double(bend.x), double(bend.y));
+        for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
+            if (!guard.between)
+                continue;
+            const TextRoom& t = *guard.between;
+            const double r = std::hypot(double(t.middle.x), double(t.middle.y)), a = angleOf(t.middle);
+            const double reach = 0.5 * (t.size.x * std::fabs(std::cos(a)) + t.size.y * std::fabs(std::sin(a)));
+            const double across = 0.5 * (t.size.x * std::fabs(std::sin(a)) + t.size.y * std::fabs(std::cos(a)));
+            if (r > 0 && std::fabs(lane - r) < reach + gap && onTheWay(*this, a, across / r)
+                && r - reach - gap >= 1.02 * band)
+                lane = r - reach - gap;
+        }
+        bend = WheelPoint(lane, angleOf(STARTPOINT2));
+    }
+    return roundLane(*this, STARTPOINT2, bend, true);
 }
 
 std::vector<RoomLine> tWheelPlanet2::PointerLines() const
@@ -595,7 +637,7 @@ std::vector<RoomLine> tWheelPlanet2::PointerLines() const
                 const IntPoint box = p->GlyphBox();
                 inner = std::max(inner, std::hypot(double(p->CENTER.x), double(p->CENTER.y)) + 0.6 * std::max(box.x, box.y));
             }
-    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge));
+    return roundLane(*this, STARTPOINT2, bendOf(*this, STARTPOINT2, inner, edge), false);
 }
 
 }  // namespace selvanta

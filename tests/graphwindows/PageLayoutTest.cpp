@@ -125,15 +125,25 @@ TEST(PageLayout, AZoomedPageScrollsToEachCorner)
 // texts shown or not.
 TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
 {
-    for (const bool degrees : {false, true})
+    // With degree texts or not; and every point of both charts shown on the
+    // second-style pair, whose inner chart keeps its glyphs on one ring.
+    for (const int round : {0, 1, 2})
     for (const Kind& kind : wheelKinds()) {
-        SCOPED_TRACE(kind.name + (degrees ? " with degrees" : ""));
+        const bool degrees = round == 1, every = round == 2;
+        if (every && kind.name != "bi-wheel 2")
+            continue;
+        SCOPED_TRACE(kind.name + (degrees ? " with degrees" : "") + (every ? " every point shown" : ""));
         GraphWindowEnv env;
         MainOptions->SHOWDEGREE = degrees;
         Charts charts(env);
         auto* w = dynamic_cast<TAstroGraphicWindow*>(kind.open(env, charts));
         ASSERT_NE(w, nullptr);
         stellium(*w->CHART, w->CHART2);
+        if (every)
+            for (tChart* c : {w->CHART, w->CHART2})
+                if (c)
+                    for (int32_t i = 1; i <= c->GetCount(); ++i)
+                        c->GetItems(i).SHOWPLANET = true;
         w->Redraw();
         w->show();
         QCoreApplication::processEvents();
@@ -163,7 +173,7 @@ TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
                         << rectText(boxes[j].second).toStdString();
         saveShot(*w, QStringLiteral("stellium-%1%2")
                          .arg(QString::fromStdString(kind.name).replace(QLatin1Char(' '), QLatin1Char('-')),
-                              degrees ? QStringLiteral("-degrees") : QString()));
+                              degrees ? QStringLiteral("-degrees") : every ? QStringLiteral("-every") : QString()));
     }
 }
 
