@@ -97,7 +97,11 @@ IntPoint tipWithin(const tGPlanet& g, IntPoint joint, double k, const TextRoom& 
     if (!RoomEntry(joint, g.CENTER, own, t) || t <= 0)
         return share;
     const IntPoint edge = PointAlong(joint, g.CENTER, t);
-    const auto from = [&](IntPoint p) { return std::hypot(double(p.x) - joint.x, double(p.y) - joint.y); };
+    // Squared: whole numbers far below 2^53, compared exactly.
+    const auto from = [&](IntPoint p) {
+        const int64_t dx = int64_t(p.x) - joint.x, dy = int64_t(p.y) - joint.y;
+        return dx * dx + dy * dy;
+    };
     return from(edge) > from(share) ? edge : share;
 }
 
@@ -402,7 +406,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                             const double reach = std::move(entry).kept().to;
                             probe.cuts.clear();
                             probe.total = band.cuts.total;
-                            probe.add(out, {}, {}, gap);
+                            probe.add(out, near, {}, gap);
                             probe.add(in, near, {}, gap);
                             if (std::any_of(probe.cuts.begin(), probe.cuts.end(), [&](const PathCuts::Cut& c) {
                                     return c.from < reach - gap && c.to > probe.total - reach / 2;
