@@ -172,7 +172,8 @@ struct DrawnWays {
                 if (g == &glyph)
                     at = now.size() + 1;
                 now.push_back({g, g->CENTER, g->STARTPOINT, g->STARTPOINT2, g->GlyphBox()});
-            } else if (dynamic_cast<const tCuspElement*>(e.get()))
+            }
+            else if (dynamic_cast<const tCuspElement*>(e.get()))
                 now.push_back({e.get(), e->CENTER, {}, {}, {}});
         if (wheel != &w || now != places) {
             wheel = &w;
@@ -296,8 +297,9 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                         if (!g || g == this || !g->VISIBLE)
                             continue;
                         const auto it = drawnWays.ways.find(g);
-                        for (const RoomLine& l : before && it != drawnWays.ways.end() ? it->second : drawnWays.pointerOf(*g))
-                            pointers->push_back(l);
+                        const std::vector<RoomLine>& way =
+                            before && it != drawnWays.ways.end() ? it->second : drawnWays.pointerOf(*g);
+                        pointers->insert(pointers->end(), way.begin(), way.end());
                     }
             }
             return *pointers;
