@@ -18,6 +18,7 @@
 #include "storage/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -86,26 +87,40 @@ std::vector<RoomLine> tGPlanet::PointerLines() const
     return {{STARTPOINT, joint}, {joint, PointerTip(joint, 0.27)}};
 }
 
+namespace {
+
+// PointerTip toward a glyph whose box is `own`.
+IntPoint tipWithin(const tGPlanet& g, IntPoint joint, double k, const TextRoom& own)
+{
+    const IntPoint share = PointPlus(g.CENTER, ScaledPoint(k, PointMinus(joint, g.CENTER)));
+    double t = 0;
+    if (!RoomEntry(joint, g.CENTER, own, t) || t <= 0)
+        return share;
+    const IntPoint edge = PointAlong(joint, g.CENTER, t);
+    // Squared: whole numbers far below 2^53, compared exactly.
+    const auto from = [&](IntPoint p) {
+        const int64_t dx = int64_t(p.x) - joint.x, dy = int64_t(p.y) - joint.y;
+        return dx * dx + dy * dy;
+    };
+    return from(edge) > from(share) ? edge : share;
+}
+
+}  // namespace
+
 IntPoint tGPlanet::PointerTip(IntPoint joint, double k) const
 {
     // Up to the glyph's box, where the box is further from the glyph than
     // k of the way: from a turn far off, a pointer stopped at a fixed share
     // of its last leg ends far short of its glyph.
-    const IntPoint share = PointPlus(CENTER, ScaledPoint(k, PointMinus(joint, CENTER)));
-    double t = 0;
-    if (!RoomEntry(joint, CENTER, {GlyphMiddle(), GlyphBox(), this}, t) || t <= 0)
-        return share;
-    const IntPoint edge = PointAlong(joint, CENTER, t);
-    const auto from = [&](IntPoint p) { return std::hypot(double(p.x) - joint.x, double(p.y) - joint.y); };
-    return from(edge) > from(share) ? edge : share;
+    return tipWithin(*this, joint, k, {GlyphMiddle(), GlyphBox(), this});
 }
 
 namespace {
 
 // The way with its last turn moved round the wheel by the angle a: the leg
 // before it slants to the moved turn (a way of one leg turns halfway out),
-// and the last leg runs from there to the glyph.
-std::vector<RoomLine> turnedBy(const tGPlanet& g, std::vector<RoomLine> way, double a)
+// and the last leg runs from there to the glyph (whose box is `own`).
+std::vector<RoomLine> turnedBy(const tGPlanet& g, const TextRoom& own, std::vector<RoomLine> way, double a)
 {
     const IntPoint turn = way.back().from;
     const double r = way.size() == 1 ? 0.5 * (std::hypot(double(turn.x), double(turn.y))
@@ -117,20 +132,16 @@ std::vector<RoomLine> turnedBy(const tGPlanet& g, std::vector<RoomLine> way, dou
         way.push_back({turn, moved});
     else
         way.back().to = moved;
-    way.push_back({moved, g.PointerTip(moved, 0.27)});
+    way.push_back({moved, tipWithin(g, moved, 0.27, own)});
     return way;
 }
 
-// The way with a turn added on its last leg: out from the last turn to the
-// point of radius r moved round by a, then to the glyph (round a text that
-// stands between the turn and the glyph).
-std::vector<RoomLine> detouredBy(const tGPlanet& g, std::vector<RoomLine> way, double a, double r)
+// Whether the path turns from leg a to leg b by no more than a right angle.
+bool turnsSmoothly(const RoomLine& a, const RoomLine& b)
 {
-    const IntPoint turn = way.back().from;
-    const IntPoint by = WheelPoint(r, std::atan2(double(turn.y), -double(turn.x)) + a);
-    way.back().to = by;
-    way.push_back({by, g.PointerTip(by, 0.27)});
-    return way;
+    return (double(a.to.x) - a.from.x) * (double(b.to.x) - b.from.x)
+               + (double(a.to.y) - a.from.y) * (double(b.to.y) - b.from.y)
+           >= 0;
 }
 
 // The ways the glyphs of one wheel drew their pointers along, for as long
@@ -146,21 +157,40 @@ struct DrawnWays {
     const tElement* wheel = nullptr;
     std::vector<Place> places;
     std::map<const tElement*, std::vector<RoomLine>> ways;
+    // The PointerLines of the glyphs, worked out once while the wheel
+    // records (its glyphs draw in turn; one drawing again starts anew).
+    std::map<const tElement*, std::vector<RoomLine>> lines;
+    size_t drawing = 0;
 
     // Forgets the ways when the wheel, a glyph or a label on it changed.
-    void follow(const tElement& w)
+    void follow(const tElement& w, const tElement& glyph)
     {
         std::vector<Place> now;
+        size_t at = 0;
         for (const auto& e : w.ELEMENTS)
-            if (const auto* g = dynamic_cast<const tGPlanet*>(e.get()))
+            if (const auto* g = dynamic_cast<const tGPlanet*>(e.get())) {
+                if (g == &glyph)
+                    at = now.size() + 1;
                 now.push_back({g, g->CENTER, g->STARTPOINT, g->STARTPOINT2, g->GlyphBox()});
+            }
             else if (dynamic_cast<const tCuspElement*>(e.get()))
                 now.push_back({e.get(), e->CENTER, {}, {}, {}});
         if (wheel != &w || now != places) {
             wheel = &w;
             places = std::move(now);
             ways.clear();
-        }
+            lines.clear();
+        } else if (at <= drawing)
+            lines.clear();
+        drawing = at;
+    }
+
+    const std::vector<RoomLine>& pointerOf(const tGPlanet& g)
+    {
+        auto it = lines.find(&g);
+        if (it == lines.end())
+            it = lines.emplace(&g, g.PointerLines()).first;
+        return it->second;
     }
 };
 
@@ -208,7 +238,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
         }
     const double gap = GlyphBox().y / 4.0;
     if (TurnsBesideTexts() && PARENT) {
-        drawnWays.follow(*PARENT);
+        drawnWays.follow(*PARENT, *this);
         if (const auto it = drawnWays.ways.find(this); it != drawnWays.ways.end()) {
             ClearPath(Rec, it->second, CENTER, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
             return;
@@ -267,8 +297,9 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                         if (!g || g == this || !g->VISIBLE)
                             continue;
                         const auto it = drawnWays.ways.find(g);
-                        for (const RoomLine& l : before && it != drawnWays.ways.end() ? it->second : g->PointerLines())
-                            pointers->push_back(l);
+                        const std::vector<RoomLine>& way =
+                            before && it != drawnWays.ways.end() ? it->second : drawnWays.pointerOf(*g);
+                        pointers->insert(pointers->end(), way.begin(), way.end());
                     }
             }
             return *pointers;
@@ -276,13 +307,9 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
         // Nor does it double back: no turn of it sharper than a right
         // angle, which would read as two pointers.
         auto smooth = [](const std::vector<RoomLine>& way) {
-            for (size_t k = 1; k < way.size(); ++k) {
-                const RoomLine &a = way[k - 1], &b = way[k];
-                if ((double(a.to.x) - a.from.x) * (double(b.to.x) - b.from.x)
-                        + (double(a.to.y) - a.from.y) * (double(b.to.y) - b.from.y)
-                    < 0)
+            for (size_t k = 1; k < way.size(); ++k)
+                if (!turnsSmoothly(way[k - 1], way[k]))
                     return false;
-            }
             return true;
         };
         auto apart = [&](const std::vector<RoomLine>& way, size_t from) {
@@ -304,32 +331,110 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             std::optional<std::vector<RoomLine>> best;
             double lost = std::numeric_limits<double>::max();
             constexpr int kBandTurns = 4;
+            // A way turned in the band, with what its legs before the last
+            // turn are cut by (the same for every detour after that turn).
+            struct Band {
+                std::vector<RoomLine> way;
+                double r0 = 0, angle = 0;
+                bool smooth = true;
+                PathCuts cuts, entry;
+            };
+            std::array<std::optional<Band>, 2 * kBandTurns + 1> bands;
+            const std::vector<TextRoom> owns{own};
+            PathCuts cuts, entry, probe;
+            auto bandOf = [&](int k1) -> const Band& {
+                std::optional<Band>& b = bands[size_t(k1 + kBandTurns)];
+                if (!b) {
+                    b.emplace();
+                    b->way = k1 == 0 ? lines : turnedBy(*this, own, lines, k1 * turnStep);
+                    const IntPoint turn = b->way.back().from;
+                    b->r0 = std::hypot(double(turn.x), double(turn.y));
+                    b->angle = std::atan2(double(turn.y), -double(turn.x));
+                    for (size_t k = 0; k + 1 < b->way.size(); ++k) {
+                        if (k > 0)
+                            b->smooth = b->smooth && turnsSmoothly(b->way[k - 1], b->way[k]);
+                        b->cuts.add(b->way[k], near, nearLines, gap);
+                        b->entry.add(b->way[k], owns, {}, 0);
+                    }
+                }
+                return *b;
+            };
             for (int most = 1; most <= kBandTurns + kTurns && lost > gap; ++most)
                 for (int k1 = -std::min(most, kBandTurns); k1 <= std::min(most, kBandTurns) && lost > gap; ++k1) {
                     const int rest = most - std::abs(k1);
                     if (rest > kTurns)
                         continue;
-                    const std::vector<RoomLine> band = k1 == 0 ? lines : turnedBy(*this, lines, k1 * turnStep);
-                    const IntPoint turn = band.back().from;
-                    const double r0 = std::hypot(double(turn.x), double(turn.y));
-                    std::vector<std::vector<RoomLine>> ways;
-                    if (rest == 0)
-                        ways.push_back(band);
-                    else
-                        for (const int k2 : {rest, -rest})
-                            for (const double f : {0.25, 0.5, 0.75, 1.0})
-                                ways.push_back(detouredBy(*this, band, k2 * turnStep, (1 - f) * r0 + f * r1));
+                    const Band& band = bandOf(k1);
                     const size_t from = k1 == 0 ? last : last > 0 ? last - 1 : 0;
-                    for (const std::vector<RoomLine>& way : ways) {
-                        if (!smooth(way))
+                    if (rest == 0) {
+                        if (!smooth(band.way))
                             continue;
-                        const PathStretch k = kept(way);
-                        if (k.from < lost && reaches(way, k) && apart(way, from)) {
-                            best = way;
+                        const PathStretch k = kept(band.way);
+                        if (k.from < lost && reaches(band.way, k) && apart(band.way, from)) {
+                            best = band.way;
                             lost = k.from;
-                            if (lost <= gap)
-                                break;
                         }
+                        continue;
+                    }
+                    // The band's way with a turn added on its last leg: out
+                    // from the last turn to a point moved round, then to the
+                    // glyph (round a text between the turn and the glyph).
+                    // Its turns are weighed first, then what cuts the two
+                    // new legs.
+                    if (!band.smooth)
+                        continue;
+                    const RoomLine& leg = band.way.back();
+                    for (const int k2 : {rest, -rest}) {
+                        // WheelPoint at the four radii of one angle.
+                        const double a = band.angle + k2 * turnStep;
+                        const double cos = std::cos(a), sin = std::sin(a);
+                        for (const double f : {0.25, 0.5, 0.75, 1.0}) {
+                            const double r = (1 - f) * band.r0 + f * r1;
+                            const IntPoint by{-roundEven(r * cos), roundEven(r * sin)};
+                            const RoomLine out{leg.from, by};
+                            if (band.way.size() > 1 && !turnsSmoothly(band.way[band.way.size() - 2], out))
+                                continue;
+                            const RoomLine in{by, tipWithin(*this, by, 0.27, own)};
+                            if (!turnsSmoothly(out, in))
+                                continue;
+                            // Where the glyph's box starts on the way; a
+                            // text cutting the last leg about there leaves
+                            // no stretch both reaching it and long enough,
+                            // before the rest is measured.
+                            entry.cuts.assign(band.entry.cuts.begin(), band.entry.cuts.end());
+                            entry.total = band.entry.total;
+                            entry.add(out, owns, {}, 0);
+                            entry.add(in, owns, {}, 0);
+                            const double reach = std::move(entry).kept().to;
+                            probe.cuts.clear();
+                            probe.total = band.cuts.total;
+                            probe.add(out, near, {}, gap);
+                            probe.add(in, near, {}, gap);
+                            if (std::any_of(probe.cuts.begin(), probe.cuts.end(), [&](const PathCuts::Cut& c) {
+                                    return c.from < reach - gap && c.to > probe.total - reach / 2;
+                                }))
+                                continue;
+                            cuts.cuts.assign(band.cuts.cuts.begin(), band.cuts.cuts.end());
+                            cuts.total = band.cuts.total;
+                            cuts.add(out, near, nearLines, gap);
+                            cuts.add(in, near, nearLines, gap);
+                            const PathStretch k = std::move(cuts).kept(KeepsGlyphEnd(), CrossesMarks());
+                            if (!(k.from < lost) || !(k.to > k.from))
+                                continue;
+                            if (!(k.to >= reach - gap && k.to - k.from >= reach / 2))
+                                continue;
+                            std::vector<RoomLine> way = band.way;
+                            way.back().to = by;
+                            way.push_back(in);
+                            if (apart(way, from)) {
+                                best = std::move(way);
+                                lost = k.from;
+                                if (lost <= gap)
+                                    break;
+                            }
+                        }
+                        if (lost <= gap)
+                            break;
                     }
                 }
             // With none, the way as it was, stopped a share of its last

@@ -200,44 +200,36 @@ bool RoomEntry(IntPoint from, IntPoint to, const TextRoom& room, double& t)
     return clipToRoom(from, to, room, 1.0, t, t1);
 }
 
-PathStretch KeptStretch(const std::vector<RoomLine>& path, const std::vector<TextRoom>& rooms,
-                        const std::vector<RoomLine>& keepOff, double gap, bool keepEnd, bool cross)
+void PathCuts::add(const RoomLine& seg, const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff,
+                   double gap)
 {
-    // Along the whole path: where each segment starts, and what is left out
-    // (and whether for a line the path crosses steeply rather than runs
-    // along).
-    struct Cut {
-        double from, to;
-        bool crossing;
-        bool operator<(const Cut& o) const { return from < o.from || (from == o.from && to < o.to); }
-    };
-    std::vector<double> at{0};
-    std::vector<Cut> cuts;
-    for (const RoomLine& seg : path) {
-        const double start = at.back();
-        const double length = std::hypot(double(seg.to.x) - seg.from.x, double(seg.to.y) - seg.from.y);
-        at.push_back(start + length);
-        double t0 = 0, t1 = 1;
-        // Only what comes near the segment's box is clipped.
-        const int32_t left = std::min(seg.from.x, seg.to.x), right = std::max(seg.from.x, seg.to.x);
-        const int32_t top = std::min(seg.from.y, seg.to.y), bottom = std::max(seg.from.y, seg.to.y);
-        for (const TextRoom& room : rooms)
-            if (2 * std::abs(2 * int64_t(room.middle.x) - left - right) <= 2 * int64_t(right - left) + 2 * room.size.x
-                && 2 * std::abs(2 * int64_t(room.middle.y) - top - bottom) <= 2 * int64_t(bottom - top) + 2 * room.size.y
-                && clipToRoom(seg.from, seg.to, room, 1.0, t0, t1))
-                cuts.push_back({start + t0 * length, start + t1 * length, false});
-        for (const RoomLine& l : keepOff)
-            if (std::max(l.from.x, l.to.x) + gap >= left && std::min(l.from.x, l.to.x) - gap <= right
-                && std::max(l.from.y, l.to.y) + gap >= top && std::min(l.from.y, l.to.y) - gap <= bottom
-                && clipNearLine(seg.from, seg.to, l, gap, t0, t1)) {
-                const double lx = double(l.to.x) - l.from.x, ly = double(l.to.y) - l.from.y;
-                const double sx = double(seg.to.x) - seg.from.x, sy = double(seg.to.y) - seg.from.y;
-                const double across = std::fabs(lx * sy - ly * sx) / std::max(1e-9, std::hypot(lx, ly) * std::hypot(sx, sy));
-                cuts.push_back({start + t0 * length, start + t1 * length, across > kSteepCrossing});
-            }
-    }
-    const double total = at.back();
-    std::sort(cuts.begin(), cuts.end());
+    const double start = total;
+    const double length = std::hypot(double(seg.to.x) - seg.from.x, double(seg.to.y) - seg.from.y);
+    total = start + length;
+    double t0 = 0, t1 = 1;
+    // Only what comes near the segment's box is clipped.
+    const int32_t left = std::min(seg.from.x, seg.to.x), right = std::max(seg.from.x, seg.to.x);
+    const int32_t top = std::min(seg.from.y, seg.to.y), bottom = std::max(seg.from.y, seg.to.y);
+    for (const TextRoom& room : rooms)
+        if (2 * std::abs(2 * int64_t(room.middle.x) - left - right) <= 2 * int64_t(right - left) + 2 * room.size.x
+            && 2 * std::abs(2 * int64_t(room.middle.y) - top - bottom) <= 2 * int64_t(bottom - top) + 2 * room.size.y
+            && clipToRoom(seg.from, seg.to, room, 1.0, t0, t1))
+            cuts.push_back({start + t0 * length, start + t1 * length, false});
+    for (const RoomLine& l : keepOff)
+        if (std::max(l.from.x, l.to.x) + gap >= left && std::min(l.from.x, l.to.x) - gap <= right
+            && std::max(l.from.y, l.to.y) + gap >= top && std::min(l.from.y, l.to.y) - gap <= bottom
+            && clipNearLine(seg.from, seg.to, l, gap, t0, t1)) {
+            const double lx = double(l.to.x) - l.from.x, ly = double(l.to.y) - l.from.y;
+            const double sx = double(seg.to.x) - seg.from.x, sy = double(seg.to.y) - seg.from.y;
+            const double across = std::fabs(lx * sy - ly * sx) / std::max(1e-9, std::hypot(lx, ly) * std::hypot(sx, sy));
+            cuts.push_back({start + t0 * length, start + t1 * length, across > kSteepCrossing});
+        }
+}
+
+PathStretch PathCuts::kept(bool keepEnd, bool cross) &&
+{
+    std::sort(cuts.begin(), cuts.end(),
+              [](const Cut& a, const Cut& b) { return a.from < b.from || (a.from == b.from && a.to < b.to); });
     const double shortest = std::min(kShortestPiece, total / 3);
     // The stretch kept, leaving out the crossings or not.
     auto keep = [&](bool crossings, double& from, double& to) {
@@ -281,6 +273,17 @@ PathStretch KeptStretch(const std::vector<RoomLine>& path, const std::vector<Tex
     if (to - from < shortest)
         return {0, 0, total};
     return {from, to, total};
+}
+
+PathStretch KeptStretch(const std::vector<RoomLine>& path, const std::vector<TextRoom>& rooms,
+                        const std::vector<RoomLine>& keepOff, double gap, bool keepEnd, bool cross)
+{
+    // Along the whole path: what is left out of each segment (and whether
+    // for a line the path crosses steeply rather than runs along).
+    PathCuts cuts;
+    for (const RoomLine& seg : path)
+        cuts.add(seg, rooms, keepOff, gap);
+    return std::move(cuts).kept(keepEnd, cross);
 }
 
 void ClearPath(tRecordElement& Rec, const std::vector<RoomLine>& path, IntPoint origin,

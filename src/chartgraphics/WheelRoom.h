@@ -70,6 +70,21 @@ struct PathStretch {
 PathStretch KeptStretch(const std::vector<RoomLine>& path, const std::vector<TextRoom>& rooms,
                         const std::vector<RoomLine>& keepOff, double gap, bool keepEnd = false, bool cross = false);
 
+// KeptStretch in steps: what is left out of a path, segment by segment, so
+// that ways sharing their first segments measure those once.
+struct PathCuts {
+    struct Cut {
+        double from, to;
+        bool crossing;
+    };
+    std::vector<Cut> cuts;
+    double total = 0;
+    // Adds the path's next segment.
+    void add(const RoomLine& seg, const std::vector<TextRoom>& rooms, const std::vector<RoomLine>& keepOff,
+             double gap);
+    PathStretch kept(bool keepEnd = false, bool cross = false) &&;
+};
+
 // Where the segment from `from` to `to` first enters the room (t from 0 at
 // from to 1 at to), if it does.
 bool RoomEntry(IntPoint from, IntPoint to, const TextRoom& room, double& t);
