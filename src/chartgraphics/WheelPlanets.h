@@ -88,6 +88,13 @@ public:
     // under the cusps' marks on their way kLanesApart of a glyph apart (0
     // where they do).
     double LaneShortfall() const;
+
+protected:
+    // Its last leg may turn round the glyphs and marks in its way; its
+    // legs fan out from their degrees at once, so a turned one keeps off
+    // the others but for a gap from where it leaves.
+    bool TurnsBesideTexts() const override { return true; }
+    double LeavesBeside() const override { return GlyphBox().y / 4.0; }
 };
 
 class tWheel4Planet : public tWheel3Planet {
