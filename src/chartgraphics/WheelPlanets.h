@@ -48,6 +48,11 @@ public:
     // whatever the line width; a glyph spread away from its degree is
     // reached round its neighbours: across just outside their ring, then in.
     std::vector<RoomLine> PointerLines() const override;
+
+protected:
+    // As the four-ring wheels' (its legs fan out from their degrees too).
+    bool TurnsBesideTexts() const override { return true; }
+    double LeavesBeside() const override { return GlyphBox().y / 4.0; }
 };
 
 // The outer chart of a bi-wheel: 1.75 of the inner circle.
