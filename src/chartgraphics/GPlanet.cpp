@@ -316,7 +316,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             std::vector<RoomLine> legs(way.begin() + std::ptrdiff_t(from), way.end());
             RoomLine& first = legs.front();
             const double length = std::hypot(double(first.to.x) - first.from.x, double(first.to.y) - first.from.y);
-            first.from = PointAlong(first.from, first.to, std::min(1.0, GlyphBox().y / std::max(1.0, length)));
+            first.from = PointAlong(first.from, first.to, std::min(1.0, LeavesBeside() / std::max(1.0, length)));
             const PathStretch clear = KeptStretch(legs, {}, others(), gap);
             return clear.from <= 1 && clear.total - clear.to <= 1;
         };

@@ -79,6 +79,9 @@ protected:
     // Whether a connector that lines or texts would cut short of its glyph
     // may turn for it further round the wheel, to pass beside them.
     virtual bool TurnsBesideTexts() const { return false; }
+    // How far from where a turned way leaves the drawn one it may pass
+    // near the other pointers (those leaving from degrees side by side).
+    virtual double LeavesBeside() const { return GlyphBox().y; }
 };
 
 }  // namespace selvanta

@@ -48,6 +48,11 @@ public:
     // whatever the line width; a glyph spread away from its degree is
     // reached round its neighbours: across just outside their ring, then in.
     std::vector<RoomLine> PointerLines() const override;
+
+protected:
+    // As the four-ring wheels' (its legs fan out from their degrees too).
+    bool TurnsBesideTexts() const override { return true; }
+    double LeavesBeside() const override { return GlyphBox().y / 4.0; }
 };
 
 // The outer chart of a bi-wheel: 1.75 of the inner circle.
@@ -88,6 +93,13 @@ public:
     // under the cusps' marks on their way kLanesApart of a glyph apart (0
     // where they do).
     double LaneShortfall() const;
+
+protected:
+    // Its last leg may turn round the glyphs and marks in its way; its
+    // legs fan out from their degrees at once, so a turned one keeps off
+    // the others but for a gap from where it leaves.
+    bool TurnsBesideTexts() const override { return true; }
+    double LeavesBeside() const override { return GlyphBox().y / 4.0; }
 };
 
 class tWheel4Planet : public tWheel3Planet {
