@@ -49,7 +49,7 @@ void spreadInside(const std::vector<tGPlanet*>& glyphs, double aspectCircle, dou
             const IntPoint box = g->GlyphBox(), middle = g->GlyphMiddle();
             const double a = std::atan2(double(middle.y), -double(middle.x));
             const double edge = std::hypot(double(middle.x), double(middle.y))
-                                - 0.5 * (box.x * std::fabs(std::cos(a)) + box.y * std::fabs(std::sin(a)));
+                                - HalfReachAlong(box, a);
             spare = std::min(spare, edge - inner - box.y / 4.0);
         }
         if (want <= 0 || spare < 1)

@@ -113,7 +113,7 @@ double outside(const tGPlanet& p)
     const IntPoint box = p.GlyphBox(), middle = p.GlyphMiddle();
     const double a = angleOf(middle);
     return std::hypot(double(middle.x), double(middle.y))
-           + 0.5 * (box.x * std::fabs(std::cos(a)) + box.y * std::fabs(std::sin(a)));
+           + HalfReachAlong(box, a);
 }
 
 // Whether wheel angle a lies on the way round from g's degree to its glyph,
@@ -492,7 +492,7 @@ double outwardLaneBottom(const tGPlanet& g, double bottom, double top)
         const IntPoint middle = cusp->LabelMiddle(), label = cusp->LabelBox();
         const double la = angleOf(middle);
         const double far = std::hypot(double(middle.x), double(middle.y))
-                           + 0.5 * (label.x * std::fabs(std::cos(la)) + label.y * std::fabs(std::sin(la)));
+                           + HalfReachAlong(label, la);
         const double margin = gap / end;
         if (std::any_of(spread.begin(), spread.end(), [&](const tGPlanet* p) { return onTheWay(*p, a, margin); }))
             over = std::max({over, end + gap, far + gap});
@@ -611,8 +611,8 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
                 continue;
             const TextRoom& t = *guard.between;
             const double r = std::hypot(double(t.middle.x), double(t.middle.y)), a = angleOf(t.middle);
-            const double reach = 0.5 * (t.size.x * std::fabs(std::cos(a)) + t.size.y * std::fabs(std::sin(a)));
-            const double across = 0.5 * (t.size.x * std::fabs(std::sin(a)) + t.size.y * std::fabs(std::cos(a)));
+            const double reach = HalfReachAlong(t.size, a);
+            const double across = HalfReachAlong({t.size.y, t.size.x}, a);  // round the wheel
             if (r > 0 && std::fabs(lane - r) < reach + gap && onTheWay(*this, a, across / r)
                 && r - reach - gap >= 1.02 * band)
                 lane = r - reach - gap;

@@ -17,4 +17,9 @@ IntPoint WheelPoint(double r, double a)
     return {-roundEven(r * std::cos(a)), roundEven(r * std::sin(a))};
 }
 
+double HalfReachAlong(IntPoint box, double a)
+{
+    return 0.5 * (box.x * std::fabs(std::cos(a)) + box.y * std::fabs(std::sin(a)));
+}
+
 }  // namespace selvanta
