@@ -190,9 +190,9 @@ void TAstroGraphicWindow::SetLanguage()
 void TAstroGraphicWindow::UpdateMenuItems()
 {
     TGraphicWindow::UpdateMenuItems();
-    // Another window may have switched the graphic bar meanwhile.
+    // Another window may have switched the graphic bar meanwhile; the paint
+    // lays the page out for the surface that leaves.
     setPanelShown(MainOptions->GRAPHICBAR);
-    SetPaint();
     Repaint();
 }
 

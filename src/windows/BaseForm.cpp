@@ -288,6 +288,15 @@ void TBaseForm::FormActivate()
     applyKindMenus();
 }
 
+void TBaseForm::FormShow()
+{
+    // A window need not become active when it opens (no window manager, or
+    // one that keeps the focus where it was): it still opens with its own
+    // menus, not the frame's bare ones.
+    UpdateMenuItems();
+    applyKindMenus();
+}
+
 std::span<const WindowKindRow> TBaseForm::KindTable() const
 {
     return TextWindowKinds();
@@ -306,6 +315,8 @@ bool TBaseForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         runGuarded(this, [this] { FormActivate(); });
+    else if (e->type() == QEvent::Show)
+        runGuarded(this, [this] { FormShow(); });
     return QMainWindow::event(e);
 }
 

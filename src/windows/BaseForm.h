@@ -97,7 +97,7 @@ public:
     virtual void PrevGraph();
     virtual void MoonGraph();
     // What the kind does to its menus beyond its row's show and hide (a
-    // caption, the graphic panel); activation then applies the row.
+    // caption, the graphic panel); showing and activation then apply the row.
     virtual void UpdateMenuItems();
     virtual void SetLanguage();
     // Opens the information box with its top-left corner at the screen point.
@@ -122,6 +122,8 @@ public:
     void DaisywheelClick(int32_t code);
     void GraphicBtnClick();
     void FormActivate();
+    // The menus of the window's kind, in step with the options.
+    void FormShow();
 
     // Makes CHART2 a copy of CHART, creating it when there is none or when
     // it would be CHART itself, and CP the pair (CHART, CHART2). The copy

@@ -72,7 +72,7 @@ TEST_F(WindowKindTable, EveryRowOpensAWindowCaptionedByItsText)
 
 using K = WindowKind;
 
-// What activating each kind's window changes in its menus, tool buttons and
+// What showing each kind's window changes in its menus, tool buttons and
 // panels (hidden menu items read as disabled too); every kind listed has its
 // row. Kinds with the same menus share a row.
 const KindMenus kGraphKindMenus[] = {
@@ -217,7 +217,7 @@ TEST_F(WindowKindTable, EveryKindsMenusNameItemsOfItsWindow)
     ExpectKnownMenuNames(GraphWindowKinds(), [this](const WindowKindRow& row) { return open(row); });
 }
 
-TEST_F(WindowKindTable, EveryKindActivatesWithItsMenus)
+TEST_F(WindowKindTable, EveryKindOpensWithItsMenus)
 {
     ExpectKindMenus(GraphWindowKinds(), kGraphKindMenus, [this](const WindowKindRow& row) { return open(row); });
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,15 +51,12 @@ inline std::map<QString, QString> NamedItemStates(const TBaseForm& w)
     return states;
 }
 
-// What the window's activation changes in its items, one "name: state" per
-// changed item, in name order and joined by "; ".
-inline QString ActivationChanges(TBaseForm& w)
+// The items whose states differ from before, one "name: state" per changed
+// item, in name order and joined by "; ".
+inline QString ItemChanges(const std::map<QString, QString>& before, const std::map<QString, QString>& after)
 {
-    const std::map<QString, QString> before = NamedItemStates(w);
-    QEvent activation(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&w, &activation);
     QStringList changes;
-    for (const auto& [name, state] : NamedItemStates(w)) {
+    for (const auto& [name, state] : after) {
         const auto was = before.find(name);
         if (was == before.end() || was->second != state)
             changes << name + QStringLiteral(": ") + state;
@@ -66,14 +64,36 @@ inline QString ActivationChanges(TBaseForm& w)
     return changes.join(QStringLiteral("; "));
 }
 
-// Kinds whose activation changes the same items, and those changes.
+// The named items' states of the first frame shown while this lives, as
+// they were just before the frame saw its show.
+class StatesBeforeFirstShow : public QObject {
+public:
+    StatesBeforeFirstShow() { QCoreApplication::instance()->installEventFilter(this); }
+    ~StatesBeforeFirstShow() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::optional<std::map<QString, QString>> states;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!states && e->type() == QEvent::Show) {
+            if (auto* w = qobject_cast<TBaseForm*>(o))
+                states = NamedItemStates(*w);
+        }
+        return false;
+    }
+};
+
+// Kinds whose windows change the same items, and those changes.
 struct KindMenus {
     std::vector<WindowKind> kinds;
     std::string changes;
 };
 
 // Each listed kind has its row in table, and its window, opened by open,
-// changes exactly the expected items when activated.
+// shows exactly the expected changes from before it was first shown (the
+// text kinds show themselves as they open), without any activation: a
+// window the window system does not activate has its menus too. Its
+// activation then changes nothing more.
 template <class Open>
 void ExpectKindMenus(std::span<const WindowKindRow> table, std::span<const KindMenus> expected, Open open)
 {
@@ -82,8 +102,15 @@ void ExpectKindMenus(std::span<const WindowKindRow> table, std::span<const KindM
             SCOPED_TRACE(graphicCode(kind));
             const WindowKindRow* row = FindWindowKind(table, kind);
             ASSERT_NE(row, nullptr);
+            StatesBeforeFirstShow firstShow;
             TBaseForm* w = open(*row);
-            EXPECT_EQ(ActivationChanges(*w).toStdString(), menus.changes);
+            const std::map<QString, QString> before = firstShow.states ? *firstShow.states : NamedItemStates(*w);
+            w->show();
+            const std::map<QString, QString> shown = NamedItemStates(*w);
+            EXPECT_EQ(ItemChanges(before, shown).toStdString(), menus.changes);
+            QEvent activation(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(w, &activation);
+            EXPECT_EQ(ItemChanges(shown, NamedItemStates(*w)).toStdString(), "") << "changed by the activation";
             delete w;
         }
     }

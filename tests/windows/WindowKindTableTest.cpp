@@ -136,7 +136,7 @@ std::string derivedMenus(const std::string& chart3)
            "Valuespie: hidden disabled \"*347\"";
 }
 
-// What activating each kind's window changes in its menus, tool buttons and
+// What showing each kind's window changes in its menus, tool buttons and
 // panels (hidden menu items read as disabled too); every kind listed has its
 // row. Kinds with the same menus share a row.
 const KindMenus kTextKindMenus[] = {
@@ -372,7 +372,7 @@ TEST_F(TextWindowKindTable, EveryKindsMenusNameItemsOfItsWindow)
     ExpectKnownMenuNames(TextWindowKinds(), [this](const WindowKindRow& row) { return open(row); });
 }
 
-TEST_F(TextWindowKindTable, EveryKindActivatesWithItsMenus)
+TEST_F(TextWindowKindTable, EveryKindOpensWithItsMenus)
 {
     ExpectKindMenus(TextWindowKinds(), kTextKindMenus, [this](const WindowKindRow& row) { return open(row); });
 }
