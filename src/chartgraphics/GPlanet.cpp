@@ -327,17 +327,29 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             // that is kept whole from its degree, else the one that loses
             // least there.
             const double r1 = std::hypot(double(CENTER.x), double(CENTER.y));
-            const size_t last = lines.size() - 1;
             std::optional<std::vector<RoomLine>> best;
             double lost = std::numeric_limits<double>::max();
-            constexpr int kBandTurns = 4;
-            // A way turned in the band, with what its legs before the last
-            // turn are cut by (the same for every detour after that turn).
-            struct Band {
-                std::vector<RoomLine> way;
-                double r0 = 0, angle = 0;
-                bool smooth = true;
-                PathCuts cuts, entry;
+            // The search from a way (its legs from `changed` on new, kept
+            // off the other pointers too).
+            auto search = [&](const std::vector<RoomLine>& base, size_t changed) {
+                const size_t last = base.size() - 1;
+                if (changed < base.size()) {
+                    const PathStretch k = kept(base);
+                    if (smooth(base) && reaches(base, k) && apart(base, changed)) {
+                        best = base;
+                        lost = k.from;
+                        if (lost <= gap)
+                            return;
+                    }
+                }
+                constexpr int kBandTurns = 4;
+                // A way turned in the band, with what its legs before the last
+                // turn are cut by (the same for every detour after that turn).
+                struct Band {
+                    std::vector<RoomLine> way;
+                    double r0 = 0, angle = 0;
+                    bool smooth = true;
+                    PathCuts cuts, entry;
             };
             std::array<std::optional<Band>, 2 * kBandTurns + 1> bands;
             const std::vector<TextRoom> owns{own};
@@ -346,7 +358,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                 std::optional<Band>& b = bands[size_t(k1 + kBandTurns)];
                 if (!b) {
                     b.emplace();
-                    b->way = k1 == 0 ? lines : turnedBy(*this, own, lines, k1 * turnStep);
+                    b->way = k1 == 0 ? base : turnedBy(*this, own, base, k1 * turnStep);
                     const IntPoint turn = b->way.back().from;
                     b->r0 = std::hypot(double(turn.x), double(turn.y));
                     b->angle = std::atan2(double(turn.y), -double(turn.x));
@@ -365,7 +377,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     if (rest > kTurns)
                         continue;
                     const Band& band = bandOf(k1);
-                    const size_t from = k1 == 0 ? last : last > 0 ? last - 1 : 0;
+                    const size_t from = std::min(changed, k1 == 0 ? last : last > 0 ? last - 1 : 0);
                     if (rest == 0) {
                         if (!smooth(band.way))
                             continue;
@@ -437,6 +449,52 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                             break;
                     }
                 }
+            };
+            search(lines, lines.size());
+            // A leg across the band that passes a cusp's mark within a gap
+            // (its glyph spread just past the cusp) may turn under the
+            // mark's inner end instead, a little toward the glyph where it
+            // must, and go on from there as above.
+            if (!best && lines.size() >= 3) {
+                const size_t leg = lines.size() - 2;
+                const RoomLine band = lines[leg];
+                const double toward =
+                    std::remainder(angleOf(band.to) - angleOf(band.from), 2 * std::numbers::pi) > 0 ? 1 : -1;
+                const double bend = std::hypot(double(band.from.x), double(band.from.y));
+                std::vector<IntPoint> tried;
+                for (const RoomLine& mark : nearLines) {
+                    if (std::find(tried.begin(), tried.end(), mark.from) != tried.end())
+                        continue;
+                    tried.push_back(mark.from);
+                    PathCuts meets;
+                    meets.add(band, {}, {mark}, gap);
+                    if (meets.cuts.empty())
+                        continue;
+                    const IntPoint end = std::hypot(double(mark.from.x), double(mark.from.y))
+                                                 < std::hypot(double(mark.to.x), double(mark.to.y))
+                                             ? mark.from
+                                             : mark.to;
+                    const double inner = std::hypot(double(end.x), double(end.y));
+                    for (const double depth : {1.5, 2.5}) {
+                        const double r = inner - depth * gap;
+                        if (r < bend + gap || best)
+                            break;
+                        for (int k = 0; k <= 2 && !best; ++k) {
+                            const IntPoint below = WheelPoint(r, angleOf(end) + toward * k * gap / r);
+                            std::vector<RoomLine> way = lines;
+                            way[leg].to = below;
+                            way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{below, band.to});
+                            if (!smooth(way))
+                                continue;
+                            PathCuts clear;
+                            clear.add(way[leg], {}, {mark}, gap);
+                            clear.add(way[leg + 1], {}, {mark}, gap);
+                            if (clear.cuts.empty())
+                                search(way, leg);
+                        }
+                    }
+                }
+            }
             // With none, the way as it was, stopped a share of its last
             // leg short of the glyph: a piece left only beside the glyph,
             // with nothing of the way to it, would read as another's.
