@@ -139,6 +139,8 @@ tUSTwoWheel::tUSTwoWheel(tElement* AOwner, const TChartParm& CP, int32_t AR1, in
 
 void tUSTwoWheel::Setup()
 {
+    // The outer pointers take their ways round the labels once these stand.
+    POINTERGUARDS.clear();
     Ring<tUSWheelPlanet> inner(*this);
     for (int32_t i = 1; i <= 12; ++i)
         inner.add(RequireObject(*CHART, i));

@@ -7,6 +7,7 @@
 #include "chartgraphics/WheelFormat.h"
 #include "chartgraphics/WheelRoom.h"
 #include "graphics/WheelGeometry.h"
+#include "model/Numeric.h"
 #include "model/Planet.h"
 #include "storage/Globals.h"
 #include "storage/Options.h"
@@ -588,23 +589,25 @@ std::vector<RoomLine> tWheelPlanet::PointerLines() const
     return tGPlanet::PointerLines();
 }
 
-std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
+namespace {
+
+// The outer pair's pointer in its lane: the band belongs to the inner
+// chart's pointers, which come in across it: the outer chart's leave from
+// the degree on the outer circle, out to a lane of their own below their
+// ring, round it to the glyph's angle and out toward the glyph (a chord
+// straight to a glyph spread far ran through its neighbours' glyphs).
+std::vector<RoomLine> outerLaneWay(const tGPlanet& g)
 {
-    // The band belongs to the inner chart's pointers, which come in across
-    // it: the outer chart's leave from the degree on the outer circle, out
-    // to a lane of their own below their ring, round it to the glyph's angle
-    // and out toward the glyph (a chord straight to a glyph spread far ran
-    // through its neighbours' glyphs).
-    if (STARTPOINT2 == STARTPOINT || PLANET->GetLineWidth() <= 0)
+    if (g.STARTPOINT2 == g.STARTPOINT || g.PLANET->GetLineWidth() <= 0)
         return {};
-    const double edge = innerEdge(*this);
-    const double band = std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y));
-    const double bottom = outwardLaneBottom(*this, 1.04 * band, edge);
-    IntPoint bend = bendOf(*this, STARTPOINT2, bottom, edge);
+    const double edge = innerEdge(g);
+    const double band = std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y));
+    const double bottom = outwardLaneBottom(g, 1.04 * band, edge);
+    IntPoint bend = bendOf(g, g.STARTPOINT2, bottom, edge);
     // Where the lanes found no room above the labels on the way, a lane
     // that would run through one (and lose all beyond it) passes under it.
-    if (const auto* wheel = dynamic_cast<const tChartWheel*>(PARENT); wheel && bend != STARTPOINT2) {
-        const double gap = GlyphBox().y / 4.0;
+    if (const auto* wheel = dynamic_cast<const tChartWheel*>(g.PARENT); wheel && bend != g.STARTPOINT2) {
+        const double gap = g.GlyphBox().y / 4.0;
         double lane = std::hypot(double(bend.x), double(bend.y));
         for (const tChartWheel::PointerGuard& guard : wheel->POINTERGUARDS) {
             if (!guard.between)
@@ -613,13 +616,193 @@ std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
             const double r = std::hypot(double(t.middle.x), double(t.middle.y)), a = angleOf(t.middle);
             const double reach = HalfReachAlong(t.size, a);
             const double across = HalfReachAlong({t.size.y, t.size.x}, a);  // round the wheel
-            if (r > 0 && std::fabs(lane - r) < reach + gap && onTheWay(*this, a, across / r)
+            if (r > 0 && std::fabs(lane - r) < reach + gap && onTheWay(g, a, across / r)
                 && r - reach - gap >= 1.02 * band)
                 lane = r - reach - gap;
         }
-        bend = WheelPoint(lane, angleOf(STARTPOINT2));
+        bend = WheelPoint(lane, angleOf(g.STARTPOINT2));
     }
-    return roundLane(*this, STARTPOINT2, bend, true);
+    return roundLane(g, g.STARTPOINT2, bend, true);
+}
+
+// Whether no turn of the way is sharper than a right angle (it would read
+// as two pointers).
+bool turnsNoSharper(const std::vector<RoomLine>& way)
+{
+    for (size_t k = 1; k < way.size(); ++k) {
+        const RoomLine &a = way[k - 1], &b = way[k];
+        const double ax = double(a.to.x) - a.from.x, ay = double(a.to.y) - a.from.y;
+        const double bx = double(b.to.x) - b.from.x, by = double(b.to.y) - b.from.y;
+        // A few degrees over, as whole units round a square turn.
+        if (ax * bx + ay * by < -0.1 * std::hypot(ax, ay) * std::hypot(bx, by))
+            return false;
+    }
+    return true;
+}
+
+// From the degree on the circle beside it to `low` at angle `a`, out to
+// `lane` there, round the lane to the glyph's angle and out toward the glyph.
+std::vector<RoomLine> wayBeside(const tGPlanet& g, double a, double low, double lane)
+{
+    std::vector<RoomLine> way;
+    IntPoint at = g.STARTPOINT2;
+    for (const double r : {low, lane})
+        if (const IntPoint next = WheelPoint(r, a); next != at) {
+            way.push_back({at, next});
+            at = next;
+        }
+    const double round = std::remainder(angleOf(g.CENTER) - a, 2 * std::numbers::pi);
+    const int pieces = std::max(1, int(std::ceil(std::fabs(round) / 0.05)));
+    for (int k = 1; k <= pieces && std::fabs(round) >= 1e-3; ++k) {
+        const IntPoint next = WheelPoint(lane, a + round * k / pieces);
+        way.push_back({at, next});
+        at = next;
+    }
+    way.push_back({at, g.PointerTip(at, 0.27)});
+    return way;
+}
+
+// The outer pair's pointer: in its lane, but where what a cusp's line or
+// label leaves out of its start (a degree on the line, a label over the
+// lane) leaves it starting more than a glyph's height from its degree, the
+// way beside them that keeps the most of its start: its first leg slanting
+// off toward the glyph's side by up to three quarters of a glyph (either
+// side for a glyph at its degree), then out to its lane or over a label
+// about, round and out to the glyph. The way must reach the glyph, turn no
+// sharper than a right angle, run at most two glyphs' heights longer, and
+// keep a gap off the ring's other pointers and well off their degrees;
+// else the lane's way stands.
+std::vector<RoomLine> outerWay(const tGPlanet& g)
+{
+    std::vector<RoomLine> lines = outerLaneWay(g);
+    // The labels are placed clear of the lanes' ways first (the wheel has
+    // no guards until they stand).
+    const auto* wheel = dynamic_cast<const tChartWheel*>(g.PARENT);
+    if (lines.empty() || !wheel || wheel->POINTERGUARDS.empty())
+        return lines;
+    const IntPoint box = g.GlyphBox();
+    const double gap = box.y / 4.0;
+    // What cuts the pointer as it is drawn: the wheel's texts but its own
+    // glyph, the rooms between the labels and their lines, the cusps' lines.
+    std::vector<TextRoom> rooms = WheelTexts(*g.PARENT);
+    const std::vector<TextRoom> own{{g.GlyphMiddle(), box, &g}};
+    std::vector<RoomLine> marks;
+    std::vector<const tCuspElement*> cusps;
+    for (const auto& e : g.PARENT->ELEMENTS)
+        if (const auto* cusp = dynamic_cast<const tCuspElement*>(e.get()); cusp && cusp->VISIBLE) {
+            cusps.push_back(cusp);
+            const std::vector<RoomLine> mark = cusp->MarkLines();
+            marks.insert(marks.end(), mark.begin(), mark.end());
+            // The room between the label and the nearest point of its mark.
+            const IntPoint m = cusp->LabelMiddle(), size = cusp->LabelBox();
+            if (!mark.empty() && size.x > 0 && size.y > 0) {
+                const IntPoint near = NearestOnLines(mark, m);
+                const int32_t left = std::min(m.x - size.x / 2, near.x), right = std::max(m.x + size.x / 2, near.x);
+                const int32_t top = std::min(m.y - size.y / 2, near.y), bottom = std::max(m.y + size.y / 2, near.y);
+                rooms.push_back({{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}, cusp});
+            }
+        }
+    // How much of a way's start is left out as it is drawn (crossing
+    // the marks it meets square on, or not), all of it when what is left
+    // does not reach the glyph's box or is less than half the way.
+    auto lost = [&](const std::vector<RoomLine>& way, bool cross) {
+        const PathStretch k = KeptStretch(way, rooms, marks, gap, true, cross);
+        const double entry = KeptStretch(way, own, {}, 0).to;
+        return k.to > k.from && k.to >= entry - gap && k.to - k.from >= entry / 2 ? k.from
+                                                                                : std::numeric_limits<double>::infinity();
+    };
+    // Where what is drawn of the lane's way starts: within a glyph's height
+    // of the degree it still leads back to it.
+    const double was = lost(lines, true);
+    if (std::isfinite(was)) {
+        IntPoint p = lines.back().to;
+        double s = was;
+        for (const RoomLine& l : lines) {
+            const double length = std::hypot(double(l.to.x) - l.from.x, double(l.to.y) - l.from.y);
+            if (s <= length) {
+                p = PointAlong(l.from, l.to, length > 0 ? s / length : 0);
+                break;
+            }
+            s -= length;
+        }
+        if (std::hypot(double(p.x - g.STARTPOINT2.x), double(p.y - g.STARTPOINT2.y)) <= box.y)
+            return lines;
+    }
+    const double band = std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y));
+    const double edge = innerEdge(g), low = 1.04 * band;
+    const double lane = std::hypot(double(lines.front().to.x), double(lines.front().to.y));
+    // The lanes tried: its own, and just over each label about the way.
+    std::vector<double> lanes{std::clamp(lane, low, edge)};
+    const double from = angleOf(g.STARTPOINT2), reachRound = 1.5 * std::max(box.x, box.y) / band;
+    for (const tCuspElement* cusp : cusps) {
+        const IntPoint m = cusp->LabelMiddle();
+        const double r = std::hypot(double(m.x), double(m.y)), a = angleOf(m);
+        const double over = r + HalfReachAlong(cusp->LabelBox(), a) + gap;
+        const double across = HalfReachAlong({cusp->LabelBox().y, cusp->LabelBox().x}, a);  // round the wheel
+        if (r > band && over <= edge && onTheWay(g, a, reachRound + across / r))
+            lanes.push_back(over);
+    }
+    // The ring's other pointers, in their lanes, and the degrees they
+    // leave from, which a way passing near would seem to fork from (but
+    // for those beside its own).
+    std::vector<RoomLine> others;
+    std::vector<TextRoom> degrees;
+    forEachOnRing(g, [&](const tGPlanet& p) {
+        if (&p != &g) {
+            const std::vector<RoomLine> way = outerLaneWay(p);
+            others.insert(others.end(), way.begin(), way.end());
+            const IntPoint d = p.STARTPOINT2;
+            if (std::hypot(double(d.x - g.STARTPOINT2.x), double(d.y - g.STARTPOINT2.y)) > 4 * gap)
+                degrees.push_back({d, {roundEven(4 * gap), roundEven(4 * gap)}, &p});
+        }
+    });
+    auto apart = [&](std::vector<RoomLine> way) {
+        // Leaving from degrees side by side, pointers start near each other.
+        RoomLine& first = way.front();
+        const double length = std::hypot(double(first.to.x) - first.from.x, double(first.to.y) - first.from.y);
+        first.from = PointAlong(first.from, first.to, std::min(1.0, gap / std::max(1.0, length)));
+        const PathStretch clear = KeptStretch(way, degrees, others, gap);
+        return clear.from <= 1 && clear.total - clear.to <= 1;
+    };
+    const double step = gap / band, spread = spreadOf(g);
+    constexpr int kSteps = 3;
+    auto length = [](const std::vector<RoomLine>& way) {
+        double sum = 0;
+        for (const RoomLine& l : way)
+            sum += std::hypot(double(l.to.x) - l.from.x, double(l.to.y) - l.from.y);
+        return sum;
+    };
+    const double longest = length(lines) + 2 * box.y;
+    double best = was - gap;
+    std::optional<std::vector<RoomLine>> chosen;
+    for (int k = 0; k <= kSteps && best > 0; ++k)
+        for (const int side : {1, -1}) {
+            // Off to the glyph's side (or either, for a glyph at its degree):
+            // a way doubling back past its degree reads as a fork.
+            if ((k == 0 && side < 0) || (std::fabs(spread) >= 1e-3 && (spread > 0) != (side > 0)))
+                continue;
+            for (const double to : lanes)
+                for (const double first : {to, low}) {
+                    if (first > to)
+                        continue;
+                    std::vector<RoomLine> way = wayBeside(g, from + side * k * step, first, to);
+                    if (!turnsNoSharper(way) || length(way) > longest)
+                        continue;
+                    const double l = lost(way, false);
+                    if (l < best && apart(way)) {
+                        best = l;
+                        chosen = std::move(way);
+                    }
+                }
+        }
+    return chosen ? *chosen : lines;
+}
+
+}  // namespace
+
+std::vector<RoomLine> tUSWheelPlanet2::PointerLines() const
+{
+    return outerWay(*this);
 }
 
 std::vector<RoomLine> tWheelPlanet2::PointerLines() const

@@ -481,6 +481,33 @@ TEST_F(Wheels, SecondStyleWheels)
     tUSTwoHouse* inner1 = childFor<tUSTwoHouse>(*two, 13);
     EXPECT_EQ(inner1->CENTER, (IntPoint{-3146, 144}));
     EXPECT_EQ(lines(*inner1), (QStringList{"Line 746,-144 180,-144", "Line 866,-144 626,-144"}));
+
+    // An outer body on one of the outer chart's cusps (the 2nd, at 30
+    // degrees) or a degree off it, and one clear of them: the way out along
+    // the cusp's line and through its label left only a dash by the glyph,
+    // its start a glyph's height or more from the degree. Each pointer
+    // leaves from beside its degree, in one line up to its glyph.
+    for (const double lon : {29.0, 30.0, 31.0, 45.0}) {
+        place(*outer, 7, lon, false);
+        page.ELEMENTS.clear();
+        two = build<tUSTwoWheel>(*chart, outer.get(), 2400, 3400, 900);
+        const tUSWheelPlanet2* body = childFor<tUSWheelPlanet2>(*two, 7);
+        ASSERT_NE(body, nullptr);
+        const QStringList drawn = lines(*body);
+        ASSERT_FALSE(drawn.isEmpty()) << lon;
+        auto point = [&](const QString& line, int k) {
+            const QStringList xy = line.section(QLatin1Char(' '), k, k).split(QLatin1Char(','));
+            return PointPlus(IntPoint{xy.value(0).toInt(), xy.value(1).toInt()}, body->CENTER);
+        };
+        const IntPoint start = point(drawn.first(), 1), degree = body->STARTPOINT2;
+        EXPECT_LE(std::hypot(double(start.x - degree.x), double(start.y - degree.y)), body->GlyphBox().y)
+            << lon << " " << drawn.join(QLatin1Char('|')).toStdString();
+        for (qsizetype k = 1; k < drawn.size(); ++k)
+            EXPECT_EQ(point(drawn[k], 1), point(drawn[k - 1], 2)) << lon;
+        const IntPoint end = point(drawn.last(), 2), middle = body->GlyphMiddle(), box = body->GlyphBox();
+        EXPECT_LE(std::abs(end.x - middle.x), box.x / 2 + box.y / 4) << lon;
+        EXPECT_LE(std::abs(end.y - middle.y), box.y / 2 + box.y / 4) << lon;
+    }
 }
 
 TEST_F(Wheels, FourAndFiveRingWheels)
