@@ -303,7 +303,16 @@ public:
     // label, leaves the glyph without its place. On the line graphs a
     // pointer is what a glyph draws left of the grid (a straight one ends on
     // the grid's edge).
-    void pointersReachGlyphs(const Viewport& vp)
+    void pointersReachGlyphs(const Viewport& vp) { followPointers(vp, true); }
+
+    // ... and back to its place: some piece of it comes within a glyph's
+    // height of the body's degree (on any circle along it) or the curve's
+    // start. A pointer cut away beside its degree, where a sign's glyph or a
+    // cusp stood, is a dash a reader cannot take back to a place.
+    void pointersReachPlaces(const Viewport& vp) { followPointers(vp, false); }
+
+private:
+    void followPointers(const Viewport& vp, bool toGlyphs)
     {
         const int gridLeft = leftOfGrid();
         std::vector<TextBoxes::Line> pointers;
@@ -312,18 +321,25 @@ public:
                 g && (dynamic_cast<const tLineGrid*>(g->PARENT) ? std::min(l.from.x, l.to.x) < gridLeft
                                                                  : dynamic_cast<const tChartWheel*>(g->PARENT) != nullptr))
                 pointers.push_back(l);
-        std::vector<std::pair<const tGPlanet*, QRect>> glyphs;
+        struct Glyph {
+            const tGPlanet* g;
+            QRect box;
+            int height;  // of its tallest text
+        };
+        std::vector<Glyph> glyphs;
         for (const TextBoxes::Text& t : canvas_.texts) {
             const auto* g = dynamic_cast<const tGPlanet*>(t.owner);
             if (!g || t.text.trimmed().isEmpty())
                 continue;
-            const auto it = std::find_if(glyphs.begin(), glyphs.end(), [&](const auto& e) { return e.first == g; });
-            if (it == glyphs.end())
-                glyphs.emplace_back(g, t.box);
-            else
-                it->second = it->second.united(t.box);
+            const auto it = std::find_if(glyphs.begin(), glyphs.end(), [&](const Glyph& e) { return e.g == g; });
+            if (it == glyphs.end()) {
+                glyphs.push_back({g, t.box, t.box.height()});
+            } else {
+                it->box = it->box.united(t.box);
+                it->height = std::max(it->height, t.box.height());
+            }
         }
-        for (const auto& [g, box] : glyphs) {
+        for (const auto& [g, box, height] : glyphs) {
             const std::vector<RoomLine> path = g->PointerLines();
             if (path.empty() || !(dynamic_cast<const tChartWheel*>(g->PARENT) || dynamic_cast<const tLineGrid*>(g->PARENT)))
                 continue;
@@ -335,20 +351,48 @@ public:
             const IntPoint place = std::hypot(a.x - middle.x(), a.y - middle.y()) >= std::hypot(b.x - middle.x(), b.y - middle.y()) ? a : b;
             if (reach.contains(place.x, place.y))
                 continue;
-            double nearest = 1e9;
+            // On a wheel the place is the body's degree: a pointer may leave
+            // from any circle along it.
+            const bool onWheel = dynamic_cast<const tChartWheel*>(g->PARENT) != nullptr;
+            const IntPoint centre = devicePlace(*g, {0, 0}, vp);
+            const double along = std::hypot(place.x - centre.x, place.y - centre.y);
+            const double ux = (place.x - centre.x) / along, uy = (place.y - centre.y) / along;
+            auto offPlace = [&](const TextBoxes::Line& l) {
+                if (!onWheel)
+                    return pointToSegment(place.x, place.y, l.from, l.to);
+                double best = 1e9;
+                const int steps = std::max({std::abs(l.to.x - l.from.x), std::abs(l.to.y - l.from.y), 1});
+                for (int k = 0; k <= steps; ++k) {
+                    const double x = l.from.x + double(l.to.x - l.from.x) * k / steps - centre.x;
+                    const double y = l.from.y + double(l.to.y - l.from.y) * k / steps - centre.y;
+                    const double t = x * ux + y * uy;
+                    if (t > 0.6 * along && t < 1.4 * along)
+                        best = std::min(best, std::fabs(x * uy - y * ux));
+                }
+                return best;
+            };
+            double nearest = 1e9, fromPlace = 1e9;
             for (const TextBoxes::Line& l : pointers)
-                if (l.owner == g)
+                if (l.owner == g) {
                     nearest = std::min(nearest, distance(box, l.from, l.to));
+                    fromPlace = std::min(fromPlace, offPlace(l));
+                }
             if (nearest > 1e8) {
-                if (!spreadOnAWheel(*g))  // else pointersKept tells
+                if (toGlyphs && !spreadOnAWheel(*g))  // else pointersKept tells
                     report({box, ownerName(g), g}, QStringLiteral("no pointer drawn"), QRect());
-            } else if (std::none_of(pointers.begin(), pointers.end(), [&](const TextBoxes::Line& l) {
-                         return l.owner == g && crosses(l.from, l.to, reach);
-                     }))
-                report({box, ownerName(g), g}, QStringLiteral("its pointer ending %1 px from it").arg(nearest), reach);
+            } else if (toGlyphs) {
+                if (std::none_of(pointers.begin(), pointers.end(), [&](const TextBoxes::Line& l) {
+                        return l.owner == g && crosses(l.from, l.to, reach);
+                    }))
+                    report({box, ownerName(g), g}, QStringLiteral("its pointer ending %1 px from it").arg(nearest), reach);
+            } else if (fromPlace > height)
+                report({box, ownerName(g), g},
+                       QStringLiteral("its pointer starting %1 px from its place").arg(int(std::lround(fromPlace))),
+                       QRect(QPoint(place.x - height, place.y - height), QPoint(place.x + height, place.y + height)));
         }
     }
 
+public:
     // Nothing stands between a cusp's or an angle's label and its own line:
     // no other line crosses the shortest way from the one to the other.
     void nothingBetweenLabelAndLine()
@@ -558,6 +602,20 @@ bool glyphsNotYetReached(const std::string& kind)
                   != std::end(kGlyphsNotYetReached);
 }
 
+// The page kinds where some pointer does not yet reach back to its place:
+// cut away beside its degree where a sign's glyph, a cusp's mark or another
+// glyph stood in the band (a stub left by the glyph).
+const char* const kPlacesNotYetReached[] = {
+    "wheel 1",  "wheel 11", "wheel 13", "wheel 14",   "wheel 21",     "wheel 23",
+    "wheel 24", "bi-wheel", "bi-wheel 2", "side by side", "clock",
+};
+
+bool placesNotYetReached(const std::string& kind)
+{
+    return std::find(std::begin(kPlacesNotYetReached), std::end(kPlacesNotYetReached), kind)
+           != std::end(kPlacesNotYetReached);
+}
+
 enum class Checks { Texts, Pointers, PointersNotYetClear };
 
 // Builds each page of the round once and replays it three times; with
@@ -574,10 +632,12 @@ void checkEveryPage(const Round& round, Checks checks)
     for (size_t k = wheels ? 0 : wheelCount; k < (wheels ? wheelCount : kinds.size()); ++k) {
         const Kind& kind = kinds[k];
         const bool notYetClear = pointersNotYetClear(kind.name), notYetReached = glyphsNotYetReached(kind.name);
-        if (checks == Checks::PointersNotYetClear && !notYetReached)
+        const bool placesNotYet = placesNotYetReached(kind.name);
+        if (checks == Checks::PointersNotYetClear && !notYetReached && !placesNotYet)
             continue;
         const bool pointers = between && (checks == Checks::PointersNotYetClear || !notYetClear);
         const bool reached = between && notYetReached == (checks == Checks::PointersNotYetClear);
+        const bool placesReached = between && placesNotYet == (checks == Checks::PointersNotYetClear);
         SCOPED_TRACE(kind.name + " / " + arrangement.name);
         GraphWindowEnv env;
         Charts charts(env, arrangement.first, arrangement.second);
@@ -615,6 +675,8 @@ void checkEveryPage(const Round& round, Checks checks)
                 check.pointersKept();
             if (reached)
                 check.pointersReachGlyphs(vp);
+            if (placesReached)
+                check.pointersReachPlaces(vp);
             if (between)
                 check.nothingBetweenLabelAndLine();
             check.textsNotPaintedOver();
@@ -697,7 +759,7 @@ TEST_P(EveryPage, NoTextOrLineOfAnyPageLiesOnAText)
 // pointer, an arrow or a cusp line (on the page kinds that meet it), no
 // glyph spread from its place is left without one (on every kind), and every
 // glyph that stands apart from its place, spread or not, has its pointer come
-// up to it (on the kinds that meet it).
+// up to it and back to its place (on the kinds that meet it).
 TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 {
     checkEveryPage(GetParam(), Checks::Pointers);
@@ -705,8 +767,8 @@ TEST_P(EveryPage, NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLine)
 
 // The same on the kinds that do not meet it yet: pointers of a group still
 // run side by side (the second style's wheels and pairs, landscape wheel 11,
-// side by side), and some are cut short of their glyphs (on every wheel
-// but the portrait standard one).
+// side by side), some are cut short of their glyphs (on every wheel but the
+// portrait standard one) or of their places (where they cross the band).
 TEST_P(EveryPage, DISABLED_NoPointerRunsOnAnotherLineOrBetweenALabelAndItsLineYet)
 {
     checkEveryPage(GetParam(), Checks::PointersNotYetClear);
