@@ -21,6 +21,13 @@ IntPoint boxOf(const tSpreadRec& r)
     return r.PLANET ? r.PLANET->GlyphBox() : r.BOX;
 }
 
+// A glyph's record, or one that takes a glyph's room without a glyph (a
+// box, staying nowhere).
+bool glyphLike(const tSpreadRec& r)
+{
+    return r.PLANET || (!r.fixed() && r.BOX.x > 0 && r.BOX.y > 0);
+}
+
 // How far (logical units) the middle of a box (width, height) at wheel
 // angle a must stand from the line along the radius at a, with a tenth to
 // spare: its half extent across that line.
@@ -50,7 +57,7 @@ double clearOfBox(const tSpreadRec& stays, const tSpreadRec& glyph, int side, do
 // of `mid`.
 double gapBetween(const tSpreadRec& a, const tSpreadRec& b, double aspd, double mid, double R)
 {
-    if (R <= 0 || (!a.PLANET && !a.fixed() && !b.PLANET && !b.fixed()))
+    if (R <= 0 || (!glyphLike(a) && !a.fixed() && !glyphLike(b) && !b.fixed()))
         return kFixedGap;
     if (a.SPAN >= 0 || b.SPAN >= 0) {
         // a comes first, counter-clockwise: a line reaches the glyph after
@@ -62,8 +69,8 @@ double gapBetween(const tSpreadRec& a, const tSpreadRec& b, double aspd, double 
         const double away = acrossRadius(boxOf(other), mid * kRad - aspd) + reach;
         return away >= R ? kFull / 4 : std::asin(away / R) / kRad;
     }
-    if ((a.LABEL || a.STAYS || b.LABEL || b.STAYS) && (a.PLANET || b.PLANET))
-        return clearOfBox(a.PLANET ? b : a, a.PLANET ? a : b, a.PLANET ? -1 : 1, aspd, R);
+    if ((a.LABEL || a.STAYS || b.LABEL || b.STAYS) && (glyphLike(a) || glyphLike(b)))
+        return clearOfBox(glyphLike(a) ? b : a, glyphLike(a) ? a : b, glyphLike(a) ? -1 : 1, aspd, R);
     // Along the circle a glyph at wheel angle t moves by (sin t, cos t).
     const double angle = mid * kRad - aspd;
     const double chord = BoxesApart(boxOf(a), boxOf(b), std::sin(angle), std::cos(angle));
@@ -179,20 +186,34 @@ bool tSpreadList::SpreadPositions(double R)
             aspd = r.PLANET->ASPD;
             break;
         }
-    auto gapAfter = [&](size_t i) {
+    auto apartAfter = [&](size_t i) {
         const size_t j = (i + 1) % n;
-        double d = placed[j] - placed[i];
-        if (j == 0)
-            d += kFull;
-        return gapBetween(ITEMS[i], ITEMS[j], aspd, placed[i] + d / 2, R);
+        return placed[j] - placed[i] + (j == 0 ? kFull : 0);
+    };
+    auto gapAfter = [&](size_t i) {
+        return gapBetween(ITEMS[i], ITEMS[(i + 1) % n], aspd, placed[i] + apartAfter(i) / 2, R);
     };
     // The gaps depend on where along the ring the glyphs end up: a few
-    // rounds settle them.
-    for (int round = 0; round < 4; ++round) {
+    // rounds settle them. On a ring so full that they swing from one round
+    // to the next (a glyph wider than tall needs less room where the ring
+    // runs up and down), each gap then keeps the largest it has needed, until
+    // every glyph stands its gap from the next.
+    std::vector<double> largest(n, 0);
+    for (int round = 0; round < 12; ++round) {
         std::vector<double> gaps(n);
         double total = 0;
-        for (size_t i = 0; i < n; ++i)
-            total += gaps[i] = gapAfter(i);
+        bool held = true;
+        for (size_t i = 0; i < n; ++i) {
+            gaps[i] = gapAfter(i);
+            held = held && gaps[i] <= apartAfter(i) + 1;
+            if (round >= 4)
+                gaps[i] = std::max(gaps[i], largest[i]);
+            if (round >= 3)
+                largest[i] = std::max(largest[i], gaps[i]);
+            total += gaps[i];
+        }
+        if (round >= 4 && (held || !fits))
+            break;
         // Cut the ring where there is most room to spare.
         size_t cut = 0;
         double most = -std::numeric_limits<double>::infinity();
