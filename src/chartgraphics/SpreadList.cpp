@@ -271,14 +271,21 @@ bool tSpreadList::SpreadPositions(double R)
 bool tSpreadList::SpreadBetweenFixed(double R)
 {
     double aspd = 0;
-    // The glyph of the largest box, for where none may stand.
+    // The glyph of the largest box, for where none may stand; and a box as
+    // wide as the widest glyph and as tall as the tallest, for the room two
+    // glyphs either side of a line keep (a ruler's "R10" is wider than a
+    // planet of a larger box: two rulers either side of an angle's line
+    // stood on each other).
     const tSpreadRec* widest = nullptr;
+    tSpreadRec most;
     for (const tSpreadRec& r : ITEMS)
-        if (r.PLANET) {
-            aspd = r.PLANET->ASPD;
-            const IntPoint box = r.PLANET->GlyphBox();
-            if (!widest || box.x * box.y > widest->PLANET->GlyphBox().x * widest->PLANET->GlyphBox().y)
+        if (glyphLike(r)) {
+            if (r.PLANET)
+                aspd = r.PLANET->ASPD;
+            const IntPoint box = boxOf(r);
+            if (!widest || box.x * box.y > boxOf(*widest).x * boxOf(*widest).y)
                 widest = &r;
+            most.BOX = {std::max(most.BOX.x, box.x), std::max(most.BOX.y, box.y)};
         }
     if (!widest)
         return false;
@@ -298,7 +305,7 @@ bool tSpreadList::SpreadBetweenFixed(double R)
         Span sp{r.POS - gapBetween(*widest, r, aspd, r.POS, R), r.POS + gapBetween(r, *widest, aspd, r.POS, R)};
         // The glyphs either side of a small label off the ring's middle
         // would meet each other round it: they keep their own room apart.
-        const double apart = gapBetween(*widest, *widest, aspd, r.POS, R);
+        const double apart = gapBetween(most, most, aspd, r.POS, R);
         if (sp.to - sp.from < apart) {
             const double grow = (apart - (sp.to - sp.from)) / 2;
             sp.from -= grow;

@@ -129,50 +129,67 @@ TEST(Spreading, NeighboursAlwaysApart)
     }
 }
 
-// Thirty glyphs of three shapes on a ring of radius 1980 (every point of a
-// chart shown: rulers' "R10" wider than tall, planets taller than wide),
-// however the wheel is turned: where the ring holds them, no glyph's box
-// lies on its neighbour's. A glyph wider than tall needs less room where the
-// ring runs up and down; the room a round of spreading worked out at one
-// place no longer held where the glyphs then stood.
+// Glyphs of three shapes on a ring of radius 1980, however the wheel is
+// turned: where the ring holds them, no glyph's box lies on another's. A
+// ruler's "R10" is wider than tall, a planet taller than wide: the room two
+// need depends on where the ring runs. Thirty of them (every point of a
+// chart shown): a round of spreading worked the room out at one place, and
+// it no longer held where the glyphs then stood. Two rulers either side of
+// an angle's line: they kept a planet's room apart, the larger box.
 TEST(Spreading, GlyphBoxesApartOnACrowdedRing)
 {
     const IntPoint wide{461, 288}, ruler{307, 288}, planet{336, 403}, small{288, 346};
-    const std::pair<int32_t, IntPoint> glyphs[] = {
-        {402, planet},    {3605, small},    {10814, planet},  {10814, wide},   {10814, wide},
-        {10814, ruler},   {13275, planet},  {13275, wide},    {13275, ruler},  {14168, planet},
-        {14168, ruler},   {14468, planet},  {14897, small},   {15898, small},  {18351, ruler},
-        {18351, ruler},   {18351, planet},  {19247, ruler},   {19247, planet}, {21610, small},
-        {23281, ruler},   {23281, planet},  {24895, planet},  {28886, planet}, {28886, ruler},
-        {28887, planet},  {32712, planet},  {32712, ruler},   {33401, small},  {34268, small},
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int32_t, IntPoint>> glyphs;
+        std::vector<int32_t> lines;  // across the ring, reaching 20 either side
+    };
+    const Row rows[] = {
+        {"every point shown",
+         {{402, planet},   {3605, small},   {10814, planet}, {10814, wide},   {10814, wide},   {10814, ruler},
+          {13275, planet}, {13275, wide},   {13275, ruler},  {14168, planet}, {14168, ruler},  {14468, planet},
+          {14897, small},  {15898, small},  {18351, ruler},  {18351, ruler},  {18351, planet}, {19247, ruler},
+          {19247, planet}, {21610, small},  {23281, ruler},  {23281, planet}, {24895, planet}, {28886, planet},
+          {28886, ruler},  {28887, planet}, {32712, planet}, {32712, ruler},  {33401, small},  {34268, small}},
+         {}},
+        {"two rulers either side of a line", {{950, wide}, {1050, wide}, {19000, planet}}, {1000}},
     };
     const double R = 1980;
-    int held = 0;
-    for (int32_t turn = 0; turn < 36000; turn += 250) {
-        SCOPED_TRACE(turn);
-        tSpreadList list;
-        for (const auto& [pos, box] : glyphs) {
-            tSpreadRec rec;
-            rec.POS = (pos + turn) % 36000;
-            rec.BOX = box;
-            list.Add(rec);
+    for (const Row& r : rows) {
+        int held = 0;
+        for (int32_t turn = 0; turn < 36000; turn += 250) {
+            SCOPED_TRACE(std::string(r.name) + ", turned " + std::to_string(turn));
+            tSpreadList list;
+            for (const auto& [pos, box] : r.glyphs) {
+                tSpreadRec rec;
+                rec.POS = (pos + turn) % 36000;
+                rec.BOX = box;
+                list.Add(rec);
+            }
+            for (const int32_t pos : r.lines) {
+                tSpreadRec rec;
+                rec.POS = (pos + turn) % 36000;
+                rec.SPAN = rec.SPANBACK = 20;
+                list.Add(rec);
+            }
+            list.SortOut();
+            if (!list.SpreadPositions(R))
+                continue;
+            ++held;
+            for (const tSpreadRec& a : list.ITEMS)
+                for (const tSpreadRec& b : list.ITEMS) {
+                    if (&a == &b || a.fixed() || b.fixed())
+                        continue;
+                    const IntPoint p = WheelPoint(R, a.POS * std::numbers::pi / 18000);
+                    const IntPoint q = WheelPoint(R, b.POS * std::numbers::pi / 18000);
+                    EXPECT_TRUE(2 * std::abs(p.x - q.x) >= a.BOX.x + b.BOX.x
+                                || 2 * std::abs(p.y - q.y) >= a.BOX.y + b.BOX.y)
+                        << a.POS << " and " << b.POS;
+                }
         }
-        list.SortOut();
-        if (!list.SpreadPositions(R))
-            continue;
-        ++held;
-        const size_t n = list.ITEMS.size();
-        for (size_t i = 0; i < n; ++i) {
-            const tSpreadRec& a = list.ITEMS[i];
-            const tSpreadRec& b = list.ITEMS[(i + 1) % n];
-            const IntPoint p = WheelPoint(R, a.POS * std::numbers::pi / 18000);
-            const IntPoint q = WheelPoint(R, b.POS * std::numbers::pi / 18000);
-            EXPECT_TRUE(2 * std::abs(p.x - q.x) >= a.BOX.x + b.BOX.x || 2 * std::abs(p.y - q.y) >= a.BOX.y + b.BOX.y)
-                << a.POS << " then " << b.POS;
-        }
+        // Some turns hold them on the one ring (the others take two).
+        EXPECT_GT(held, 0) << r.name;
     }
-    // Some turns hold them on the one ring (the others take two).
-    EXPECT_GT(held, 0);
 }
 
 TEST(Spreading, SortsByPosition)
