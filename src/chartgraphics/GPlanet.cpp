@@ -556,12 +556,15 @@ IntPoint tGPlanet::GlyphBox() const
         const double chars = PLANET->GetShortName().size();
         return {roundEven(0.64 * glyph * chars), roundEven(1.2 * glyph)};
     }
+    // A symbol is about an em wide; a glyph of letters and digits (a house
+    // ruler's "R10") 0.64 em a character.
+    const double wide = std::max(1.0, 0.64 * double(PLANET->FONTCHAR.size())) * glyph;
     if (!SHOWDEGREE)
-        return {roundEven(glyph), roundEven(1.2 * glyph)};
+        return {roundEven(wide), roundEven(1.2 * glyph)};
     const double degree = kEm * ScaledFontSize(MainOptions->DegreeText().FONTSIZE, STEP);
     const int32_t Y = LabelOffset(PLANET->FONTSIZE, STEP, ScreenPixelsPerInch(), 840);
     const double chars = 4 + (PLANET->RETRO ? LText->GetString(TEXT_RETROGRADE_MARK).size() : 0);
-    return {roundEven(std::max(glyph, 0.64 * degree * chars)), roundEven(2.0 * Y + 0.6 * (glyph + degree))};
+    return {roundEven(std::max(wide, 0.64 * degree * chars)), roundEven(2.0 * Y + 0.6 * (glyph + degree))};
 }
 
 QString tGPlanet::InfoWindow(QString& Title)

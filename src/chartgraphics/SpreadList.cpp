@@ -21,6 +21,13 @@ IntPoint boxOf(const tSpreadRec& r)
     return r.PLANET ? r.PLANET->GlyphBox() : r.BOX;
 }
 
+// A glyph's record, or one that takes a glyph's room without a glyph (a
+// box, staying nowhere).
+bool glyphLike(const tSpreadRec& r)
+{
+    return r.PLANET || (!r.fixed() && r.BOX.x > 0 && r.BOX.y > 0);
+}
+
 // How far (logical units) the middle of a box (width, height) at wheel
 // angle a must stand from the line along the radius at a, with a tenth to
 // spare: its half extent across that line.
@@ -50,7 +57,7 @@ double clearOfBox(const tSpreadRec& stays, const tSpreadRec& glyph, int side, do
 // of `mid`.
 double gapBetween(const tSpreadRec& a, const tSpreadRec& b, double aspd, double mid, double R)
 {
-    if (R <= 0 || (!a.PLANET && !a.fixed() && !b.PLANET && !b.fixed()))
+    if (R <= 0 || (!glyphLike(a) && !a.fixed() && !glyphLike(b) && !b.fixed()))
         return kFixedGap;
     if (a.SPAN >= 0 || b.SPAN >= 0) {
         // a comes first, counter-clockwise: a line reaches the glyph after
@@ -62,8 +69,8 @@ double gapBetween(const tSpreadRec& a, const tSpreadRec& b, double aspd, double 
         const double away = acrossRadius(boxOf(other), mid * kRad - aspd) + reach;
         return away >= R ? kFull / 4 : std::asin(away / R) / kRad;
     }
-    if ((a.LABEL || a.STAYS || b.LABEL || b.STAYS) && (a.PLANET || b.PLANET))
-        return clearOfBox(a.PLANET ? b : a, a.PLANET ? a : b, a.PLANET ? -1 : 1, aspd, R);
+    if ((a.LABEL || a.STAYS || b.LABEL || b.STAYS) && (glyphLike(a) || glyphLike(b)))
+        return clearOfBox(glyphLike(a) ? b : a, glyphLike(a) ? a : b, glyphLike(a) ? -1 : 1, aspd, R);
     // Along the circle a glyph at wheel angle t moves by (sin t, cos t).
     const double angle = mid * kRad - aspd;
     const double chord = BoxesApart(boxOf(a), boxOf(b), std::sin(angle), std::cos(angle));
@@ -179,20 +186,34 @@ bool tSpreadList::SpreadPositions(double R)
             aspd = r.PLANET->ASPD;
             break;
         }
-    auto gapAfter = [&](size_t i) {
+    auto apartAfter = [&](size_t i) {
         const size_t j = (i + 1) % n;
-        double d = placed[j] - placed[i];
-        if (j == 0)
-            d += kFull;
-        return gapBetween(ITEMS[i], ITEMS[j], aspd, placed[i] + d / 2, R);
+        return placed[j] - placed[i] + (j == 0 ? kFull : 0);
+    };
+    auto gapAfter = [&](size_t i) {
+        return gapBetween(ITEMS[i], ITEMS[(i + 1) % n], aspd, placed[i] + apartAfter(i) / 2, R);
     };
     // The gaps depend on where along the ring the glyphs end up: a few
-    // rounds settle them.
-    for (int round = 0; round < 4; ++round) {
+    // rounds settle them. On a ring so full that they swing from one round
+    // to the next (a glyph wider than tall needs less room where the ring
+    // runs up and down), each gap then keeps the largest it has needed, until
+    // every glyph stands its gap from the next.
+    std::vector<double> largest(n, 0);
+    for (int round = 0; round < 12; ++round) {
         std::vector<double> gaps(n);
         double total = 0;
-        for (size_t i = 0; i < n; ++i)
-            total += gaps[i] = gapAfter(i);
+        bool held = true;
+        for (size_t i = 0; i < n; ++i) {
+            gaps[i] = gapAfter(i);
+            held = held && gaps[i] <= apartAfter(i) + 1;
+            if (round >= 4)
+                gaps[i] = std::max(gaps[i], largest[i]);
+            if (round >= 3)
+                largest[i] = std::max(largest[i], gaps[i]);
+            total += gaps[i];
+        }
+        if (round >= 4 && (held || !fits))
+            break;
         // Cut the ring where there is most room to spare.
         size_t cut = 0;
         double most = -std::numeric_limits<double>::infinity();
@@ -250,14 +271,21 @@ bool tSpreadList::SpreadPositions(double R)
 bool tSpreadList::SpreadBetweenFixed(double R)
 {
     double aspd = 0;
-    // The glyph of the largest box, for where none may stand.
+    // The glyph of the largest box, for where none may stand; and a box as
+    // wide as the widest glyph and as tall as the tallest, for the room two
+    // glyphs either side of a line keep (a ruler's "R10" is wider than a
+    // planet of a larger box: two rulers either side of an angle's line
+    // stood on each other).
     const tSpreadRec* widest = nullptr;
+    tSpreadRec most;
     for (const tSpreadRec& r : ITEMS)
-        if (r.PLANET) {
-            aspd = r.PLANET->ASPD;
-            const IntPoint box = r.PLANET->GlyphBox();
-            if (!widest || box.x * box.y > widest->PLANET->GlyphBox().x * widest->PLANET->GlyphBox().y)
+        if (glyphLike(r)) {
+            if (r.PLANET)
+                aspd = r.PLANET->ASPD;
+            const IntPoint box = boxOf(r);
+            if (!widest || box.x * box.y > boxOf(*widest).x * boxOf(*widest).y)
                 widest = &r;
+            most.BOX = {std::max(most.BOX.x, box.x), std::max(most.BOX.y, box.y)};
         }
     if (!widest)
         return false;
@@ -277,7 +305,7 @@ bool tSpreadList::SpreadBetweenFixed(double R)
         Span sp{r.POS - gapBetween(*widest, r, aspd, r.POS, R), r.POS + gapBetween(r, *widest, aspd, r.POS, R)};
         // The glyphs either side of a small label off the ring's middle
         // would meet each other round it: they keep their own room apart.
-        const double apart = gapBetween(*widest, *widest, aspd, r.POS, R);
+        const double apart = gapBetween(most, most, aspd, r.POS, R);
         if (sp.to - sp.from < apart) {
             const double grow = (apart - (sp.to - sp.from)) / 2;
             sp.from -= grow;

@@ -18,7 +18,8 @@ struct tSpreadRec {
     // Without a glyph: a cusp's label (LABEL) that stays where it is and
     // takes room the size of BOX, as a glyph box. Only where the glyphs
     // between two labels need more room than the labels leave do the two
-    // move (apart, sharing the shortfall).
+    // move (apart, sharing the shortfall). With neither a glyph nor
+    // anything that stays, BOX alone takes a glyph's room (none: 3 degrees).
     IntPoint BOX{};
     tCuspElement* LABEL = nullptr;  // not owned
     // The middle of a label's or text's box, wheel coordinates: glyphs keep

@@ -265,14 +265,24 @@ void SpreadRing(tSpreadList& list, const std::vector<tGPlanet*>& glyphs, double 
         SpreadRing(outer, outerGlyphs, outerR);
         SpreadRing(inner, innerGlyphs, outerR - 1.5 * largest);
     } else {
-        // Too many for one ring even without the lines and labels.
-        for (size_t i = 0; i < list.ITEMS.size(); ++i) {
-            tSpreadRec rec = list.ITEMS[i];
-            rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
-            (i % 2 == 0 ? outer : inner).Add(rec);
+        // Too many for one ring even without the lines and labels. The
+        // inner ring is the shorter: where it cannot hold every other glyph,
+        // it takes fewer, spaced evenly among the outer ring's.
+        const size_t n = list.ITEMS.size();
+        for (size_t fewer = 0; fewer < n / 2; ++fewer) {
+            outer = tSpreadList();
+            inner = tSpreadList();
+            const size_t onInner = n / 2 - fewer;
+            for (size_t i = 0; i < n; ++i) {
+                tSpreadRec rec = list.ITEMS[i];
+                rec.POS = roundEven(rec.PLANET->PLANET->GetLong() * 100);
+                const bool in = fewer == 0 ? i % 2 == 1 : (i + 1) * onInner / n > i * onInner / n;
+                (in ? inner : outer).Add(rec);
+            }
+            const bool outerFits = outer.Spread(outerR);
+            if (inner.Spread(outerR - 1.1 * largest) || !outerFits)
+                break;
         }
-        outer.Spread(outerR);
-        inner.Spread(outerR - 1.1 * largest);
     }
     if (fits) {
         // Two rings only where their glyphs stand clear of each other.

@@ -4,6 +4,7 @@
 #include "chartgraphics/SpreadList.h"
 #include "chartgraphics/TextElement.h"
 #include "graphics/RecordElement.h"
+#include "graphics/WheelGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,69 @@ TEST(Spreading, NeighboursAlwaysApart)
             const int32_t next = i + 1 < got.size() ? got[i + 1] : got[0] + 36000;
             EXPECT_GE(next - got[i], r.gap) << got[i] << " then " << next;
         }
+    }
+}
+
+// Glyphs of three shapes on a ring of radius 1980, however the wheel is
+// turned: where the ring holds them, no glyph's box lies on another's. A
+// ruler's "R10" is wider than tall, a planet taller than wide: the room two
+// need depends on where the ring runs. Thirty of them (every point of a
+// chart shown): a round of spreading worked the room out at one place, and
+// it no longer held where the glyphs then stood. Two rulers either side of
+// an angle's line: they kept a planet's room apart, the larger box.
+TEST(Spreading, GlyphBoxesApartOnACrowdedRing)
+{
+    const IntPoint wide{461, 288}, ruler{307, 288}, planet{336, 403}, small{288, 346};
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int32_t, IntPoint>> glyphs;
+        std::vector<int32_t> lines;  // across the ring, reaching 20 either side
+    };
+    const Row rows[] = {
+        {"every point shown",
+         {{402, planet},   {3605, small},   {10814, planet}, {10814, wide},   {10814, wide},   {10814, ruler},
+          {13275, planet}, {13275, wide},   {13275, ruler},  {14168, planet}, {14168, ruler},  {14468, planet},
+          {14897, small},  {15898, small},  {18351, ruler},  {18351, ruler},  {18351, planet}, {19247, ruler},
+          {19247, planet}, {21610, small},  {23281, ruler},  {23281, planet}, {24895, planet}, {28886, planet},
+          {28886, ruler},  {28887, planet}, {32712, planet}, {32712, ruler},  {33401, small},  {34268, small}},
+         {}},
+        {"two rulers either side of a line", {{950, wide}, {1050, wide}, {19000, planet}}, {1000}},
+    };
+    const double R = 1980;
+    for (const Row& r : rows) {
+        int held = 0;
+        for (int32_t turn = 0; turn < 36000; turn += 250) {
+            SCOPED_TRACE(std::string(r.name) + ", turned " + std::to_string(turn));
+            tSpreadList list;
+            for (const auto& [pos, box] : r.glyphs) {
+                tSpreadRec rec;
+                rec.POS = (pos + turn) % 36000;
+                rec.BOX = box;
+                list.Add(rec);
+            }
+            for (const int32_t pos : r.lines) {
+                tSpreadRec rec;
+                rec.POS = (pos + turn) % 36000;
+                rec.SPAN = rec.SPANBACK = 20;
+                list.Add(rec);
+            }
+            list.SortOut();
+            if (!list.SpreadPositions(R))
+                continue;
+            ++held;
+            for (const tSpreadRec& a : list.ITEMS)
+                for (const tSpreadRec& b : list.ITEMS) {
+                    if (&a == &b || a.fixed() || b.fixed())
+                        continue;
+                    const IntPoint p = WheelPoint(R, a.POS * std::numbers::pi / 18000);
+                    const IntPoint q = WheelPoint(R, b.POS * std::numbers::pi / 18000);
+                    EXPECT_TRUE(2 * std::abs(p.x - q.x) >= a.BOX.x + b.BOX.x
+                                || 2 * std::abs(p.y - q.y) >= a.BOX.y + b.BOX.y)
+                        << a.POS << " and " << b.POS;
+                }
+        }
+        // Some turns hold them on the one ring (the others take two).
+        EXPECT_GT(held, 0) << r.name;
     }
 }
 

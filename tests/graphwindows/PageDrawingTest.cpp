@@ -31,12 +31,15 @@ namespace {
 
 // The charts of one round: born on the given days (the two-chart pages take
 // the second as their other chart), or the fixture's charts with longitudes
-// set once the window is open.
+// set once the window is open. With every point shown (a crowd of thirty
+// glyphs on a wheel) the round holds the texts alone: the pointers of so
+// large a crowd do not yet keep apart.
 struct Arrangement {
     const char* name;
     const Birth* first = nullptr;
     const Birth* second = nullptr;
     std::function<void(tChart&, tChart*)> apply;
+    bool everyPoint = false;
 };
 
 const Arrangement kArrangements[] = {
@@ -54,6 +57,12 @@ const Arrangement kArrangements[] = {
          if (second)
              besideAngles(*second);
      }},
+    {"every_point_shown", nullptr, nullptr,
+     [](tChart& first, tChart* second) {
+         stellium(first, second);
+         everyPointShown(first, second);
+     },
+     true},
 };
 
 // Whether the segment from a to b runs through the rectangle, pixel by pixel.
@@ -616,6 +625,12 @@ bool placesNotYetReached(const std::string& kind)
            != std::end(kPlacesNotYetReached);
 }
 
+// The page kinds where, with every point shown, some line still runs
+// through a text: at the side-by-side pages' small size a pointer spread far
+// crosses a sign's glyph, a house line touches a ruler's. Their texts are
+// held apart all the same.
+const char* const kLinesNotYetOffACrowd[] = {"side by side", "side by side 2"};
+
 enum class Checks { Texts, Pointers, PointersNotYetClear };
 
 // Builds each page of the round once and replays it three times; with
@@ -626,6 +641,8 @@ void checkEveryPage(const Round& round, Checks checks)
 {
     const bool between = checks != Checks::Texts;
     const Arrangement& arrangement = kArrangements[std::get<0>(round)];
+    if (between && arrangement.everyPoint)
+        GTEST_SKIP() << "every point shown: the texts alone";
     const bool wheels = std::get<1>(round);
     const size_t wheelCount = wheelKinds().size();
     const std::vector<Kind> kinds = everyPageKind();
@@ -665,9 +682,13 @@ void checkEveryPage(const Round& round, Checks checks)
                     for (int32_t a = 1; a <= 8; ++a)
                         if (fan->TOTAL.GetVals(a) != 0)
                             slices << LText->GetString(338 + a);
+        const bool linesOff = !arrangement.everyPoint
+                              || std::find(std::begin(kLinesNotYetOffACrowd), std::end(kLinesNotYetOffACrowd),
+                                           kind.name) == std::end(kLinesNotYetOffACrowd);
         auto checkAll = [&](PageCheck& check, const Viewport& vp) {
             check.textsApart();
-            check.linesOffTexts();
+            if (linesOff)
+                check.linesOffTexts();
             check.cuspLabelsByTheirMarks();
             if (pointers)
                 check.pointersClear(vp);

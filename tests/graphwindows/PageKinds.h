@@ -259,6 +259,16 @@ inline void stellium(tChart& first, tChart* second)
         second->RequirePlanet(n).SetLong(secondAt[n - 1]);
 }
 
+// Every point of both charts shown: the asteroids, the parts and the house
+// rulers too.
+inline void everyPointShown(tChart& first, tChart* second)
+{
+    for (tChart* c : {&first, second})
+        if (c)
+            for (int32_t i = 1; i <= c->GetCount(); ++i)
+                c->GetItems(i).SHOWPLANET = true;
+}
+
 // Sun, Pluto and Uranus two degrees before the MC, the IC and the AC.
 inline void besideAngles(tChart& chart)
 {

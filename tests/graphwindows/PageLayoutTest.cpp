@@ -125,13 +125,12 @@ TEST(PageLayout, AZoomedPageScrollsToEachCorner)
 // texts shown or not.
 TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
 {
-    // With degree texts or not; and every point of both charts shown on the
-    // second-style pair, whose inner chart keeps its glyphs on one ring.
+    // With degree texts or not; and with every point of both charts shown
+    // (asteroids, parts, house rulers: more than one ring holds on the
+    // second style, some glyphs two or three characters wide).
     for (const int round : {0, 1, 2})
     for (const Kind& kind : wheelKinds()) {
         const bool degrees = round == 1, every = round == 2;
-        if (every && kind.name != "bi-wheel 2")
-            continue;
         SCOPED_TRACE(kind.name + (degrees ? " with degrees" : "") + (every ? " every point shown" : ""));
         GraphWindowEnv env;
         MainOptions->SHOWDEGREE = degrees;
@@ -140,10 +139,7 @@ TEST(PageLayout, StelliumGlyphsStandApartInEveryWheel)
         ASSERT_NE(w, nullptr);
         stellium(*w->CHART, w->CHART2);
         if (every)
-            for (tChart* c : {w->CHART, w->CHART2})
-                if (c)
-                    for (int32_t i = 1; i <= c->GetCount(); ++i)
-                        c->GetItems(i).SHOWPLANET = true;
+            everyPointShown(*w->CHART, w->CHART2);
         w->Redraw();
         w->show();
         QCoreApplication::processEvents();
