@@ -466,6 +466,16 @@ TEST_F(Wheels, SecondStyleWheels)
     std::sort(lanes.begin(), lanes.end(), std::greater<>());
     for (size_t i = 1; i < lanes.size(); ++i)
         EXPECT_GE(3300 - lanes[0], lanes[i - 1] - lanes[i] - 2) << i;
+    // They keep to one ring, nearer the circle than the bi-wheel's inner
+    // chart's: the longer ring keeps them nearer their degrees, their
+    // pointers shorter.
+    const double ring = std::hypot(double(childFor<tUSWheelPlanet>(*w, 1)->CENTER.x),
+                                   double(childFor<tUSWheelPlanet>(*w, 1)->CENTER.y));
+    EXPECT_GT(ring, kUSInnerRing * 3300 + 100);
+    for (int32_t n = 2; n <= 5; ++n) {
+        const IntPoint c = childFor<tUSWheelPlanet>(*w, n)->CENTER;
+        EXPECT_NEAR(std::hypot(double(c.x), double(c.y)), ring, 2.0) << n;
+    }
     for (int32_t n = 1; n <= 5; ++n)
         chart->RequirePlanet(n).SHOWPLANET = false;
     for (int32_t n : {3, 4, 5})
