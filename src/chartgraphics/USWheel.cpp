@@ -12,7 +12,11 @@
 #include "storage/Globals.h"
 #include "storage/Options.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 namespace selvanta {
@@ -23,6 +27,11 @@ namespace {
 bool outsideRulers(const tPlanet& item)
 {
     return item.NUM < 36 || item.NUM > 48;
+}
+
+double angleOf(IntPoint p)
+{
+    return std::atan2(double(p.y), -double(p.x));
 }
 
 // The glyphs of one chart, made in the order they are drawn and spread
@@ -36,6 +45,48 @@ public:
     {
         tSpreadList list;
         wheel::SpreadRing(list, glyphs_, r, within);
+        // A line offset turns a glyph on round the ring it now stands on.
+        for (tGPlanet* g : glyphs_) {
+            const double lon = g->PLANET->GetLong();
+            if (g->PLANET->LINEOFFSET == 0)
+                continue;
+            const double degree = WheelAngle(lon, g->ASPD);
+            double spread = std::remainder(angleOf(g->CENTER) - degree, 2 * std::numbers::pi);
+            if (std::fabs(spread) < 1e-3)
+                spread = 0;
+            const double at = WheelAngle(lon + g->PLANET->LINEOFFSET, g->ASPD) + spread;
+            g->OFFSET = PointMinus(WheelPoint(std::hypot(double(g->CENTER.x), double(g->CENTER.y)), at), g->CENTER);
+        }
+    }
+    // The ring just inside the circle of radius r, as the outer of two
+    // rings stands: its largest glyph in from it (glyphs with their degrees,
+    // which stand lower, a little less); and that glyph's side.
+    std::pair<double, double> justInside(double r) const
+    {
+        double largest = 0;
+        bool degrees = false;
+        for (const tGPlanet* g : glyphs_)
+            if (g->VISIBLE) {
+                largest = std::max({largest, double(g->GlyphBox().x), double(g->GlyphBox().y)});
+                degrees = g->SHOWDEGREE;
+            }
+        return {r - (degrees ? 0.6 : 1.0) * largest, largest};
+    }
+    // Whether its glyphs all stand on the ring of radius r.
+    bool allOn(double r) const
+    {
+        return std::all_of(glyphs_.begin(), glyphs_.end(), [&](const tGPlanet* g) {
+            return !g->VISIBLE || std::fabs(std::hypot(double(g->CENTER.x), double(g->CENTER.y)) - r) < 2;
+        });
+    }
+    // How much nearer the middle the ring must stand for its pointers' lanes.
+    double laneShortfall() const
+    {
+        double want = 0;
+        for (const tGPlanet* g : glyphs_)
+            if (g->VISIBLE)
+                want = std::max(want, static_cast<const Glyph*>(g)->LaneShortfall());
+        return want;
     }
     // Whether two of its glyphs stand on each other (a ring too full).
     bool crowded() const
@@ -76,7 +127,39 @@ void tUSWheel::Setup()
     }
     for (int32_t i = 25; i <= CHART->GetCount(); ++i)
         ring.add(CHART->GetItems(i));
-    ring.spread(RADIUS1 * kUSInnerRing, RADIUS1);
+    // One ring near the circle: half a glyph further in than the outer of
+    // two rings, for its pointers' lanes; else, where that one is too full,
+    // the ring just inside the circle, longer, before two rings. Then moved
+    // in as far as the lanes need, while the glyphs keep to one ring, and
+    // at most to where the bi-wheel's inner chart keeps it: there, the ring
+    // a third shorter, the glyphs stood further from their degrees, behind
+    // longer pointers.
+    const double deepest = RADIUS1 * kUSInnerRing;
+    const auto [inside, largest] = ring.justInside(RADIUS1);
+    double r = std::max(deepest, inside - 0.5 * largest);
+    ring.spread(r, RADIUS1);
+    if (!ring.allOn(r) && inside > r) {
+        ring.spread(inside, RADIUS1);
+        if (ring.allOn(inside))
+            r = inside;
+        else
+            ring.spread(r, RADIUS1);
+    }
+    for (int round = 0; round < 4 && r > deepest; ++round) {
+        const double want = ring.laneShortfall();
+        if (want <= 0)
+            break;
+        // A unit more, against rounding; a ring that would give way to two
+        // stays where it was.
+        const double nearer = std::max(deepest, r - want - 1);
+        const bool one = ring.allOn(r);
+        ring.spread(nearer, RADIUS1);
+        if (one && !ring.allOn(nearer)) {
+            ring.spread(r, RADIUS1);
+            break;
+        }
+        r = nearer;
+    }
     wheel::PlaceLabels(*this);
 }
 

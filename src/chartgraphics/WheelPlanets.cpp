@@ -385,6 +385,13 @@ std::vector<RoomLine> tWheel3Planet::PointerLines() const
     return inwardPointer(*this, kThirdCircleTicks);
 }
 
+double tUSWheelPlanet::LaneShortfall() const
+{
+    const double joint = std::hypot(double(STARTPOINT.x), double(STARTPOINT.y));
+    const LaneRoom room = laneRoom(*this, joint, true);
+    return std::max(0.0, laneNeed(*this) - (room.top - room.bottom));
+}
+
 double tWheel3Planet::LaneShortfall() const
 {
     const double joint = std::hypot(double(STARTPOINT.x), double(STARTPOINT.y));

@@ -40,7 +40,8 @@ protected:
     bool TurnsBesideTexts() const override { return true; }
 };
 
-// Second style: inside the inner circle, at 0.6 of it.
+// Second style: inside the inner circle, at 0.6 of it until the spreading
+// places it on its ring.
 class tUSWheelPlanet : public tGPlanet {
 public:
     tUSWheelPlanet(tUSWheel* AOwner, tPlanet* APlanet, double AASPD);
@@ -48,6 +49,10 @@ public:
     // whatever the line width; a glyph spread away from its degree is
     // reached round its neighbours: across just outside their ring, then in.
     std::vector<RoomLine> PointerLines() const override;
+    // How much nearer the middle its ring must stand for the lanes of the
+    // ring's pointers, between the glyphs and the inner circle, to stand
+    // kLanesApart of a glyph apart (0 where they do).
+    double LaneShortfall() const;
 
 protected:
     // As the four-ring wheels' (its legs fan out from their degrees too).

@@ -329,8 +329,10 @@ TEST_F(Wheels, LineOffsetOnWheelGlyphsOnly)
     chart->HOUSETYPE = NO_HOUSES;
     auto us = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
     tUSWheelPlanet* venus = childFor<tUSWheelPlanet>(*us, 4);
-    // Object 4 at 0.6 of the inner circle; the glyph 10 degrees further on.
-    EXPECT_EQ(venus->CENTER, ScaledPoint(0.6, WheelPoint(2400, WheelAngle(20.0, 0))));
+    // Object 4 a glyph and a half inside the inner circle; the glyph 10
+    // degrees further on.
+    const IntPoint box = venus->GlyphBox();
+    EXPECT_EQ(venus->CENTER, WheelPoint(2400 - 1.5 * std::max(box.x, box.y), WheelAngle(20.0, 0)));
     const IntPoint at30 = WheelPoint(std::hypot(double(venus->CENTER.x), double(venus->CENTER.y)), WheelAngle(30.0, 0));
     EXPECT_EQ(venus->OFFSET, PointMinus(at30, venus->CENTER));
     EXPECT_TRUE(describe(venus->DISPLAY).contains(
@@ -403,13 +405,19 @@ TEST_F(Wheels, SecondStyleWheels)
     hideObjects(*chart);
     for (int32_t n : {3, 4, 5})
         place(*chart, n, 90.0);
-    // Without houses objects 3, 4, 5 spread about 90 degrees on 0.6 of the
-    // inner circle (with them, they keep off the house lines there).
+    // Without houses objects 3, 4, 5 spread about 90 degrees on one ring a
+    // glyph and a half inside the inner circle, half a glyph for the glyphs
+    // and a glyph's room for their pointers' lanes (with houses, they keep
+    // off the house lines there).
     chart->HOUSETYPE = NO_HOUSES;
     auto w = build<tUSWheel>(*chart, nullptr, 2400, 3400, 900);
     EXPECT_EQ(w->SIZE, 40);
-    spreadAbout({childFor<tUSWheelPlanet>(*w, 3), childFor<tUSWheelPlanet>(*w, 4), childFor<tUSWheelPlanet>(*w, 5)},
-                90.0, 1440);
+    const std::vector<tGPlanet*> three{childFor<tUSWheelPlanet>(*w, 3), childFor<tUSWheelPlanet>(*w, 4),
+                                       childFor<tUSWheelPlanet>(*w, 5)};
+    double largest = 0;
+    for (const tGPlanet* g : three)
+        largest = std::max({largest, double(g->GlyphBox().x), double(g->GlyphBox().y)});
+    spreadAbout(three, 90.0, 2400 - 1.5 * largest);
     // Connectors from the true degree whatever the line width, the second
     // ending at the glyph's box.
     chart->RequirePlanet(3).FLINEWIDTH = 0;
@@ -458,6 +466,16 @@ TEST_F(Wheels, SecondStyleWheels)
     std::sort(lanes.begin(), lanes.end(), std::greater<>());
     for (size_t i = 1; i < lanes.size(); ++i)
         EXPECT_GE(3300 - lanes[0], lanes[i - 1] - lanes[i] - 2) << i;
+    // They keep to one ring, nearer the circle than the bi-wheel's inner
+    // chart's: the longer ring keeps them nearer their degrees, their
+    // pointers shorter.
+    const double ring = std::hypot(double(childFor<tUSWheelPlanet>(*w, 1)->CENTER.x),
+                                   double(childFor<tUSWheelPlanet>(*w, 1)->CENTER.y));
+    EXPECT_GT(ring, kUSInnerRing * 3300 + 100);
+    for (int32_t n = 2; n <= 5; ++n) {
+        const IntPoint c = childFor<tUSWheelPlanet>(*w, n)->CENTER;
+        EXPECT_NEAR(std::hypot(double(c.x), double(c.y)), ring, 2.0) << n;
+    }
     for (int32_t n = 1; n <= 5; ++n)
         chart->RequirePlanet(n).SHOWPLANET = false;
     for (int32_t n : {3, 4, 5})
