@@ -150,9 +150,10 @@ double laneNeed(const tGPlanet& g)
 
 // The ends of the cusps' marks that reach into the lanes' room from above,
 // between the glyphs (`bottom`) and a gap under the room's `top`: the
-// angle at the end and its distance from the centre.
+// angle at the end, its distance from the centre and the mark's line.
 struct MarkEnd {
     double angle, end;
+    RoomLine line;
 };
 
 std::vector<MarkEnd> markEnds(const tGPlanet& g, double top, double bottom, double gap)
@@ -169,7 +170,7 @@ std::vector<MarkEnd> markEnds(const tGPlanet& g, double top, double bottom, doub
             const double to = std::hypot(double(l.to.x), double(l.to.y));
             const double end = std::min(from, to);
             if (end > bottom && end < top + gap)
-                ends.push_back({angleOf(from < to ? l.from : l.to), end});
+                ends.push_back({angleOf(from < to ? l.from : l.to), end, l});
         }
     }
     return ends;
@@ -214,8 +215,9 @@ LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
 class Legs {
 public:
     Legs(std::map<const tGPlanet*, int>& known, int lanes, double joint, double apart,
-         std::function<double(const tGPlanet&)> laneAt)
-        : known_(known), lanes_(lanes), joint_(joint), apart_(apart), laneAt_(std::move(laneAt))
+         std::function<double(const tGPlanet&)> laneAt, std::vector<MarkEnd> marks = {}, double gap = 0)
+        : known_(known), lanes_(lanes), joint_(joint), apart_(apart), laneAt_(std::move(laneAt)),
+          marks_(std::move(marks)), gap_(gap)
     {
     }
 
@@ -241,15 +243,35 @@ public:
             if (alongside(g, *p))
                 flattest = std::min(flattest, Slant(*p) - share / 2);
         flattest = std::max(flattest, steepest);
+        // The flattest that keeps apart from them, and a gap off the ends
+        // of the marks about its way, where one does.
         double slant = flattest;
+        bool clear = false;
         constexpr int kTries = 12;
         for (int t = kTries; t >= 0; --t) {
             const double s = steepest + (flattest - steepest) * t / kTries;
             if (std::all_of(ahead.begin(), ahead.end(), [&](const tGPlanet* p) { return Clearance(g, s, *p) >= apart_; })) {
-                slant = s;
-                break;
+                if (OffMarks(g, s)) {
+                    slant = s;
+                    break;
+                }
+                if (!clear) {
+                    slant = s;
+                    clear = true;
+                }
             }
         }
+        // Else steeper still, the flattest that clears the marks too.
+        if (clear && !OffMarks(g, slant))
+            for (int t = kTries; t >= 0; --t) {
+                const double s = steepest * t / kTries;
+                if (OffMarks(g, s) && std::all_of(ahead.begin(), ahead.end(), [&](const tGPlanet* p) {
+                        return Clearance(g, s, *p) >= apart_;
+                    })) {
+                    slant = s;
+                    break;
+                }
+            }
         return slants_[&g] = slant;
     }
 
@@ -267,6 +289,25 @@ private:
     static bool alongside(const tGPlanet& g, const tGPlanet& p)
     {
         return std::fabs(spreadOf(p)) >= 1e-3 && (spreadOf(p) > 0) == (spreadOf(g) > 0);
+    }
+
+    // Whether g's leg, at the given slant, keeps a gap off the marks (as a
+    // pointer is drawn: but those a gap from its degree, which no slant
+    // clears).
+    bool OffMarks(const tGPlanet& g, double slant) const
+    {
+        const RoomLine leg{g.STARTPOINT, WheelPoint(laneAt_(g), LegEnd(g, slant))};
+        return std::all_of(marks_.begin(), marks_.end(), [&](const MarkEnd& m) {
+            // The degree within a gap of the mark, across or beyond its end.
+            const double lx = double(m.line.to.x) - m.line.from.x, ly = double(m.line.to.y) - m.line.from.y;
+            const double len = std::max(1.0, std::hypot(lx, ly));
+            const double px = double(g.STARTPOINT.x) - m.line.from.x, py = double(g.STARTPOINT.y) - m.line.from.y;
+            const double u = (px * lx + py * ly) / len, v = (py * lx - px * ly) / len;
+            if (u > -gap_ && u < len + gap_ && std::fabs(v) < gap_)
+                return true;
+            const PathStretch kept = KeptStretch({leg}, {}, {m.line}, gap_);
+            return kept.from <= 1 && kept.total - kept.to <= 1;
+        });
     }
 
     // How near g's leg, at the given slant, comes to p's leg and lane,
@@ -307,6 +348,8 @@ private:
     int lanes_;
     double joint_, apart_;
     std::function<double(const tGPlanet&)> laneAt_;
+    std::vector<MarkEnd> marks_;
+    double gap_;
     std::map<const tGPlanet*, double> slants_;
 };
 
@@ -414,8 +457,10 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
 // the room's top is the circle itself, the outermost a whole step from it,
 // so that no lane runs along the circle); without room for them (a third of
 // a glyph), the pointer goes straight in. `ticks` (times the circle) is
-// where the circle's marks inside it end.
-std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
+// where the circle's marks inside it end. With legsOffMarks, a leg slants
+// so as to keep off the ends of the cusps' marks it passes (steeper, if it
+// must, than it would to let the legs inside it fan out).
+std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOffMarks = false)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
     const IntPoint box = g.GlyphBox();
@@ -432,7 +477,11 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
-        Legs legs(known, lanes, joint, box.y * kLanesApart, laneAt);
+        // The legs cross the lanes' room and what lies above it.
+        Legs legs(known, lanes, joint, box.y * kLanesApart, laneAt,
+                  legsOffMarks ? markEnds(g, joint - 1.25 * box.y / 4.0, room.bottom, box.y / 4.0)
+                               : std::vector<MarkEnd>{},
+                  box.y / 4.0);
         const double ahead = std::remainder(legs.LegEnd(g, legs.Slant(g)) - from, 2 * std::numbers::pi);
         const double round = spread - ahead;
         const std::vector<LaneStep> steps =
@@ -526,7 +575,7 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 
 std::vector<RoomLine> tWheel3Planet::PointerLines() const
 {
-    return inwardPointer(*this, kThirdCircleTicks);
+    return inwardPointer(*this, kThirdCircleTicks, true);
 }
 
 double tWheel3Planet::LaneShortfall() const
