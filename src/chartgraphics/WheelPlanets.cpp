@@ -42,6 +42,10 @@ GlyphPlace onThirdCircle(const tPlanet& planet, double aspd, int32_t r3)
 // (times the circle).
 constexpr double kThirdCircleTicks = 0.96;
 
+// How far round the wheel (radians) from a mark's inner end the rest of
+// it can reach: an arrow's barbs run 0.04 round from its tip.
+constexpr double kMarkAbout = 0.1;
+
 // Lanes stepping in under a mark stand at least this share of the ring's
 // lane step apart (or of kLanesApart of a glyph, where that is less).
 constexpr double kLeastStep = 0.75;
@@ -293,11 +297,13 @@ private:
 
     // Whether g's leg, at the given slant, keeps a gap off the marks (as a
     // pointer is drawn: but those a gap from its degree, which no slant
-    // clears).
+    // clears). Only the marks about its way can meet it.
     bool OffMarks(const tGPlanet& g, double slant) const
     {
         const RoomLine leg{g.STARTPOINT, WheelPoint(laneAt_(g), LegEnd(g, slant))};
         return std::all_of(marks_.begin(), marks_.end(), [&](const MarkEnd& m) {
+            if (!onTheWay(g, m.angle, kMarkAbout))
+                return true;
             // The degree within a gap of the mark, across or beyond its end.
             const double lx = double(m.line.to.x) - m.line.from.x, ly = double(m.line.to.y) - m.line.from.y;
             const double len = std::max(1.0, std::hypot(lx, ly));
@@ -374,10 +380,18 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
                                 const std::function<double(const tGPlanet&)>& laneAt,
                                 const std::function<double(const tGPlanet&)>& legEnd)
 {
+    // Only the marks g's way passes, with room under them.
+    std::vector<MarkEnd> marks = markEnds(g, room.top, room.bottom, gap);
+    std::erase_if(marks, [&](const MarkEnd& m) {
+        return m.end - gap <= room.bottom || !onTheWay(g, m.angle, gap / m.end);
+    });
+    if (marks.empty())
+        return {};
     struct Way {
         const tGPlanet* p;
-        double from, spread, legEnd, lane;
+        double from, spread, lane;
         int index;
+        double legEnd = -1;  // worked out when first asked for
         double along(double a) const
         {
             const double d = std::remainder(a - from, 2 * std::numbers::pi);
@@ -386,17 +400,20 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
     };
     std::vector<Way> ways;
     for (const tGPlanet* p : spreadOnRing(g))
-        ways.push_back({p, angleOf(p->STARTPOINT), spreadOf(*p), std::fabs(legEnd(*p)), laneAt(*p), laneOf(*p, known)});
+        ways.push_back({p, angleOf(p->STARTPOINT), spreadOf(*p), laneAt(*p), laneOf(*p, known)});
+    auto legOf = [&](Way& w) {
+        if (w.legEnd < 0)
+            w.legEnd = std::fabs(legEnd(*w.p));
+        return w.legEnd;
+    };
     std::vector<LaneStep> own;
-    for (const MarkEnd& mark : markEnds(g, room.top, room.bottom, gap)) {
+    for (const MarkEnd& mark : marks) {
         const double under = mark.end - gap, margin = gap / mark.end;
-        if (under <= room.bottom)
-            continue;
         // A way meeting the mark in its leg from its degree, not along its
         // lane, has no lane there.
         std::vector<const Way*> past;
-        for (const Way& w : ways)
-            if (onTheWay(*w.p, mark.angle, margin) && w.along(mark.angle) + margin > w.legEnd)
+        for (Way& w : ways)
+            if (onTheWay(*w.p, mark.angle, margin) && w.along(mark.angle) + margin > legOf(w))
                 past.push_back(&w);
         if (std::none_of(past.begin(), past.end(), [&](const Way* w) { return w->lane > under; }))
             continue;
