@@ -43,6 +43,14 @@ GlyphPlace onThirdCircle(const tPlanet& planet, double aspd, int32_t r3)
 // (times the circle).
 constexpr double kThirdCircleTicks = 0.96;
 
+// How far round the wheel (radians) from a mark's inner end the rest of
+// it can reach: an arrow's barbs run 0.04 round from its tip.
+constexpr double kMarkAbout = 0.1;
+
+// Lanes stepping in under a mark stand at least this share of the ring's
+// lane step apart (or of kLanesApart of a glyph, where that is less).
+constexpr double kLeastStep = 0.75;
+
 double angleOf(IntPoint p)
 {
     return std::atan2(double(p.y), -double(p.x));
@@ -145,13 +153,42 @@ double laneNeed(const tGPlanet& g)
     return std::max(std::max(box.x, box.y) / 3.0, (ringLanes(g, known) - 0.5) * box.y * kLanesApart);
 }
 
+// The ends of the cusps' marks that reach into the lanes' room from above,
+// between the glyphs (`bottom`) and a gap under the room's `top`: the
+// angle at the end, its distance from the centre and the mark's line.
+struct MarkEnd {
+    double angle, end;
+    RoomLine line;
+};
+
+std::vector<MarkEnd> markEnds(const tGPlanet& g, double top, double bottom, double gap)
+{
+    std::vector<MarkEnd> ends;
+    if (!g.PARENT)
+        return ends;
+    for (const auto& e : g.PARENT->ELEMENTS) {
+        const auto* cusp = dynamic_cast<const tCuspElement*>(e.get());
+        if (!cusp || !cusp->VISIBLE)
+            continue;
+        for (const RoomLine& l : cusp->MarkLines()) {
+            const double from = std::hypot(double(l.from.x), double(l.from.y));
+            const double to = std::hypot(double(l.to.x), double(l.to.y));
+            const double end = std::min(from, to);
+            if (end > bottom && end < top + gap)
+                ends.push_back({angleOf(from < to ? l.from : l.to), end, l});
+        }
+    }
+    return ends;
+}
+
 // Where the lanes of g's ring lie: between `top` and just outside the
 // glyphs (`bottom`; between that ring and the circle no glyph stands).
 // A pointer is left out where it comes within a quarter glyph of a cusp's
 // mark, so the lanes pass under the ends of the marks the ring's pointers
 // pass, that much clear of them, where the room there holds them (laneNeed);
-// else they keep the room up to `top` and a pointer loses what meets a
-// mark. With underMarks, the room under the marks, whatever it holds.
+// else they keep the room up to `top`, and the lanes step in under a mark
+// one by one where they can (laneSteps). With underMarks, the room under
+// the marks, whatever it holds.
 struct LaneRoom {
     double top, bottom;
 };
@@ -164,24 +201,10 @@ LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
     const IntPoint box = g.GlyphBox();
     const double gap = box.y / 4.0;
     double under = top;
-    if (g.PARENT)
-        for (const auto& e : g.PARENT->ELEMENTS) {
-            const auto* cusp = dynamic_cast<const tCuspElement*>(e.get());
-            if (!cusp || !cusp->VISIBLE)
-                continue;
-            for (const RoomLine& l : cusp->MarkLines()) {
-                const double from = std::hypot(double(l.from.x), double(l.from.y));
-                const double to = std::hypot(double(l.to.x), double(l.to.y));
-                const double end = std::min(from, to);
-                // A mark reaching the glyphs cannot be passed under.
-                if (end <= bottom || end >= under + gap)
-                    continue;
-                const double a = angleOf(from < to ? l.from : l.to);
-                const double margin = gap / end;
-                if (std::any_of(spread.begin(), spread.end(), [&](const tGPlanet* p) { return onTheWay(*p, a, margin); }))
-                    under = end - gap;
-            }
-        }
+    // A mark reaching the glyphs cannot be passed under.
+    for (const MarkEnd& mark : markEnds(g, top, bottom, gap))
+        if (std::any_of(spread.begin(), spread.end(), [&](const tGPlanet* p) { return onTheWay(*p, mark.angle, gap / mark.end); }))
+            under = std::min(under, mark.end - gap);
     return {underMarks || under - bottom >= laneNeed(g) ? under : top, bottom};
 }
 
@@ -197,8 +220,9 @@ LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
 class Legs {
 public:
     Legs(std::map<const tGPlanet*, int>& known, int lanes, double joint, double apart,
-         std::function<double(const tGPlanet&)> laneAt)
-        : known_(known), lanes_(lanes), joint_(joint), apart_(apart), laneAt_(std::move(laneAt))
+         std::function<double(const tGPlanet&)> laneAt, std::vector<MarkEnd> marks = {}, double gap = 0)
+        : known_(known), lanes_(lanes), joint_(joint), apart_(apart), laneAt_(std::move(laneAt)),
+          marks_(std::move(marks)), gap_(gap)
     {
     }
 
@@ -224,15 +248,35 @@ public:
             if (alongside(g, *p))
                 flattest = std::min(flattest, Slant(*p) - share / 2);
         flattest = std::max(flattest, steepest);
+        // The flattest that keeps apart from them, and a gap off the ends
+        // of the marks about its way, where one does.
         double slant = flattest;
+        bool clear = false;
         constexpr int kTries = 12;
         for (int t = kTries; t >= 0; --t) {
             const double s = steepest + (flattest - steepest) * t / kTries;
             if (std::all_of(ahead.begin(), ahead.end(), [&](const tGPlanet* p) { return Clearance(g, s, *p) >= apart_; })) {
-                slant = s;
-                break;
+                if (OffMarks(g, s)) {
+                    slant = s;
+                    break;
+                }
+                if (!clear) {
+                    slant = s;
+                    clear = true;
+                }
             }
         }
+        // Else steeper still, the flattest that clears the marks too.
+        if (clear && !OffMarks(g, slant))
+            for (int t = kTries; t >= 0; --t) {
+                const double s = steepest * t / kTries;
+                if (OffMarks(g, s) && std::all_of(ahead.begin(), ahead.end(), [&](const tGPlanet* p) {
+                        return Clearance(g, s, *p) >= apart_;
+                    })) {
+                    slant = s;
+                    break;
+                }
+            }
         return slants_[&g] = slant;
     }
 
@@ -250,6 +294,27 @@ private:
     static bool alongside(const tGPlanet& g, const tGPlanet& p)
     {
         return std::fabs(spreadOf(p)) >= 1e-3 && (spreadOf(p) > 0) == (spreadOf(g) > 0);
+    }
+
+    // Whether g's leg, at the given slant, keeps a gap off the marks (as a
+    // pointer is drawn: but those a gap from its degree, which no slant
+    // clears). Only the marks about its way can meet it.
+    bool OffMarks(const tGPlanet& g, double slant) const
+    {
+        const RoomLine leg{g.STARTPOINT, WheelPoint(laneAt_(g), LegEnd(g, slant))};
+        return std::all_of(marks_.begin(), marks_.end(), [&](const MarkEnd& m) {
+            if (!onTheWay(g, m.angle, kMarkAbout))
+                return true;
+            // The degree within a gap of the mark, across or beyond its end.
+            const double lx = double(m.line.to.x) - m.line.from.x, ly = double(m.line.to.y) - m.line.from.y;
+            const double len = std::max(1.0, std::hypot(lx, ly));
+            const double px = double(g.STARTPOINT.x) - m.line.from.x, py = double(g.STARTPOINT.y) - m.line.from.y;
+            const double u = (px * lx + py * ly) / len, v = (py * lx - px * ly) / len;
+            if (u > -gap_ && u < len + gap_ && std::fabs(v) < gap_)
+                return true;
+            const PathStretch kept = KeptStretch({leg}, {}, {m.line}, gap_);
+            return kept.from <= 1 && kept.total - kept.to <= 1;
+        });
     }
 
     // How near g's leg, at the given slant, comes to p's leg and lane,
@@ -290,8 +355,116 @@ private:
     int lanes_;
     double joint_, apart_;
     std::function<double(const tGPlanet&)> laneAt_;
+    std::vector<MarkEnd> marks_;
+    double gap_;
     std::map<const tGPlanet*, double> slants_;
 };
+
+// Where g's lane steps in under the ends of marks its way passes, where the
+// lanes' room as a whole could not (the lanes inside it turn off to their
+// glyphs before the mark, so fewer pass it than the ring holds). At a mark
+// the lanes running past it share the room under its end, a gap clear of
+// it, as the ring's lanes share theirs; each steps in ahead of the mark,
+// past the turns of the lanes inside it that end before it, so that none
+// crosses another, and no steeper than twice as far in as round (half as
+// steep where it has the room). Where the lanes passing a mark
+// cannot all step in so, or would stand closer than `least`, they keep
+// their lanes (a pointer loses what meets the mark). Each step is where it
+// starts and ends along the way (angles from the degree) and the radius it
+// steps in to.
+struct LaneStep {
+    double from, to, radius;
+};
+
+std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double gap, double step, double least,
+                                std::map<const tGPlanet*, int>& known,
+                                const std::function<double(const tGPlanet&)>& laneAt,
+                                const std::function<double(const tGPlanet&)>& legEnd)
+{
+    // Only the marks g's way passes, with room under them.
+    std::vector<MarkEnd> marks = markEnds(g, room.top, room.bottom, gap);
+    std::erase_if(marks, [&](const MarkEnd& m) {
+        return m.end - gap <= room.bottom || !onTheWay(g, m.angle, gap / m.end);
+    });
+    if (marks.empty())
+        return {};
+    struct Way {
+        const tGPlanet* p;
+        double from, spread, lane;
+        int index;
+        double legEnd = -1;  // worked out when first asked for
+        double along(double a) const
+        {
+            const double d = std::remainder(a - from, 2 * std::numbers::pi);
+            return spread < 0 ? -d : d;
+        }
+    };
+    std::vector<Way> ways;
+    for (const tGPlanet* p : spreadOnRing(g))
+        ways.push_back({p, angleOf(p->STARTPOINT), spreadOf(*p), laneAt(*p), laneOf(*p, known)});
+    auto legOf = [&](Way& w) {
+        if (w.legEnd < 0)
+            w.legEnd = std::fabs(legEnd(*w.p));
+        return w.legEnd;
+    };
+    std::vector<LaneStep> own;
+    for (const MarkEnd& mark : marks) {
+        const double under = mark.end - gap, margin = gap / mark.end;
+        // A way meeting the mark in its leg from its degree, not along its
+        // lane, has no lane there.
+        std::vector<const Way*> past;
+        for (Way& w : ways)
+            if (onTheWay(*w.p, mark.angle, margin) && w.along(mark.angle) + margin > legOf(w))
+                past.push_back(&w);
+        if (std::none_of(past.begin(), past.end(), [&](const Way* w) { return w->lane > under; }))
+            continue;
+        std::vector<int> indices;
+        for (const Way* w : past)
+            indices.push_back(w->index);
+        std::sort(indices.begin(), indices.end());
+        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+        const double share = std::min(step, (under - room.bottom) / (double(indices.size()) - 0.5));
+        if (share < least)
+            continue;
+        // g steps in where every lane inside its own that steps in can:
+        // one that cannot keeps its lane, and g would cross it.
+        const Way* self = nullptr;
+        for (const Way* w : past)
+            if (w->p == &g)
+                self = w;
+        if (!self)
+            continue;
+        bool fits = true;
+        std::optional<LaneStep> mine;
+        for (const Way* w : past) {
+            if (w->index < self->index)
+                continue;
+            const double slot = double(std::lower_bound(indices.begin(), indices.end(), w->index) - indices.begin());
+            const double radius = std::min(w->lane, under - share * (slot + 0.25));
+            if (radius >= w->lane - 0.5)
+                continue;
+            const double to = std::min(w->along(mark.angle) - margin, std::fabs(w->spread));
+            double from = w->legEnd;
+            for (const Way& q : ways)
+                if (q.index > w->index && (q.spread > 0) == (w->spread > 0)) {
+                    const double turn = w->along(q.from + q.spread);
+                    if (turn > from - margin && turn < to)
+                        from = std::max(from, turn + margin);
+                }
+            const double drop = (w->lane - radius) / w->lane;
+            if (to - from < drop / 2) {
+                fits = false;
+                break;
+            }
+            if (w == self)
+                mine = LaneStep{std::max(from, to - 2 * drop), to, radius};
+        }
+        if (fits && mine)
+            own.push_back(*mine);
+    }
+    std::sort(own.begin(), own.end(), [](const LaneStep& a, const LaneStep& b) { return a.to < b.to; });
+    return own;
+}
 
 // From the outer circle to the inner one at the true degree, in to the
 // pointer's lane (slanting ahead, Legs), round along it to the glyph's angle,
@@ -302,8 +475,10 @@ private:
 // the room's top is the circle itself, the outermost a whole step from it,
 // so that no lane runs along the circle); without room for them (a third of
 // a glyph), the pointer goes straight in. `ticks` (times the circle) is
-// where the circle's marks inside it end.
-std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
+// where the circle's marks inside it end. With legsOffMarks, a leg slants
+// so as to keep off the ends of the cusps' marks it passes (steeper, if it
+// must, than it would to let the legs inside it fan out).
+std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOffMarks = false)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
     const IntPoint box = g.GlyphBox();
@@ -320,9 +495,45 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks)
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
-        Legs legs(known, lanes, joint, box.y * kLanesApart, laneAt);
+        // The legs cross the lanes' room and what lies above it.
+        Legs legs(known, lanes, joint, box.y * kLanesApart, laneAt,
+                  legsOffMarks ? markEnds(g, joint - 1.25 * box.y / 4.0, room.bottom, box.y / 4.0)
+                               : std::vector<MarkEnd>{},
+                  box.y / 4.0);
         const double ahead = std::remainder(legs.LegEnd(g, legs.Slant(g)) - from, 2 * std::numbers::pi);
         const double round = spread - ahead;
+        const std::vector<LaneStep> steps =
+            laneSteps(g, room, box.y / 4.0, step, std::min(step, box.y * kLanesApart) * kLeastStep, known, laneAt,
+                      [&](const tGPlanet& p) {
+                          return std::remainder(legs.LegEnd(p, legs.Slant(p)) - angleOf(p.STARTPOINT), 2 * std::numbers::pi);
+                      });
+        if (!steps.empty()) {
+            // Round the lane in short chords, stepping in where it must.
+            const double sign = spread < 0 ? -1 : 1;
+            double along = std::fabs(ahead), radius = lane;
+            lines.push_back({at, WheelPoint(lane, from + ahead)});
+            at = lines.back().to;
+            auto arc = [&](double to, double r) {
+                const int pieces = std::max(1, int(std::ceil((to - along) / 0.05)));
+                for (int k = 1; k <= pieces && to - along >= 1e-4; ++k) {
+                    const IntPoint next = WheelPoint(radius + (r - radius) * k / pieces,
+                                                     from + sign * (along + (to - along) * k / pieces));
+                    lines.push_back({at, next});
+                    at = next;
+                }
+                along = std::max(along, to);
+                radius = r;
+            };
+            for (const LaneStep& s : steps) {
+                if (s.radius >= radius - 0.5)
+                    continue;
+                arc(std::max(along, s.from), radius);
+                arc(std::max(along, s.to), s.radius);
+            }
+            arc(std::fabs(spread), radius);
+            lines.push_back({at, g.PointerTip(at, 0.2)});
+            return lines;
+        }
         // Round the lane in short chords, so that it keeps its distance
         // from the lanes inside it.
         const int pieces = std::max(1, int(std::ceil(std::fabs(round) / 0.05)));
@@ -382,7 +593,7 @@ tWheel3Planet::tWheel3Planet(tWheel3* AOwner, tPlanet* APlanet, double AASPD)
 
 std::vector<RoomLine> tWheel3Planet::PointerLines() const
 {
-    return inwardPointer(*this, kThirdCircleTicks);
+    return inwardPointer(*this, kThirdCircleTicks, true);
 }
 
 double tUSWheelPlanet::LaneShortfall() const

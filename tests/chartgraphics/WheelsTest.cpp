@@ -9,6 +9,7 @@
 #include "chartgraphics/Wheel.h"
 #include "chartgraphics/Wheel3.h"
 #include "chartgraphics/WheelPlanets.h"
+#include "chartgraphics/WheelRoom.h"
 #include "model/ChartOptions.h"
 #include "model/Error.h"
 
@@ -621,6 +622,29 @@ TEST_F(Wheels, FourAndFiveRingWheels)
                 EXPECT_GE(std::fabs(nested[i].r - nested[j].r), apart - 2) << i << " " << j;
             }
 
+    // Four bodies a degree and a half apart ten degrees before house 2, on
+    // the four-ring wheel of the pages with grids: the glyphs spread past
+    // the cusp, and the ring holds more lanes than fit under its orb tick.
+    // The lanes of those past it step in under the tick, so that no pointer
+    // comes within a quarter glyph of a cusp's mark on its way from its
+    // degree to its glyph (the outermost lost the stretch by the tick).
+    for (int32_t n = 1; n <= 7; ++n)
+        chart->RequirePlanet(n).SHOWPLANET = false;
+    for (int32_t n = 1; n <= 4; ++n)
+        place(*chart, n, 15.5 + 1.5 * n, false);
+    page.ELEMENTS.clear();
+    w3 = build<tWheel3>(*chart, nullptr, 260, 1560, 2600, 3120);
+    std::vector<RoomLine> marks;
+    for (const tHouse3* h : childrenOf<tHouse3>(*w3))
+        for (const RoomLine& l : h->MarkLines())
+            marks.push_back(l);
+    for (int32_t n = 1; n <= 4; ++n) {
+        const tWheel3Planet* g = childFor<tWheel3Planet>(*w3, n);
+        const PathStretch kept = KeptStretch(g->PointerLines(), {}, marks, g->GlyphBox().y / 4.0);
+        EXPECT_LE(kept.from, 1) << n;
+        EXPECT_GE(kept.to, kept.total - 1) << n;
+    }
+
     // Five rings: glyphs before cusps, filled bands largest first.
     page.ELEMENTS.clear();
     auto w4 = build<tWheel4>(*chart, nullptr, 1000, 2000, 3000, 3500, 3800);
@@ -656,3 +680,4 @@ TEST_F(Wheels, MissingObjectOrCuspIsAClearError)
         EXPECT_STREQ(e.what(), "The chart cannot be drawn: it has no cusp of house 4.");
     }
 }
+

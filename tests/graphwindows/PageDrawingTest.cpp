@@ -595,7 +595,7 @@ const char* const kPointersNotYetClear[] = {
 // pointers beside it leave no room to pass round the label; or, inside the
 // circle, a pointer's last leg is cut short by the glyphs and ticks beside it.
 const char* const kGlyphsNotYetReached[] = {
-    "wheel 1", "wheel 3", "wheel 4", "wheel 13", "wheel 14", "wheel 23", "bi-wheel", "clock",
+    "wheel 1", "wheel 13", "wheel 14", "wheel 23", "bi-wheel", "clock",
 };
 
 bool pointersNotYetClear(const std::string& kind)
