@@ -615,7 +615,7 @@ TEST_F(Wheels, FourAndFiveRingWheels)
         nested.push_back({std::hypot(double(pointer[1].to.x), double(pointer[1].to.y)), std::min(a, b), std::max(a, b)});
     }
     ASSERT_GE(nested.size(), 5u);
-    const double apart = kLanesApart * childFor<tWheel3Planet>(*w3, 1)->GlyphBox().y;
+    const double apart = LanesApart(*childFor<tWheel3Planet>(*w3, 1));
     for (size_t i = 0; i < nested.size(); ++i)
         for (size_t j = i + 1; j < nested.size(); ++j)
             if (nested[i].from < nested[j].to && nested[j].from < nested[i].to) {
