@@ -88,6 +88,17 @@ public:
                 want = std::max(want, static_cast<const Glyph*>(g)->LaneShortfall());
         return want;
     }
+    // How far round the wheel (radians) the glyph farthest from its degree
+    // stands from it.
+    double farthest() const
+    {
+        double most = 0;
+        for (const tGPlanet* g : glyphs_)
+            if (g->VISIBLE)
+                most = std::max(most, std::fabs(std::remainder(angleOf(g->CENTER) - angleOf(g->STARTPOINT),
+                                                               2 * std::numbers::pi)));
+        return most;
+    }
     // Whether two of its glyphs stand on each other (a ring too full).
     bool crowded() const
     {
@@ -145,17 +156,40 @@ void tUSWheel::Setup()
         else
             ring.spread(r, RADIUS1);
     }
+    // Of two rings the outer stands a glyph in from `within`, the inner a
+    // glyph and a half further in: `within` moves in for the outer ring's
+    // lanes, the inner ring at most a glyph inside the deepest ring.
+    double within = RADIUS1;
+    const double innermost = deepest + 1.5 * largest;
     for (int round = 0; round < 4 && r > deepest; ++round) {
         const double want = ring.laneShortfall();
         if (want <= 0)
             break;
         // A unit more, against rounding; a ring that would give way to two
-        // stays where it was.
+        // moves in only as far as its glyphs keep to one.
         const double nearer = std::max(deepest, r - want - 1);
         const bool one = ring.allOn(r);
-        ring.spread(nearer, RADIUS1);
+        ring.spread(nearer, within);
+        if (!one && within > innermost) {
+            // Only as long as no glyph goes more than a glyph further from
+            // its degree.
+            const double before = ring.farthest(), was = within;
+            within = std::max(innermost, within - want - 1);
+            ring.spread(nearer, within);
+            if (ring.farthest() > before + largest / (within - largest)) {
+                within = was;
+                ring.spread(nearer, within);
+            }
+        }
         if (one && !ring.allOn(nearer)) {
-            ring.spread(r, RADIUS1);
+            double kept = r, split = nearer;
+            for (int halve = 0; halve < 6; ++halve) {
+                const double mid = (kept + split) / 2;
+                ring.spread(mid, within);
+                (ring.allOn(mid) ? kept : split) = mid;
+            }
+            ring.spread(kept, within);
+            r = kept;
             break;
         }
         r = nearer;

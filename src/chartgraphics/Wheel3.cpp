@@ -28,7 +28,7 @@ namespace {
 
 // Spreads the glyphs along their ring inside the third circle. Where their
 // pointers' lanes, between the glyphs and the circle's ticks, would run
-// closer than kLanesApart of a glyph, or could not pass under the cusps'
+// closer than LanesApart, or could not pass under the cusps'
 // marks on their way (a pointer loses what runs by a mark), the ring moves
 // nearer the middle, as far as that needs or the room allows: no glyph
 // comes within a quarter of itself of the aspects' circle and the orb

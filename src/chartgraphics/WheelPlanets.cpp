@@ -48,7 +48,7 @@ constexpr double kThirdCircleTicks = 0.96;
 constexpr double kMarkAbout = 0.1;
 
 // Lanes stepping in under a mark stand at least this share of the ring's
-// lane step apart (or of kLanesApart of a glyph, where that is less).
+// lane step apart (or of LanesApart, where that is less).
 constexpr double kLeastStep = 0.75;
 
 double angleOf(IntPoint p)
@@ -144,13 +144,22 @@ int ringLanes(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
     return lanes;
 }
 
-// The room g's ring's lanes need to stand kLanesApart of a glyph apart,
-// and a third of a glyph at the least.
-double laneNeed(const tGPlanet& g)
+// The room g's ring's lanes need to stand LanesApart apart, and a third of
+// a glyph at the least: inwardPointer's steps, the outermost lane `first`
+// steps in from the room's top and the innermost a quarter step off its
+// bottom.
+double laneNeed(const tGPlanet& g, double first)
 {
     std::map<const tGPlanet*, int> known;
     const IntPoint box = g.GlyphBox();
-    return std::max(std::max(box.x, box.y) / 3.0, (ringLanes(g, known) - 0.5) * box.y * kLanesApart);
+    return std::max(std::max(box.x, box.y) / 3.0, (ringLanes(g, known) - 0.75 + first) * LanesApart(g));
+}
+
+// The outermost lane's steps in from the top of its room: a whole one from
+// the circle itself (no lane runs along it), a quarter from a mark's end.
+double firstLane(double top, double joint)
+{
+    return top < joint - 0.5 ? 0.25 : 1.0;
 }
 
 // The ends of the cusps' marks that reach into the lanes' room from above,
@@ -205,7 +214,8 @@ LaneRoom laneRoom(const tGPlanet& g, double top, bool underMarks = false)
     for (const MarkEnd& mark : markEnds(g, top, bottom, gap))
         if (std::any_of(spread.begin(), spread.end(), [&](const tGPlanet* p) { return onTheWay(*p, mark.angle, gap / mark.end); }))
             under = std::min(under, mark.end - gap);
-    return {underMarks || under - bottom >= laneNeed(g) ? under : top, bottom};
+    const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
+    return {underMarks || under - bottom >= laneNeed(g, firstLane(under, joint)) ? under : top, bottom};
 }
 
 // The legs in to the lanes of one ring. A leg slants ahead, the outer
@@ -487,7 +497,7 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
         return {{g.STARTPOINT2, g.STARTPOINT}, {g.STARTPOINT, g.PointerTip(g.STARTPOINT, 0.2)}};
     std::map<const tGPlanet*, int> known;
     const int lanes = ringLanes(g, known);
-    const double first = room.top < joint - 0.5 ? 0.25 : 1.0;
+    const double first = firstLane(room.top, joint);
     const double step = (room.top - room.bottom) / (lanes - 0.75 + first);
     auto laneAt = [&](const tGPlanet& p) { return room.top - step * (laneOf(p, known) + first); };
     const double lane = laneAt(g);
@@ -496,14 +506,14 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
         // The legs cross the lanes' room and what lies above it.
-        Legs legs(known, lanes, joint, box.y * kLanesApart, laneAt,
+        Legs legs(known, lanes, joint, LanesApart(g), laneAt,
                   legsOffMarks ? markEnds(g, joint - 1.25 * box.y / 4.0, room.bottom, box.y / 4.0)
                                : std::vector<MarkEnd>{},
                   box.y / 4.0);
         const double ahead = std::remainder(legs.LegEnd(g, legs.Slant(g)) - from, 2 * std::numbers::pi);
         const double round = spread - ahead;
         const std::vector<LaneStep> steps =
-            laneSteps(g, room, box.y / 4.0, step, std::min(step, box.y * kLanesApart) * kLeastStep, known, laneAt,
+            laneSteps(g, room, box.y / 4.0, step, std::min(step, LanesApart(g)) * kLeastStep, known, laneAt,
                       [&](const tGPlanet& p) {
                           return std::remainder(legs.LegEnd(p, legs.Slant(p)) - angleOf(p.STARTPOINT), 2 * std::numbers::pi);
                       });
@@ -551,6 +561,11 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
 }
 
 }  // namespace
+
+double LanesApart(const tGPlanet& g)
+{
+    return std::max(g.GlyphBox().y * kLanesApart, kLeastLanesApart);
+}
 
 tWheelPlanet::tWheelPlanet(tWheel* AOwner, tPlanet* APlanet, double AASPD)
     : tGPlanet(AOwner, APlanet, onRing(*APlanet, AASPD, AOwner->RADIUS1, AOwner->RADIUS2, 1.7), AASPD)
@@ -600,14 +615,14 @@ double tUSWheelPlanet::LaneShortfall() const
 {
     const double joint = std::hypot(double(STARTPOINT.x), double(STARTPOINT.y));
     const LaneRoom room = laneRoom(*this, joint, true);
-    return std::max(0.0, laneNeed(*this) - (room.top - room.bottom));
+    return std::max(0.0, laneNeed(*this, firstLane(room.top, joint)) - (room.top - room.bottom));
 }
 
 double tWheel3Planet::LaneShortfall() const
 {
     const double joint = std::hypot(double(STARTPOINT.x), double(STARTPOINT.y));
     const LaneRoom room = laneRoom(*this, kThirdCircleTicks * joint, true);
-    return std::max(0.0, laneNeed(*this) - (room.top - room.bottom));
+    return std::max(0.0, laneNeed(*this, firstLane(room.top, joint)) - (room.top - room.bottom));
 }
 
 namespace {

@@ -23,9 +23,16 @@ inline constexpr double kUSOuterRing = 1.75;
 inline constexpr double kThirdCircleRing = 0.8;
 
 // The inward pointers' lanes stand this much of a glyph's height apart at
-// the least where the ring can make the room: at the size the window opens
-// at, a line and a gap twice its width.
+// the least where the ring can make the room, and never less than
+// kLeastLanesApart (logical units): a line and a gap three times its width
+// on the smallest page drawn, the window as opened (4.9 pixels on the
+// square page, 0.061 pixels a unit; 5.8 on the landscape one, 0.072), where
+// a sixth of the smaller wheels' glyphs is only 2-3 pixels.
 inline constexpr double kLanesApart = 1.0 / 6;
+inline constexpr double kLeastLanesApart = 80;
+
+// How far apart g's ring's lanes stand at the least.
+double LanesApart(const tGPlanet& g);
 
 // Single wheel: 1.7 of the inner circle until the spreading places it on
 // 1.2 of the outer one.
@@ -51,7 +58,7 @@ public:
     std::vector<RoomLine> PointerLines() const override;
     // How much nearer the middle its ring must stand for the lanes of the
     // ring's pointers, between the glyphs and the inner circle, to stand
-    // kLanesApart of a glyph apart (0 where they do).
+    // LanesApart apart (0 where they do).
     double LaneShortfall() const;
 
 protected:
@@ -95,8 +102,8 @@ public:
     std::vector<RoomLine> PointerLines() const override;
     // How much nearer the middle its ring must stand for the lanes of the
     // ring's pointers, between the glyphs and the circle's ticks, to pass
-    // under the cusps' marks on their way kLanesApart of a glyph apart (0
-    // where they do).
+    // under the cusps' marks on their way LanesApart apart (0 where they
+    // do).
     double LaneShortfall() const;
 
 protected:

@@ -450,8 +450,9 @@ TEST_F(Wheels, SecondStyleWheels)
     EXPECT_EQ(lines(*h1).first(), QStringLiteral("Line 340,-188 -272,-188"));
 
     // Five bodies two degrees apart, spread along one ring, nest their
-    // pointers' lanes inside the inner circle; none runs along that circle:
-    // the outermost stands as far from it as the lanes stand apart (it ran a
+    // pointers' lanes inside the inner circle, a line and a gap apart on
+    // the page as opened at the least; none runs along that circle: the
+    // outermost stands as far from it as the lanes stand apart (it ran a
     // quarter of that inside it, a second circle).
     for (int32_t n = 1; n <= 5; ++n)
         place(*chart, n, 100 + 2 * n, false);
@@ -465,8 +466,12 @@ TEST_F(Wheels, SecondStyleWheels)
     }
     ASSERT_GE(lanes.size(), 4u);
     std::sort(lanes.begin(), lanes.end(), std::greater<>());
-    for (size_t i = 1; i < lanes.size(); ++i)
+    for (size_t i = 1; i < lanes.size(); ++i) {
         EXPECT_GE(3300 - lanes[0], lanes[i - 1] - lanes[i] - 2) << i;
+        if (lanes[i - 1] - lanes[i] > 2) {  // else two spread opposite ways
+            EXPECT_GE(lanes[i - 1] - lanes[i], LanesApart(*childFor<tUSWheelPlanet>(*w, 1)) - 2) << i;
+        }
+    }
     // They keep to one ring, nearer the circle than the bi-wheel's inner
     // chart's: the longer ring keeps them nearer their degrees, their
     // pointers shorter.
@@ -615,7 +620,7 @@ TEST_F(Wheels, FourAndFiveRingWheels)
         nested.push_back({std::hypot(double(pointer[1].to.x), double(pointer[1].to.y)), std::min(a, b), std::max(a, b)});
     }
     ASSERT_GE(nested.size(), 5u);
-    const double apart = kLanesApart * childFor<tWheel3Planet>(*w3, 1)->GlyphBox().y;
+    const double apart = LanesApart(*childFor<tWheel3Planet>(*w3, 1));
     for (size_t i = 0; i < nested.size(); ++i)
         for (size_t j = i + 1; j < nested.size(); ++j)
             if (nested[i].from < nested[j].to && nested[j].from < nested[i].to) {
