@@ -365,9 +365,10 @@ private:
 // glyphs before the mark, so fewer pass it than the ring holds). At a mark
 // the lanes running past it share the room under its end, a gap clear of
 // it, as the ring's lanes share theirs; each steps in ahead of the mark,
-// past the turns of the lanes inside it that end before it, so that none
-// crosses another, and no steeper than twice as far in as round (half as
-// steep where it has the room). Where the lanes passing a mark
+// past the turns of the lanes inside it that end before it where it would
+// come down onto them, and not onto the lane inside it before that one
+// steps in, so that none crosses another; no steeper than twice as far in
+// as round (half as steep where it has the room). Where the lanes passing a mark
 // cannot all step in so, or would stand closer than `least`, they keep
 // their lanes (a pointer loses what meets the mark). Each step is where it
 // starts and ends along the way (angles from the degree) and the radius it
@@ -436,28 +437,49 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
             continue;
         bool fits = true;
         std::optional<LaneStep> mine;
-        for (const Way* w : past) {
-            if (w->index < self->index)
-                continue;
+        // Innermost first: a lane comes down no nearer than half a share
+        // to the lane inside it before that one steps in.
+        std::vector<const Way*> inward;
+        for (const Way* w : past)
+            if (w->index >= self->index)
+                inward.push_back(w);
+        std::sort(inward.begin(), inward.end(), [](const Way* a, const Way* b) { return a->index > b->index; });
+        struct Inner {
+            double start, lane;  // wheel angle where it steps in, its lane
+        };
+        std::optional<Inner> inner;
+        for (const Way* w : inward) {
             const double slot = double(std::lower_bound(indices.begin(), indices.end(), w->index) - indices.begin());
             const double radius = std::min(w->lane, under - share * (slot + 0.25));
             if (radius >= w->lane - 0.5)
                 continue;
             const double to = std::min(w->along(mark.angle) - margin, std::fabs(w->spread));
             double from = w->legEnd;
+            // The turns of the lanes inside it that end before the mark,
+            // where it would step in onto them (their last legs run
+            // straight in: half a gap past one clears it).
             for (const Way& q : ways)
-                if (q.index > w->index && (q.spread > 0) == (w->spread > 0)) {
+                if (q.index > w->index && (q.spread > 0) == (w->spread > 0) && radius < q.lane + share / 2) {
                     const double turn = w->along(q.from + q.spread);
                     if (turn > from - margin && turn < to)
-                        from = std::max(from, turn + margin);
+                        from = std::max(from, turn + margin / 2);
                 }
             const double drop = (w->lane - radius) / w->lane;
-            if (to - from < drop / 2) {
+            double start = std::max(from, to - 2 * drop);
+            if (inner) {
+                // Where the inner lane steps in, this one stands half a
+                // share above it at the least.
+                const double at = w->along(inner->start), floor = inner->lane + share / 2;
+                if (at < to && at > start && w->lane - (w->lane - radius) * (at - start) / (to - start) < floor)
+                    start = floor >= w->lane ? at : to - (to - at) * (w->lane - radius) / (floor - radius);
+            }
+            if (to - start < drop / 2) {
                 fits = false;
                 break;
             }
+            inner = Inner{w->from + std::copysign(start, w->spread), w->lane};
             if (w == self)
-                mine = LaneStep{std::max(from, to - 2 * drop), to, radius};
+                mine = LaneStep{start, to, radius};
         }
         if (fits && mine)
             own.push_back(*mine);
