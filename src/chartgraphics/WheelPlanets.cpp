@@ -48,8 +48,9 @@ constexpr double kThirdCircleTicks = 0.96;
 constexpr double kMarkAbout = 0.1;
 
 // Lanes stepping in under a mark stand at least this share of the ring's
-// lane step apart (or of kLanesApart of a glyph, where that is less).
-constexpr double kLeastStep = 0.75;
+// lane step apart (or of kLanesApart of a glyph, where that is less): at
+// the size the window opens at, about a line and a gap twice its width.
+constexpr double kLeastStep = 0.6;
 
 double angleOf(IntPoint p)
 {
@@ -280,6 +281,53 @@ public:
         return slants_[&g] = slant;
     }
 
+    // How far in from the circle g's leg leaves its degree's line: where
+    // the leg of a pointer in a lane outside g's leaves from a degree just
+    // ahead, g's leg leaves so much further in that it keeps as far from
+    // that leg as the degrees stand apart (`apart` at the most); else the
+    // two legs run nearer each other than their degrees stand (0 where no
+    // depth up to half the way to its lane does).
+    double Depth(const tGPlanet& g)
+    {
+        if (const auto it = depths_.find(&g); it != depths_.end())
+            return it->second;
+        depths_[&g] = 0;  // a chain round the whole wheel stops here
+        const int lane = laneOf(g, known_);
+        const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
+        struct Leg {
+            double x0, y0, x1, y1, apart;
+        };
+        std::vector<Leg> ahead;
+        forEachOnRing(g, [&](const tGPlanet& p) {
+            const double a = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+            if (&p == &g || !alongside(g, p) || laneOf(p, known_) >= lane || (a > 0) != (spread > 0)
+                || std::fabs(a) > std::fabs(spread))
+                return;
+            const auto [x0, y0] = at(joint_ - Depth(p), angleOf(p.STARTPOINT));
+            const auto [x1, y1] = at(laneAt_(p), LegEnd(p, Slant(p)));
+            ahead.push_back({x0, y0, x1, y1, std::min(apart_, 2 * joint_ * std::sin(std::fabs(a) / 2))});
+        });
+        const double most = (joint_ - laneAt_(g)) / 2;
+        const auto [ex, ey] = at(laneAt_(g), LegEnd(g, Slant(g)));
+        for (int k = 0; k <= kDepths && !ahead.empty(); ++k) {
+            const double depth = most * k / kDepths;
+            const auto [cx, cy] = at(joint_ - depth, from);
+            // The corner and the leg from it, against each leg ahead.
+            if (std::all_of(ahead.begin(), ahead.end(), [&](const Leg& l) {
+                    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, len2 = dx * dx + dy * dy;
+                    for (int t = 0; t <= kDepths; ++t) {
+                        const double x = cx + (ex - cx) * t / kDepths, y = cy + (ey - cy) * t / kDepths;
+                        const double u = len2 > 0 ? std::clamp(((x - l.x0) * dx + (y - l.y0) * dy) / len2, 0.0, 1.0) : 0.0;
+                        if (std::hypot(x - l.x0 - u * dx, y - l.y0 - u * dy) < l.apart - 0.5)
+                            return false;
+                    }
+                    return true;
+                }))
+                return depths_[&g] = depth;
+        }
+        return depths_[&g] = 0;
+    }
+
     // Where g's leg meets its lane (an angle), at the given slant.
     double LegEnd(const tGPlanet& g, double slant) const
     {
@@ -357,7 +405,8 @@ private:
     std::function<double(const tGPlanet&)> laneAt_;
     std::vector<MarkEnd> marks_;
     double gap_;
-    std::map<const tGPlanet*, double> slants_;
+    std::map<const tGPlanet*, double> slants_, depths_;
+    static constexpr int kDepths = 16;
 };
 
 // Where g's lane steps in under the ends of marks its way passes, where the
@@ -437,8 +486,8 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
             continue;
         bool fits = true;
         std::optional<LaneStep> mine;
-        // Innermost first: a lane comes down no nearer than half a share
-        // to the lane inside it before that one steps in.
+        // Innermost first: a lane's step keeps off the corner where the lane
+        // inside it steps in.
         std::vector<const Way*> inward;
         for (const Way* w : past)
             if (w->index >= self->index)
@@ -467,11 +516,26 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
             const double drop = (w->lane - radius) / w->lane;
             double start = std::max(from, to - 2 * drop);
             if (inner) {
-                // Where the inner lane steps in, this one stands half a
-                // share above it at the least.
-                const double at = w->along(inner->start), floor = inner->lane + share / 2;
-                if (at < to && at > start && w->lane - (w->lane - radius) * (at - start) / (to - start) < floor)
-                    start = floor >= w->lane ? at : to - (to - at) * (w->lane - radius) / (floor - radius);
+                // Three quarters of a share off it (the share is the least
+                // the lanes stand apart after the step; the step slants):
+                // later, and steeper, where it must.
+                const IntPoint corner = WheelPoint(inner->lane, inner->start);
+                auto clear = [&](double a) {
+                    const IntPoint p = WheelPoint(w->lane, w->from + std::copysign(a, w->spread));
+                    const IntPoint q = WheelPoint(radius, w->from + std::copysign(to, w->spread));
+                    const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, len2 = dx * dx + dy * dy;
+                    const double cx = double(corner.x) - p.x, cy = double(corner.y) - p.y;
+                    const double u = len2 > 0 ? std::clamp((cx * dx + cy * dy) / len2, 0.0, 1.0) : 0.0;
+                    return std::hypot(cx - u * dx, cy - u * dy) >= 0.75 * share;
+                };
+                constexpr int kTries = 16;
+                const double earliest = start, latest = to - drop / 2;
+                start = to;  // none clears: it cannot step
+                for (int t = 0; t <= kTries; ++t)
+                    if (const double a = earliest + (latest - earliest) * t / kTries; clear(a)) {
+                        start = a;
+                        break;
+                    }
             }
             if (to - start < drop / 2) {
                 fits = false;
@@ -499,7 +563,8 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
 // a glyph), the pointer goes straight in. `ticks` (times the circle) is
 // where the circle's marks inside it end. With legsOffMarks, a leg slants
 // so as to keep off the ends of the cusps' marks it passes (steeper, if it
-// must, than it would to let the legs inside it fan out).
+// must, than it would to let the legs inside it fan out), and one leaving
+// from just behind another's degree leaves from a little further in.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOffMarks = false)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
@@ -524,6 +589,10 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
                   box.y / 4.0);
         const double ahead = std::remainder(legs.LegEnd(g, legs.Slant(g)) - from, 2 * std::numbers::pi);
         const double round = spread - ahead;
+        if (const double depth = legsOffMarks ? legs.Depth(g) : 0; depth > 0) {
+            lines.push_back({at, WheelPoint(joint - depth, from)});
+            at = lines.back().to;
+        }
         const std::vector<LaneStep> steps =
             laneSteps(g, room, box.y / 4.0, step, std::min(step, box.y * kLanesApart) * kLeastStep, known, laneAt,
                       [&](const tGPlanet& p) {
