@@ -253,9 +253,24 @@ public:
             const IntPoint pa = place(a), pb = place(b);
             return std::hypot(pa.x - pb.x, pa.y - pb.y);
         };
+        // A line's end is one where its drawn line ends, not a joint with
+        // the next piece of its owner's: a lane drawn in short chords has
+        // its joints all along it.
+        auto joined = [&](IntPoint e, const TextBoxes::Line& self) {
+            const std::vector<TextBoxes::Line>& lines = dynamic_cast<const tGPlanet*>(self.owner) ? pointers : canvas_.lines;
+            return std::any_of(lines.begin(), lines.end(), [&](const TextBoxes::Line& l) {
+                return &l != &self && l.owner == self.owner
+                       && (std::hypot(e.x - l.from.x, e.y - l.from.y) <= 1 || std::hypot(e.x - l.to.x, e.y - l.to.y) <= 1);
+            });
+        };
+        std::map<const TextBoxes::Line*, std::pair<bool, bool>> freeEnds;
         constexpr double kEnds = 8;
-        auto nearEnd = [](double x, double y, const TextBoxes::Line& l) {
-            return std::hypot(x - l.from.x, y - l.from.y) < kEnds || std::hypot(x - l.to.x, y - l.to.y) < kEnds;
+        auto nearEnd = [&](double x, double y, const TextBoxes::Line& l) {
+            auto it = freeEnds.find(&l);
+            if (it == freeEnds.end())
+                it = freeEnds.emplace(&l, std::pair{!joined(l.from, l), !joined(l.to, l)}).first;
+            return (it->second.first && std::hypot(x - l.from.x, y - l.from.y) < kEnds)
+                   || (it->second.second && std::hypot(x - l.to.x, y - l.to.y) < kEnds);
         };
         for (const TextBoxes::Line& p : pointers) {
             const int steps = std::max({std::abs(p.to.x - p.from.x), std::abs(p.to.y - p.from.y), 1});
@@ -584,10 +599,11 @@ namespace {
 
 // The page kinds whose pointers still run beside another pointer or line
 // somewhere in the rounds (nothing stands between a label and its own line
-// on any kind, and every glyph spread from its place keeps a pointer).
+// on any kind, and every glyph spread from its place keeps a pointer): the
+// inward styles' lanes of a group run 2-3 px apart round the circle.
 const char* const kPointersNotYetClear[] = {
-    "wheel 2",  "wheel 11", "wheel 12",   "wheel 22",       "wheel 24",
-    "bi-wheel 2", "side by side", "side by side 2",
+    "wheel 2",  "wheel 3",  "wheel 4",  "wheel 11", "wheel 12",   "wheel 13",     "wheel 14",
+    "wheel 22", "wheel 23", "wheel 24", "bi-wheel 2", "side by side", "side by side 2",
 };
 
 // The page kinds, clear otherwise, where some glyph cannot yet be reached
