@@ -48,8 +48,9 @@ constexpr double kThirdCircleTicks = 0.96;
 constexpr double kMarkAbout = 0.1;
 
 // Lanes stepping in under a mark stand at least this share of the ring's
-// lane step apart (or of LanesApart, where that is less).
-constexpr double kLeastStep = 0.75;
+// lane step apart (or of LanesApart, where that is less): at the size the
+// window opens at, about a line and a gap twice its width.
+constexpr double kLeastStep = 0.6;
 
 double angleOf(IntPoint p)
 {
@@ -290,6 +291,53 @@ public:
         return slants_[&g] = slant;
     }
 
+    // How far in from the circle g's leg leaves its degree's line: where
+    // the leg of a pointer in a lane outside g's leaves from a degree just
+    // ahead, g's leg leaves so much further in that it keeps as far from
+    // that leg as the degrees stand apart (`apart` at the most); else the
+    // two legs run nearer each other than their degrees stand (0 where no
+    // depth up to half the way to its lane does).
+    double Depth(const tGPlanet& g)
+    {
+        if (const auto it = depths_.find(&g); it != depths_.end())
+            return it->second;
+        depths_[&g] = 0;  // a chain round the whole wheel stops here
+        const int lane = laneOf(g, known_);
+        const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
+        struct Leg {
+            double x0, y0, x1, y1, apart;
+        };
+        std::vector<Leg> ahead;
+        forEachOnRing(g, [&](const tGPlanet& p) {
+            const double a = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+            if (&p == &g || !alongside(g, p) || laneOf(p, known_) >= lane || (a > 0) != (spread > 0)
+                || std::fabs(a) > std::fabs(spread))
+                return;
+            const auto [x0, y0] = at(joint_ - Depth(p), angleOf(p.STARTPOINT));
+            const auto [x1, y1] = at(laneAt_(p), LegEnd(p, Slant(p)));
+            ahead.push_back({x0, y0, x1, y1, std::min(apart_, 2 * joint_ * std::sin(std::fabs(a) / 2))});
+        });
+        const double most = (joint_ - laneAt_(g)) / 2;
+        const auto [ex, ey] = at(laneAt_(g), LegEnd(g, Slant(g)));
+        for (int k = 0; k <= kDepths && !ahead.empty(); ++k) {
+            const double depth = most * k / kDepths;
+            const auto [cx, cy] = at(joint_ - depth, from);
+            // The corner and the leg from it, against each leg ahead.
+            if (std::all_of(ahead.begin(), ahead.end(), [&](const Leg& l) {
+                    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0, len2 = dx * dx + dy * dy;
+                    for (int t = 0; t <= kDepths; ++t) {
+                        const double x = cx + (ex - cx) * t / kDepths, y = cy + (ey - cy) * t / kDepths;
+                        const double u = len2 > 0 ? std::clamp(((x - l.x0) * dx + (y - l.y0) * dy) / len2, 0.0, 1.0) : 0.0;
+                        if (std::hypot(x - l.x0 - u * dx, y - l.y0 - u * dy) < l.apart - 0.5)
+                            return false;
+                    }
+                    return true;
+                }))
+                return depths_[&g] = depth;
+        }
+        return depths_[&g] = 0;
+    }
+
     // Where g's leg meets its lane (an angle), at the given slant.
     double LegEnd(const tGPlanet& g, double slant) const
     {
@@ -367,7 +415,8 @@ private:
     std::function<double(const tGPlanet&)> laneAt_;
     std::vector<MarkEnd> marks_;
     double gap_;
-    std::map<const tGPlanet*, double> slants_;
+    std::map<const tGPlanet*, double> slants_, depths_;
+    static constexpr int kDepths = 16;
 };
 
 // Where g's lane steps in under the ends of marks its way passes, where the
@@ -375,9 +424,10 @@ private:
 // glyphs before the mark, so fewer pass it than the ring holds). At a mark
 // the lanes running past it share the room under its end, a gap clear of
 // it, as the ring's lanes share theirs; each steps in ahead of the mark,
-// past the turns of the lanes inside it that end before it, so that none
-// crosses another, and no steeper than twice as far in as round (half as
-// steep where it has the room). Where the lanes passing a mark
+// past the turns of the lanes inside it that end before it where it would
+// come down onto them, and not onto the lane inside it before that one
+// steps in, so that none crosses another; no steeper than twice as far in
+// as round (half as steep where it has the room). Where the lanes passing a mark
 // cannot all step in so, or would stand closer than `least`, they keep
 // their lanes (a pointer loses what meets the mark). Each step is where it
 // starts and ends along the way (angles from the degree) and the radius it
@@ -446,28 +496,64 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
             continue;
         bool fits = true;
         std::optional<LaneStep> mine;
-        for (const Way* w : past) {
-            if (w->index < self->index)
-                continue;
+        // Innermost first: a lane's step keeps off the corner where the lane
+        // inside it steps in.
+        std::vector<const Way*> inward;
+        for (const Way* w : past)
+            if (w->index >= self->index)
+                inward.push_back(w);
+        std::sort(inward.begin(), inward.end(), [](const Way* a, const Way* b) { return a->index > b->index; });
+        struct Inner {
+            double start, lane;  // wheel angle where it steps in, its lane
+        };
+        std::optional<Inner> inner;
+        for (const Way* w : inward) {
             const double slot = double(std::lower_bound(indices.begin(), indices.end(), w->index) - indices.begin());
             const double radius = std::min(w->lane, under - share * (slot + 0.25));
             if (radius >= w->lane - 0.5)
                 continue;
             const double to = std::min(w->along(mark.angle) - margin, std::fabs(w->spread));
             double from = w->legEnd;
+            // The turns of the lanes inside it that end before the mark,
+            // where it would step in onto them (their last legs run
+            // straight in: half a gap past one clears it).
             for (const Way& q : ways)
-                if (q.index > w->index && (q.spread > 0) == (w->spread > 0)) {
+                if (q.index > w->index && (q.spread > 0) == (w->spread > 0) && radius < q.lane + share / 2) {
                     const double turn = w->along(q.from + q.spread);
                     if (turn > from - margin && turn < to)
-                        from = std::max(from, turn + margin);
+                        from = std::max(from, turn + margin / 2);
                 }
             const double drop = (w->lane - radius) / w->lane;
-            if (to - from < drop / 2) {
+            double start = std::max(from, to - 2 * drop);
+            if (inner) {
+                // Three quarters of a share off it (the share is the least
+                // the lanes stand apart after the step; the step slants):
+                // later, and steeper, where it must.
+                const IntPoint corner = WheelPoint(inner->lane, inner->start);
+                auto clear = [&](double a) {
+                    const IntPoint p = WheelPoint(w->lane, w->from + std::copysign(a, w->spread));
+                    const IntPoint q = WheelPoint(radius, w->from + std::copysign(to, w->spread));
+                    const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, len2 = dx * dx + dy * dy;
+                    const double cx = double(corner.x) - p.x, cy = double(corner.y) - p.y;
+                    const double u = len2 > 0 ? std::clamp((cx * dx + cy * dy) / len2, 0.0, 1.0) : 0.0;
+                    return std::hypot(cx - u * dx, cy - u * dy) >= 0.75 * share;
+                };
+                constexpr int kTries = 16;
+                const double earliest = start, latest = to - drop / 2;
+                start = to;  // none clears: it cannot step
+                for (int t = 0; t <= kTries; ++t)
+                    if (const double a = earliest + (latest - earliest) * t / kTries; clear(a)) {
+                        start = a;
+                        break;
+                    }
+            }
+            if (to - start < drop / 2) {
                 fits = false;
                 break;
             }
+            inner = Inner{w->from + std::copysign(start, w->spread), w->lane};
             if (w == self)
-                mine = LaneStep{std::max(from, to - 2 * drop), to, radius};
+                mine = LaneStep{start, to, radius};
         }
         if (fits && mine)
             own.push_back(*mine);
@@ -487,7 +573,8 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
 // a glyph), the pointer goes straight in. `ticks` (times the circle) is
 // where the circle's marks inside it end. With legsOffMarks, a leg slants
 // so as to keep off the ends of the cusps' marks it passes (steeper, if it
-// must, than it would to let the legs inside it fan out).
+// must, than it would to let the legs inside it fan out), and one leaving
+// from just behind another's degree leaves from a little further in.
 std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOffMarks = false)
 {
     const double joint = std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y));
@@ -512,6 +599,10 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
                   box.y / 4.0);
         const double ahead = std::remainder(legs.LegEnd(g, legs.Slant(g)) - from, 2 * std::numbers::pi);
         const double round = spread - ahead;
+        if (const double depth = legsOffMarks ? legs.Depth(g) : 0; depth > 0) {
+            lines.push_back({at, WheelPoint(joint - depth, from)});
+            at = lines.back().to;
+        }
         const std::vector<LaneStep> steps =
             laneSteps(g, room, box.y / 4.0, step, std::min(step, LanesApart(g)) * kLeastStep, known, laneAt,
                       [&](const tGPlanet& p) {

@@ -632,22 +632,31 @@ TEST_F(Wheels, FourAndFiveRingWheels)
     // the cusp, and the ring holds more lanes than fit under its orb tick.
     // The lanes of those past it step in under the tick, so that no pointer
     // comes within a quarter glyph of a cusp's mark on its way from its
-    // degree to its glyph (the outermost lost the stretch by the tick).
-    for (int32_t n = 1; n <= 7; ++n)
-        chart->RequirePlanet(n).SHOWPLANET = false;
-    for (int32_t n = 1; n <= 4; ++n)
-        place(*chart, n, 15.5 + 1.5 * n, false);
-    page.ELEMENTS.clear();
-    w3 = build<tWheel3>(*chart, nullptr, 260, 1560, 2600, 3120);
-    std::vector<RoomLine> marks;
-    for (const tHouse3* h : childrenOf<tHouse3>(*w3))
-        for (const RoomLine& l : h->MarkLines())
-            marks.push_back(l);
-    for (int32_t n = 1; n <= 4; ++n) {
-        const tWheel3Planet* g = childFor<tWheel3Planet>(*w3, n);
-        const PathStretch kept = KeptStretch(g->PointerLines(), {}, marks, g->GlyphBox().y / 4.0);
-        EXPECT_LE(kept.from, 1) << n;
-        EXPECT_GE(kept.to, kept.total - 1) << n;
+    // degree to its glyph (the outermost lost the stretch by the tick). And
+    // five a degree apart, whose lanes step in past the turn of one inside
+    // them they stay above (they waited for it, found no room before the
+    // tick, and the outer two lost the stretch from their degrees).
+    struct Group {
+        int32_t bodies;
+        double first, apart;
+    };
+    for (const Group& group : {Group{4, 17.0, 1.5}, Group{5, 15.0, 1.0}, Group{5, 17.0, 1.0}}) {
+        for (int32_t n = 1; n <= 7; ++n)
+            chart->RequirePlanet(n).SHOWPLANET = false;
+        for (int32_t n = 1; n <= group.bodies; ++n)
+            place(*chart, n, group.first + group.apart * (n - 1), false);
+        page.ELEMENTS.clear();
+        w3 = build<tWheel3>(*chart, nullptr, 260, 1560, 2600, 3120);
+        std::vector<RoomLine> marks;
+        for (const tHouse3* h : childrenOf<tHouse3>(*w3))
+            for (const RoomLine& l : h->MarkLines())
+                marks.push_back(l);
+        for (int32_t n = 1; n <= group.bodies; ++n) {
+            const tWheel3Planet* g = childFor<tWheel3Planet>(*w3, n);
+            const PathStretch kept = KeptStretch(g->PointerLines(), {}, marks, g->GlyphBox().y / 4.0);
+            EXPECT_LE(kept.from, 1) << group.bodies << " from " << group.first << ": " << n;
+            EXPECT_GE(kept.to, kept.total - 1) << group.bodies << " from " << group.first << ": " << n;
+        }
     }
 
     // Five rings: glyphs before cusps, filled bands largest first.
