@@ -312,15 +312,24 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     return false;
             return true;
         };
+        // A way sought only to keep its degree end too leaves the others
+        // no nearer than the gap, but for a gap where it leaves its own.
+        const PathStretch drawn = kept(lines);
+        const bool whole = reaches(lines, drawn);
+        const bool seekStart = whole && KeepsDegreeEnd() && drawn.from > gap;
+        double beside = seekStart ? gap : LeavesBeside();
         auto apart = [&](const std::vector<RoomLine>& way, size_t from) {
             std::vector<RoomLine> legs(way.begin() + std::ptrdiff_t(from), way.end());
             RoomLine& first = legs.front();
             const double length = std::hypot(double(first.to.x) - first.from.x, double(first.to.y) - first.from.y);
-            first.from = PointAlong(first.from, first.to, std::min(1.0, LeavesBeside() / std::max(1.0, length)));
+            first.from = PointAlong(first.from, first.to, std::min(1.0, beside / std::max(1.0, length)));
             const PathStretch clear = KeptStretch(legs, {}, others(), gap);
             return clear.from <= 1 && clear.total - clear.to <= 1;
         };
-        if (!reaches(lines, kept(lines))) {
+        // A way that reaches its glyph but lost its degree end (a sign's
+        // glyph or a tick across its leg in the band) leads from nowhere:
+        // it is searched for a way keeping both ends too.
+        if (!whole || seekStart) {
             // Turned further round in the band, or round what stands after
             // the last turn (a quarter, half, three quarters of the way out
             // to the glyph or level with it), or both: the way turned least
@@ -329,13 +338,17 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             const double r1 = std::hypot(double(CENTER.x), double(CENTER.y));
             std::optional<std::vector<RoomLine>> best;
             double lost = std::numeric_limits<double>::max();
+            if (whole) {
+                best = lines;
+                lost = drawn.from;
+            }
             // The search from a way (its legs from `changed` on new, kept
             // off the other pointers too).
             auto search = [&](const std::vector<RoomLine>& base, size_t changed) {
                 const size_t last = base.size() - 1;
                 if (changed < base.size()) {
                     const PathStretch k = kept(base);
-                    if (smooth(base) && reaches(base, k) && apart(base, changed)) {
+                    if (k.from < lost && smooth(base) && reaches(base, k) && apart(base, changed)) {
                         best = base;
                         lost = k.from;
                         if (lost <= gap)
@@ -454,8 +467,10 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             // A leg across the band that passes a cusp's mark within a gap
             // (its glyph spread just past the cusp) may turn under the
             // mark's inner end instead, a little toward the glyph where it
-            // must, and go on from there as above.
-            if (!best && lines.size() >= 3) {
+            // must, and go on from there as above (as may one still
+            // without a way that keeps its degree end).
+            auto seeking = [&] { return !best || (KeepsDegreeEnd() && lost > gap); };
+            if (seeking() && lines.size() >= 3) {
                 const size_t leg = lines.size() - 2;
                 const RoomLine band = lines[leg];
                 const double toward =
@@ -477,9 +492,9 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     const double inner = std::hypot(double(end.x), double(end.y));
                     for (const double depth : {1.5, 2.5}) {
                         const double r = inner - depth * gap;
-                        if (r < bend + gap || best)
+                        if (r < bend + gap || !seeking())
                             break;
-                        for (int k = 0; k <= 2 && !best; ++k) {
+                        for (int k = 0; k <= 2 && seeking(); ++k) {
                             const IntPoint below = WheelPoint(r, angleOf(end) + toward * k * gap / r);
                             std::vector<RoomLine> way = lines;
                             way[leg].to = below;
@@ -495,6 +510,37 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     }
                 }
             }
+            // A leg across the band cut by a text (a sign's glyph) may pass
+            // it by a corner of its room, a gap off, and go on from there
+            // as above, when so the way keeps its degree end.
+            if (KeepsDegreeEnd() && seeking() && lines.size() >= 2) {
+                // Such a way runs by others' degrees: it keeps a gap off
+                // them all along.
+                beside = gap;
+                const size_t leg = lines.size() - 2;
+                const RoomLine band = lines[leg];
+                for (const TextRoom& text : near) {
+                    if (text.owner == this || !LineMeetsRoom(band.from, band.to, text, 1.0))
+                        continue;
+                    const int32_t dx = roundEven(text.size.x / 2.0 + gap), dy = roundEven(text.size.y / 2.0 + gap);
+                    for (const IntPoint corner : {IntPoint{text.middle.x - dx, text.middle.y - dy},
+                                                  IntPoint{text.middle.x + dx, text.middle.y - dy},
+                                                  IntPoint{text.middle.x - dx, text.middle.y + dy},
+                                                  IntPoint{text.middle.x + dx, text.middle.y + dy}}) {
+                        if (!seeking())
+                            break;
+                        std::vector<RoomLine> way = lines;
+                        way[leg].to = corner;
+                        way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{corner, band.to});
+                        if (smooth(way))
+                            search(way, leg);
+                    }
+                }
+            }
+            // A way that reaches its glyph is drawn another way only where
+            // that keeps its degree end.
+            if (seekStart && lost > gap)
+                best = lines;
             // With none, the way as it was, stopped a share of its last
             // leg short of the glyph: a piece left only beside the glyph,
             // with nothing of the way to it, would read as another's.
