@@ -136,6 +136,22 @@ std::vector<RoomLine> turnedBy(const tGPlanet& g, const TextRoom& own, std::vect
     return way;
 }
 
+// The legs of the path within its stretch k.
+std::vector<RoomLine> keptPart(const std::vector<RoomLine>& path, const PathStretch& k)
+{
+    std::vector<RoomLine> part;
+    double at = 0;
+    for (const RoomLine& l : path) {
+        const double length = std::hypot(double(l.to.x) - l.from.x, double(l.to.y) - l.from.y);
+        const double a = std::max(k.from, at), b = std::min(k.to, at + length);
+        if (b > a && length > 0)
+            part.push_back({a == at ? l.from : PointAlong(l.from, l.to, (a - at) / length),
+                            b == at + length ? l.to : PointAlong(l.from, l.to, (b - at) / length)});
+        at += length;
+    }
+    return part;
+}
+
 // Whether the path turns from leg a to leg b by no more than a right angle.
 bool turnsSmoothly(const RoomLine& a, const RoomLine& b)
 {
@@ -157,6 +173,8 @@ struct DrawnWays {
     const tElement* wheel = nullptr;
     std::vector<Place> places;
     std::map<const tElement*, std::vector<RoomLine>> ways;
+    // What was drawn of them.
+    std::map<const tElement*, std::vector<RoomLine>> shown;
     // The PointerLines of the glyphs, worked out once while the wheel
     // records (its glyphs draw in turn; one drawing again starts anew).
     std::map<const tElement*, std::vector<RoomLine>> lines;
@@ -179,6 +197,7 @@ struct DrawnWays {
             wheel = &w;
             places = std::move(now);
             ways.clear();
+            shown.clear();
             lines.clear();
         } else if (at <= drawing)
             lines.clear();
@@ -299,6 +318,12 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                         const auto it = drawnWays.ways.find(g);
                         const std::vector<RoomLine>& way =
                             before && it != drawnWays.ways.end() ? it->second : drawnWays.pointerOf(*g);
+                        if (const auto drawn = drawnWays.shown.find(g);
+                            KeepsDegreeEnd() && before && drawn != drawnWays.shown.end()) {
+                            // Of the ways taken, what was drawn of them.
+                            pointers->insert(pointers->end(), drawn->second.begin(), drawn->second.end());
+                            continue;
+                        }
                         pointers->insert(pointers->end(), way.begin(), way.end());
                     }
             }
@@ -549,8 +574,12 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             else
                 lines.back().to = PointPlus(CENTER, ScaledPoint(0.27, PointMinus(lines.back().from, CENTER)));
         }
-        if (PARENT)
+        if (PARENT) {
             drawnWays.ways[this] = lines;
+            if (KeepsDegreeEnd())
+                drawnWays.shown[this] =
+                    keptPart(lines, KeptStretch(lines, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks()));
+        }
     }
     ClearPath(Rec, lines, CENTER, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
 }
