@@ -341,7 +341,12 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
         // no nearer than the gap, but for a gap where it leaves its own.
         const PathStretch drawn = kept(lines);
         const bool whole = reaches(lines, drawn);
-        const bool seekStart = whole && KeepsDegreeEnd() && drawn.from > gap;
+        // (A way losing no more than its first leg out along the degree's
+        // radius still leads to the degree.)
+        const RoomLine& out = lines.front();
+        const double enough =
+            gap + (lines.size() >= 3 ? std::hypot(double(out.to.x) - out.from.x, double(out.to.y) - out.from.y) : 0.0);
+        const bool seekStart = whole && KeepsDegreeEnd() && drawn.from > enough;
         double beside = seekStart ? gap : LeavesBeside();
         auto apart = [&](const std::vector<RoomLine>& way, size_t from) {
             std::vector<RoomLine> legs(way.begin() + std::ptrdiff_t(from), way.end());
@@ -369,7 +374,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             }
             // The search from a way (its legs from `changed` on new, kept
             // off the other pointers too).
-            auto search = [&](const std::vector<RoomLine>& base, size_t changed) {
+            auto search = [&](const std::vector<RoomLine>& base, size_t changed, int turns) {
                 const size_t last = base.size() - 1;
                 if (changed < base.size()) {
                     const PathStretch k = kept(base);
@@ -409,10 +414,10 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                 }
                 return *b;
             };
-            for (int most = 1; most <= kBandTurns + kTurns && lost > gap; ++most)
+            for (int most = 1; most <= kBandTurns + turns && lost > gap; ++most)
                 for (int k1 = -std::min(most, kBandTurns); k1 <= std::min(most, kBandTurns) && lost > gap; ++k1) {
                     const int rest = most - std::abs(k1);
-                    if (rest > kTurns)
+                    if (rest > turns)
                         continue;
                     const Band& band = bandOf(k1);
                     const size_t from = std::min(changed, k1 == 0 ? last : last > 0 ? last - 1 : 0);
@@ -488,7 +493,11 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     }
                 }
             };
-            search(lines, lines.size());
+            // A way that already reaches its glyph, and each way by a corner
+            // below, is turned in the band or only a little round what
+            // stands after its last turn (the search is run for each).
+            constexpr int kFewTurns = 1;
+            search(lines, lines.size(), seekStart ? kFewTurns : kTurns);
             // A leg across the band that passes a cusp's mark within a gap
             // (its glyph spread just past the cusp) may turn under the
             // mark's inner end instead, a little toward the glyph where it
@@ -530,7 +539,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                             clear.add(way[leg], {}, {mark}, gap);
                             clear.add(way[leg + 1], {}, {mark}, gap);
                             if (clear.cuts.empty())
-                                search(way, leg);
+                                search(way, leg, kTurns);
                         }
                     }
                 }
@@ -557,14 +566,21 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                         std::vector<RoomLine> way = lines;
                         way[leg].to = corner;
                         way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{corner, band.to});
-                        if (smooth(way))
-                            search(way, leg);
+                        if (!smooth(way))
+                            continue;
+                        // The search turns the way after the corner only: one
+                        // cut before it keeps no way from the degree.
+                        PathCuts before;
+                        for (size_t k = 0; k <= leg; ++k)
+                            before.add(way[k], near, nearLines, gap);
+                        if (before.cuts.empty())
+                            search(way, leg, kFewTurns);
                     }
                 }
             }
             // A way that reaches its glyph is drawn another way only where
             // that keeps its degree end.
-            if (seekStart && lost > gap)
+            if (seekStart && lost > enough)
                 best = lines;
             // With none, the way as it was, stopped a share of its last
             // leg short of the glyph: a piece left only beside the glyph,
