@@ -539,7 +539,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                             clear.add(way[leg], {}, {mark}, gap);
                             clear.add(way[leg + 1], {}, {mark}, gap);
                             if (clear.cuts.empty())
-                                search(way, leg, kTurns);
+                                search(way, leg, best ? kFewTurns : kTurns);
                         }
                     }
                 }
