@@ -136,6 +136,22 @@ std::vector<RoomLine> turnedBy(const tGPlanet& g, const TextRoom& own, std::vect
     return way;
 }
 
+// The legs of the path within its stretch k.
+std::vector<RoomLine> keptPart(const std::vector<RoomLine>& path, const PathStretch& k)
+{
+    std::vector<RoomLine> part;
+    double at = 0;
+    for (const RoomLine& l : path) {
+        const double length = std::hypot(double(l.to.x) - l.from.x, double(l.to.y) - l.from.y);
+        const double a = std::max(k.from, at), b = std::min(k.to, at + length);
+        if (b > a && length > 0)
+            part.push_back({a == at ? l.from : PointAlong(l.from, l.to, (a - at) / length),
+                            b == at + length ? l.to : PointAlong(l.from, l.to, (b - at) / length)});
+        at += length;
+    }
+    return part;
+}
+
 // Whether the path turns from leg a to leg b by no more than a right angle.
 bool turnsSmoothly(const RoomLine& a, const RoomLine& b)
 {
@@ -157,6 +173,8 @@ struct DrawnWays {
     const tElement* wheel = nullptr;
     std::vector<Place> places;
     std::map<const tElement*, std::vector<RoomLine>> ways;
+    // What was drawn of them.
+    std::map<const tElement*, std::vector<RoomLine>> shown;
     // The PointerLines of the glyphs, worked out once while the wheel
     // records (its glyphs draw in turn; one drawing again starts anew).
     std::map<const tElement*, std::vector<RoomLine>> lines;
@@ -179,6 +197,7 @@ struct DrawnWays {
             wheel = &w;
             places = std::move(now);
             ways.clear();
+            shown.clear();
             lines.clear();
         } else if (at <= drawing)
             lines.clear();
@@ -299,6 +318,12 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                         const auto it = drawnWays.ways.find(g);
                         const std::vector<RoomLine>& way =
                             before && it != drawnWays.ways.end() ? it->second : drawnWays.pointerOf(*g);
+                        if (const auto drawn = drawnWays.shown.find(g);
+                            KeepsDegreeEnd() && before && drawn != drawnWays.shown.end()) {
+                            // Of the ways taken, what was drawn of them.
+                            pointers->insert(pointers->end(), drawn->second.begin(), drawn->second.end());
+                            continue;
+                        }
                         pointers->insert(pointers->end(), way.begin(), way.end());
                     }
             }
@@ -312,15 +337,29 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     return false;
             return true;
         };
+        // A way sought only to keep its degree end too leaves the others
+        // no nearer than the gap, but for a gap where it leaves its own.
+        const PathStretch drawn = kept(lines);
+        const bool whole = reaches(lines, drawn);
+        // (A way losing no more than its first leg out along the degree's
+        // radius still leads to the degree.)
+        const RoomLine& out = lines.front();
+        const double enough =
+            gap + (lines.size() >= 3 ? std::hypot(double(out.to.x) - out.from.x, double(out.to.y) - out.from.y) : 0.0);
+        const bool seekStart = whole && KeepsDegreeEnd() && drawn.from > enough;
+        double beside = seekStart ? gap : LeavesBeside();
         auto apart = [&](const std::vector<RoomLine>& way, size_t from) {
             std::vector<RoomLine> legs(way.begin() + std::ptrdiff_t(from), way.end());
             RoomLine& first = legs.front();
             const double length = std::hypot(double(first.to.x) - first.from.x, double(first.to.y) - first.from.y);
-            first.from = PointAlong(first.from, first.to, std::min(1.0, LeavesBeside() / std::max(1.0, length)));
+            first.from = PointAlong(first.from, first.to, std::min(1.0, beside / std::max(1.0, length)));
             const PathStretch clear = KeptStretch(legs, {}, others(), gap);
             return clear.from <= 1 && clear.total - clear.to <= 1;
         };
-        if (!reaches(lines, kept(lines))) {
+        // A way that reaches its glyph but lost its degree end (a sign's
+        // glyph or a tick across its leg in the band) leads from nowhere:
+        // it is searched for a way keeping both ends too.
+        if (!whole || seekStart) {
             // Turned further round in the band, or round what stands after
             // the last turn (a quarter, half, three quarters of the way out
             // to the glyph or level with it), or both: the way turned least
@@ -329,13 +368,17 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             const double r1 = std::hypot(double(CENTER.x), double(CENTER.y));
             std::optional<std::vector<RoomLine>> best;
             double lost = std::numeric_limits<double>::max();
+            if (whole) {
+                best = lines;
+                lost = drawn.from;
+            }
             // The search from a way (its legs from `changed` on new, kept
             // off the other pointers too).
-            auto search = [&](const std::vector<RoomLine>& base, size_t changed) {
+            auto search = [&](const std::vector<RoomLine>& base, size_t changed, int turns) {
                 const size_t last = base.size() - 1;
                 if (changed < base.size()) {
                     const PathStretch k = kept(base);
-                    if (smooth(base) && reaches(base, k) && apart(base, changed)) {
+                    if (k.from < lost && smooth(base) && reaches(base, k) && apart(base, changed)) {
                         best = base;
                         lost = k.from;
                         if (lost <= gap)
@@ -371,10 +414,10 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                 }
                 return *b;
             };
-            for (int most = 1; most <= kBandTurns + kTurns && lost > gap; ++most)
+            for (int most = 1; most <= kBandTurns + turns && lost > gap; ++most)
                 for (int k1 = -std::min(most, kBandTurns); k1 <= std::min(most, kBandTurns) && lost > gap; ++k1) {
                     const int rest = most - std::abs(k1);
-                    if (rest > kTurns)
+                    if (rest > turns)
                         continue;
                     const Band& band = bandOf(k1);
                     const size_t from = std::min(changed, k1 == 0 ? last : last > 0 ? last - 1 : 0);
@@ -450,12 +493,18 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     }
                 }
             };
-            search(lines, lines.size());
+            // A way that already reaches its glyph, and each way by a corner
+            // below, is turned in the band or only a little round what
+            // stands after its last turn (the search is run for each).
+            constexpr int kFewTurns = 1;
+            search(lines, lines.size(), seekStart ? kFewTurns : kTurns);
             // A leg across the band that passes a cusp's mark within a gap
             // (its glyph spread just past the cusp) may turn under the
             // mark's inner end instead, a little toward the glyph where it
-            // must, and go on from there as above.
-            if (!best && lines.size() >= 3) {
+            // must, and go on from there as above (as may one still
+            // without a way that keeps its degree end).
+            auto seeking = [&] { return !best || (KeepsDegreeEnd() && lost > gap); };
+            if (seeking() && lines.size() >= 3) {
                 const size_t leg = lines.size() - 2;
                 const RoomLine band = lines[leg];
                 const double toward =
@@ -477,9 +526,9 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     const double inner = std::hypot(double(end.x), double(end.y));
                     for (const double depth : {1.5, 2.5}) {
                         const double r = inner - depth * gap;
-                        if (r < bend + gap || best)
+                        if (r < bend + gap || !seeking())
                             break;
-                        for (int k = 0; k <= 2 && !best; ++k) {
+                        for (int k = 0; k <= 2 && seeking(); ++k) {
                             const IntPoint below = WheelPoint(r, angleOf(end) + toward * k * gap / r);
                             std::vector<RoomLine> way = lines;
                             way[leg].to = below;
@@ -490,11 +539,49 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                             clear.add(way[leg], {}, {mark}, gap);
                             clear.add(way[leg + 1], {}, {mark}, gap);
                             if (clear.cuts.empty())
-                                search(way, leg);
+                                search(way, leg, best ? kFewTurns : kTurns);
                         }
                     }
                 }
             }
+            // A leg across the band cut by a text (a sign's glyph) may pass
+            // it by a corner of its room, a gap off, and go on from there
+            // as above, when so the way keeps its degree end.
+            if (KeepsDegreeEnd() && seeking() && lines.size() >= 2) {
+                // Such a way runs by others' degrees: it keeps a gap off
+                // them all along.
+                beside = gap;
+                const size_t leg = lines.size() - 2;
+                const RoomLine band = lines[leg];
+                for (const TextRoom& text : near) {
+                    if (text.owner == this || !LineMeetsRoom(band.from, band.to, text, 1.0))
+                        continue;
+                    const int32_t dx = roundEven(text.size.x / 2.0 + gap), dy = roundEven(text.size.y / 2.0 + gap);
+                    for (const IntPoint corner : {IntPoint{text.middle.x - dx, text.middle.y - dy},
+                                                  IntPoint{text.middle.x + dx, text.middle.y - dy},
+                                                  IntPoint{text.middle.x - dx, text.middle.y + dy},
+                                                  IntPoint{text.middle.x + dx, text.middle.y + dy}}) {
+                        if (!seeking())
+                            break;
+                        std::vector<RoomLine> way = lines;
+                        way[leg].to = corner;
+                        way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{corner, band.to});
+                        if (!smooth(way))
+                            continue;
+                        // The search turns the way after the corner only: one
+                        // cut before it keeps no way from the degree.
+                        PathCuts before;
+                        for (size_t k = 0; k <= leg; ++k)
+                            before.add(way[k], near, nearLines, gap);
+                        if (before.cuts.empty())
+                            search(way, leg, kFewTurns);
+                    }
+                }
+            }
+            // A way that reaches its glyph is drawn another way only where
+            // that keeps its degree end.
+            if (seekStart && lost > enough)
+                best = lines;
             // With none, the way as it was, stopped a share of its last
             // leg short of the glyph: a piece left only beside the glyph,
             // with nothing of the way to it, would read as another's.
@@ -503,8 +590,12 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
             else
                 lines.back().to = PointPlus(CENTER, ScaledPoint(0.27, PointMinus(lines.back().from, CENTER)));
         }
-        if (PARENT)
+        if (PARENT) {
             drawnWays.ways[this] = lines;
+            if (KeepsDegreeEnd())
+                drawnWays.shown[this] =
+                    keptPart(lines, KeptStretch(lines, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks()));
+        }
     }
     ClearPath(Rec, lines, CENTER, rooms, keepOff, gap, KeepsGlyphEnd(), CrossesMarks());
 }

@@ -79,6 +79,9 @@ protected:
     // Whether a connector that lines or texts would cut short of its glyph
     // may turn for it further round the wheel, to pass beside them.
     virtual bool TurnsBesideTexts() const { return false; }
+    // Whether such a connector that reaches its glyph but loses its degree
+    // end (a text or mark across its leg in the band) turns to keep both.
+    virtual bool KeepsDegreeEnd() const { return false; }
     // How far from where a turned way leaves the drawn one it may pass
     // near the other pointers (those leaving from degrees side by side).
     virtual double LeavesBeside() const { return GlyphBox().y; }

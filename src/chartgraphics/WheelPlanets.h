@@ -45,6 +45,7 @@ public:
 
 protected:
     bool TurnsBesideTexts() const override { return true; }
+    bool KeepsDegreeEnd() const override { return true; }
 };
 
 // Second style: inside the inner circle, at 0.6 of it until the spreading
