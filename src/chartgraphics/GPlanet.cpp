@@ -337,6 +337,14 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     return false;
             return true;
         };
+        // The pointer with its leg LEG bent at AT.
+        auto bentAt = [&](size_t leg, IntPoint at) {
+            std::vector<RoomLine> way = lines;
+            const IntPoint to = way[leg].to;
+            way[leg].to = at;
+            way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{at, to});
+            return way;
+        };
         // A way sought only to keep its degree end too leaves the others
         // no nearer than the gap, but for a gap where it leaves its own.
         const PathStretch drawn = kept(lines);
@@ -530,9 +538,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                             break;
                         for (int k = 0; k <= 2 && seeking(); ++k) {
                             const IntPoint below = WheelPoint(r, angleOf(end) + toward * k * gap / r);
-                            std::vector<RoomLine> way = lines;
-                            way[leg].to = below;
-                            way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{below, band.to});
+                            const std::vector<RoomLine> way = bentAt(leg, below);
                             if (!smooth(way))
                                 continue;
                             PathCuts clear;
@@ -563,9 +569,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                                                   IntPoint{text.middle.x + dx, text.middle.y + dy}}) {
                         if (!seeking())
                             break;
-                        std::vector<RoomLine> way = lines;
-                        way[leg].to = corner;
-                        way.insert(way.begin() + std::ptrdiff_t(leg) + 1, RoomLine{corner, band.to});
+                        const std::vector<RoomLine> way = bentAt(leg, corner);
                         if (!smooth(way))
                             continue;
                         // The search turns the way after the corner only: one
