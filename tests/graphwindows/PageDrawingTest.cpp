@@ -602,8 +602,8 @@ namespace {
 // on any kind, and every glyph spread from its place keeps a pointer): the
 // inward styles' lanes of a group run 2-3 px apart round the circle.
 const char* const kPointersNotYetClear[] = {
-    "wheel 2",  "wheel 3",  "wheel 4",  "wheel 11", "wheel 12",   "wheel 13",     "wheel 14",
-    "wheel 22", "wheel 23", "wheel 24", "bi-wheel 2", "side by side", "side by side 2",
+    "wheel 2",  "wheel 11", "wheel 12", "wheel 13",   "wheel 14",     "wheel 22",
+    "wheel 23", "wheel 24", "bi-wheel 2", "side by side", "side by side 2",
 };
 
 // The page kinds, clear otherwise, where some glyph cannot yet be reached
