@@ -80,8 +80,8 @@ std::vector<RoomLine> tGPlanet::PointerLines() const
     // the pointers of a group fan out from their degrees instead of running
     // side by side along the band.
     IntPoint joint = STARTPOINT2;
-    const double glyph = std::atan2(double(CENTER.y), -double(CENTER.x));
-    const double degree = std::atan2(double(STARTPOINT2.y), -double(STARTPOINT2.x));
+    const double glyph = PointAngle(CENTER);
+    const double degree = PointAngle(STARTPOINT2);
     if (std::fabs(std::remainder(glyph - degree, 2 * std::numbers::pi)) > 1e-3)
         joint = WheelPoint(std::hypot(double(STARTPOINT2.x), double(STARTPOINT2.y)), glyph);
     return {{STARTPOINT, joint}, {joint, PointerTip(joint, 0.27)}};
@@ -126,7 +126,7 @@ std::vector<RoomLine> turnedBy(const tGPlanet& g, const TextRoom& own, std::vect
     const double r = way.size() == 1 ? 0.5 * (std::hypot(double(turn.x), double(turn.y))
                                              + std::hypot(double(g.CENTER.x), double(g.CENTER.y)))
                                      : std::hypot(double(turn.x), double(turn.y));
-    const IntPoint moved = WheelPoint(r, std::atan2(double(turn.y), -double(turn.x)) + a);
+    const IntPoint moved = WheelPoint(r, PointAngle(turn) + a);
     way.pop_back();
     if (way.empty())
         way.push_back({turn, moved});
@@ -237,9 +237,8 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
     const double turnStep = 0.25 * GlyphBox().x / radius;
     constexpr int kTurns = 12;
     const double kAround = 0.3 + (TurnsBesideTexts() ? kTurns * turnStep : 0);
-    auto angleOf = [](IntPoint p) { return std::atan2(double(p.y), -double(p.x)); };
-    const double from = angleOf(STARTPOINT);
-    const double span = std::remainder(angleOf(CENTER) - from, 2 * std::numbers::pi);
+    const double from = PointAngle(STARTPOINT);
+    const double span = std::remainder(PointAngle(CENTER) - from, 2 * std::numbers::pi);
     auto about = [&](double a) {
         double d = std::remainder(a - from, 2 * std::numbers::pi);
         if (span < 0)
@@ -412,7 +411,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                     b->way = k1 == 0 ? base : turnedBy(*this, own, base, k1 * turnStep);
                     const IntPoint turn = b->way.back().from;
                     b->r0 = std::hypot(double(turn.x), double(turn.y));
-                    b->angle = std::atan2(double(turn.y), -double(turn.x));
+                    b->angle = PointAngle(turn);
                     for (size_t k = 0; k + 1 < b->way.size(); ++k) {
                         if (k > 0)
                             b->smooth = b->smooth && turnsSmoothly(b->way[k - 1], b->way[k]);
@@ -516,7 +515,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                 const size_t leg = lines.size() - 2;
                 const RoomLine band = lines[leg];
                 const double toward =
-                    std::remainder(angleOf(band.to) - angleOf(band.from), 2 * std::numbers::pi) > 0 ? 1 : -1;
+                    std::remainder(PointAngle(band.to) - PointAngle(band.from), 2 * std::numbers::pi) > 0 ? 1 : -1;
                 const double bend = std::hypot(double(band.from.x), double(band.from.y));
                 std::vector<IntPoint> tried;
                 for (const RoomLine& mark : nearLines) {
@@ -537,7 +536,7 @@ void tGPlanet::DrawPointer(tRecordElement& Rec)
                         if (r < bend + gap || !seeking())
                             break;
                         for (int k = 0; k <= 2 && seeking(); ++k) {
-                            const IntPoint below = WheelPoint(r, angleOf(end) + toward * k * gap / r);
+                            const IntPoint below = WheelPoint(r, PointAngle(end) + toward * k * gap / r);
                             const std::vector<RoomLine> way = bentAt(leg, below);
                             if (!smooth(way))
                                 continue;

@@ -29,11 +29,6 @@ bool outsideRulers(const tPlanet& item)
     return item.NUM < 36 || item.NUM > 48;
 }
 
-double angleOf(IntPoint p)
-{
-    return std::atan2(double(p.y), -double(p.x));
-}
-
 // The glyphs of one chart, made in the order they are drawn and spread
 // together on one ring.
 template <class Glyph, class Wheel = tUSWheel>
@@ -51,7 +46,7 @@ public:
             if (g->PLANET->LINEOFFSET == 0)
                 continue;
             const double degree = WheelAngle(lon, g->ASPD);
-            double spread = std::remainder(angleOf(g->CENTER) - degree, 2 * std::numbers::pi);
+            double spread = std::remainder(PointAngle(g->CENTER) - degree, 2 * std::numbers::pi);
             if (std::fabs(spread) < 1e-3)
                 spread = 0;
             const double at = WheelAngle(lon + g->PLANET->LINEOFFSET, g->ASPD) + spread;
@@ -95,7 +90,7 @@ public:
         double most = 0;
         for (const tGPlanet* g : glyphs_)
             if (g->VISIBLE)
-                most = std::max(most, std::fabs(std::remainder(angleOf(g->CENTER) - angleOf(g->STARTPOINT),
+                most = std::max(most, std::fabs(std::remainder(PointAngle(g->CENTER) - PointAngle(g->STARTPOINT),
                                                                2 * std::numbers::pi)));
         return most;
     }

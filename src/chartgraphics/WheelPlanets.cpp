@@ -52,15 +52,10 @@ constexpr double kMarkAbout = 0.1;
 // window opens at, about a line and a gap twice its width.
 constexpr double kLeastStep = 0.6;
 
-double angleOf(IntPoint p)
-{
-    return std::atan2(double(p.y), -double(p.x));
-}
-
 // How far round the wheel a glyph was spread from its degree (signed).
 double spreadOf(const tGPlanet& g)
 {
-    return std::remainder(angleOf(g.CENTER) - angleOf(g.STARTPOINT), 2 * std::numbers::pi);
+    return std::remainder(PointAngle(g.CENTER) - PointAngle(g.STARTPOINT), 2 * std::numbers::pi);
 }
 
 // The glyphs spread along the same ring as g (a pair's wheel holds two).
@@ -89,14 +84,14 @@ int laneOf(const tGPlanet& g, std::map<const tGPlanet*, int>& known)
     if (std::fabs(spread) < 1e-3)
         return known[&g] = 0;
     known[&g] = 0;  // a chain round the whole wheel stops here
-    const double from = angleOf(g.STARTPOINT);
+    const double from = PointAngle(g.STARTPOINT);
     const IntPoint box = g.GlyphBox();
     const double beyond = std::max(box.x, box.y) / std::max(1.0, std::hypot(double(g.STARTPOINT.x), double(g.STARTPOINT.y)));
     int lane = 0;
     forEachOnRing(g, [&](const tGPlanet& p) {
         if (&p == &g || p.STARTPOINT == p.STARTPOINT2)
             return;
-        const double ahead = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+        const double ahead = std::remainder(PointAngle(p.STARTPOINT) - from, 2 * std::numbers::pi);
         const double otherSpread = spreadOf(p);
         if (std::fabs(otherSpread) >= 1e-3 && (otherSpread > 0) != (spread > 0))
             return;
@@ -121,7 +116,7 @@ std::vector<const tGPlanet*> spreadOnRing(const tGPlanet& g)
 double outside(const tGPlanet& p)
 {
     const IntPoint box = p.GlyphBox(), middle = p.GlyphMiddle();
-    const double a = angleOf(middle);
+    const double a = PointAngle(middle);
     return std::hypot(double(middle.x), double(middle.y))
            + HalfReachAlong(box, a);
 }
@@ -131,7 +126,7 @@ double outside(const tGPlanet& p)
 bool onTheWay(const tGPlanet& g, double a, double margin)
 {
     const double spread = spreadOf(g);
-    double d = std::remainder(a - angleOf(g.STARTPOINT), 2 * std::numbers::pi);
+    double d = std::remainder(a - PointAngle(g.STARTPOINT), 2 * std::numbers::pi);
     if (spread < 0)
         d = -d;
     return d > -margin && d < std::fabs(spread) + margin;
@@ -185,7 +180,7 @@ std::vector<MarkEnd> markEnds(const tGPlanet& g, double top, double bottom, doub
             const double to = std::hypot(double(l.to.x), double(l.to.y));
             const double end = std::min(from, to);
             if (end > bottom && end < top + gap)
-                ends.push_back({angleOf(from < to ? l.from : l.to), end, l});
+                ends.push_back({PointAngle(from < to ? l.from : l.to), end, l});
         }
     }
     return ends;
@@ -245,10 +240,10 @@ public:
         const int lane = laneOf(g, known_);
         const double most = double(lanes_ - lane) / lanes_, share = 1.0 / lanes_;
         slants_[&g] = most;  // a chain round the whole wheel stops here
-        const double spread = spreadOf(g), from = angleOf(g.STARTPOINT);
+        const double spread = spreadOf(g), from = PointAngle(g.STARTPOINT);
         std::vector<const tGPlanet*> ahead;
         forEachOnRing(g, [&](const tGPlanet& p) {
-            const double a = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+            const double a = std::remainder(PointAngle(p.STARTPOINT) - from, 2 * std::numbers::pi);
             if (&p != &g && p.STARTPOINT != p.STARTPOINT2 && laneOf(p, known_) < lane && (a > 0) == (spread > 0)
                 && std::fabs(a) <= std::fabs(spread))
                 ahead.push_back(&p);
@@ -303,17 +298,17 @@ public:
             return it->second;
         depths_[&g] = 0;  // a chain round the whole wheel stops here
         const int lane = laneOf(g, known_);
-        const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
+        const double from = PointAngle(g.STARTPOINT), spread = spreadOf(g);
         struct Leg {
             double x0, y0, x1, y1, apart;
         };
         std::vector<Leg> ahead;
         forEachOnRing(g, [&](const tGPlanet& p) {
-            const double a = std::remainder(angleOf(p.STARTPOINT) - from, 2 * std::numbers::pi);
+            const double a = std::remainder(PointAngle(p.STARTPOINT) - from, 2 * std::numbers::pi);
             if (&p == &g || !alongside(g, p) || laneOf(p, known_) >= lane || (a > 0) != (spread > 0)
                 || std::fabs(a) > std::fabs(spread))
                 return;
-            const auto [x0, y0] = at(joint_ - Depth(p), angleOf(p.STARTPOINT));
+            const auto [x0, y0] = at(joint_ - Depth(p), PointAngle(p.STARTPOINT));
             const auto [x1, y1] = at(laneAt_(p), LegEnd(p, Slant(p)));
             ahead.push_back({x0, y0, x1, y1, std::min(apart_, 2 * joint_ * std::sin(std::fabs(a) / 2))});
         });
@@ -342,7 +337,7 @@ public:
     double LegEnd(const tGPlanet& g, double slant) const
     {
         const double lane = laneAt_(g), spread = spreadOf(g);
-        return angleOf(g.STARTPOINT) + std::copysign(std::min(std::fabs(spread), (joint_ - lane) * slant / lane), spread);
+        return PointAngle(g.STARTPOINT) + std::copysign(std::min(std::fabs(spread), (joint_ - lane) * slant / lane), spread);
     }
 
 private:
@@ -379,12 +374,12 @@ private:
     // leaving out what lies within `apart` of g's degree.
     double Clearance(const tGPlanet& g, double slant, const tGPlanet& p)
     {
-        const auto [x0, y0] = at(joint_, angleOf(g.STARTPOINT));
+        const auto [x0, y0] = at(joint_, PointAngle(g.STARTPOINT));
         const auto [x1, y1] = at(laneAt_(g), LegEnd(g, slant));
         // One spread the other way or not at all runs straight in from its
         // degree, as far as g's lane for what g's leg can meet.
         const bool along = alongside(g, p);
-        const double pFrom = angleOf(p.STARTPOINT), pLane = along ? laneAt_(p) : laneAt_(g);
+        const double pFrom = PointAngle(p.STARTPOINT), pLane = along ? laneAt_(p) : laneAt_(g);
         const double pEnd = along ? LegEnd(p, Slant(p)) : pFrom, pSpread = along ? spreadOf(p) : 0.0;
         const auto [px0, py0] = at(joint_, pFrom);
         const auto [px1, py1] = at(pLane, pEnd);
@@ -461,7 +456,7 @@ std::vector<LaneStep> laneSteps(const tGPlanet& g, const LaneRoom& room, double 
     };
     std::vector<Way> ways;
     for (const tGPlanet* p : spreadOnRing(g))
-        ways.push_back({p, angleOf(p->STARTPOINT), spreadOf(*p), laneAt(*p), laneOf(*p, known)});
+        ways.push_back({p, PointAngle(p->STARTPOINT), spreadOf(*p), laneAt(*p), laneOf(*p, known)});
     auto legOf = [&](Way& w) {
         if (w.legEnd < 0)
             w.legEnd = std::fabs(legEnd(*w.p));
@@ -588,7 +583,7 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
     const double step = (room.top - room.bottom) / (lanes - 0.75 + first);
     auto laneAt = [&](const tGPlanet& p) { return room.top - step * (laneOf(p, known) + first); };
     const double lane = laneAt(g);
-    const double from = angleOf(g.STARTPOINT), spread = spreadOf(g);
+    const double from = PointAngle(g.STARTPOINT), spread = spreadOf(g);
     std::vector<RoomLine> lines{{g.STARTPOINT2, g.STARTPOINT}};
     IntPoint at = g.STARTPOINT;
     if (std::fabs(spread) >= 1e-3) {
@@ -606,7 +601,7 @@ std::vector<RoomLine> inwardPointer(const tGPlanet& g, double ticks, bool legsOf
         const std::vector<LaneStep> steps =
             laneSteps(g, room, box.y / 4.0, step, std::min(step, LanesApart(g)) * kLeastStep, known, laneAt,
                       [&](const tGPlanet& p) {
-                          return std::remainder(legs.LegEnd(p, legs.Slant(p)) - angleOf(p.STARTPOINT), 2 * std::numbers::pi);
+                          return std::remainder(legs.LegEnd(p, legs.Slant(p)) - PointAngle(p.STARTPOINT), 2 * std::numbers::pi);
                       });
         if (!steps.empty()) {
             // Round the lane in short chords, stepping in where it must.
@@ -749,7 +744,7 @@ IntPoint bendOf(const tGPlanet& g, IntPoint start, double bottom, double top)
             if (p.start != p.start2 && std::fabs(spreadOf(*p.glyph)) >= 1e-3)
                 most = std::max(most, laneOf(*p.glyph, lanes));
     }
-    return WheelPoint(bottom + (top - bottom) * laneOf(g, lanes) / (most + 1), angleOf(start));
+    return WheelPoint(bottom + (top - bottom) * laneOf(g, lanes) / (most + 1), PointAngle(start));
 }
 
 // The path start, bend, (joint,) toward the glyph.
@@ -784,7 +779,7 @@ std::vector<RoomLine> bandPointer(const tGPlanet& g, const tWheel& wheel)
     const IntPoint bend = bendOf(g, g.STARTPOINT, bottom * wheel.RADIUS1, top);
     const IntPoint joint = std::fabs(spreadOf(g)) < 1e-3
                                ? g.STARTPOINT2
-                               : WheelPoint(std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y)), angleOf(g.CENTER));
+                               : WheelPoint(std::hypot(double(g.STARTPOINT2.x), double(g.STARTPOINT2.y)), PointAngle(g.CENTER));
     return bentPointer(g, g.STARTPOINT, bend, joint);
 }
 
@@ -810,12 +805,12 @@ double outwardLaneBottom(const tGPlanet& g, double bottom, double top)
             for (const IntPoint p : {l.from, l.to})
                 if (const double r = std::hypot(double(p.x), double(p.y)); r > end) {
                     end = r;
-                    a = angleOf(p);
+                    a = PointAngle(p);
                 }
         if (end <= circle)
             continue;
         const IntPoint middle = cusp->LabelMiddle(), label = cusp->LabelBox();
-        const double la = angleOf(middle);
+        const double la = PointAngle(middle);
         const double far = std::hypot(double(middle.x), double(middle.y))
                            + HalfReachAlong(label, la);
         const double margin = gap / end;
@@ -847,7 +842,7 @@ std::vector<RoomLine> roundLane(const tGPlanet& g, IntPoint start, IntPoint bend
     if (bend != start)
         lines.push_back({start, bend});
     IntPoint at = bend;
-    const double from = angleOf(start);
+    const double from = PointAngle(start);
     double spread = spreadOf(g);
     auto tip = [&](IntPoint p) { return g.PointerTip(p, 0.27); };
     if (std::fabs(spread) >= 1e-3) {
@@ -937,14 +932,14 @@ std::vector<RoomLine> outerLaneWay(const tGPlanet& g)
             if (!guard.between)
                 continue;
             const TextRoom& t = *guard.between;
-            const double r = std::hypot(double(t.middle.x), double(t.middle.y)), a = angleOf(t.middle);
+            const double r = std::hypot(double(t.middle.x), double(t.middle.y)), a = PointAngle(t.middle);
             const double reach = HalfReachAlong(t.size, a);
             const double across = HalfReachAlong({t.size.y, t.size.x}, a);  // round the wheel
             if (r > 0 && std::fabs(lane - r) < reach + gap && onTheWay(g, a, across / r)
                 && r - reach - gap >= 1.02 * band)
                 lane = r - reach - gap;
         }
-        bend = WheelPoint(lane, angleOf(g.STARTPOINT2));
+        bend = WheelPoint(lane, PointAngle(g.STARTPOINT2));
     }
     return roundLane(g, g.STARTPOINT2, bend, true);
 }
@@ -975,7 +970,7 @@ std::vector<RoomLine> wayBeside(const tGPlanet& g, double a, double low, double 
             way.push_back({at, next});
             at = next;
         }
-    const double round = std::remainder(angleOf(g.CENTER) - a, 2 * std::numbers::pi);
+    const double round = std::remainder(PointAngle(g.CENTER) - a, 2 * std::numbers::pi);
     const int pieces = std::max(1, int(std::ceil(std::fabs(round) / 0.05)));
     for (int k = 1; k <= pieces && std::fabs(round) >= 1e-3; ++k) {
         const IntPoint next = WheelPoint(lane, a + round * k / pieces);
@@ -1057,10 +1052,10 @@ std::vector<RoomLine> outerWay(const tGPlanet& g)
     const double lane = std::hypot(double(lines.front().to.x), double(lines.front().to.y));
     // The lanes tried: its own, and just over each label about the way.
     std::vector<double> lanes{std::clamp(lane, low, edge)};
-    const double from = angleOf(g.STARTPOINT2), reachRound = 1.5 * std::max(box.x, box.y) / band;
+    const double from = PointAngle(g.STARTPOINT2), reachRound = 1.5 * std::max(box.x, box.y) / band;
     for (const tCuspElement* cusp : cusps) {
         const IntPoint m = cusp->LabelMiddle();
-        const double r = std::hypot(double(m.x), double(m.y)), a = angleOf(m);
+        const double r = std::hypot(double(m.x), double(m.y)), a = PointAngle(m);
         const double over = r + HalfReachAlong(cusp->LabelBox(), a) + gap;
         const double across = HalfReachAlong({cusp->LabelBox().y, cusp->LabelBox().x}, a);  // round the wheel
         if (r > band && over <= edge && onTheWay(g, a, reachRound + across / r))

@@ -12,6 +12,9 @@ double WheelAngle(double lonDeg, double ASPD);
 // (-round(r cos a), round(r sin a)), halves to even; RangeError outside 32 bits.
 IntPoint WheelPoint(double r, double a);
 
+// The angle of point p relative to the wheel's centre, as WheelPoint takes it.
+double PointAngle(IntPoint p);
+
 // Half the reach of an upright box of size BOX along the direction at
 // angle a: how far it stands out from its middle toward or away from the
 // wheel's centre, for a box whose middle lies at angle a.
